@@ -1,0 +1,15 @@
+# velt_add_test(NAME name SOURCES file... LIBS target... [TIMEOUT seconds] [ENV VAR=value...])
+# One test program, one ctest entry. Every test runs under Qt's offscreen platform, so no display
+# is needed, and gets a timeout so that an unanswered modal dialog cannot hang the run.
+function(velt_add_test)
+  cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  qt_add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  set_tests_properties(${T_NAME} PROPERTIES
+    TIMEOUT ${T_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELT_SOURCE_DIR=${PROJECT_SOURCE_DIR};VELT_BINARY_DIR=${PROJECT_BINARY_DIR};${T_ENV}")
+endfunction()

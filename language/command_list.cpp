@@ -1,0 +1,75 @@
+#include "command_list.h"
+
+#include <limits>
+
+namespace velt {
+
+QString CommandList::listingLine(int number) const
+{
+    const CommandEntry &e = entry(number);
+    return e.Code + QLatin1Char(' ') + e.Argument;
+}
+
+namespace {
+
+std::optional<int> digitValue(QChar c, int base)
+{
+    const char16_t u = c.unicode();
+    int value = -1;
+    if (u >= u'0' && u <= u'9')
+        value = u - u'0';
+    else if (u >= u'a' && u <= u'f')
+        value = u - u'a' + 10;
+    else if (u >= u'A' && u <= u'F')
+        value = u - u'A' + 10;
+    if (value < 0 || value >= base)
+        return std::nullopt;
+    return value;
+}
+
+// Digits only, no sign; nullopt when empty, not all digits, or above the limit.
+std::optional<quint64> readDigits(QStringView digits, int base, quint64 limit)
+{
+    if (digits.isEmpty())
+        return std::nullopt;
+    quint64 value = 0;
+    for (QChar c : digits) {
+        const auto d = digitValue(c, base);
+        if (!d)
+            return std::nullopt;
+        value = value * base + *d;
+        if (value > limit)
+            return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+std::optional<qint32> TextToInt(QStringView text)
+{
+    if (text.startsWith(u'$')) {
+        const auto bits = readDigits(text.mid(1), 16, std::numeric_limits<quint32>::max());
+        if (!bits)
+            return std::nullopt;
+        return static_cast<qint32>(static_cast<quint32>(*bits));
+    }
+    bool negative = false;
+    if (text.startsWith(u'+') || text.startsWith(u'-')) {
+        negative = text.startsWith(u'-');
+        text = text.mid(1);
+    }
+    const quint64 limit = negative ? quint64(std::numeric_limits<qint32>::max()) + 1
+                                   : quint64(std::numeric_limits<qint32>::max());
+    const auto magnitude = readDigits(text, 10, limit);
+    if (!magnitude)
+        return std::nullopt;
+    return static_cast<qint32>(negative ? -static_cast<qint64>(*magnitude) : static_cast<qint64>(*magnitude));
+}
+
+std::optional<qint32> EntryLevel(const CommandList &list, int number)
+{
+    return TextToInt(QStringView(list.entry(number).Code).mid(1));
+}
+
+} // namespace velt

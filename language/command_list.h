@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+
+namespace velt {
+
+// Both fields of an entry are fixed-capacity texts: a longer text keeps its first characters.
+inline constexpr int EntryFieldCapacity = 10;
+inline constexpr int MaxCommands = 2000;
+
+// One compiled command: a code ("F", "L", "R", "K", "P", "D<n>", "]<n>" or the text of a number)
+// and its operand, stored as the text that was typed.
+struct CommandEntry {
+    QString Code;
+    QString Argument;
+
+    void setCode(const QString &text) { Code = text.left(EntryFieldCapacity); }
+    void setArgument(const QString &text) { Argument = text.left(EntryFieldCapacity); }
+};
+
+// The compiled program. Entry numbers are 1-based everywhere; entries 1 to CommandCount are the
+// program in source order.
+struct CommandList {
+    std::array<CommandEntry, MaxCommands> entries;
+    int CommandCount = 0;
+
+    CommandEntry &entry(int number) { return entries[number - 1]; }
+    const CommandEntry &entry(int number) const { return entries[number - 1]; }
+
+    // The hidden listing's line for an entry: code, one blank, argument ("D1 4", "]1 0").
+    QString listingLine(int number) const;
+};
+
+// The one text-to-integer conversion: an optional sign and decimal digits fitting in 32 bits, or
+// "$" and hexadecimal digits whose 32-bit pattern is read as a signed number ($FFFFFFFF is -1).
+std::optional<qint32> TextToInt(QStringView text);
+
+// The nesting number of a "D" or "]" entry: its code without the first character, read as a number.
+std::optional<qint32> EntryLevel(const CommandList &list, int number);
+
+} // namespace velt
