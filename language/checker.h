@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace velt {
 
@@ -18,7 +19,11 @@ struct CheckError {
     int selectionLength = 0;
 };
 
-// The message of an error number, as the pupil reads it after "Error : ".
+// More lines than this are refused before anything else is looked at.
+inline constexpr int MaxLines = 2000;
+
+// The message of an error number, as the pupil reads it after "Error : "; empty for a number the
+// language does not know.
 QString ErrorMessage(int number);
 
 // Checks a program text and compiles it into a CommandList. Only the first error of a check is
@@ -44,10 +49,47 @@ public:
 
     // The hidden listing of the last check, one line per completed entry.
     const QStringList &listing() const;
+
+private:
+    void scanLine(QStringView line);
+    void EndToken();
+    std::optional<QString> TranslateWord(QStringView token);
+    void finishScan();
+    void reportAt(int number, int selectionStart, int selectionLength);
+
+    CommandList &list;
+    ErrorSink sink;
+    bool checkFailed = false;
+    CheckError error;
+    QStringList listingLines;
+
+    // Scan state. Text positions count from 1, a line break as two characters.
+    QString TokenText;
+    bool TokenPending = false;
+    int TokenStart = 0;
+    int tokenEnd = 0;        // position of the pending token's last character
+    bool tokenSeen = false;  // a token has begun in this check
+    int commandStart = 0;    // the token of the last command entry, for a missing argument
+    int commandEnd = 0;
+    int TextPos = 0;
+    int RepeatDepth = 0;
+    bool ExpectArgument = false;
+    bool StarSeen = false;
+    int OpenCount = 0;
+    int CloseCount = 0;
+    bool InComment = false;
+    int textLength = 0;      // of the last checked text, line breaks counted as two
 };
 
 // Maps an offset that counts line breaks as two characters onto one that counts them as one, as a
 // QTextDocument does; an offset on the second character of a break lands after the break.
 int ToEditorPosition(const QString &text, int offset);
+
+// An error's selection in the editor's own positions (line break = one character).
+struct EditorSelection {
+    int start = 0;
+    int length = 0;
+};
+EditorSelection ToEditorSelection(const QString &text, const CheckError &error);
 
 } // namespace velt

@@ -1,0 +1,281 @@
+#include "checker.h"
+
+#include "program_text.h"
+#include "word_table.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace velt {
+
+namespace {
+
+// Values a brick variable can hold: every number in a program must fit in 16 bits.
+constexpr qint32 SmallestNumber = std::numeric_limits<qint16>::min();
+constexpr qint32 LargestNumber = std::numeric_limits<qint16>::max();
+
+// The length of the text as a file holds it, with every line break written as CR LF.
+int twoCharBreakLength(const QString &text)
+{
+    int length = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        length += (text[i] == u'\r' || text[i] == u'\n') ? 2 : 1;
+    }
+    return length;
+}
+
+} // namespace
+
+QString ErrorMessage(int number)
+{
+    switch (number) {
+    case 0: return QStringLiteral("No Code");
+    case 1: return QStringLiteral("Code error");
+    case 7: return QStringLiteral("Check [ ] brakets");
+    case 8: return QStringLiteral("Programm must end with a sole *");
+    case 10: return QStringLiteral("Unknown command");
+    case 12: return QStringLiteral("Too many lines!");
+    case 13: return QStringLiteral("Problem with brakets!");
+    case 14: return QStringLiteral("Too many commands!");
+    case 15: return QStringLiteral("Number out of range!");
+    case 30: return QStringLiteral("Unknown parameter");
+    case 31: return QStringLiteral("Missing parameter!");
+    case 32: return QStringLiteral("Number of REPEATs must be positive!");
+    default: return QString();
+    }
+}
+
+Checker::Checker(CommandList &list) : list(list) {}
+
+void Checker::setErrorSink(ErrorSink errorSink)
+{
+    sink = std::move(errorSink);
+}
+
+bool Checker::check(const QString &text)
+{
+    RepeatDepth = 0;
+    checkFailed = false;
+    error = CheckError();
+    listingLines.clear();
+    StarSeen = false;
+    list.CommandCount = 0;
+    ExpectArgument = false;
+    TokenPending = false;
+    tokenSeen = false;
+    textLength = twoCharBreakLength(text);
+
+    const QList<QStringView> lines = ProgramLines(text);
+    // Nothing has been scanned yet, so there is no token to select: the caret goes to the start.
+    if (lines.size() > MaxLines) {
+        reportAt(12, 0, 0);
+        return false;
+    }
+    if (lines.isEmpty()) {
+        reportAt(0, 0, 0);
+        return false;
+    }
+
+    OpenCount = 0;
+    CloseCount = 0;
+    TokenText.clear();
+    TextPos = -2;
+    for (QStringView line : lines) {
+        scanLine(line);
+        if (checkFailed)
+            return false;
+    }
+    finishScan();
+    return !checkFailed;
+}
+
+void Checker::scanLine(QStringView line)
+{
+    InComment = false;
+    TextPos += 2;
+    EndToken();
+    for (QChar c : line) {
+        if (checkFailed)
+            return;
+        ++TextPos;
+        if (c == u'/')
+            InComment = true;
+        if (InComment)
+            continue;
+        if (c == u'*')
+            StarSeen = true;
+        if (c == u'[') {
+            // Counted, then skipped as if it were not there: FOR[WARD reads as FORWARD.
+            ++OpenCount;
+            continue;
+        }
+        if (c == u' ' || c == u'*') {
+            EndToken();
+            continue;
+        }
+        if (!TokenPending) {
+            TokenStart = TextPos;
+            TokenPending = true;
+            tokenSeen = true;
+        }
+        if (c == u']') {
+            ++CloseCount;
+            if (CloseCount > OpenCount) {
+                ReportError(13);
+                return;
+            }
+        }
+        TokenText += c;
+        tokenEnd = TextPos;
+    }
+}
+
+// A token still pending here is never entered: the end of the text does not end a token.
+void Checker::finishScan()
+{
+    if (OpenCount != CloseCount || !StarSeen) {
+        const int number = OpenCount != CloseCount ? 7 : 8;
+        if (tokenSeen)
+            ReportError(number);
+        else
+            reportAt(number, 0, 0);
+        return;
+    }
+    // The last command never got its argument (FORWARD *, or an argument after the * that no
+    // blank or line break ended): mark the command, so that no empty argument reaches the path
+    // or the brick.
+    if (ExpectArgument)
+        reportAt(31, commandStart - 1, commandEnd - commandStart + 1);
+}
+
+void Checker::EndToken()
+{
+    if (!TokenPending)
+        return;
+    TokenPending = false;
+    std::optional<QString> word = TranslateWord(TokenText);
+    if (!word) {
+        ReportError(1);
+        return;
+    }
+    if (!ExpectArgument) {
+        if (list.CommandCount == MaxCommands) {
+            ReportError(14);
+            return;
+        }
+        ExpectArgument = true;
+        ++list.CommandCount;
+        commandStart = TokenStart;
+        commandEnd = tokenEnd;
+        CommandEntry &entry = list.entry(list.CommandCount);
+        entry.setArgument(QString());
+        if (*word == u"D") {
+            ++RepeatDepth;
+            *word += QString::number(RepeatDepth);
+        } else if (*word == u"]") {
+            *word += QString::number(RepeatDepth);
+            --RepeatDepth;
+        }
+        entry.setCode(*word);
+        if (word->startsWith(u']')) {
+            // A closing "]" is a whole command: it takes no argument from the text.
+            ExpectArgument = false;
+            entry.setArgument(QStringLiteral("0"));
+            listingLines.append(list.listingLine(list.CommandCount));
+        }
+    } else {
+        ExpectArgument = false;
+        list.entry(list.CommandCount).setArgument(*word);
+        listingLines.append(list.listingLine(list.CommandCount));
+    }
+    TokenText.clear();
+}
+
+std::optional<QString> Checker::TranslateWord(QStringView token)
+{
+    if (const std::optional<qint32> value = TextToInt(token)) {
+        if (*value < SmallestNumber || *value > LargestNumber) {
+            ReportError(15);
+            return std::nullopt;
+        }
+        // A number stays as typed ("+10", "$1F"), in either position.
+        return token.toString();
+    }
+    const int index = FindWord(token);
+    if (!ExpectArgument && index > LastCommandWord) {
+        ReportError(10);
+        return std::nullopt;
+    }
+    if (ExpectArgument && index >= 1 && index <= LastCommandWord) {
+        ReportError(30);
+        return std::nullopt;
+    }
+    if (index == 0)
+        return std::nullopt;
+    return QString::fromUtf16(WordAt(index).translation);
+}
+
+void Checker::ReportError(int number)
+{
+    if (number == 32)
+        reportAt(number, 0, textLength);
+    else
+        reportAt(number, TokenStart - 1, TextPos - TokenStart);
+}
+
+void Checker::reportAt(int number, int selectionStart, int selectionLength)
+{
+    if (checkFailed)
+        return;
+    checkFailed = true;
+    error.number = number;
+    error.message = ErrorMessage(number);
+    error.selectionStart = std::max(selectionStart, 0);
+    error.selectionLength = std::max(selectionLength, 0);
+    if (sink)
+        sink(error);
+}
+
+bool Checker::CheckFailed() const
+{
+    return checkFailed;
+}
+
+const CheckError &Checker::lastError() const
+{
+    return error;
+}
+
+const QStringList &Checker::listing() const
+{
+    return listingLines;
+}
+
+int ToEditorPosition(const QString &text, int offset)
+{
+    int twoCharPos = 0;
+    int editorPos = 0;
+    for (qsizetype i = 0; i < text.size() && twoCharPos < offset; ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            twoCharPos += 2;
+        } else {
+            twoCharPos += 1;
+        }
+        ++editorPos;
+    }
+    return editorPos;
+}
+
+EditorSelection ToEditorSelection(const QString &text, const CheckError &checkError)
+{
+    const int start = ToEditorPosition(text, checkError.selectionStart);
+    const int end = ToEditorPosition(text, checkError.selectionStart + checkError.selectionLength);
+    return {start, end - start};
+}
+
+} // namespace velt

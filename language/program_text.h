@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace velt {
+
+// How a program file's bytes became text, so that saving writes them back the same way.
+enum class TextEncoding {
+    Windows1252,  // the classroom machines' 8-bit code page; also what a new program is saved in
+    Utf8,
+    Utf8WithBom,
+};
+
+struct ProgramText {
+    QString text;  // line breaks are "\n", as in the editor
+    TextEncoding encoding = TextEncoding::Windows1252;
+};
+
+// Bytes that are valid UTF-8 are read as UTF-8, anything else as Windows-1252. CR LF, a lone CR
+// and a lone LF each become one "\n"; nothing else changes.
+ProgramText DecodeProgramText(const QByteArray &bytes);
+
+// The file's bytes: every line break written as CR LF, none added after the last line. A text
+// that Windows-1252 cannot hold (a character outside that code page) is written as UTF-8 instead,
+// so that saving never loses a character; encodingUsed, when given, tells which was written.
+QByteArray EncodeProgramText(const QString &text, TextEncoding encoding,
+                             TextEncoding *encodingUsed = nullptr);
+
+// Whole-file read and write. On failure the result is empty and error holds the message the
+// pupil sees ("Cannot open file PATH", "Cannot create file PATH", "Stream write error").
+std::optional<ProgramText> ReadProgramFile(const QString &path, QString *error = nullptr);
+bool WriteProgramFile(const QString &path, const QString &text, TextEncoding encoding,
+                      QString *error = nullptr, TextEncoding *encodingUsed = nullptr);
+
+// The lines of a program text. CR LF, a lone CR and a lone LF each end a line; a break at the
+// very end begins no further line, and an empty text has no line at all.
+QList<QStringView> ProgramLines(QStringView text);
+
+} // namespace velt
