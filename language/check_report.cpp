@@ -22,10 +22,9 @@ QString FormatCheckError(const QString &fileName, const QString &text, const Che
     const QStringView line = lineIndex < lines.size() ? lines[lineIndex] : QStringView();
     const int column = std::min(selection.start - lineStart, int(line.size()));
 
-    // Tabs are copied into the indent so that the marker lines up whatever the tab width.
-    QString marker;
-    for (QChar c : line.left(column))
-        marker += c == u'\t' ? u'\t' : u' ';
+    // A tab always lies in a token the checker rejected or in a comment, so none comes before
+    // the start of a selection and blanks line the marker up.
+    QString marker(column, u' ');
     const int marked = std::min(selection.length, int(line.size()) - column);
     marker += u'^';
     marker += QString(std::max(marked - 1, 0), u'~');

@@ -1,0 +1,236 @@
+#include "checker.h"
+
+#include <QTest>
+
+using namespace velt;
+
+namespace {
+
+QString repeated(const QString &piece, int times)
+{
+    QString text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+QStringList listingOf(const CommandList &list)
+{
+    QStringList lines;
+    for (int n = 1; n <= list.CommandCount; ++n)
+        lines << list.listingLine(n);
+    return lines;
+}
+
+} // namespace
+
+class TestChecker : public QObject {
+    Q_OBJECT
+
+private slots:
+    void passes_data();
+    void passes();
+    void errors_data();
+    void errors();
+    void laterErrorsAreNotReported();
+    void toEditorPosition_data();
+    void toEditorPosition();
+};
+
+void TestChecker::passes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("listing");
+
+    QTest::newRow("worked example")
+        << "REPEAT 4 [ FORWARD 10 RIGHT 90 ] *" << QStringList{"D1 4", "F 10", "R 90", "]1 0"};
+    QTest::newRow("nested repeats")
+        << "REPEAT 2 [ REPEAT 3 [ LEFT 120 ] FORWARD 5 ] *"
+        << QStringList{"D1 2", "D2 3", "L 120", "]2 0", "F 5", "]1 0"};
+    QTest::newRow("only a star") << "*" << QStringList{};
+    QTest::newRow("numbers kept as typed") << "FORWARD +10 LEFT $A RIGHT 007 *"
+                                           << QStringList{"F +10", "L $A", "R 007"};
+    QTest::newRow("argument cut to 10 characters") << "FORWARD 00000000012 *"
+                                                  << QStringList{"F 0000000001"};
+    QTest::newRow("number as command") << "10 20 *" << QStringList{"10 20"};
+    QTest::newRow("bracket without repeat") << "[ FORWARD 10 ] *" << QStringList{"F 10", "]0 0"};
+    QTest::newRow("closing below depth 0") << "[ [ ] ] *" << QStringList{"]0 0", "]-1 0"};
+    QTest::newRow("words without case") << "forward 10 Left 90 *" << QStringList{"F 10", "L 90"};
+    QTest::newRow("parameter words")
+        << "FORWARD NE MISSION beta DIRECTION 400 LEFT nww RIGHT SEE *"
+        << QStringList{"F 45", "P 1", "K 400", "L 293", "R 113"};
+    QTest::newRow("range limits") << "FORWARD 32767 LEFT -32768 RIGHT $FFFFFFFF *"
+                                  << QStringList{"F 32767", "L -32768", "R $FFFFFFFF"};
+    QTest::newRow("argument on the next line") << "FORWARD\n10 *" << QStringList{"F 10"};
+    QTest::newRow("CR LF breaks") << "FORWARD\r\n10\r\n*\r\n" << QStringList{"F 10"};
+    QTest::newRow("bracket inside a word") << "REPEAT 2 FOR[WARD 10 ]*"
+                                           << QStringList{"D1 2", "F 10", "]1 0"};
+    QTest::newRow("bracket after a number") << "REPEAT 4[ FORWARD 10 ]*"
+                                            << QStringList{"D1 4", "F 10", "]1 0"};
+    QTest::newRow("repeat without its closing")
+        << "REPEAT 2 REPEAT 3 [ FORWARD 10 ] *" << QStringList{"D1 2", "D2 3", "F 10", "]2 0"};
+    QTest::newRow("comments hide brackets and stars")
+        << "FORWARD 10 / [ * ]\n*" << QStringList{"F 10"};
+    QTest::newRow("text after the star") << "* FORWARD 10 " << QStringList{"F 10"};
+    QTest::newRow("token after the star is never entered") << "LEFT 5 * JUMP"
+                                                           << QStringList{"L 5"};
+
+    QStringList twoThousand;
+    for (int i = 0; i < MaxCommands; ++i)
+        twoThousand << "F 1";
+    QTest::newRow("2000 commands") << repeated("FORWARD 1 ", MaxCommands) + "*" << twoThousand;
+    QTest::newRow("2000 lines") << repeated("FORWARD 1\n", MaxLines - 1) + "*"
+                                << twoThousand.mid(1);
+}
+
+void TestChecker::passes()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, listing);
+
+    CommandList list;
+    Checker checker(list);
+    int reports = 0;
+    checker.setErrorSink([&](const CheckError &) { ++reports; });
+
+    QVERIFY(checker.check(text));
+    QVERIFY(!checker.CheckFailed());
+    QCOMPARE(reports, 0);
+    QCOMPARE(checker.listing(), listing);
+    QCOMPARE(listingOf(list), listing);
+}
+
+// Selections are given twice: as the checker counts (a line break is two characters) and as the
+// editor shows them (a line break is one).
+void TestChecker::errors_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("editorStart");
+    QTest::addColumn<int>("editorLength");
+
+    QTest::newRow("error example: unknown word") << "FORWARD 10 JUMP 5 *" << 1 << 11 << 4 << 11 << 4;
+    QTest::newRow("unknown word ended by a line break takes half the break")
+        << "FORWARD 10 JUMP\n5 *" << 1 << 11 << 5 << 11 << 5;
+    QTest::newRow("unknown word on a CR LF line") << "FORWARD 10\r\nJUMP 5 *" << 1 << 12 << 4 << 11 << 4;
+    QTest::newRow("tab does not separate") << "FORWARD\t10 *" << 1 << 0 << 10 << 0 << 10;
+    QTest::newRow("bracket joins number and word") << "REPEAT 4[FORWARD 10 ]*" << 1 << 7 << 9 << 7 << 9;
+    QTest::newRow("closing bracket inside a token") << "REPEAT 2 [ FORWARD 10]*" << 1 << 19 << 3 << 19 << 3;
+    QTest::newRow("parameter word as command") << "NE 10 *" << 10 << 0 << 2 << 0 << 2;
+    QTest::newRow("command word as argument") << "FORWARD LEFT *" << 30 << 8 << 4 << 8 << 4;
+    QTest::newRow("closing bracket as argument") << "REPEAT 2 [ FORWARD ] *" << 30 << 19 << 1 << 19 << 1;
+    QTest::newRow("number above range") << "FORWARD 32768 *" << 15 << 8 << 5 << 8 << 5;
+    QTest::newRow("number below range") << "FORWARD -32769 *" << 15 << 8 << 6 << 8 << 6;
+    QTest::newRow("hex above range as command") << "$8000 10 *" << 15 << 0 << 5 << 0 << 5;
+    QTest::newRow("closing bracket before any opening")
+        << "REPEAT 4 FORWARD 10 ] *" << 13 << 20 << 0 << 20 << 0;
+    QTest::newRow("closing bracket ends a token") << "FORWARD 10]*" << 13 << 8 << 2 << 8 << 2;
+    QTest::newRow("closing bracket on the next line") << "FORWARD 10\n]" << 13 << 12 << 0 << 11 << 0;
+    QTest::newRow("unbalanced brackets") << "REPEAT 4 [ FORWARD 10 *" << 7 << 19 << 3 << 19 << 3;
+    QTest::newRow("unbalanced brackets, empty last line")
+        << "REPEAT 4 [\nFORWARD 10 *\n\n" << 7 << 20 << 5 << 19 << 5;
+    QTest::newRow("only a bracket, no token") << "  [ / ]\n" << 7 << 0 << 0 << 0 << 0;
+    QTest::newRow("star in a comment") << "FORWARD 10 / go north *" << 8 << 8 << 14 << 8 << 14;
+    QTest::newRow("blank lines only") << "  \n \n" << 8 << 0 << 0 << 0 << 0;
+    QTest::newRow("missing star before missing argument") << "FORWARD" << 8 << 0 << 6 << 0 << 6;
+    QTest::newRow("missing argument before the star") << "FORWARD *" << 31 << 0 << 7 << 0 << 7;
+    QTest::newRow("argument after the star never ended")
+        << "FORWARD 10 * LEFT 90" << 31 << 13 << 4 << 13 << 4;
+    QTest::newRow("missing argument of a command ended by a line break")
+        << "FORWARD 10 LEFT\n*" << 31 << 11 << 4 << 11 << 4;
+    QTest::newRow("empty text") << "" << 0 << 0 << 0 << 0 << 0;
+    QTest::newRow("2001 lines") << repeated("JUMP\n", MaxLines + 1) << 12 << 0 << 0 << 0 << 0;
+    QTest::newRow("2001 commands") << repeated("FORWARD 1 ", MaxCommands) + "FORWARD 1 *"
+                                   << 14 << 20000 << 7 << 20000 << 7;
+}
+
+void TestChecker::errors()
+{
+    QFETCH(QString, text);
+    QFETCH(int, number);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(int, editorStart);
+    QFETCH(int, editorLength);
+
+    CommandList list;
+    Checker checker(list);
+    QList<CheckError> reported;
+    checker.setErrorSink([&](const CheckError &error) { reported << error; });
+
+    QVERIFY(!checker.check(text));
+    QVERIFY(checker.CheckFailed());
+    QCOMPARE(reported.size(), 1);
+    const CheckError &error = reported.first();
+    QCOMPARE(error.number, number);
+    QCOMPARE(error.message, ErrorMessage(number));
+    QVERIFY(!error.message.isEmpty());
+    QCOMPARE(error.selectionStart, start);
+    QCOMPARE(error.selectionLength, length);
+    QCOMPARE(checker.lastError().number, number);
+
+    const EditorSelection selection = ToEditorSelection(text, error);
+    QCOMPARE(selection.start, editorStart);
+    QCOMPARE(selection.length, editorLength);
+    QVERIFY(list.CommandCount <= MaxCommands);
+}
+
+// The path interpreter reports error 32 after a passing check; any later report is dropped
+// until the next check begins.
+void TestChecker::laterErrorsAreNotReported()
+{
+    CommandList list;
+    Checker checker(list);
+    QList<CheckError> reported;
+    checker.setErrorSink([&](const CheckError &error) { reported << error; });
+
+    const QString text = QStringLiteral("REPEAT -1 [ FORWARD 10 ]\n*\n");
+    QVERIFY(checker.check(text));
+    checker.ReportError(32);
+    checker.ReportError(1);
+    QCOMPARE(reported.size(), 1);
+    QCOMPARE(reported[0].message, QStringLiteral("Number of REPEATs must be positive!"));
+    QCOMPARE(reported[0].selectionStart, 0);
+    QCOMPARE(reported[0].selectionLength, 24 + 2 + 1 + 2);
+    QCOMPARE(ToEditorSelection(text, reported[0]).length, text.size());
+
+    QVERIFY(!checker.check(QStringLiteral("JUMP NE 10 *")));
+    checker.ReportError(32);
+    QCOMPARE(reported.size(), 2);
+    QCOMPARE(reported[1].number, 1);
+
+    QVERIFY(checker.check(QStringLiteral("*")));
+    QVERIFY(!checker.CheckFailed());
+}
+
+void TestChecker::toEditorPosition_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("first character") << "AB\nCD" << 0 << 0;
+    QTest::newRow("first character of a break") << "AB\nCD" << 2 << 2;
+    QTest::newRow("second character of a break") << "AB\nCD" << 3 << 3;
+    QTest::newRow("start of the next line") << "AB\nCD" << 4 << 3;
+    QTest::newRow("end of the text") << "AB\nCD" << 6 << 5;
+    QTest::newRow("CR LF counts once") << "AB\r\nCD" << 5 << 4;
+    QTest::newRow("lone CR") << "AB\rCD" << 4 << 3;
+    QTest::newRow("two breaks") << "A\n\nB" << 5 << 3;
+    QTest::newRow("past the end") << "AB" << 10 << 2;
+    QTest::newRow("empty text") << "" << 0 << 0;
+}
+
+void TestChecker::toEditorPosition()
+{
+    QFETCH(QString, text);
+    QFETCH(int, offset);
+    QFETCH(int, position);
+
+    QCOMPARE(ToEditorPosition(text, offset), position);
+}
+
+QTEST_APPLESS_MAIN(TestChecker)
+#include "tst_checker.moc"

@@ -1,0 +1,96 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestVeltcCheck : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void run_data();
+    void run();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestVeltcCheck::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    const QList<std::pair<QString, QByteArray>> files = {
+        {"square.vlt", "REPEAT 4 [ FORWARD 10 RIGHT 90 ] *\r\n"},
+        {"jump.vlt", "FORWARD 10 JUMP 5 *"},
+        {"bracket.vlt", "FORWARD 10\r\n]\r\n"},
+        {"linebreak.vlt", "FORWARD 10 JUMP\n5 *"},
+        {"empty.vlt", ""},
+        {"umlaut.vlt", "FORWARD 10 \xE4 *"},  // not UTF-8, so read as Windows-1252
+    };
+    for (const auto &[name, bytes] : files) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+}
+
+void TestVeltcCheck::run_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("check passing") << QStringList{"check", "square.vlt"} << 0 << "" << "";
+    QTest::newRow("check several files")
+        << QStringList{"check", "square.vlt", "jump.vlt", "bracket.vlt"} << 1
+        << "jump.vlt:1:12: Error : Code error\nFORWARD 10 JUMP 5 *\n           ^~~~\n"
+           "bracket.vlt:2:1: Error : Problem with brakets!\n]\n^\n"
+        << "";
+    QTest::newRow("check token ended by a line break")
+        << QStringList{"check", "linebreak.vlt"} << 1
+        << "linebreak.vlt:1:12: Error : Code error\nFORWARD 10 JUMP\n           ^~~~\n" << "";
+    QTest::newRow("check empty file") << QStringList{"check", "empty.vlt"} << 1
+                                      << "empty.vlt:1:1: Error : No Code\n\n^\n" << "";
+    QTest::newRow("check Windows-1252 file")
+        << QStringList{"check", "umlaut.vlt"} << 1
+        << QString::fromUtf8("umlaut.vlt:1:12: Error : Code error\nFORWARD 10 \xC3\xA4 *\n           ^\n")
+        << "";
+    QTest::newRow("check unreadable file") << QStringList{"check", "jump.vlt", "missing.vlt"} << 2
+                                           << "jump.vlt:1:12: Error : Code error\nFORWARD 10 JUMP 5 *\n           ^~~~\n"
+                                           << "veltc: Cannot open file missing.vlt\n";
+    QTest::newRow("check without files") << QStringList{"check"} << 2 << ""
+                                         << "usage: veltc check FILE...\n";
+    QTest::newRow("list passing") << QStringList{"list", "square.vlt"} << 0
+                                  << "D1 4\nF 10\nR 90\n]1 0\n" << "";
+    QTest::newRow("list failing") << QStringList{"list", "jump.vlt"} << 1 << ""
+                                  << "jump.vlt:1:12: Error : Code error\nFORWARD 10 JUMP 5 *\n           ^~~~\n";
+    QTest::newRow("list two files") << QStringList{"list", "square.vlt", "jump.vlt"} << 2 << ""
+                                    << "usage: veltc list FILE\n";
+}
+
+void TestVeltcCheck::run()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    QTemporaryDir runtimeDir;  // keeps Qt from warning about a missing XDG_RUNTIME_DIR
+    QVERIFY(runtimeDir.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+
+    QProcess veltc;
+    veltc.setProcessEnvironment(env);
+    veltc.setWorkingDirectory(dir.path());
+    veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"), args);
+    QVERIFY2(veltc.waitForFinished(60000), qPrintable(veltc.errorString()));
+    QCOMPARE(veltc.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(veltc.readAllStandardOutput()), out);
+    QCOMPARE(QString::fromUtf8(veltc.readAllStandardError()), err);
+    QCOMPARE(veltc.exitCode(), exitCode);
+}
+
+QTEST_GUILESS_MAIN(TestVeltcCheck)
+#include "tst_veltc_check.moc"
