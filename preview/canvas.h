@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPointF>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace velt {
+
+class SegmentMemory;
+
+// The drawing operations the preview needs, over a QImage: a pen with colour, width and current
+// point, a brush, lines, rectangles, ellipses, text and a stretched picture. It is a sink: the
+// turtle's state lives in the Surface, and nothing here is read back.
+//
+// Coordinates are pixels, origin at the top left, y growing downwards. Line end points are whole
+// numbers held in doubles, so a turtle that wanders far outside the bitmap needs no integer range.
+//
+// A QPainter stays open on the image from the first operation until end(); callers end it before
+// anyone else reads the image.
+class Canvas {
+public:
+    explicit Canvas(QImage &image);
+    ~Canvas();
+    Canvas(const Canvas &) = delete;
+    Canvas &operator=(const Canvas &) = delete;
+
+    void setPenColor(QColor color);
+    void setPenWidth(int pixels);
+    void setBrushColor(QColor color);
+
+    // Moves the current point without drawing.
+    void moveTo(QPointF point);
+    // Draws a line from the current point to point, which becomes the current point.
+    void lineTo(QPointF point);
+
+    // Frame in the pen, filled with the brush; (x2, y2) is the first pixel outside, so
+    // rectangle(0, 0, 400, 600) frames exactly the outermost pixels of a 400 x 600 image.
+    void rectangle(int x1, int y1, int x2, int y2);
+    // Ellipse whose outline passes through x1, x2, y1 and y2: (cx - r, cy - r, cx + r, cy + r) is
+    // a circle of radius r centred on the pixel (cx, cy). Outline in the pen, filled with the brush.
+    void ellipse(int x1, int y1, int x2, int y2);
+    // Text in the pen colour, its top-left corner at (x, y), on a background of the brush colour.
+    void textOut(int x, int y, const QString &text);
+    // The picture stretched into target (target's size in pixels, no smoothing).
+    void stretchDraw(const QRect &target, const QImage &picture);
+
+    // When on (the default), lineTo rasterises no line that it already drew with the same pen
+    // since the last operation of any other kind: drawing it again would change no pixel.
+    void setSkipRepeatedLines(bool on);
+
+    // The bounding rectangle of the pixels painted since the last call, clipped to the image.
+    QRect takeChangedRect();
+
+    // Closes the painter; the next operation opens it again.
+    void end();
+
+private:
+    QPainter &painter();
+    void applyPen();
+    void forgetLines();
+    void touch(const QRectF &area);
+
+    QImage &image_;
+    std::optional<QPainter> painter_;
+    QColor penColor_ = Qt::black;
+    int penWidth_ = 1;
+    QColor brushColor_ = Qt::white;
+    QPointF current_;
+    bool skipRepeatedLines_ = true;
+    std::unique_ptr<SegmentMemory> lines_;
+    QRect changed_;
+};
+
+} // namespace velt

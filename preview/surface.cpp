@@ -1,0 +1,175 @@
+#include "surface.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+
+namespace velt {
+
+namespace {
+
+const QColor Black(0, 0, 0);
+const QColor White(255, 255, 255);
+const QColor Silver(192, 192, 192);
+const QColor Navy(0, 0, 128);
+
+constexpr int MostCells = 30;
+constexpr int FewestCells = 5;
+constexpr int CellsPerZoomStep = 5;
+
+// Where the scale label's top-left corner stands, in pixels.
+constexpr int LabelX = 23;
+constexpr int LabelY = 25;
+
+// The start marker's side is twice half a decimetre, but at least this many pixels.
+constexpr int SmallestMarkerHalf = 2;
+
+int pathPenWidthFor(int cellsAcross)
+{
+    if (cellsAcross <= 10)
+        return 3;
+    if (cellsAcross <= 20)
+        return 2;
+    return 1;
+}
+
+} // namespace
+
+double RoundHalfEven(double value)
+{
+    // Adding and taking away 2^52 leaves no fraction bits, and the addition rounds to nearest,
+    // halves to even; beyond 2^52 every double is whole already.
+    constexpr double TwoPow52 = 4503599627370496.0;
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < TwoPow52))
+        return value;
+    return std::copysign((magnitude + TwoPow52) - TwoPow52, value);
+}
+
+QString ScaleLabel(int gridUnit)
+{
+    switch (gridUnit) {
+    case 1:
+        return QStringLiteral("dm");
+    case 10:
+        return QStringLiteral("m");
+    case 100:
+        return QStringLiteral("dam");
+    default:
+        return {};
+    }
+}
+
+const QImage &StartMarkerPicture()
+{
+    static const QImage picture =
+        QImage(QStringLiteral(":/preview/start_marker.xpm")).convertToFormat(QImage::Format_RGB32);
+    return picture;
+}
+
+Surface::Surface()
+    : image_(BitmapWidth, BitmapHeight, QImage::Format_RGB32)
+    , canvas_(image_)
+{
+    image_.fill(White);
+}
+
+void Surface::paint(QSize area)
+{
+    area_ = area;
+    gridStep_ = std::max(1, area_.width() / cellsAcross_);
+    startX_ = 5 * gridStep_;
+    startY_ = ((area_.height() / gridStep_) / 2) * gridStep_;
+    DrawGrid();
+    DrawStartMarker();
+}
+
+void Surface::DrawGrid()
+{
+    ++clearCount_;
+    // An image control narrower than the number of cells would give cells of no pixels.
+    gridStep_ = std::max(1, area_.width() / cellsAcross_);
+
+    canvas_.setPenWidth(1);
+    canvas_.setPenColor(Black);
+    canvas_.setBrushColor(White);
+    canvas_.rectangle(0, 0, BitmapWidth, BitmapHeight);
+
+    canvas_.setPenColor(Silver);
+    for (int i = 1; i <= cellsAcross_; ++i) {
+        canvas_.moveTo(QPointF(i * gridStep_, 0));
+        canvas_.lineTo(QPointF(i * gridStep_, area_.height()));
+    }
+    for (int j = 1; j <= area_.height() / gridStep_; ++j) {
+        canvas_.moveTo(QPointF(0, j * gridStep_));
+        canvas_.lineTo(QPointF(area_.width(), j * gridStep_));
+    }
+
+    canvas_.setPenColor(Navy);
+    const QString label = ScaleLabel(gridUnit_);
+    if (!label.isEmpty())
+        canvas_.textOut(LabelX, LabelY, label);
+
+    pathPenWidth_ = pathPenWidthFor(cellsAcross_);
+    canvas_.setPenWidth(pathPenWidth_);
+    turtle_.Heading = 0;
+    canvas_.moveTo(QPointF(startX_, startY_));
+    turtle_.PosX = startX_;
+    turtle_.PosY = startY_;
+    canvas_.end();
+}
+
+void Surface::DrawStartMarker()
+{
+    const int a = std::max(SmallestMarkerHalf, ToPixels(0.5));
+    canvas_.stretchDraw(QRect(startX_ - a, startY_, 2 * a, 2 * a), StartMarkerPicture());
+    canvas_.moveTo(QPointF(startX_, startY_));
+    turtle_.PosX = startX_;
+    turtle_.PosY = startY_;
+    canvas_.end();
+}
+
+int Surface::ToPixels(double decimetres) const
+{
+    const double pixels = RoundHalfEven(decimetres * gridStep_ / gridUnit_);
+    return int(std::clamp(pixels, double(std::numeric_limits<int>::min()),
+                          double(std::numeric_limits<int>::max())));
+}
+
+void Surface::zoomOut()
+{
+    if (cellsAcross_ < MostCells)
+        cellsAcross_ += CellsPerZoomStep;
+    DrawGrid();
+    DrawStartMarker();
+}
+
+void Surface::zoomIn()
+{
+    if (cellsAcross_ > FewestCells)
+        cellsAcross_ -= CellsPerZoomStep;
+    DrawGrid();
+    DrawStartMarker();
+}
+
+void Surface::chooseGridItem(int itemIndex)
+{
+    static constexpr int UnitOfItem[] = {1, 10, 100};
+    if (itemIndex >= 0 && itemIndex < int(std::size(UnitOfItem)))
+        gridUnit_ = UnitOfItem[itemIndex];
+    DrawGrid();
+    DrawStartMarker();
+}
+
+void Surface::moveStart(QPoint point)
+{
+    startX_ = point.x();
+    startY_ = point.y();
+    DrawGrid();
+    DrawStartMarker();
+}
+
+} // namespace velt
