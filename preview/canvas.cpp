@@ -61,6 +61,8 @@ QPainter &Canvas::painter()
         painter_.emplace(&image_);
         QFont font = painter_->font();
         font.setPixelSize(TextPixelSize);
+        // Whole pixels in the pen colour, like every other mark on the surface.
+        font.setStyleStrategy(QFont::NoAntialias);
         painter_->setFont(font);
         applyPen();
         painter_->setBrush(brushColor_);
