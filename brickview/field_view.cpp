@@ -1,0 +1,381 @@
+#include "field_view.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPaintEvent>
+#include <QUrl>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace velt {
+
+namespace {
+
+// Pixels per centimetre at the limits of zooming: 20 m across a small window, a hand's width.
+constexpr double SmallestScale = 0.04;
+constexpr double LargestScale = 40;
+// One notch of a mouse wheel (120 eighths of a degree) zooms by this factor.
+constexpr double WheelStepFactor = 1.25;
+// Grid lines closer than this many pixels are left out; the next coarser grid shows instead.
+constexpr double FinestGridPixels = 6;
+constexpr double FitMargin = 0.12;  // of the widget's size, on each side
+
+const QColor Floor(250, 248, 242);
+const QColor FineLine(222, 226, 232);
+const QColor MetreLine(178, 188, 204);
+const QColor PreviewLine(40, 60, 160, 70);
+const QColor DrivenLine(226, 74, 26);
+const QColor RobotBody(255, 204, 0);
+const QColor RobotEdge(110, 84, 0);
+const QColor Wheel(40, 40, 40);
+const QColor Display(140, 160, 140);
+const QColor Nose(200, 30, 30);
+const QColor StartField(0, 200, 0);
+
+QString lengthText(double centimetres)
+{
+    if (centimetres >= 100)
+        return QStringLiteral("%1 m").arg(centimetres / 100);
+    return QStringLiteral("%1 cm").arg(centimetres);
+}
+
+// A cosmetic pen: its width is in pixels whatever the floor's scale.
+QPen screenPen(const QColor &colour, double pixels)
+{
+    QPen pen(colour, pixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+} // namespace
+
+FieldView::FieldView(QWidget *parent) : QWidget(parent)
+{
+    setAcceptDrops(true);
+    setMouseTracking(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(Qt::OpenHandCursor);
+}
+
+void FieldView::setRobotPose(const FloorPose &pose)
+{
+    robot_ = pose;
+    update();
+}
+
+void FieldView::setRobotSize(double trackCentimetres, double lengthCentimetres)
+{
+    trackCentimetres_ = trackCentimetres;
+    lengthCentimetres_ = lengthCentimetres;
+    update();
+}
+
+void FieldView::setDrivenPath(const QList<QPointF> &points)
+{
+    driven_ = points;
+    update();
+}
+
+void FieldView::appendDrivenPoint(QPointF point)
+{
+    if (!driven_.isEmpty() && driven_.last() == point)
+        return;
+    driven_.append(point);
+    update();
+}
+
+void FieldView::setPreviewPath(const PreviewPath &path)
+{
+    preview_ = path;
+    update();
+}
+
+void FieldView::setCellCentimetres(double centimetres)
+{
+    if (centimetres > 0)
+        cellCentimetres_ = centimetres;
+    update();
+}
+
+void FieldView::setScale(double pixelsPerCentimetre)
+{
+    scale_ = std::clamp(pixelsPerCentimetre, SmallestScale, LargestScale);
+    update();
+    emit viewChanged();
+}
+
+void FieldView::setCentre(QPointF floorPoint)
+{
+    centre_ = floorPoint;
+    update();
+    emit viewChanged();
+}
+
+void FieldView::zoomBy(double factor, QPointF aboutWidgetPoint)
+{
+    const QPointF fixed = toFloor(aboutWidgetPoint);
+    scale_ = std::clamp(scale_ * factor, SmallestScale, LargestScale);
+    // Keep the floor point under the pointer where it was on the screen.
+    const QPointF offset = aboutWidgetPoint - QPointF(width() / 2.0, height() / 2.0);
+    centre_ = QPointF(fixed.x() - offset.x() / scale_, fixed.y() + offset.y() / scale_);
+    update();
+    emit viewChanged();
+}
+
+QRectF FieldView::floorBounds() const
+{
+    QRectF bounds(robot_.position, QSizeF(0, 0));
+    const double reach = std::max(trackCentimetres_, lengthCentimetres_);
+    bounds = bounds.adjusted(-reach, -reach, reach, reach);
+    bounds = bounds.united(QRectF(-reach, -reach, 2 * reach, 2 * reach));
+    for (const QPointF &p : driven_)
+        bounds = bounds.united(QRectF(p, QSizeF(0, 0)));
+    for (const QPointF &p : preview_.points)
+        bounds = bounds.united(QRectF(p, QSizeF(0, 0)));
+    return bounds.normalized();
+}
+
+void FieldView::fitAll()
+{
+    const QRectF bounds = floorBounds();
+    const double usableWidth = std::max(1.0, width() * (1 - 2 * FitMargin));
+    const double usableHeight = std::max(1.0, height() * (1 - 2 * FitMargin));
+    const double fit = std::min(usableWidth / std::max(bounds.width(), 1.0),
+                                usableHeight / std::max(bounds.height(), 1.0));
+    scale_ = std::clamp(fit, SmallestScale, LargestScale);
+    centre_ = bounds.center();
+    update();
+    emit viewChanged();
+}
+
+QPointF FieldView::toWidget(QPointF floorPoint) const
+{
+    return {width() / 2.0 + (floorPoint.x() - centre_.x()) * scale_,
+            height() / 2.0 - (floorPoint.y() - centre_.y()) * scale_};
+}
+
+QPointF FieldView::toFloor(QPointF widgetPoint) const
+{
+    return {centre_.x() + (widgetPoint.x() - width() / 2.0) / scale_,
+            centre_.y() - (widgetPoint.y() - height() / 2.0) / scale_};
+}
+
+void FieldView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Floor);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.save();
+    // From here on the painter speaks floor centimetres, y to the north.
+    painter.translate(width() / 2.0, height() / 2.0);
+    painter.scale(scale_, -scale_);
+    painter.translate(-centre_);
+    paintGrid(painter);
+    paintPreview(painter);
+    paintStart(painter);
+    paintDriven(painter);
+    paintRobot(painter);
+    painter.restore();
+    paintScaleBar(painter);
+}
+
+void FieldView::paintGrid(QPainter &painter) const
+{
+    const QPointF topLeft = toFloor(QPointF(0, 0));
+    const QPointF bottomRight = toFloor(QPointF(width(), height()));
+    auto drawLines = [&](double step, const QColor &colour, double pixels) {
+        painter.setPen(screenPen(colour, pixels));
+        for (double x = std::ceil(topLeft.x() / step) * step; x <= bottomRight.x(); x += step)
+            painter.drawLine(QPointF(x, bottomRight.y()), QPointF(x, topLeft.y()));
+        for (double y = std::ceil(bottomRight.y() / step) * step; y <= topLeft.y(); y += step)
+            painter.drawLine(QPointF(topLeft.x(), y), QPointF(bottomRight.x(), y));
+    };
+    double fine = cellCentimetres_;
+    while (fine * scale_ < FinestGridPixels)
+        fine *= 10;
+    drawLines(fine, FineLine, 1);
+    const double coarse = fine * 10;
+    if (coarse * scale_ < std::max(width(), height()) * 2)
+        drawLines(coarse, MetreLine, 1.2);
+}
+
+void FieldView::paintStart(QPainter &painter) const
+{
+    // A small green diamond where every drive begins, the start of the preview too.
+    const double r = 5 / scale_;
+    QPolygonF diamond{{0, r}, {r, 0}, {0, -r}, {-r, 0}};
+    painter.setPen(screenPen(StartField.darker(150), 1));
+    painter.setBrush(StartField);
+    painter.drawPolygon(diamond);
+}
+
+void FieldView::paintPreview(QPainter &painter) const
+{
+    if (preview_.points.size() < 2)
+        return;
+    painter.setPen(screenPen(PreviewLine, 7));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(preview_.points.constData(), int(preview_.points.size()));
+}
+
+void FieldView::paintDriven(QPainter &painter) const
+{
+    if (driven_.size() < 2)
+        return;
+    painter.setPen(screenPen(DrivenLine, 2.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(driven_.constData(), int(driven_.size()));
+}
+
+void FieldView::paintRobot(QPainter &painter) const
+{
+    painter.save();
+    painter.translate(robot_.position);
+    // The painter's y points north; a clockwise heading turns the robot to the east.
+    painter.rotate(-robot_.heading);
+
+    const double halfTrack = trackCentimetres_ / 2;
+    const double wheelLength = std::min(5.6, lengthCentimetres_ * 0.45);
+    const double wheelWidth = std::max(1.2, trackCentimetres_ * 0.14);
+    const double front = lengthCentimetres_ * 0.62;  // the axle sits behind the body's middle
+    const double back = lengthCentimetres_ - front;
+    const double bodyHalf = halfTrack - wheelWidth * 0.6;
+
+    painter.setPen(screenPen(Wheel, 1));
+    painter.setBrush(Wheel);
+    for (double side : {-1.0, 1.0})
+        painter.drawRoundedRect(QRectF(side * halfTrack - wheelWidth / 2, -wheelLength / 2,
+                                       wheelWidth, wheelLength),
+                                wheelWidth / 3, wheelWidth / 3);
+
+    const QRectF body(-bodyHalf, -back, 2 * bodyHalf, lengthCentimetres_);
+    painter.setPen(screenPen(RobotEdge, 1.5));
+    painter.setBrush(RobotBody);
+    painter.drawRoundedRect(body, bodyHalf * 0.35, bodyHalf * 0.35);
+
+    // The brick's grey display, then an arrow in the heading.
+    const double d = bodyHalf * 0.55;
+    painter.setPen(screenPen(RobotEdge, 1));
+    painter.setBrush(Display);
+    painter.drawRect(QRectF(-d, -back * 0.2 - d * 0.6, 2 * d, d * 1.2));
+    QPolygonF arrow{{0, front - 0.4}, {bodyHalf * 0.7, front - bodyHalf * 0.9},
+                    {-bodyHalf * 0.7, front - bodyHalf * 0.9}};
+    painter.setPen(screenPen(Nose.darker(130), 1));
+    painter.setBrush(Nose);
+    painter.drawPolygon(arrow);
+
+    // A robot too small to see at this zoom still shows where it is and where it heads.
+    if (lengthCentimetres_ * scale_ < 14) {
+        const double r = 7 / scale_;
+        QPolygonF marker{{0, 1.6 * r}, {r, -r}, {-r, -r}};
+        painter.setPen(screenPen(RobotEdge, 1.5));
+        painter.setBrush(RobotBody);
+        painter.drawPolygon(marker);
+    }
+    painter.restore();
+}
+
+void FieldView::paintScaleBar(QPainter &painter) const
+{
+    double cell = cellCentimetres_;
+    while (cell * scale_ < FinestGridPixels)
+        cell *= 10;
+    // The bar is one, two or five grid steps, whichever is at least 60 pixels.
+    double bar = cell;
+    for (double m : {1.0, 2.0, 5.0, 10.0, 20.0, 50.0}) {
+        bar = cell * m;
+        if (bar * scale_ >= 60)
+            break;
+    }
+    const double pixels = bar * scale_;
+    const QPointF left(16, height() - 18);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QString caption = tr("%1 (grid %2)").arg(lengthText(bar), lengthText(cell));
+    const QFontMetrics metrics(font());
+    const QRect textBox = metrics.boundingRect(caption);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 200));
+    painter.drawRoundedRect(QRectF(left.x() - 8, left.y() - textBox.height() - 12,
+                                   std::max(pixels, double(textBox.width())) + 16,
+                                   textBox.height() + 22), 4, 4);
+    painter.setPen(QPen(QColor(60, 60, 60), 2));
+    painter.drawLine(left, left + QPointF(pixels, 0));
+    painter.drawLine(left + QPointF(0, -4), left + QPointF(0, 4));
+    painter.drawLine(left + QPointF(pixels, -4), left + QPointF(pixels, 4));
+    painter.drawText(QPointF(left.x(), left.y() - 8), caption);
+}
+
+void FieldView::wheelEvent(QWheelEvent *event)
+{
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches != 0)
+        zoomBy(std::pow(WheelStepFactor, notches), event->position());
+    event->accept();
+}
+
+void FieldView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    dragging_ = true;
+    dragFrom_ = event->position();
+    setCursor(Qt::ClosedHandCursor);
+}
+
+void FieldView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!dragging_)
+        return QWidget::mouseMoveEvent(event);
+    const QPointF moved = event->position() - dragFrom_;
+    dragFrom_ = event->position();
+    setCentre(centre_ + QPointF(-moved.x() / scale_, moved.y() / scale_));
+}
+
+void FieldView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mouseReleaseEvent(event);
+    dragging_ = false;
+    setCursor(Qt::OpenHandCursor);
+}
+
+void FieldView::mouseDoubleClickEvent(QMouseEvent *)
+{
+    fitAll();
+}
+
+void FieldView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls() && !DroppedProgramFile(event->mimeData()->urls()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void FieldView::dropEvent(QDropEvent *event)
+{
+    const QString path = DroppedProgramFile(event->mimeData()->urls());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    emit programDropped(path);
+}
+
+QString DroppedProgramFile(const QList<QUrl> &urls)
+{
+    for (const QUrl &url : urls) {
+        if (!url.isLocalFile())
+            continue;
+        const QString path = url.toLocalFile();
+        if (path.endsWith(QLatin1String(".vlt"), Qt::CaseInsensitive))
+            return path;
+    }
+    return {};
+}
+
+} // namespace velt

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "floor_path.h"
+
+#include <QPointF>
+#include <QWidget>
+
+namespace velt {
+
+// The floor seen from above: a metric grid, the robot drawn to scale with its heading, the path
+// it has driven, and faintly beneath it the path the preview expects. Floor coordinates are
+// centimetres, x to the east, y to the north; headings are degrees clockwise from north. The
+// mouse wheel zooms about the pointer, dragging pans, a double click brings the whole drive into
+// view. A program file (.vlt) dropped on the field is announced by programDropped.
+class FieldView : public QWidget {
+    Q_OBJECT
+public:
+    explicit FieldView(QWidget *parent = nullptr);
+
+    void setRobotPose(const FloorPose &pose);
+    const FloorPose &robotPose() const { return robot_; }
+    // The robot's outline: wheel track (distance between the wheels) and body length, in cm.
+    void setRobotSize(double trackCentimetres, double lengthCentimetres);
+
+    // The path the robot drove, one point per change of position.
+    void setDrivenPath(const QList<QPointF> &points);
+    void appendDrivenPoint(QPointF point);
+    const QList<QPointF> &drivenPath() const { return driven_; }
+
+    // The preview's path (faint, under the driven one); empty to hide it.
+    void setPreviewPath(const PreviewPath &path);
+    const PreviewPath &previewPath() const { return preview_; }
+
+    // Side of a grid cell in cm (10 by default).
+    void setCellCentimetres(double centimetres);
+    double cellCentimetres() const { return cellCentimetres_; }
+
+    // Pixels per centimetre, and the floor point shown at the widget's centre.
+    double scale() const { return scale_; }
+    void setScale(double pixelsPerCentimetre);
+    QPointF centre() const { return centre_; }
+    void setCentre(QPointF floorPoint);
+    void zoomBy(double factor, QPointF aboutWidgetPoint);
+    // Shows the start, the robot and both paths with a margin.
+    void fitAll();
+
+    QPointF toWidget(QPointF floorPoint) const;
+    QPointF toFloor(QPointF widgetPoint) const;
+
+    QSize sizeHint() const override { return {640, 560}; }
+    QSize minimumSizeHint() const override { return {200, 200}; }
+
+signals:
+    void programDropped(const QString &path);
+    // The view was zoomed or panned (to show the scale elsewhere).
+    void viewChanged();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void paintGrid(QPainter &painter) const;
+    void paintStart(QPainter &painter) const;
+    void paintPreview(QPainter &painter) const;
+    void paintDriven(QPainter &painter) const;
+    void paintRobot(QPainter &painter) const;
+    void paintScaleBar(QPainter &painter) const;
+    QRectF floorBounds() const;
+
+    FloorPose robot_;
+    double trackCentimetres_ = 12;
+    double lengthCentimetres_ = 16;
+    QList<QPointF> driven_;
+    PreviewPath preview_;
+    double cellCentimetres_ = 10;
+    double scale_ = 3;       // pixels per cm
+    QPointF centre_;         // floor point at the widget's centre
+    bool dragging_ = false;
+    QPointF dragFrom_;       // widget point of the last drag step
+};
+
+// A program file dropped from a file manager: the first local file whose name ends in .vlt
+// (in any case); empty if there is none.
+QString DroppedProgramFile(const QList<QUrl> &urls);
+
+} // namespace velt

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+
+namespace velt {
+
+// Where the robot stands: centimetres from its start, x to the east, y to the north; heading in
+// degrees clockwise from north, as the preview and the resident programs count it.
+struct FloorPose {
+    QPointF position;
+    double heading = 0;
+};
+
+// The path the preview draws for a program, in floor centimetres from the start point: the
+// turtle's position after every forward move, beginning with the start itself.
+struct PreviewPath {
+    QList<QPointF> points;
+    // The program has more moves than were traced (nested REPEAT 0 runs for ever, to a pupil).
+    bool truncated = false;
+};
+
+} // namespace velt

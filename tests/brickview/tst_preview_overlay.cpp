@@ -1,0 +1,171 @@
+#include "checker.h"
+#include "preview_overlay.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velt;
+
+namespace {
+
+struct Checked {
+    CommandList list;
+    Checker checker{list};
+};
+
+// A checked program; the test fails unless it passes the check.
+std::unique_ptr<Checked> compile(const QString &text)
+{
+    auto c = std::make_unique<Checked>();
+    if (!c->checker.check(text))
+        qWarning("check failed: %s", qPrintable(c->checker.lastError().message));
+    return c;
+}
+
+bool samePath(const QList<QPointF> &actual, const QList<QPointF> &expected)
+{
+    if (actual.size() != expected.size())
+        return false;
+    for (qsizetype i = 0; i < actual.size(); ++i) {
+        if (QLineF(actual[i], expected[i]).length() > 1e-6)
+            return false;
+    }
+    return true;
+}
+
+QString describe(const QList<QPointF> &points)
+{
+    QStringList parts;
+    for (const QPointF &p : points.first(std::min<qsizetype>(points.size(), 12)))
+        parts << QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+    return parts.join(u' ') + (points.size() > 12 ? QStringLiteral(" ...") : QString());
+}
+
+} // namespace
+
+class TestPreviewOverlay : public QObject {
+    Q_OBJECT
+private slots:
+    void tracesTestsPath_data();
+    void tracesTestsPath();
+    void repeatZeroRunsItsBody500Times();
+    void negativeRepeatIsReported();
+    void longProgramIsCutShort();
+    void loadsAFile_data();
+    void loadsAFile();
+};
+
+void TestPreviewOverlay::tracesTestsPath_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("gridStep");
+    QTest::addColumn<QList<QPointF>>("expected");
+
+    const double px = 10.0 / 22;  // centimetres per pixel at start-up
+    QTest::newRow("square")
+        << "FORWARD 50 RIGHT 90 FORWARD 50 RIGHT 90 FORWARD 50 RIGHT 90 FORWARD 50 *" << FineGridStep
+        << QList<QPointF>{{0, 0}, {0, 50}, {50, 50}, {50, 0}, {0, 0}};
+    QTest::newRow("DIRECTION E, LEFT 90, backwards")
+        << "DIRECTION E FORWARD 10 LEFT 90 FORWARD 10 LEFT 90 FORWARD -20 *" << FineGridStep
+        << QList<QPointF>{{0, 0}, {10, 0}, {10, 10}, {30, 10}};
+    QTest::newRow("REPEAT 3 [ FORWARD 1 ], exact in cm")
+        << "REPEAT 3 [ FORWARD 1 ] *" << FineGridStep
+        << QList<QPointF>{{0, 0}, {0, 1}, {0, 2}, {0, 3}};
+    QTest::newRow("REPEAT 3 [ FORWARD 1 ] at 22 px a cell: 2 px a move")
+        << "REPEAT 3 [ FORWARD 1 ] *" << 22
+        << QList<QPointF>{{0, 0}, {0, 2 * px}, {0, 4 * px}, {0, 6 * px}};
+    QTest::newRow("FORWARD 5 at 21 px a cell is 10 px")
+        << "FORWARD 5 FORWARD 15 *" << 21
+        << QList<QPointF>{{0, 0}, {0, 100.0 / 21}, {0, 420.0 / 21}};
+    QTest::newRow("nested and side by side REPEATs")
+        << "REPEAT 2 [ REPEAT 2 [ FORWARD 10 ] RIGHT 90 ] REPEAT 3 [ LEFT 30 ] FORWARD 10 *"
+        << FineGridStep
+        << QList<QPointF>{{0, 0}, {0, 10}, {0, 20}, {10, 20}, {20, 20}, {30, 20}};
+    QTest::newRow("REPEAT without its bracket runs to the end")
+        << "REPEAT 2 REPEAT 3 [ FORWARD 10 ] *" << FineGridStep
+        << QList<QPointF>{{0, 0}, {0, 10}, {0, 20}, {0, 30}, {0, 40}, {0, 50}, {0, 60}};
+    QTest::newRow("turns only") << "RIGHT 90 LEFT 45 *" << FineGridStep << QList<QPointF>{{0, 0}};
+}
+
+void TestPreviewOverlay::tracesTestsPath()
+{
+    QFETCH(QString, program);
+    QFETCH(int, gridStep);
+    QFETCH(QList<QPointF>, expected);
+    auto c = compile(program);
+    const PreviewPath path = TracePreviewPath(c->list, reportingTo(c->checker), gridStep);
+    QVERIFY2(samePath(path.points, expected), qPrintable(describe(path.points)));
+    QVERIFY(!path.truncated);
+}
+
+void TestPreviewOverlay::repeatZeroRunsItsBody500Times()
+{
+    auto c = compile("REPEAT 0 [ FORWARD 2 RIGHT 90 ] *");
+    const PreviewPath path = TracePreviewPath(c->list, reportingTo(c->checker));
+    QCOMPARE(path.points.size(), 501);
+    // 500 sides of a square of 2 cm: 125 full rounds end on the start.
+    QVERIFY(QLineF(path.points.last(), QPointF(0, 0)).length() < 1e-6);
+    QVERIFY(QLineF(path.points[2], QPointF(2, 2)).length() < 1e-6);
+}
+
+void TestPreviewOverlay::negativeRepeatIsReported()
+{
+    auto c = compile("REPEAT 2 [ REPEAT -1 [ FORWARD 10 ] FORWARD 30 ] FORWARD 50 *");
+    QVERIFY(!c->checker.CheckFailed());
+    const PreviewPath path = TracePreviewPath(c->list, reportingTo(c->checker));
+    QVERIFY(c->checker.CheckFailed());
+    QCOMPARE(c->checker.lastError().number, NegativeRepeatError);
+    // FORWARD 30 is never driven, the outer body runs no more; FORWARD 50 is.
+    QVERIFY(samePath(path.points, {{0, 0}, {0, 50}}));
+}
+
+void TestPreviewOverlay::longProgramIsCutShort()
+{
+    auto c = compile("REPEAT 0 [ REPEAT 0 [ FORWARD 1 RIGHT 1 ] ] *");
+    const PreviewPath path = TracePreviewPath(c->list, reportingTo(c->checker), FineGridStep, 1000);
+    QVERIFY(path.truncated);
+    QCOMPARE(path.points.size(), 1001);
+}
+
+void TestPreviewOverlay::loadsAFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("square, CR LF")
+        << QByteArray("REPEAT 4 [\r\n  FORWARD 40 RIGHT 90\r\n]\r\n*\r\n") << 5 << QString();
+    QTest::newRow("unknown word")
+        << QByteArray("FORWARD 10\r\nJUMP 3\r\n*") << 0 << "prog.vlt:2:1: Error : ";
+    QTest::newRow("negative REPEAT keeps what was drawn")
+        << QByteArray("FORWARD 10 REPEAT -1 [ FORWARD 10 ] *") << 2 << "prog.vlt:1:1: Error : ";
+}
+
+void TestPreviewOverlay::loadsAFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, points);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("prog.vlt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    const PreviewFile loaded = LoadPreviewFile(path);
+    QCOMPARE(loaded.path.points.size(), points);
+    if (error.isEmpty())
+        QCOMPARE(loaded.error, QString());
+    else
+        QVERIFY2(loaded.error.startsWith(error), qPrintable(loaded.error));
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TestPreviewOverlay test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_preview_overlay.moc"
