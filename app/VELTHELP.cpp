@@ -1,0 +1,79 @@
+#include "VELTHELP.h"
+
+#include "app_error.h"
+#include "editor_text.h"
+#include "program_text.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace velt {
+
+TFormHelp::TFormHelp(QStringList dataFolders, QWidget *parent)
+    : QWidget(parent), dataFolders_(std::move(dataFolders))
+{
+    setObjectName(QStringLiteral("FormHelp"));
+    setWindowTitle(QStringLiteral("VELT-Hilfe"));
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(16);
+    Memo1->setFont(font);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = Memo1->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    Memo1->setPalette(palette);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Memo1);
+
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now->window() != this)
+            returnsFromMessageBox_ = qobject_cast<QMessageBox *>(now->window()) != nullptr;
+    });
+}
+
+bool TFormHelp::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        if (returnsFromMessageBox_)
+            returnsFromMessageBox_ = false;
+        else
+            RunGuarded([this] { FormActivate(); });
+    }
+    return QWidget::event(event);
+}
+
+QString TFormHelp::helpFilePath() const
+{
+    const QString inCurrentFolder = QString::fromLatin1(HelpFileName);
+    if (QFileInfo::exists(inCurrentFolder))
+        return inCurrentFolder;
+    for (const QString &folder : dataFolders_) {
+        const QString path = QDir(folder).filePath(inCurrentFolder);
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return inCurrentFolder;
+}
+
+void TFormHelp::FormActivate()
+{
+    const std::optional<ProgramText> help = ReadProgramFile(helpFilePath());
+    if (!help)
+        throw AppError(QStringLiteral("Cannot open file ") + QString::fromLatin1(HelpFileName));
+    if (help->text != EditorText(Memo1))
+        Memo1->setPlainText(help->text);
+}
+
+} // namespace velt

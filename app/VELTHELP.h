@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QPlainTextEdit;
+
+namespace velt {
+
+// The help window: the text of "HELP1.txt", read again each time the window becomes active, shown
+// beside the main window without blocking it.
+class TFormHelp : public QWidget {
+    Q_OBJECT
+public:
+    // The folders looked in when the current folder holds no "HELP1.txt": those of the
+    // installed program's data, so that help works when VELT starts from a desktop menu.
+    explicit TFormHelp(QStringList dataFolders, QWidget *parent = nullptr);
+
+    void setDataFolders(const QStringList &folders) { dataFolders_ = folders; }
+
+    // Loads "HELP1.txt" into Memo1; an unchanged text keeps its scroll position and selection.
+    // A missing or unreadable file throws "Cannot open file HELP1.txt".
+    void FormActivate();
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    QString helpFilePath() const;
+
+    QStringList dataFolders_;
+    QPlainTextEdit *Memo1 = nullptr;
+    // The window last active before this one was a message box: becoming active again when the
+    // box closes is no move into this window (and would repeat a missing file's error for ever).
+    bool returnsFromMessageBox_ = false;
+};
+
+// The help file's name, opened relative to the current folder.
+inline constexpr char HelpFileName[] = "HELP1.txt";
+
+} // namespace velt

@@ -1,0 +1,422 @@
+#include "VELT_Tobo1.h"
+
+#include "VELTHELP.h"
+#include "app_error.h"
+#include "editor_text.h"
+#include "preview_view.h"
+#include "start_up.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+
+namespace velt {
+
+namespace {
+
+const QString Caption = QStringLiteral("VELT");
+// Description, then the patterns Qt's dialog matches; the dialog shows only the description.
+// Linux file names are case-sensitive, so the lower-case extension is offered too.
+const QString ProgramFileFilter = QStringLiteral("*.VLT (VELT-Files) (*.VLT *.vlt)");
+const QString DefaultExtension = QStringLiteral("VLT");
+
+// Sizes of the design, in pixels at 96 dots per inch.
+constexpr int ButtonWidth = 93;
+constexpr int ButtonHeight = 44;
+
+QFont designFont(int pixelSize)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// The client area of the main window. Its paint runs the window's paint routine.
+class ClientArea : public QWidget {
+public:
+    using PaintHandler = std::function<void(const QRegion &region, const QRect &clientRect)>;
+    ClientArea(PaintHandler handler, QWidget *parent)
+        : QWidget(parent), handler_(std::move(handler))
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override { handler_(event->region(), rect()); }
+
+private:
+    PaintHandler handler_;
+};
+
+QFileDialog *programFileDialog(QWidget *parent, const QString &objectName,
+                               QFileDialog::AcceptMode mode)
+{
+    auto *dialog = new QFileDialog(parent);
+    dialog->setObjectName(objectName);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                        : QFileDialog::AnyFile);
+    dialog->setNameFilter(ProgramFileFilter);
+    dialog->setDefaultSuffix(DefaultExtension);
+    return dialog;
+}
+
+// Shows a program file dialog proposing the given path; the chosen path, or empty when cancelled.
+QString runProgramFileDialog(QWidget *parent, const QString &objectName,
+                             QFileDialog::AcceptMode mode, const QString &proposed)
+{
+    std::unique_ptr<QFileDialog> dialog(programFileDialog(parent, objectName, mode));
+    if (!proposed.isEmpty())
+        dialog->selectFile(proposed);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    return dialog->selectedFiles().constFirst();
+}
+
+} // namespace
+
+TFormVelt::TFormVelt(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("FormVelt"));
+    setWindowTitle(Caption);
+    setFont(designFont(11));
+    createComponents();
+    createMenu();
+    // Room for the progress of long drawings, below the buttons; the layout measures the whole
+    // window, so it does not move the controls.
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    checker_.setErrorSink([this](const CheckError &error) { showCheckError(error); });
+    FormCreate();
+}
+
+TFormVelt::~TFormVelt() = default;
+
+void TFormVelt::reachWindows(const VeltWindows *windows)
+{
+    windows_ = windows;
+}
+
+void TFormVelt::createComponents()
+{
+    auto *client = new ClientArea(
+        [this](const QRegion &region, const QRect &clientRect) { clientPainted(region, clientRect); },
+        this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(client);
+
+    Image2 = new QLabel(client);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(376, 330, 54, 54);
+    Image2->hide();
+
+    Memo1 = new QPlainTextEdit(client);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(3, 2, 229, 302);
+    Memo1->setFont(designFont(13));
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setTabChangesFocus(true);
+    QPalette memoPalette = Memo1->palette();
+    memoPalette.setColor(QPalette::Text, Qt::black);
+    Memo1->setPalette(memoPalette);
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { RunGuarded([this] { Memo1Change(); }); });
+
+    Button1 = new QPushButton(QStringLiteral("Test"), client);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(248, 328, ButtonWidth, ButtonHeight);
+    Button1->setFont(designFont(16));
+    connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button1Click(); }); });
+
+    // The brick control's place; the control itself comes with the brick link.
+    Spirit1 = new QWidget(client);
+    Spirit1->setObjectName(QStringLiteral("Spirit1"));
+    Spirit1->setGeometry(376, 331, 35, 34);
+
+    Panel1 = new QFrame(client);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setLineWidth(1);
+    Panel1->setGeometry(241, 2, 220, 303);
+
+    Image1 = new PreviewView(Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(Panel1->contentsRect());
+
+    Button2 = new QPushButton(QStringLiteral("Download"), client);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(120, 328, ButtonWidth, ButtonHeight);
+    Button2->setFont(designFont(16));
+
+    ListBox1 = new QListWidget(client);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(363, 315, 80, 79);
+    ListBox1->hide();
+
+    setTabOrder(Memo1, Button1);
+    setTabOrder(Button1, Spirit1);
+    setTabOrder(Spirit1, ListBox1);
+    setTabOrder(ListBox1, Panel1);
+    setTabOrder(Panel1, Button2);
+}
+
+QAction *TFormVelt::addMenuItem(QMenu *menu, const QString &objectName, const QString &caption,
+                                void (TFormVelt::*handler)())
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(objectName);
+    if (handler)
+        connect(action, &QAction::triggered, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+    return action;
+}
+
+void TFormVelt::createMenu()
+{
+    QMenuBar *MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+
+    QMenu *File1 = MainMenu1->addMenu(QStringLiteral("&File"));
+    File1->setObjectName(QStringLiteral("File1"));
+    addMenuItem(File1, QStringLiteral("New1"), QStringLiteral("&New"), &TFormVelt::New1Click);
+    addMenuItem(File1, QStringLiteral("Open1"), QStringLiteral("&Open"), &TFormVelt::Open1Click);
+    addMenuItem(File1, QStringLiteral("Save1"), QStringLiteral("&Save"), &TFormVelt::Save1Click);
+    addMenuItem(File1, QStringLiteral("SaveAs1"), QStringLiteral("Save &as"), &TFormVelt::SaveAs1Click);
+
+    QMenu *Install1 = MainMenu1->addMenu(QStringLiteral("&View"));
+    Install1->setObjectName(QStringLiteral("Install1"));
+    addMenuItem(Install1, QStringLiteral("Testgitter1"), QStringLiteral("&Grid"), nullptr);
+    addMenuItem(Install1, QStringLiteral("Zoomout"), QStringLiteral("Zoom &out"), nullptr);
+    addMenuItem(Install1, QStringLiteral("Zoomin1"), QStringLiteral("Zoom &in"), nullptr);
+
+    QMenu *Installieren1 = MainMenu1->addMenu(QStringLiteral("&Install"));
+    Installieren1->setObjectName(QStringLiteral("Installieren1"));
+    addMenuItem(Installieren1, QStringLiteral("Hauptprogramm1"), QStringLiteral("Mainprogram Tobo&1"), nullptr);
+    addMenuItem(Installieren1, QStringLiteral("Hauptprogramm2"), QStringLiteral("Mainprogram Tobo&2"), nullptr);
+    addMenuItem(Installieren1, QStringLiteral("Parameter1"), QStringLiteral("&Parameter"), nullptr);
+    addMenuItem(Installieren1, QStringLiteral("Slot1"), QStringLiteral("&Slot"), nullptr);
+
+    QAction *Hilfe1 = MainMenu1->addAction(QStringLiteral("&Help"));
+    Hilfe1->setObjectName(QStringLiteral("Hilfe1"));
+    connect(Hilfe1, &QAction::triggered, this, [this] { RunGuarded([this] { Help1Click(); }); });
+}
+
+void TFormVelt::FormCreate()
+{
+    ModifiedFlag = false;
+}
+
+void TFormVelt::FormPaint()
+{
+    layOutControls();
+    resetPreview();
+}
+
+void TFormVelt::clientPainted(const QRegion &region, const QRect &clientRect)
+{
+    layOutControls();
+    // Only a repaint of the whole window resets the preview. A control that repaints itself
+    // (a button under the pointer, a caret) makes Qt repaint the client area behind it, which is
+    // no repaint of the window and must not wipe a drawn path.
+    if (QRegion(clientRect).subtracted(region).isEmpty())
+        resetPreview();
+}
+
+void TFormVelt::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    FormPaint();
+}
+
+void TFormVelt::layOutControls()
+{
+    // The window's outer size, frame included; a div b rounds toward zero, as C++ does.
+    const QSize outer = frameGeometry().size();
+    const int W = outer.width();
+    const int H = outer.height();
+
+    const int memoWidth = std::max(0, W / 2 - 4);
+    const int memoHeight = std::max(0, H - 150);
+    Memo1->setGeometry(2, Memo1->y(), memoWidth, memoHeight);
+    Panel1->setGeometry(memoWidth + 4, Panel1->y(), std::max(0, memoWidth - 4), memoHeight);
+    Image1->setGeometry(Panel1->contentsRect());
+    Button1->move(W / 4 - Button1->width() / 2, memoHeight + 30);
+    Button2->move((3 * W) / 4 - Button1->width() / 2, Button1->y());
+    Spirit1->move(W / 2 - 18, Button2->y() + 10);
+}
+
+void TFormVelt::resetPreview()
+{
+}
+
+void TFormVelt::Memo1Change()
+{
+    ModifiedFlag = true;
+}
+
+bool TFormVelt::askToSave()
+{
+    if (!ModifiedFlag)
+        return true;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
+                    QStringLiteral("Do you want to save?"), QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("SaveQuestion"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes)
+        return true;
+    return saveProgram();
+}
+
+void TFormVelt::New1Click()
+{
+    if (!askToSave())
+        return;
+    Memo1->clear();
+    ListBox1->clear();
+    ModifiedFlag = false;
+    FormPaint();
+    setWindowTitle(Caption);
+    Memo1->setFocus();
+    fileName_.clear();
+    encoding_ = TextEncoding::Utf8;
+}
+
+void TFormVelt::Open1Click()
+{
+    if (!askToSave())
+        return;
+    const QString path = runProgramFileDialog(this, QStringLiteral("OpenDialog1"),
+                                              QFileDialog::AcceptOpen, openedFileName_);
+    if (path.isEmpty())
+        return;
+    OpenFile(path);
+}
+
+void TFormVelt::OpenFile(const QString &path)
+{
+    openedFileName_ = path;
+    FormPaint();
+    setWindowTitle(Caption + u' ' + path);
+    ListBox1->clear();
+    readProgram(path);
+    fileName_ = path;
+    ModifiedFlag = false;
+    Memo1->setFocus();
+}
+
+void TFormVelt::readProgram(const QString &path)
+{
+    QString error;
+    const std::optional<ProgramText> program = ReadProgramFile(path, &error);
+    if (!program)
+        throw AppError(error);
+    Memo1->setPlainText(program->text);
+    encoding_ = program->encoding;
+}
+
+void TFormVelt::Save1Click()
+{
+    saveProgram();
+}
+
+void TFormVelt::SaveAs1Click()
+{
+    saveProgramAs();
+}
+
+bool TFormVelt::saveProgram()
+{
+    if (fileName_.isEmpty())
+        return saveProgramAs();
+    writeProgram(fileName_);
+    ModifiedFlag = false;
+    Memo1->setFocus();
+    return true;
+}
+
+bool TFormVelt::saveProgramAs()
+{
+    const QString path = runProgramFileDialog(this, QStringLiteral("SaveDialog1"),
+                                              QFileDialog::AcceptSave, fileName_);
+    if (path.isEmpty())
+        return false;
+    fileName_ = path;
+    setWindowTitle(Caption + u' ' + path);
+    writeProgram(path);
+    ModifiedFlag = false;
+    Memo1->setFocus();
+    return true;
+}
+
+void TFormVelt::writeProgram(const QString &path)
+{
+    QString error;
+    TextEncoding written = encoding_;
+    // An atomic write: a failure leaves the old file as it was.
+    if (!WriteProgramFile(path, EditorText(Memo1), encoding_, &error, &written))
+        throw AppError(error);
+    encoding_ = written;
+}
+
+bool TFormVelt::FormClose()
+{
+    return askToSave();
+}
+
+void TFormVelt::closeEvent(QCloseEvent *event)
+{
+    bool mayClose = false;
+    RunGuarded([&] { mayClose = FormClose(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit closed();
+}
+
+void TFormVelt::Button1Click()
+{
+    if (!Memo1->hasFocus())
+        Memo1->setFocus();
+    ListBox1->clear();
+    checkedText_ = EditorText(Memo1);
+    checker_.check(checkedText_);
+    ListBox1->addItems(checker_.listing());
+}
+
+void TFormVelt::showCheckError(const CheckError &error)
+{
+    const EditorSelection selection = ToEditorSelection(checkedText_, error);
+    QTextCursor cursor = Memo1->textCursor();
+    cursor.setPosition(selection.start);
+    cursor.setPosition(selection.start + selection.length, QTextCursor::KeepAnchor);
+    Memo1->setTextCursor(cursor);
+
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
+                    QStringLiteral("Error : ") + error.message, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.exec();
+}
+
+void TFormVelt::Help1Click()
+{
+    TFormHelp *help = windows_->FormHelp.get();
+    help->show();
+    help->raise();
+    help->activateWindow();
+}
+
+} // namespace velt

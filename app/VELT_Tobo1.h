@@ -1,0 +1,106 @@
+#pragma once
+
+#include "checker.h"
+#include "command_list.h"
+#include "program_text.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace velt {
+
+class PreviewView;
+struct VeltWindows;
+
+// The main window: the program editor on the left, the path preview on the right, "Test" and
+// "Download" below them, and the main menu. Every feature is reached from here through a handler.
+class TFormVelt : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFormVelt(QWidget *parent = nullptr);
+    ~TFormVelt() override;
+
+    // The other windows of the program, reached by the handlers; they are created after this one.
+    void reachWindows(const VeltWindows *windows);
+
+    // An Open without the dialog, for a file named when the program is started (from the desktop).
+    void OpenFile(const QString &path);
+
+    // Unsaved changes of the editor.
+    bool modified() const { return ModifiedFlag; }
+    // The path that Save writes to; empty while the program is untitled.
+    const QString &currentFileName() const { return fileName_; }
+
+    // The layout of the controls, then the preview's reset. Run on every paint and resize, and
+    // by New and Open.
+    void FormPaint();
+
+    // Handlers.
+    void Memo1Change();
+    void New1Click();
+    void Open1Click();
+    void Save1Click();
+    void SaveAs1Click();
+    void Button1Click();
+    void Help1Click();
+
+signals:
+    // The window has closed; the program ends with it.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void FormCreate();
+    void createComponents();
+    void createMenu();
+    QAction *addMenuItem(QMenu *menu, const QString &objectName, const QString &caption,
+                         void (TFormVelt::*handler)());
+    void clientPainted(const QRegion &region, const QRect &clientRect);
+    void layOutControls();
+    void resetPreview();
+
+    // False when the window must stay open: a save that the pupil asked for did not happen.
+    bool FormClose();
+    // The save question. True when the command that asked may go on: no unsaved changes, the
+    // answer was not Yes, or the save it asked for was done. A failed write throws.
+    bool askToSave();
+    // Save and Save as; false when the save dialog was cancelled.
+    bool saveProgram();
+    bool saveProgramAs();
+    void writeProgram(const QString &path);
+    void readProgram(const QString &path);
+
+    void showCheckError(const CheckError &error);
+
+    bool ModifiedFlag = false;
+    QString fileName_;        // SaveDialog1's file name: the current file
+    QString openedFileName_;  // OpenDialog1's file name: the file last opened, proposed next time
+    TextEncoding encoding_ = TextEncoding::Utf8;
+
+    CommandList commandList_;
+    Checker checker_{commandList_};
+    QString checkedText_;  // the text of the last check, for mapping its error's selection
+
+    const VeltWindows *windows_ = nullptr;
+
+    QLabel *Image2 = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QWidget *Spirit1 = nullptr;
+    QFrame *Panel1 = nullptr;
+    PreviewView *Image1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QListWidget *ListBox1 = nullptr;
+};
+
+} // namespace velt

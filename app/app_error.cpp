@@ -1,0 +1,44 @@
+#include "app_error.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace velt {
+
+AppError::AppError(QString message)
+    : message_(std::move(message)), utf8_(message_.toUtf8())
+{
+}
+
+QString TitleFromProgramFile(const QString &path)
+{
+    const QString name = QFileInfo(path).completeBaseName();
+    return name.left(1).toUpper() + name.mid(1).toLower();
+}
+
+QString ApplicationTitle()
+{
+    return TitleFromProgramFile(QCoreApplication::applicationFilePath());
+}
+
+void ShowDefaultErrorBox(const QString &message)
+{
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message + u'.', QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("DefaultErrorBox"));
+    box.exec();
+}
+
+void RunGuarded(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const AppError &error) {
+        ShowDefaultErrorBox(error.message());
+    } catch (const std::exception &error) {
+        ShowDefaultErrorBox(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+} // namespace velt

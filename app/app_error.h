@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+namespace velt {
+
+// An error that ends a handler: the rest of the handler is skipped and the message goes to the
+// application's default error box. The message carries no final full stop; the box adds it.
+class AppError : public std::exception {
+public:
+    explicit AppError(QString message);
+    const QString &message() const { return message_; }
+    const char *what() const noexcept override { return utf8_.constData(); }
+
+private:
+    QString message_;
+    QByteArray utf8_;
+};
+
+// The application's title, taken from the program file's name: no folder, no extension, the first
+// letter in upper case and every letter after it in lower case ("/usr/bin/velt" and "VELT.EXE"
+// both give "Velt").
+QString TitleFromProgramFile(const QString &path);
+QString ApplicationTitle();
+
+// The default error box: error icon, one OK button, the application's title as caption, the
+// message followed by ".".
+void ShowDefaultErrorBox(const QString &message);
+
+// Runs a handler; an error escaping it is shown in the default error box and the program goes on.
+// Every handler runs through here, also those reached without an event (QAction::trigger).
+void RunGuarded(const std::function<void()> &handler);
+
+} // namespace velt

@@ -1,0 +1,17 @@
+#include "editor_text.h"
+
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace velt {
+
+QString EditorText(const QPlainTextEdit *editor)
+{
+    QString text = editor->document()->toRawText();
+    std::replace(text.begin(), text.end(), QChar(QChar::ParagraphSeparator), QChar(u'\n'));
+    return text;
+}
+
+} // namespace velt

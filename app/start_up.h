@@ -1,0 +1,34 @@
+#pragma once
+
+#include "VELTHELP.h"
+#include "VELT_Tobo1.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <memory>
+
+namespace velt {
+
+// The program's five windows. They are created at start-up in the order of the members and kept
+// until the program ends; the main window, first, is the one whose closing ends the program.
+struct VeltWindows {
+    std::unique_ptr<TFormVelt> FormVelt;
+    std::unique_ptr<QDialog> FormResetTobo1;
+    std::unique_ptr<TFormHelp> FormHelp;
+    std::unique_ptr<QDialog> FormGrid;
+    std::unique_ptr<QDialog> FormSlot;
+};
+
+// Sets the application's icon (MAINICON); the title comes from the program file's name.
+void InitialiseApplication();
+
+// Creates the five windows in their order, each at its designed place, all hidden.
+std::unique_ptr<VeltWindows> CreateWindows();
+
+// Where the help text is looked for after the current folder: ../share/velt beside the program's
+// folder (an installed VELT wherever its prefix, and the build tree), then the data folder of
+// the configured installation prefix.
+QStringList HelpDataFolders();
+
+} // namespace velt

@@ -1,0 +1,97 @@
+#include "dialog_answerer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+constexpr char AnsweredProperty[] = "answeredByTest";
+}
+
+DialogAnswerer::DialogAnswerer()
+{
+    timer_.setInterval(20);
+    connect(&timer_, &QTimer::timeout, this, &DialogAnswerer::poll);
+    timer_.start();
+}
+
+QStringList DialogAnswerer::seenNames() const
+{
+    QStringList names;
+    for (const Seen &dialog : seen_)
+        names << dialog.name;
+    return names;
+}
+
+void DialogAnswerer::poll()
+{
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (!dialog || !dialog->isVisible() || dialog->property(AnsweredProperty).toBool())
+        return;
+    dialog->setProperty(AnsweredProperty, true);
+    const auto *box = qobject_cast<QMessageBox *>(dialog);
+    Seen seen;
+    seen.name = dialog->objectName().isEmpty() ? QString::fromLatin1(dialog->metaObject()->className())
+                                               : dialog->objectName();
+    seen.title = dialog->windowTitle();
+    if (box) {
+        seen.text = box->text();
+        seen.icon = box->icon();
+        for (const QAbstractButton *button : box->buttons())
+            seen.buttons << button->text().remove(u'&');
+        if (box->defaultButton())
+            seen.defaultButton = box->defaultButton()->text().remove(u'&');
+    }
+    seen_.append(seen);
+    if (answers_.empty()) {
+        reject()(dialog);
+        return;
+    }
+    const Answer answer = std::move(answers_.front());
+    answers_.pop_front();
+    answer(dialog);
+}
+
+DialogAnswerer::Answer DialogAnswerer::click(int standardButton)
+{
+    return [standardButton](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY2(box, "expected a message box");
+        QAbstractButton *button = box->button(QMessageBox::StandardButton(standardButton));
+        QVERIFY2(button, "the box lacks the button");
+        button->click();
+    };
+}
+
+DialogAnswerer::Answer DialogAnswerer::pressEscape()
+{
+    return [](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); };
+}
+
+DialogAnswerer::Answer DialogAnswerer::chooseFile(const QString &path)
+{
+    return [path](QWidget *dialog) {
+        auto *fileDialog = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY2(fileDialog, "expected a file dialog");
+        auto *nameField = fileDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY2(nameField, "the file dialog has no name field");
+        nameField->setText(path);
+        // accept() is protected in QFileDialog; it is QDialog's public slot.
+        QMetaObject::invokeMethod(fileDialog, "accept", Qt::QueuedConnection);
+    };
+}
+
+DialogAnswerer::Answer DialogAnswerer::reject()
+{
+    return [](QWidget *dialog) {
+        if (auto *modal = qobject_cast<QDialog *>(dialog))
+            modal->reject();
+        else
+            dialog->close();
+    };
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+
+// Answers the modal dialogs and message boxes that a handler under test brings up, one queued
+// answer per dialog, in order. Every dialog it meets is recorded by its object name (its class
+// when it has none), title and text; a dialog beyond the queued answers is recorded and closed,
+// so that a test fails instead of hanging.
+class DialogAnswerer : public QObject {
+public:
+    using Answer = std::function<void(QWidget *dialog)>;
+
+    struct Seen {
+        QString name;
+        QString title;
+        QString text;
+        int icon = 0;            // QMessageBox::Icon of a message box
+        QStringList buttons;     // a message box's buttons, their texts without the "&"
+        QString defaultButton;
+    };
+
+    DialogAnswerer();
+
+    void queue(Answer answer) { answers_.push_back(std::move(answer)); }
+    const QList<Seen> &seen() const { return seen_; }
+    QStringList seenNames() const;
+    bool allAnswered() const { return answers_.empty(); }
+
+    // Answers for the usual dialogs.
+    static Answer click(int standardButton);    // a QMessageBox's button
+    static Answer pressEscape();
+    static Answer chooseFile(const QString &path);  // a QFileDialog, typed into its name field
+    static Answer reject();                     // Cancel
+
+private:
+    void poll();
+
+    QTimer timer_;
+    std::deque<Answer> answers_;
+    QList<Seen> seen_;
+};
