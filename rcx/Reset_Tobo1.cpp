@@ -1,0 +1,180 @@
+#include "Reset_Tobo1.h"
+
+#include "error_box.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
+
+namespace velt::rcx {
+
+namespace {
+
+// The window's outer size, frame included, in pixels.
+constexpr QSize OuterSize(440, 246);
+constexpr int SavedTextCapacity = 10;
+constexpr int FieldHeight = 21;
+// The system's inactive-border grey, behind the values read from the brick.
+constexpr QColor BrickValueGrey(212, 208, 200);
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, QPoint at)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(at);
+    label->setFixedHeight(FieldHeight);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit *MakeEdit(QWidget *parent, const char *name, QPoint at)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(at.x(), at.y(), 52, FieldHeight);
+    return edit;
+}
+
+QLineEdit *MakeBrickValueField(QWidget *parent, const char *name, QPoint at)
+{
+    QLineEdit *edit = MakeEdit(parent, name, at);
+    edit->setReadOnly(true);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, BrickValueGrey);
+    edit->setPalette(palette);
+    return edit;
+}
+
+QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption, int left)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    button->setGeometry(left, 167, 75, 25);
+    return button;
+}
+
+} // namespace
+
+TFormResetTobo1::TFormResetTobo1(QWidget *parent)
+    : PlainKeysDialog(parent)
+{
+    setObjectName(QStringLiteral("FormResetTobo1"));
+    setWindowTitle(QStringLiteral("VELT-Parameter"));
+    // While the dialog is open, the other windows of the program take no input.
+    setWindowModality(Qt::ApplicationModal);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+
+    // Rows at the tops 34, 64, 94 and 124: label, input, brick value, unit.
+    const int rows[] = {34, 64, 94, 124};
+    MakeLabel(this, "Label1", QStringLiteral("Duration of a 10 cm course"), {14, rows[0]});
+    MakeLabel(this, "Label2", QStringLiteral("Duration of a 90 degrees rotation"), {14, rows[1]});
+    MakeLabel(this, "Label3", QStringLiteral("Sensorimpulses per 10 cm"), {14, rows[2]});
+    MakeLabel(this, "Label4", QStringLiteral("Sensorimpulses per 90 degrees"), {14, rows[3]});
+    Edit1 = MakeEdit(this, "Edit1", {175, rows[0]});
+    Edit2 = MakeEdit(this, "Edit2", {175, rows[1]});
+    Edit3 = MakeEdit(this, "Edit3", {175, rows[2]});
+    Edit4 = MakeEdit(this, "Edit4", {175, rows[3]});
+    Edit5 = MakeBrickValueField(this, "Edit5", {250, rows[0]});
+    Edit6 = MakeBrickValueField(this, "Edit6", {250, rows[1]});
+    Edit7 = MakeBrickValueField(this, "Edit7", {250, rows[2]});
+    Edit8 = MakeBrickValueField(this, "Edit8", {250, rows[3]});
+    MakeLabel(this, "Label5", QStringLiteral("1/100 Sec (Tobo 1)"), {313, rows[0]});
+    MakeLabel(this, "Label6", QStringLiteral("1/100 Sec (Tobo 1)"), {313, rows[1]});
+    MakeLabel(this, "Label7", QStringLiteral("Impulses      (Tobo 2)"), {313, rows[2]});
+    MakeLabel(this, "Label8", QStringLiteral("Impulses      (Tobo 2)"), {313, rows[3]});
+
+    QLabel *heading = MakeLabel(this, "Label9", QStringLiteral("RCX-Werte"), {250, 9});
+    heading->setAutoFillBackground(true);
+    QPalette headingPalette = heading->palette();
+    headingPalette.setColor(QPalette::Window, QColor(0, 0, 128));
+    headingPalette.setColor(QPalette::WindowText, Qt::white);
+    heading->setPalette(headingPalette);
+
+    Edit1->setText(QStringLiteral("50"));
+    Edit2->setText(QStringLiteral("90"));
+    Edit3->setText(QStringLiteral("32"));
+    Edit4->setText(QStringLiteral("25"));
+
+    Button1 = MakeButton(this, "Button1", QStringLiteral("OK"), 102);
+    Button2 = MakeButton(this, "Button2", QStringLiteral("Cancel"), 261);
+    connect(Button1, &QPushButton::clicked, this, &TFormResetTobo1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TFormResetTobo1::Button2Click);
+
+    QWidget *const tabOrder[] = {Edit1, Edit2, Button1, Button2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    placeOnScreen();
+}
+
+void TFormResetTobo1::placeOnScreen()
+{
+    // The size is the outer one; take the frame off once the platform has told it.
+    create();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    resize(OuterSize.width() - frame.left() - frame.right(), OuterSize.height() - frame.top() - frame.bottom());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    move(screen.center() - QPoint(OuterSize.width() / 2, OuterSize.height() / 2));
+}
+
+void TFormResetTobo1::showEvent(QShowEvent *event)
+{
+    PlainKeysDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormActivate();
+}
+
+void TFormResetTobo1::showBrickValues(const std::optional<Calibration> &values)
+{
+    const auto fields = brickValues();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i]->setText(values ? QString::number((*values)[i]) : QStringLiteral("?"));
+}
+
+void TFormResetTobo1::putBackInputs()
+{
+    const auto fields = inputs();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i]->setText(SavedTexts[i]);
+}
+
+void TFormResetTobo1::FormActivate()
+{
+    const auto fields = inputs();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        SavedTexts[i] = fields[i]->text().left(SavedTextCapacity);
+    if (!Edit1->hasFocus())
+        Edit1->setFocus();
+}
+
+void TFormResetTobo1::Button1Click()
+{
+    const auto fields = inputs();
+    Calibration values{};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const CalibrationInput input = ReadCalibrationInput(fields[i]->text());
+        if (!input.value) {
+            ShowErrorBox(this, input.error);
+            fields[i]->setText(SavedTexts[i]);
+            fields[i]->setFocus();
+            return;
+        }
+        values[i] = *input.value;
+    }
+    inputValues_ = values;
+    accept();
+}
+
+void TFormResetTobo1::Button2Click()
+{
+    reject();
+}
+
+} // namespace velt::rcx

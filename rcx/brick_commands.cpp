@@ -1,0 +1,92 @@
+#include "brick_commands.h"
+
+#include "Reset_Tobo1.h"
+#include "Slots.h"
+#include "download.h"
+#include "error_box.h"
+#include "parameters.h"
+
+#include <QScopedValueRollback>
+
+namespace velt::rcx {
+
+BrickCommands::BrickCommands(BrickOperations &spirit, Probe probeBrick, TFormSlot &formSlot,
+                             TFormResetTobo1 &formResetTobo1, QWidget *window)
+    : spirit_(spirit)
+    , probeBrick_(std::move(probeBrick))
+    , formSlot_(formSlot)
+    , formResetTobo1_(formResetTobo1)
+    , window_(window)
+{
+}
+
+void BrickCommands::exclusively(const std::function<void()> &command)
+{
+    if (busy_)
+        return;
+    const QScopedValueRollback<bool> busy(busy_, true);
+    command();
+}
+
+bool BrickCommands::probe()
+{
+    if (probeBrick_())
+        return true;
+    communicationProblem();
+    return false;
+}
+
+void BrickCommands::communicationProblem()
+{
+    ShowErrorBox(window_, CommunicationProblem);
+}
+
+void BrickCommands::download(const CommandList &list)
+{
+    exclusively([&] {
+        if (probe())
+            RecordDownload(spirit_, list, formSlot_.slotInEffect());
+    });
+}
+
+void BrickCommands::install(RobotModel model)
+{
+    exclusively([&] {
+        if (probe())
+            RecordInstall(spirit_, model, formSlot_.slotInEffect());
+    });
+}
+
+void BrickCommands::editParameters()
+{
+    exclusively([&] {
+        if (probeBrick_()) {
+            formResetTobo1_.showBrickValues(ReadCalibration(spirit_));
+        } else {
+            communicationProblem();
+            formResetTobo1_.showBrickValues(std::nullopt);
+        }
+        if (formResetTobo1_.exec() != QDialog::Accepted)
+            return;
+        if (!probeBrick_()) {
+            communicationProblem();
+            formResetTobo1_.putBackInputs();
+            return;
+        }
+        if (!WriteCalibration(spirit_, formResetTobo1_.inputValues()))
+            communicationProblem();
+    });
+}
+
+void BrickCommands::chooseSlot()
+{
+    formSlot_.exec();
+}
+
+void BrickCommands::downloadDone(qint16 errorCode, qint16 downloadNo)
+{
+    if (const auto message = ReportDownloadDone(spirit_, errorCode, downloadNo))
+        ShowErrorBox(window_, *message);
+}
+
+} // namespace velt::rcx

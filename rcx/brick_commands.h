@@ -1,0 +1,54 @@
+#pragma once
+
+#include "brick_operations.h"
+#include "command_list.h"
+#include "resident_programs.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace velt::rcx {
+
+class TFormResetTobo1;
+class TFormSlot;
+
+// What the main window's brick handlers do, with the window's brick control, its probe and the two
+// brick dialogs. Each handler of the window calls one method; errors are shown in error boxes
+// over the window.
+class BrickCommands {
+public:
+    // True when a brick answers on one of the ports; lets the window handle its events meanwhile.
+    using Probe = std::function<bool()>;
+
+    BrickCommands(BrickOperations &spirit, Probe probeBrick, TFormSlot &formSlot,
+                  TFormResetTobo1 &formResetTobo1, QWidget *window);
+
+    // Download (Button2Click), once the Test handler has checked the program and drawn it without
+    // an error: task 1 of the slot in effect.
+    void download(const CommandList &list);
+    // The installs (Send1Click for Tobo 1, Hauptprogramm2Click for Tobo 2).
+    void install(RobotModel model);
+    // The parameters exchange (Parameters1Click): read, edit in the dialog, write on OK.
+    void editParameters();
+    // The slot dialog (Slot1Click); its result needs no answer.
+    void chooseSlot();
+    // A transfer's outcome (Spirit1DownloadDone), for every piece of a Download or an install.
+    void downloadDone(qint16 errorCode, qint16 downloadNo);
+
+private:
+    // Runs one command unless another is still in the middle of its own exchange: the probe lets
+    // the window take clicks, and two commands recording at once would mix their pieces.
+    void exclusively(const std::function<void()> &command);
+    bool probe();
+    void communicationProblem();
+
+    BrickOperations &spirit_;
+    Probe probeBrick_;
+    TFormSlot &formSlot_;
+    TFormResetTobo1 &formResetTobo1_;
+    QWidget *window_;
+    bool busy_ = false;
+};
+
+} // namespace velt::rcx

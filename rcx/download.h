@@ -1,0 +1,44 @@
+#pragma once
+
+#include "brick_operations.h"
+#include "command_list.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace velt::rcx {
+
+// The calling convention between a downloaded task and the resident subroutines: variable 0
+// carries the argument, variable 7 the heading in degrees.
+inline constexpr qint16 ArgumentVariable = 0;
+inline constexpr qint16 HeadingVariable = 7;
+inline constexpr qint16 DownloadedTask = 1;
+namespace Subroutine {
+inline constexpr qint16 Forward = 0;
+inline constexpr qint16 Left = 1;
+inline constexpr qint16 Right = 2;
+inline constexpr qint16 Mission = 3;  // installed by neither resident program
+inline constexpr qint16 Direction = 4;
+}
+
+// True when every entry that Download turns into operations has an argument the brick can hold
+// (a number from -32768 to 32767). A list that passed the check always has.
+bool Downloadable(const CommandList &list);
+
+// Download after a successful probe: task 1 of the slot (0..4), which sets the heading to 0 and
+// then, entry by entry, puts each movement's argument into variable 0 and calls its subroutine;
+// a REPEAT opens a counted loop and a "]" closes the innermost one. Closing the task hands it
+// to the brick control for transfer. Issues nothing and returns false when the list is not
+// Downloadable.
+bool RecordDownload(BrickOperations &brick, const CommandList &list, qint16 slot);
+
+// The answer to a transfer's outcome, for Download and the installs alike: success makes the brick
+// play sound 3; a failure gives the message for the pupil ("An error occured while transmitting
+// task " and the number the brick control reported).
+std::optional<QString> ReportDownloadDone(BrickOperations &brick, qint16 errorCode, qint16 downloadNo);
+
+// The message of every exchange that finds no brick, or a brick that stops answering.
+inline const QString CommunicationProblem = QStringLiteral("Communicationproblem");
+
+} // namespace velt::rcx

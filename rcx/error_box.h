@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace velt::rcx {
+
+// The error box of every brick exchange: error icon, caption "Error", one OK button; modal, and
+// returns when the pupil has closed it.
+void ShowErrorBox(QWidget *parent, const QString &text);
+
+} // namespace velt::rcx

@@ -1,0 +1,40 @@
+#include "parameters.h"
+
+#include "command_list.h"
+
+#include <limits>
+
+namespace velt::rcx {
+
+Calibration ReadCalibration(BrickOperations &brick)
+{
+    Calibration values{};
+    for (std::size_t i = 0; i < CalibrationVariables.size(); ++i)
+        values[i] = brick.PollValue(Source::Variable, CalibrationVariables[i]);
+    return values;
+}
+
+bool WriteCalibration(BrickOperations &brick, const Calibration &values)
+{
+    for (std::size_t i = 0; i < CalibrationVariables.size(); ++i) {
+        if (!brick.SetVariable(CalibrationVariables[i], Source::Constant, values[i]))
+            return false;
+    }
+    return true;
+}
+
+CalibrationInput ReadCalibrationInput(QStringView text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text[start] == QLatin1Char(' '))
+        ++start;
+    const auto value = TextToInt(text.mid(start));
+    if (!value)
+        return {std::nullopt, NotAnInteger};
+    // The brick's variables are 16-bit: a larger value would arrive as its low 16 bits.
+    if (*value < std::numeric_limits<qint16>::min() || *value > std::numeric_limits<qint16>::max())
+        return {std::nullopt, OutOfBrickRange};
+    return {static_cast<qint16>(*value), {}};
+}
+
+} // namespace velt::rcx

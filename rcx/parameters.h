@@ -1,0 +1,38 @@
+#pragma once
+
+#include "brick_operations.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+
+namespace velt::rcx {
+
+// The calibration of the resident programs lives in brick variables 2 to 5: the time of a 10 cm
+// course and of a 90 degree turn for Tobo 1 (hundredths of a second), the impulses per 10 cm and
+// per 90 degrees for Tobo 2. Arrays below are in that order.
+inline constexpr std::array<qint16, 4> CalibrationVariables{2, 3, 4, 5};
+using Calibration = std::array<qint16, 4>;
+
+// Reads variables 2, 3, 4 and 5, in that order.
+Calibration ReadCalibration(BrickOperations &brick);
+
+// Sets variables 2, 3, 4 and 5, in that order, to constants. Stops at the first one the brick does
+// not confirm and returns false, so that a brick that stopped answering is reported, not ignored.
+bool WriteCalibration(BrickOperations &brick, const Calibration &values);
+
+// An input of the parameters dialog read as a value for a brick variable: optional leading spaces,
+// then a whole number as the command language writes one (decimal with an optional sign, or "$"
+// and hexadecimal digits, 32 bits). Nothing may follow the digits, not even a space.
+struct CalibrationInput {
+    std::optional<qint16> value;
+    QString error;  // when there is no value: the message for the pupil
+};
+CalibrationInput ReadCalibrationInput(QStringView text);
+
+inline const QString NotAnInteger = QStringLiteral("must be an integer");
+inline const QString OutOfBrickRange = QStringLiteral("must be between -32768 and 32767");
+
+} // namespace velt::rcx

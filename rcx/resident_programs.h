@@ -1,0 +1,17 @@
+#pragma once
+
+#include "brick_operations.h"
+
+namespace velt::rcx {
+
+// The two robots: Tobo 1 measures its moves by time, Tobo 2 by the impulses of a rotation sensor
+// on the first input. Both drive with motors on outputs A and C.
+enum class RobotModel { Tobo1, Tobo2 };
+
+// An install after a successful probe: the model's two calibration variables and the heading are
+// set at once (they are the brick's, not the slot's), then the slot (0..4) receives task 0,
+// subroutines 0, 1, 2 and 4 and the sample task 1, each handed over for transfer as it closes.
+// Every piece is issued whatever the brick answers.
+void RecordInstall(BrickOperations &brick, RobotModel model, qint16 slot);
+
+} // namespace velt::rcx

@@ -1,0 +1,4 @@
+velt_add_test(NAME tst_download SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_download.cpp
+  LIBS velt_rcx_exchanges)
+velt_add_test(NAME tst_resident_programs SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_resident_programs.cpp
+  LIBS velt_rcx_exchanges)
