@@ -1,0 +1,453 @@
+#include "SPIRIT.h"
+
+#include "download_error.h"
+#include "port_map.h"
+#include "rcx_protocol.h"
+#include "serial_link.h"
+#include "transfer_queue.h"
+
+namespace velt::rcx {
+
+namespace {
+
+QString argumentText(int value)
+{
+    return QString::number(value);
+}
+
+QString argumentText(const QString &outputs)
+{
+    return QLatin1Char('"') + outputs + QLatin1Char('"');
+}
+
+// "SetVariable(0, 2, 10)", "MotorsOn("02")": the operation as the program issued it.
+template <class... Arguments>
+QString callText(const char *name, const Arguments &...arguments)
+{
+    QStringList texts{argumentText(arguments)...};
+    return QLatin1String(name) + QLatin1Char('(') + texts.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+}  // namespace
+
+TSpirit::TSpirit(QObject *parent) : QObject(parent), queue_(std::make_unique<TransferQueue>())
+{
+    connect(queue_.get(), &TransferQueue::pieceDone, this, &TSpirit::onPieceDone);
+    connect(queue_.get(), &TransferQueue::progress, this, &TSpirit::transferProgress);
+    connect(queue_.get(), &TransferQueue::pendingChanged, this, &TSpirit::updateState);
+}
+
+TSpirit::~TSpirit() = default;
+
+QString TSpirit::linkDevice() const
+{
+    return DeviceForPort(comPortNo_);
+}
+
+void TSpirit::refuse(const QString &error)
+{
+    lastError_ = error;
+}
+
+// Direct operations.
+
+bool TSpirit::OpenLink()
+{
+    const QString path = linkDevice();
+    linkVersions_.reset();
+    if (path.isEmpty()) {
+        refuse(QStringLiteral("OpenLink(): port %1 is not one of COM1 to COM4").arg(comPortNo_));
+        lastAnswered_ = false;
+        return false;
+    }
+    const auto [opened, error] = queue_->run<std::pair<bool, QString>>([path](LinkPorts &ports) {
+        const bool ok = ports.openLink(path);
+        return std::pair{ok, ok ? QString() : ports.current()->errorString()};
+    });
+    lastAnswered_ = opened;
+    if (!opened)
+        refuse(QStringLiteral("OpenLink(): %1: %2").arg(path, error));
+    return opened;
+}
+
+bool TSpirit::command(const QByteArray &message)
+{
+    lastAnswered_ = queue_->run<bool>([message](LinkPorts &ports) {
+        SerialLink *link = ports.current();
+        return link && link->exchange(message).answered();
+    });
+    return lastAnswered_;
+}
+
+bool TSpirit::BrickAlive()
+{
+    lastAnswered_ = queue_->run<bool>([](LinkPorts &ports) {
+        SerialLink *link = ports.current();
+        return link && Alive(*link);
+    });
+    return lastAnswered_;
+}
+
+std::optional<BrickVersions> TSpirit::versions()
+{
+    linkVersions_ = queue_->run<std::optional<BrickVersions>>([](LinkPorts &ports) -> std::optional<BrickVersions> {
+        SerialLink *link = ports.current();
+        return link ? Versions(*link) : std::nullopt;
+    });
+    lastAnswered_ = linkVersions_.has_value();
+    return linkVersions_;
+}
+
+bool TSpirit::ProbeCheckFirst()
+{
+    return versions().has_value();
+}
+
+bool TSpirit::ProbeCheckSecond()
+{
+    if (!linkVersions_)
+        versions();
+    return linkVersions_ && linkVersions_->hasFirmware();
+}
+
+std::optional<int> TSpirit::batteryMillivolts()
+{
+    const auto millivolts = queue_->run<std::optional<int>>([](LinkPorts &ports) -> std::optional<int> {
+        SerialLink *link = ports.current();
+        return link ? BatteryMillivolts(*link) : std::nullopt;
+    });
+    lastAnswered_ = millivolts.has_value();
+    return millivolts;
+}
+
+qint16 TSpirit::PollValue(qint16 source, qint16 number)
+{
+    if (source == src::Constant || source == src::Random || !OperandError(source, number).isEmpty() || number < 0 || number > 0xFF) {
+        refuse(callText("PollValue", source, number) + QStringLiteral(": the brick cannot report that value"));
+        lastAnswered_ = false;
+        return 0;
+    }
+    const auto value = queue_->run<std::optional<qint16>>([source, number](LinkPorts &ports) -> std::optional<qint16> {
+        SerialLink *link = ports.current();
+        return link ? Value(*link, source, number) : std::nullopt;
+    });
+    lastAnswered_ = value.has_value();
+    return value.value_or(0);
+}
+
+bool TSpirit::SetVariable(qint16 variable, qint16 source, qint16 number)
+{
+    if (recording_)
+        return recordVariable(op::SetVar, "SetVariable", variable, source, number);
+    const Encoded set = VariableOperation(cmd::SetVariable, variable, source, number);
+    if (!set.ok()) {
+        refuse(callText("SetVariable", variable, source, number) + QStringLiteral(": ") + set.error);
+        return false;
+    }
+    return command(set.instructions.first());
+}
+
+bool TSpirit::SelectProgram(qint16 slot)
+{
+    const Encoded select = rcx::SelectProgram(slot);
+    if (!select.ok()) {
+        refuse(callText("SelectProgram", slot) + QStringLiteral(": ") + select.error);
+        return false;
+    }
+    // Pieces closed from now on belong to this slot, even when the brick missed the select: the
+    // transfer then selects it again first.
+    selectedSlot_ = slot;
+    lastAnswered_ = queue_->run<bool>([message = select.instructions.first(), slot](LinkPorts &ports) {
+        SerialLink *link = ports.current();
+        const bool answered = link && link->exchange(message).answered();
+        ports.noteSelectedSlot(answered ? std::optional<int>(slot) : std::nullopt);
+        return answered;
+    });
+    return lastAnswered_;
+}
+
+bool TSpirit::PlayBrickSound(qint16 sound)
+{
+    const Encoded play = PlaySound(sound);
+    if (!play.ok()) {
+        refuse(callText("PlayBrickSound", sound) + QStringLiteral(": ") + play.error);
+        return false;
+    }
+    return command(play.instructions.first());
+}
+
+// Recording.
+
+bool TSpirit::openPiece(PieceKind kind, qint16 number, int count, const QString &operation)
+{
+    if (number < 0 || number >= count) {
+        refuse(QStringLiteral("%1: the brick has numbers 0 to %2").arg(operation).arg(count - 1));
+        return false;
+    }
+    recording_.emplace(Recording{kind, number, {}});
+    return true;
+}
+
+bool TSpirit::OpenTask(qint16 task)
+{
+    return openPiece(PieceKind::Task, task, TasksPerSlot, callText("OpenTask", task));
+}
+
+bool TSpirit::OpenSubroutine(qint16 subroutine)
+{
+    return openPiece(PieceKind::Subroutine, subroutine, SubroutinesPerSlot, callText("OpenSubroutine", subroutine));
+}
+
+qint16 TSpirit::closePiece(PieceKind kind, const QString &operation)
+{
+    if (!recording_ || recording_->kind != kind) {
+        refuse(operation + QStringLiteral(": no ") + (kind == PieceKind::Task ? QStringLiteral("task") : QStringLiteral("subroutine")) +
+               QStringLiteral(" is being recorded"));
+        return DownloadError::NothingOpen;
+    }
+    Recording recording = std::move(*recording_);
+    recording_.reset();
+    Piece piece;
+    piece.kind = kind;
+    piece.number = recording.number;
+    piece.slot = selectedSlot_;
+    if (const auto assembled = recording.encoder.finish(operation)) {
+        piece.code = assembled->code;
+        piece.instructions = assembled->instructions;
+        lastPiece_ = piece;
+        queue_->enqueue(piece);
+        return DownloadError::None;
+    }
+    const auto &failure = *recording.encoder.failure();
+    refuse(failure.message);
+    queue_->enqueueRefused(piece, failure.errorCode);
+    return qint16(failure.errorCode);
+}
+
+qint16 TSpirit::CloseTask()
+{
+    return closePiece(PieceKind::Task, callText("CloseTask"));
+}
+
+qint16 TSpirit::CloseSubroutine()
+{
+    return closePiece(PieceKind::Subroutine, callText("CloseSubroutine"));
+}
+
+BytecodeEncoder *TSpirit::encoder(const QString &operation)
+{
+    if (!recording_) {
+        refuse(operation + QStringLiteral(": no task or subroutine is being recorded"));
+        return nullptr;
+    }
+    return &recording_->encoder;
+}
+
+bool TSpirit::record(const Encoded &encoded, const QString &operation)
+{
+    BytecodeEncoder *piece = encoder(operation);
+    if (!piece)
+        return false;
+    if (!encoded.ok()) {
+        // The piece would not do what was recorded: it is refused as a whole at its close.
+        refuse(operation + QStringLiteral(": ") + encoded.error);
+        piece->fail(DownloadError::BadOperation, lastError_);
+        return false;
+    }
+    for (const QByteArray &instruction : encoded.instructions)
+        piece->append(instruction, operation);
+    return true;
+}
+
+bool TSpirit::recordVariable(std::uint8_t opcode, const char *name, qint16 variable, qint16 source, qint16 number)
+{
+    return record(VariableOperation(opcode, variable, source, number), callText(name, variable, source, number));
+}
+
+bool TSpirit::CallSubroutine(qint16 subroutine)
+{
+    return record(rcx::CallSubroutine(subroutine), callText("CallSubroutine", subroutine));
+}
+
+bool TSpirit::LaunchTask(qint16 task)
+{
+    return record(StartTask(task), callText("LaunchTask", task));
+}
+
+bool TSpirit::OpenLoop(qint16 source, qint16 number)
+{
+    const QString operation = callText("OpenLoop", source, number);
+    BytecodeEncoder *piece = encoder(operation);
+    if (piece)
+        piece->openLoop(source, number, operation);
+    return piece && !piece->failure();
+}
+
+bool TSpirit::CloseLoop()
+{
+    const QString operation = callText("CloseLoop");
+    BytecodeEncoder *piece = encoder(operation);
+    if (piece)
+        piece->closeLoop(operation);
+    return piece && !piece->failure();
+}
+
+bool TSpirit::OpenWhile(qint16 source1, qint16 number1, qint16 comparison, qint16 source2, qint16 number2)
+{
+    const QString operation = callText("OpenWhile", source1, number1, comparison, source2, number2);
+    BytecodeEncoder *piece = encoder(operation);
+    if (piece)
+        piece->openWhile({source1, number1, comparison, source2, number2}, operation);
+    return piece && !piece->failure();
+}
+
+bool TSpirit::CloseWhile()
+{
+    const QString operation = callText("CloseWhile");
+    BytecodeEncoder *piece = encoder(operation);
+    if (piece)
+        piece->closeWhile(operation);
+    return piece && !piece->failure();
+}
+
+bool TSpirit::OpenIf(qint16 source1, qint16 number1, qint16 comparison, qint16 source2, qint16 number2)
+{
+    const QString operation = callText("OpenIf", source1, number1, comparison, source2, number2);
+    BytecodeEncoder *piece = encoder(operation);
+    if (piece)
+        piece->openIf({source1, number1, comparison, source2, number2}, operation);
+    return piece && !piece->failure();
+}
+
+bool TSpirit::ElseBranch()
+{
+    const QString operation = callText("ElseBranch");
+    BytecodeEncoder *piece = encoder(operation);
+    if (piece)
+        piece->elseBranch(operation);
+    return piece && !piece->failure();
+}
+
+bool TSpirit::CloseIf()
+{
+    const QString operation = callText("CloseIf");
+    BytecodeEncoder *piece = encoder(operation);
+    if (piece)
+        piece->closeIf(operation);
+    return piece && !piece->failure();
+}
+
+bool TSpirit::AddToVariable(qint16 variable, qint16 source, qint16 number)
+{
+    return recordVariable(op::AddVar, "AddToVariable", variable, source, number);
+}
+
+bool TSpirit::SubtractFromVariable(qint16 variable, qint16 source, qint16 number)
+{
+    return recordVariable(op::SubVar, "SubtractFromVariable", variable, source, number);
+}
+
+bool TSpirit::MultiplyVariable(qint16 variable, qint16 source, qint16 number)
+{
+    return recordVariable(op::MulVar, "MultiplyVariable", variable, source, number);
+}
+
+bool TSpirit::DivideVariable(qint16 variable, qint16 source, qint16 number)
+{
+    return recordVariable(op::DivVar, "DivideVariable", variable, source, number);
+}
+
+bool TSpirit::SetVariableAbsolute(qint16 variable, qint16 source, qint16 number)
+{
+    return recordVariable(op::AbsVar, "SetVariableAbsolute", variable, source, number);
+}
+
+bool TSpirit::MotorsOn(const QString &outputs)
+{
+    return record(MotorsSwitch(outputs, true), callText("MotorsOn", outputs));
+}
+
+bool TSpirit::MotorsOff(const QString &outputs)
+{
+    return record(MotorsSwitch(outputs, false), callText("MotorsOff", outputs));
+}
+
+bool TSpirit::SetDirectionOne(const QString &outputs)
+{
+    return record(MotorsDirection(outputs, true), callText("SetDirectionOne", outputs));
+}
+
+bool TSpirit::SetDirectionTwo(const QString &outputs)
+{
+    return record(MotorsDirection(outputs, false), callText("SetDirectionTwo", outputs));
+}
+
+bool TSpirit::SetMotorPower(const QString &outputs, qint16 source, qint16 number)
+{
+    return record(MotorsPower(outputs, source, number), callText("SetMotorPower", outputs, source, number));
+}
+
+bool TSpirit::WaitTime(qint16 source, qint16 number)
+{
+    return record(Wait(source, number), callText("WaitTime", source, number));
+}
+
+bool TSpirit::SetSensorKind(qint16 input, qint16 kind)
+{
+    return record(SensorKind(input, kind), callText("SetSensorKind", input, kind));
+}
+
+bool TSpirit::ResetSensorValue(qint16 input)
+{
+    return record(ClearSensor(input), callText("ResetSensorValue", input));
+}
+
+// Transfers and the state shown on the window.
+
+bool TSpirit::waitForTransfers(int timeoutMs)
+{
+    return queue_->waitForAll(timeoutMs);
+}
+
+void TSpirit::onPieceDone(int errorCode, int number)
+{
+    lastTransferFailed_ = errorCode != DownloadError::None;
+    updateState();
+    emit OnDownloadDone(errorCode, number);
+}
+
+TSpirit::LinkState TSpirit::linkState() const
+{
+    if (queue_->pendingPieces() > 0)
+        return LinkState::Sending;
+    if (probing_)
+        return LinkState::Probing;
+    return lastTransferFailed_ ? LinkState::Failed : LinkState::Idle;
+}
+
+void TSpirit::setProbing(bool probing)
+{
+    probing_ = probing;
+    updateState();
+}
+
+void TSpirit::updateState()
+{
+    const LinkState state = linkState();
+    if (state == shownState_)
+        return;
+    shownState_ = state;
+    emit linkStateChanged(state);
+}
+
+int TSpirit::bytesSent() const
+{
+    return queue_->bytesSent();
+}
+
+int TSpirit::bytesToSend() const
+{
+    return queue_->bytesToSend();
+}
+
+}  // namespace velt::rcx

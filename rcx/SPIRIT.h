@@ -1,0 +1,139 @@
+#pragma once
+
+#include "brick_operations.h"
+#include "bytecode_encoder.h"
+#include "direct_commands.h"
+#include "operation_bytes.h"
+#include "piece.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace velt::rcx {
+
+class TransferQueue;
+
+// The brick control: every brick operation over VELT's own link to the RCX. Direct operations act
+// at once over the link (waiting, with this thread's events still handled, for the transfers
+// queued before them); recording operations assemble standard-firmware bytecode for the piece
+// being recorded; the closing call queues the piece for transfer into the slot chosen last with
+// SelectProgram and returns at once. Each transfer ends with OnDownloadDone, on this object's
+// thread, in the order the pieces were closed.
+//
+// Use from one thread, the one that made the object (the user-interface thread of the window).
+class TSpirit : public QObject, public BrickOperations {
+    Q_OBJECT
+    // The serial port 1 to 4 that OpenLink opens; set by the probe.
+    Q_PROPERTY(int ComPortNo READ ComPortNo WRITE setComPortNo)
+
+public:
+    enum class LinkState { Idle, Probing, Sending, Failed };
+    Q_ENUM(LinkState)
+
+    explicit TSpirit(QObject *parent = nullptr);
+    ~TSpirit() override;
+
+    int ComPortNo() const { return comPortNo_; }
+    void setComPortNo(int port) { comPortNo_ = port; }
+
+    bool OpenLink() override;
+    bool BrickAlive() override;
+    bool ProbeCheckFirst() override;
+    bool ProbeCheckSecond() override;
+    // 0 when the brick did not answer (see lastCommandAnswered).
+    qint16 PollValue(qint16 source, qint16 number) override;
+    bool SetVariable(qint16 variable, qint16 source, qint16 number) override;
+    bool SelectProgram(qint16 slot) override;
+    bool PlayBrickSound(qint16 sound) override;
+
+    // A new OpenTask or OpenSubroutine while a piece is still open drops the unfinished piece.
+    bool OpenTask(qint16 task) override;
+    // 0 when the piece was queued for transfer, else a DownloadError (nothing is sent; the refusal
+    // is also reported through OnDownloadDone in its turn, except when no task was open).
+    qint16 CloseTask() override;
+    bool OpenSubroutine(qint16 subroutine) override;
+    qint16 CloseSubroutine() override;
+    bool CallSubroutine(qint16 subroutine) override;
+    bool LaunchTask(qint16 task) override;
+    bool OpenLoop(qint16 source, qint16 number) override;
+    bool CloseLoop() override;
+    bool OpenWhile(qint16 source1, qint16 number1, qint16 comparison, qint16 source2, qint16 number2) override;
+    bool CloseWhile() override;
+    bool OpenIf(qint16 source1, qint16 number1, qint16 comparison, qint16 source2, qint16 number2) override;
+    bool ElseBranch() override;
+    bool CloseIf() override;
+    bool AddToVariable(qint16 variable, qint16 source, qint16 number) override;
+    bool SubtractFromVariable(qint16 variable, qint16 source, qint16 number) override;
+    bool MultiplyVariable(qint16 variable, qint16 source, qint16 number) override;
+    bool DivideVariable(qint16 variable, qint16 source, qint16 number) override;
+    bool SetVariableAbsolute(qint16 variable, qint16 source, qint16 number) override;
+    bool MotorsOn(const QString &outputs) override;
+    bool MotorsOff(const QString &outputs) override;
+    bool SetDirectionOne(const QString &outputs) override;
+    bool SetDirectionTwo(const QString &outputs) override;
+    bool SetMotorPower(const QString &outputs, qint16 source, qint16 number) override;
+    bool WaitTime(qint16 source, qint16 number) override;
+    bool SetSensorKind(qint16 input, qint16 kind) override;
+    bool ResetSensorValue(qint16 input) override;
+
+    // Beyond the control's operations: for veltc, the window and tests.
+    std::optional<BrickVersions> versions();
+    std::optional<int> batteryMillivolts();
+    // The device that OpenLink opens for ComPortNo.
+    QString linkDevice() const;
+    // Whether the brick answered the last direct operation.
+    bool lastCommandAnswered() const { return lastAnswered_; }
+    // Why the last operation that failed was refused ("OpenLoop(2, 4): the loops nest 24 deep...").
+    const QString &lastError() const { return lastError_; }
+    // The piece assembled by the last successful closing call.
+    const std::optional<Piece> &lastPiece() const { return lastPiece_; }
+
+    // Waits, handling events, until every piece closed so far has been transferred and reported.
+    // False when timeoutMs (-1: no limit) ran out first.
+    bool waitForTransfers(int timeoutMs = -1);
+
+    // What the link is doing, for the picture of the brick on the window.
+    LinkState linkState() const;
+    // Set by the probe while it runs.
+    void setProbing(bool probing);
+    int bytesSent() const;
+    int bytesToSend() const;
+
+signals:
+    void OnDownloadDone(int ErrorCode, int DownloadNo);
+    void transferProgress(int bytesSent, int bytesToSend);
+    void linkStateChanged(velt::rcx::TSpirit::LinkState state);
+
+private:
+    struct Recording {
+        PieceKind kind;
+        int number;
+        BytecodeEncoder encoder;
+    };
+    bool openPiece(PieceKind kind, qint16 number, int count, const QString &operation);
+    qint16 closePiece(PieceKind kind, const QString &operation);
+    bool record(const Encoded &encoded, const QString &operation);
+    bool recordVariable(std::uint8_t opcode, const char *name, qint16 variable, qint16 source, qint16 number);
+    BytecodeEncoder *encoder(const QString &operation);
+    bool command(const QByteArray &message);
+    void refuse(const QString &error);
+    void onPieceDone(int errorCode, int number);
+    void updateState();
+
+    std::unique_ptr<TransferQueue> queue_;
+    int comPortNo_ = 1;
+    std::optional<int> selectedSlot_;
+    std::optional<Recording> recording_;
+    std::optional<Piece> lastPiece_;
+    std::optional<BrickVersions> linkVersions_;  // from the current link's last versions answer
+    bool lastAnswered_ = false;
+    bool probing_ = false;
+    bool lastTransferFailed_ = false;
+    LinkState shownState_ = LinkState::Idle;
+    QString lastError_;
+};
+
+}  // namespace velt::rcx

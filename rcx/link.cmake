@@ -1,0 +1,20 @@
+# The brick link: TSpirit and its operations, the bytecode encoder, the serial link and port
+# mapping, the transfer queue on its own thread, the probe. QtCore only.
+add_library(velt_rcx STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/brick_operations.h
+  ${CMAKE_CURRENT_LIST_DIR}/SPIRIT.h ${CMAKE_CURRENT_LIST_DIR}/SPIRIT.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/piece.h ${CMAKE_CURRENT_LIST_DIR}/piece.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/download_error.h ${CMAKE_CURRENT_LIST_DIR}/download_error.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/operation_bytes.h ${CMAKE_CURRENT_LIST_DIR}/operation_bytes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/bytecode_encoder.h ${CMAKE_CURRENT_LIST_DIR}/bytecode_encoder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/port_map.h ${CMAKE_CURRENT_LIST_DIR}/port_map.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/serial_device.h ${CMAKE_CURRENT_LIST_DIR}/serial_device.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/serial_link.h ${CMAKE_CURRENT_LIST_DIR}/serial_link.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/direct_commands.h ${CMAKE_CURRENT_LIST_DIR}/direct_commands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/piece_transfer.h ${CMAKE_CURRENT_LIST_DIR}/piece_transfer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/link_ports.h ${CMAKE_CURRENT_LIST_DIR}/link_ports.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/transfer_queue.h ${CMAKE_CURRENT_LIST_DIR}/transfer_queue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/probe.h ${CMAKE_CURRENT_LIST_DIR}/probe.cpp
+)
+target_include_directories(velt_rcx PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(velt_rcx PUBLIC velt_rcx_protocol Qt6::Core)

@@ -1,0 +1,164 @@
+#include "serial_device.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace velt::rcx {
+
+namespace {
+// The USB tower takes at most this many bytes a write.
+constexpr int MaxWriteBytes = 480;
+
+QString systemError(const char *what)
+{
+    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+bool setRaw2400Odd(int fd)
+{
+    termios t{};
+    if (tcgetattr(fd, &t) != 0)
+        return false;
+    cfmakeraw(&t);
+    t.c_cflag &= ~(CSIZE | CSTOPB | CRTSCTS);
+    t.c_cflag |= CS8 | PARENB | PARODD | CLOCAL | CREAD;
+    t.c_iflag |= INPCK;
+    t.c_cc[VMIN] = 0;
+    t.c_cc[VTIME] = 0;
+    if (cfsetspeed(&t, B2400) != 0)
+        return false;
+    // A pseudo-terminal drops the parity setting without complaint; nothing to check afterwards.
+    return tcsetattr(fd, TCSANOW, &t) == 0;
+}
+}  // namespace
+
+SerialDevice::~SerialDevice()
+{
+    close();
+}
+
+bool SerialDevice::open(const QString &path)
+{
+    close();
+    path_ = path;
+    failed_ = false;
+    fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) {
+        error_ = systemError("open");
+        return false;
+    }
+    tty_ = isatty(fd_) == 1;
+    if (tty_ && !setRaw2400Odd(fd_)) {
+        error_ = systemError("termios");
+        close();
+        return false;
+    }
+    error_.clear();
+    return true;
+}
+
+void SerialDevice::close()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    tty_ = false;
+}
+
+bool SerialDevice::isHungUp() const
+{
+    if (fd_ < 0)
+        return false;
+    pollfd p{fd_, 0, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
+}
+
+void SerialDevice::setFailed(const char *what)
+{
+    error_ = systemError(what);
+    failed_ = true;
+}
+
+void SerialDevice::discardInput()
+{
+    if (fd_ < 0)
+        return;
+    if (tty_) {
+        tcflush(fd_, TCIFLUSH);
+        return;
+    }
+    char scratch[256];
+    while (::read(fd_, scratch, sizeof scratch) > 0) {
+    }
+}
+
+bool SerialDevice::send(const QByteArray &bytes)
+{
+    if (fd_ < 0 || failed_)
+        return false;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const qsizetype chunk = std::min<qsizetype>(bytes.size() - done, MaxWriteBytes);
+        const ssize_t n = ::write(fd_, bytes.constData() + done, size_t(chunk));
+        if (n > 0) {
+            done += n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EAGAIN) {
+            pollfd p{fd_, POLLOUT, 0};
+            if (::poll(&p, 1, 1000) > 0 && !(p.revents & (POLLERR | POLLHUP | POLLNVAL)))
+                continue;
+        }
+        setFailed("write");
+        return false;
+    }
+    if (tty_ && tcdrain(fd_) != 0 && errno != EINTR) {
+        setFailed("tcdrain");
+        return false;
+    }
+    return true;
+}
+
+bool SerialDevice::receive(QByteArray &buffer, Clock::time_point deadline)
+{
+    if (fd_ < 0 || failed_)
+        return false;
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        pollfd p{fd_, POLLIN, 0};
+        const int ready = ::poll(&p, 1, int(std::max<long long>(0, left)));
+        if (ready < 0) {
+            if (errno == EINTR)
+                continue;
+            setFailed("poll");
+            return false;
+        }
+        if (ready == 0)
+            return true;
+        if (p.revents & POLLIN) {
+            char chunk[512];
+            const ssize_t n = ::read(fd_, chunk, sizeof chunk);
+            if (n > 0) {
+                buffer.append(chunk, n);
+                return true;
+            }
+            // The USB tower says "nothing yet" with ETIMEDOUT.
+            if (n < 0 && (errno == EAGAIN || errno == EINTR || errno == ETIMEDOUT))
+                continue;
+        }
+        // A hang-up, an error, or end of file: the other side is gone.
+        setFailed("read");
+        return false;
+    }
+}
+
+}  // namespace velt::rcx

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <chrono>
+
+namespace velt::rcx {
+
+// A serial device opened for the brick: a tty (serial tower, USB serial adapter, pseudo-terminal)
+// set raw to 2400 baud, 8 data bits, odd parity, 1 stop bit; or a character device that is not a
+// tty (the USB tower), read and written as it is. Owned by one thread.
+class SerialDevice {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    SerialDevice() = default;
+    ~SerialDevice();
+    SerialDevice(const SerialDevice &) = delete;
+    SerialDevice &operator=(const SerialDevice &) = delete;
+
+    bool open(const QString &path);
+    void close();
+    bool isOpen() const { return fd_ >= 0; }
+    // Set after a read or write failed (the device was unplugged, the pty's other side closed):
+    // the descriptor is of no more use and the device must be opened again.
+    bool hasFailed() const { return failed_; }
+    // True when the other side has hung up without a read having noticed yet.
+    bool isHungUp() const;
+    bool isTty() const { return tty_; }
+    const QString &path() const { return path_; }
+    const QString &errorString() const { return error_; }
+
+    // Discards whatever has arrived and not been read.
+    void discardInput();
+    // Writes all bytes and returns when they have left (for a tty, when the line has sent them).
+    bool send(const QByteArray &bytes);
+    // Appends what arrives to buffer, waiting until at least one byte came or deadline passed.
+    // False when the device failed; true otherwise, also when nothing came in time.
+    bool receive(QByteArray &buffer, Clock::time_point deadline);
+
+private:
+    void setFailed(const char *what);
+
+    int fd_ = -1;
+    bool tty_ = false;
+    bool failed_ = false;
+    QString path_;
+    QString error_;
+};
+
+}  // namespace velt::rcx

@@ -1,0 +1,116 @@
+#include "serial_link.h"
+
+#include "commands.h"
+#include "frame.h"
+#include "rcx_protocol.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velt::rcx {
+
+namespace {
+// Margins beyond the wire time, milliseconds: a real brick answers within a few tens, a tower that
+// has switched its infrared off needs longer; each retry waits longer than the one before.
+constexpr double InitialExcessMs = 50.0;
+constexpr double MinMarginMs = 50.0;
+constexpr double MaxMarginMs = 500.0;
+constexpr double RetryGrowth = 1.5;
+
+std::uint8_t firstByte(const QByteArray &bytes)
+{
+    return static_cast<std::uint8_t>(bytes.at(0));
+}
+}  // namespace
+
+SerialLink::SerialLink(QString path) : path_(std::move(path)), excessMs_(InitialExcessMs) {}
+
+bool SerialLink::open()
+{
+    if (isUsable())
+        return true;
+    lastOpcode_.reset();
+    return device_.open(path_);
+}
+
+bool SerialLink::isUsable() const
+{
+    return device_.isOpen() && !device_.hasFailed() && !device_.isHungUp();
+}
+
+double SerialLink::marginMs(int attempt) const
+{
+    const double base = std::clamp(2.0 * excessMs_ + MinMarginMs, MinMarginMs, MaxMarginMs);
+    return std::min(MaxMarginMs, base * std::pow(RetryGrowth, attempt));
+}
+
+void SerialLink::noteAnswerTime(double excessMs)
+{
+    excessMs_ = 0.75 * excessMs_ + 0.25 * std::max(0.0, excessMs);
+}
+
+std::optional<QByteArray> SerialLink::findReply(const QByteArray &received, const QByteArray &sent, int replyDataBytes) const
+{
+    // Until the bytes differ from the frame just sent they may still be its echo.
+    if (received.size() < sent.size() && sent.startsWith(received))
+        return std::nullopt;
+    int from = received.startsWith(sent) ? int(sent.size()) : 0;
+    const std::uint8_t expected = std::uint8_t(~firstByte(sent.mid(3))) & ~ToggleBit;
+    while (auto match = findFrame(received, 1 + replyDataBytes, from)) {
+        if ((firstByte(match->payload) & ~ToggleBit) == expected)
+            return match->payload.mid(1);
+        from = match->end;
+    }
+    return std::nullopt;
+}
+
+SerialLink::Result SerialLink::exchange(const QByteArray &message)
+{
+    Result result;
+    const int replyDataBytes = replyDataLength(firstByte(message));
+    if (!isUsable() || replyDataBytes < 0) {
+        result.outcome = Outcome::DeviceFailed;
+        return result;
+    }
+    QByteArray payload = message;
+    std::uint8_t opcode = firstByte(message);
+    if (lastOpcode_ == opcode)
+        opcode ^= ToggleBit;
+    payload[0] = char(opcode);
+    const QByteArray frame = encodeFrame(payload);
+    const double wireMs = (frame.size() + frameSize(1 + replyDataBytes)) * MillisecondsPerByte;
+
+    for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
+        result.attempts = attempt + 1;
+        if (attempt > 0)
+            ++retries_;
+        device_.discardInput();
+        const auto start = SerialDevice::Clock::now();
+        const auto deadline = start + std::chrono::microseconds(std::llround(1000.0 * (wireMs + marginMs(attempt))));
+        if (!device_.send(frame)) {
+            result.outcome = Outcome::DeviceFailed;
+            return result;
+        }
+        lastOpcode_ = opcode;
+        QByteArray received;
+        for (;;) {
+            if (auto data = findReply(received, frame, replyDataBytes)) {
+                const std::chrono::duration<double, std::milli> took = SerialDevice::Clock::now() - start;
+                noteAnswerTime(took.count() - wireMs);
+                result.outcome = Outcome::Answered;
+                result.data = *data;
+                return result;
+            }
+            if (SerialDevice::Clock::now() >= deadline)
+                break;
+            if (!device_.receive(received, deadline)) {
+                result.outcome = Outcome::DeviceFailed;
+                return result;
+            }
+        }
+    }
+    result.outcome = Outcome::NoReply;
+    return result;
+}
+
+}  // namespace velt::rcx

@@ -1,0 +1,107 @@
+#include "transfer_queue.h"
+
+#include <QThread>
+#include <QTimer>
+
+namespace velt::rcx {
+
+TransferQueue::TransferQueue(QObject *parent)
+    : QObject(parent), thread_(new QThread), threadContext_(new QObject), ports_(std::make_unique<LinkPorts>()),
+      stopping_(std::make_shared<std::atomic<bool>>(false))
+{
+    thread_->setObjectName(QStringLiteral("brick link"));
+    threadContext_->moveToThread(thread_);
+    connect(thread_, &QThread::finished, threadContext_, &QObject::deleteLater);
+    thread_->start();
+}
+
+TransferQueue::~TransferQueue()
+{
+    stopping_->store(true);
+    thread_->quit();
+    thread_->wait();
+    delete thread_;
+}
+
+void TransferQueue::post(std::function<void(LinkPorts &)> job)
+{
+    LinkPorts *ports = ports_.get();
+    QMetaObject::invokeMethod(threadContext_, [job = std::move(job), ports, stopping = stopping_] {
+        if (!stopping->load())
+            job(*ports);
+    }, Qt::QueuedConnection);
+}
+
+void TransferQueue::enqueue(const Piece &piece)
+{
+    ++pending_;
+    bytesToSend_ += int(piece.code.size());
+    emit pendingChanged(pending_);
+    emit progress(bytesSent_, bytesToSend_);
+    QPointer<TransferQueue> self(this);
+    post([piece, self, stopping = stopping_](LinkPorts &ports) {
+        const int size = int(piece.code.size());
+        const int errorCode = ports.transfer(piece, [self, stopping](int sent) {
+            if (self)
+                QMetaObject::invokeMethod(self.data(), [self, sent] {
+                    // The bytes of the pieces finished before, and those of this one so far.
+                    emit self->progress(self->bytesSent_ + sent, self->bytesToSend_);
+                }, Qt::QueuedConnection);
+            return !stopping->load();
+        });
+        if (self)
+            QMetaObject::invokeMethod(self.data(), [self, size, errorCode, number = piece.number] {
+                self->finishPiece(size, errorCode, number);
+            }, Qt::QueuedConnection);
+    });
+}
+
+void TransferQueue::enqueueRefused(const Piece &piece, int errorCode)
+{
+    ++pending_;
+    emit pendingChanged(pending_);
+    QPointer<TransferQueue> self(this);
+    post([self, errorCode, number = piece.number](LinkPorts &) {
+        if (self)
+            QMetaObject::invokeMethod(self.data(), [self, errorCode, number] { self->finishPiece(0, errorCode, number); },
+                                      Qt::QueuedConnection);
+    });
+}
+
+void TransferQueue::finishPiece(int size, int errorCode, int number)
+{
+    bytesSent_ += size;
+    --pending_;
+    emit progress(bytesSent_, bytesToSend_);
+    if (pending_ == 0) {
+        bytesSent_ = 0;
+        bytesToSend_ = 0;
+    }
+    emit pieceDone(errorCode, number);
+    emit pendingChanged(pending_);
+}
+
+bool TransferQueue::waitForAll(int timeoutMs)
+{
+    QEventLoop loop;
+    QPointer<QEventLoop> waiting(&loop);
+    QPointer<TransferQueue> self(this);
+    auto done = std::make_shared<bool>(false);
+    // Everything queued before this has been reported once its answer comes back: reports travel
+    // to this thread in the order the link thread sent them.
+    post([self, waiting, done](LinkPorts &) {
+        if (self)
+            QMetaObject::invokeMethod(self.data(), [waiting, done] {
+                *done = true;
+                if (waiting)
+                    waiting->quit();
+            }, Qt::QueuedConnection);
+    });
+    if (timeoutMs >= 0)
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    if (!*done)
+        loop.exec();
+    return *done;
+}
+
+}  // namespace velt::rcx
