@@ -10,9 +10,6 @@ add_library(velt_rcx_exchanges STATIC
 )
 target_include_directories(velt_rcx_exchanges PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(velt_rcx_exchanges PUBLIC velt_language Qt6::Core)
-if(TARGET velt_rcx)
-  target_link_libraries(velt_rcx_exchanges PUBLIC velt_rcx)
-endif()
 
 add_library(velt_rcx_widgets STATIC
   ${CMAKE_CURRENT_LIST_DIR}/error_box.h ${CMAKE_CURRENT_LIST_DIR}/error_box.cpp

@@ -2,3 +2,6 @@ velt_add_test(NAME tst_download SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_download.c
   LIBS velt_rcx_exchanges)
 velt_add_test(NAME tst_resident_programs SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_resident_programs.cpp
   LIBS velt_rcx_exchanges)
+velt_add_test(NAME tst_brick_dialogs
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_brick_dialogs.cpp ${CMAKE_CURRENT_LIST_DIR}/modal_answers.h
+  LIBS velt_rcx_widgets)

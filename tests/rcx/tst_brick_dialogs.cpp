@@ -1,0 +1,398 @@
+#include "Reset_Tobo1.h"
+#include "Slots.h"
+#include "brick_commands.h"
+#include "checker.h"
+#include "modal_answers.h"
+#include "operation_recorder.h"
+#include "radio_group.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace velt;
+using namespace velt::rcx;
+
+namespace {
+
+QStringList inputTexts(const TFormResetTobo1 &form)
+{
+    return {form.Edit1->text(), form.Edit2->text(), form.Edit3->text(), form.Edit4->text()};
+}
+
+QStringList brickValueTexts(const TFormResetTobo1 &form)
+{
+    return {form.Edit5->text(), form.Edit6->text(), form.Edit7->text(), form.Edit8->text()};
+}
+
+void typeInputs(TFormResetTobo1 &form, const QStringList &texts)
+{
+    QLineEdit *const edits[] = {form.Edit1, form.Edit2, form.Edit3, form.Edit4};
+    for (int i = 0; i < 4; ++i)
+        edits[i]->setText(texts[i]);
+}
+
+int focusedInput(const TFormResetTobo1 &form)
+{
+    QLineEdit *const edits[] = {form.Edit1, form.Edit2, form.Edit3, form.Edit4};
+    for (int i = 0; i < 4; ++i) {
+        if (form.focusWidget() == edits[i])
+            return i + 1;
+    }
+    return 0;
+}
+
+void clickSlot(TFormSlot &form, int index)
+{
+    form.RadioGroup1->findChildren<QRadioButton *>()[index]->click();
+}
+
+// A probe that answers from a list, one answer a call; no answer left means no brick.
+BrickCommands::Probe scriptedProbe(QList<bool> answers, int *calls)
+{
+    return [answers, calls]() mutable {
+        ++*calls;
+        return answers.isEmpty() ? false : answers.takeFirst();
+    };
+}
+
+} // namespace
+
+class TestBrickDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void slotDialog_data();
+    void slotDialog();
+    void parameterInputs_data();
+    void parameterInputs();
+    void inputsPersist();
+    void parametersExchange_data();
+    void parametersExchange();
+    void downloadAndInstall_data();
+    void downloadAndInstall();
+    void downloadDone();
+};
+
+// One showing of the slot dialog that ends in a given way, then a second one ended with Cancel.
+void TestBrickDialogs::slotDialog_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<int>("slotInEffect");
+    QTest::addColumn<int>("programSlot");
+
+    QTest::newRow("Slot 3 and OK") << 2 << "OK" << 2 << 2;
+    QTest::newRow("Slot 5 and Cancel") << 4 << "Cancel" << 0 << 0;
+    QTest::newRow("Slot 4 and the close box keeps the choice unconfirmed") << 3 << "close box" << 3 << 0;
+}
+
+void TestBrickDialogs::slotDialog()
+{
+    QFETCH(int, choice);
+    QFETCH(QString, ending);
+    QFETCH(int, slotInEffect);
+    QFETCH(int, programSlot);
+
+    TFormSlot form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("RCX"));
+    QCOMPARE(form.RadioGroup1->title(), QStringLiteral("Programm-slot"));
+    QCOMPARE(form.slotInEffect(), qint16(0));
+    QCOMPARE(form.programSlot(), 0);
+
+    ModalAnswers answers;
+    answers.on<TFormSlot>([&](TFormSlot *shown) {
+        clickSlot(*shown, choice);
+        if (ending == QLatin1String("OK"))
+            shown->Button1->click();
+        else if (ending == QLatin1String("Cancel"))
+            shown->Button2->click();
+        else
+            shown->close();
+    });
+    form.exec();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(form.slotInEffect(), qint16(slotInEffect));
+    QCOMPARE(form.programSlot(), programSlot);
+
+    // Cancel goes back to the slot last confirmed, whatever was chosen before.
+    answers.on<TFormSlot>([](TFormSlot *shown) {
+        clickSlot(*shown, 1);
+        shown->Button2->click();
+    });
+    form.exec();
+    QCOMPARE(form.slotInEffect(), qint16(programSlot));
+    QCOMPARE(answers.unexpected, QStringList());
+}
+
+// OK with the inputs typed over the initial texts "50", "90", "32", "25".
+void TestBrickDialogs::parameterInputs_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("textsAfter");
+    QTest::addColumn<int>("focused");  // the input put back and focused; 0 when the dialog closed
+    QTest::addColumn<QList<int>>("values");
+
+    const QStringList integer{"must be an integer"};
+    const QStringList range{"must be between -32768 and 32767"};
+    QTest::newRow("leading spaces") << QStringList{"  12", "90", "32", "25"} << QStringList()
+                                    << QStringList{"  12", "90", "32", "25"} << 0 << QList<int>{12, 90, 32, 25};
+    QTest::newRow("a trailing space") << QStringList{"12 ", "90", "32", "25"} << integer
+                                      << QStringList{"50", "90", "32", "25"} << 1 << QList<int>();
+    QTest::newRow("a plus sign") << QStringList{"50", "+7", "32", "25"} << QStringList()
+                                 << QStringList{"50", "+7", "32", "25"} << 0 << QList<int>{50, 7, 32, 25};
+    QTest::newRow("$1F is 31") << QStringList{"50", "90", "$1F", "25"} << QStringList()
+                               << QStringList{"50", "90", "$1F", "25"} << 0 << QList<int>{50, 90, 31, 25};
+    QTest::newRow("$FFFFFFFF is -1") << QStringList{"50", "90", "32", "$FFFFFFFF"} << QStringList()
+                                     << QStringList{"50", "90", "32", "$FFFFFFFF"} << 0 << QList<int>{50, 90, 32, -1};
+    QTest::newRow("no sign before $") << QStringList{"50", "90", "-$1", "25"} << integer
+                                      << QStringList{"50", "90", "32", "25"} << 3 << QList<int>();
+    QTest::newRow("empty") << QStringList{"50", "90", "32", ""} << integer
+                           << QStringList{"50", "90", "32", "25"} << 4 << QList<int>();
+    QTest::newRow("the limits of a brick variable") << QStringList{"-32768", "32767", "32", "25"} << QStringList()
+                                                    << QStringList{"-32768", "32767", "32", "25"} << 0
+                                                    << QList<int>{-32768, 32767, 32, 25};
+    QTest::newRow("32768 is out of range") << QStringList{"50", "32768", "32", "25"} << range
+                                           << QStringList{"50", "90", "32", "25"} << 2 << QList<int>();
+    QTest::newRow("$FFFF is out of range") << QStringList{"$FFFF", "90", "32", "25"} << range
+                                           << QStringList{"50", "90", "32", "25"} << 1 << QList<int>();
+    QTest::newRow("two bad fields: only the first is reported")
+        << QStringList{"50", "x", "", "25"} << integer << QStringList{"50", "90", "", "25"} << 2 << QList<int>();
+    QTest::newRow("out of range before a non-integer")
+        << QStringList{"-40000", "90", "x", "25"} << range << QStringList{"50", "90", "x", "25"} << 1 << QList<int>();
+}
+
+void TestBrickDialogs::parameterInputs()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, textsAfter);
+    QFETCH(int, focused);
+    QFETCH(QList<int>, values);
+
+    TFormResetTobo1 form;
+    ModalAnswers answers;
+    QStringList seenAfterBox;
+    int focusAfterBox = 0;
+    answers.on<TFormResetTobo1>([&](TFormResetTobo1 *shown) {
+        typeInputs(*shown, typed);
+        shown->Button1->click();
+    });
+    if (!boxes.isEmpty()) {
+        answers.answerBox();
+        answers.on<TFormResetTobo1>([&](TFormResetTobo1 *shown) {
+            seenAfterBox = inputTexts(*shown);
+            focusAfterBox = focusedInput(*shown);
+            shown->Button2->click();
+        });
+    }
+    const int result = form.exec();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(answers.boxes, boxes);
+    QCOMPARE(answers.unexpected, QStringList());
+    if (focused == 0) {
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(inputTexts(form), textsAfter);
+        const Calibration got = form.inputValues();
+        QCOMPARE((QList<int>{got[0], got[1], got[2], got[3]}), values);
+    } else {
+        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(seenAfterBox, textsAfter);
+        QCOMPARE(focusAfterBox, focused);
+    }
+}
+
+// Texts persist between openings, good or bad; each opening saves them anew, cut to 10 characters.
+void TestBrickDialogs::inputsPersist()
+{
+    TFormResetTobo1 form;
+    ModalAnswers answers;
+    answers.on<TFormResetTobo1>([](TFormResetTobo1 *shown) {
+        QCOMPARE(focusedInput(*shown), 1);
+        typeInputs(*shown, {"123456789012", "abc", "32", "25"});
+        shown->Button2->click();
+    });
+    QCOMPARE(form.exec(), int(QDialog::Rejected));
+    QCOMPARE(inputTexts(form), (QStringList{"123456789012", "abc", "32", "25"}));
+
+    answers.on<TFormResetTobo1>([](TFormResetTobo1 *shown) {
+        shown->Edit1->setText(QStringLiteral("7 "));
+        shown->Button1->click();
+    });
+    answers.answerBox();
+    QStringList afterBox;
+    answers.on<TFormResetTobo1>([&](TFormResetTobo1 *shown) {
+        afterBox = inputTexts(*shown);
+        shown->close();
+    });
+    QCOMPARE(form.exec(), int(QDialog::Rejected));
+    QCOMPARE(form.savedTexts(), (std::array<QString, 4>{"1234567890", "abc", "32", "25"}));
+    QCOMPARE(afterBox, (QStringList{"1234567890", "abc", "32", "25"}));
+    QCOMPARE(answers.boxes, QStringList{"must be an integer"});
+    QCOMPARE(answers.unexpected, QStringList());
+}
+
+// Parameters1Click from the probe to the write, with the dialog answered as the row says.
+void TestBrickDialogs::parametersExchange_data()
+{
+    QTest::addColumn<QList<bool>>("probes");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("refused");  // an operation the brick does not confirm
+    QTest::addColumn<QStringList>("operations");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("brickValues");
+    QTest::addColumn<QStringList>("inputsAfter");
+
+    const QStringList polls{"PollValue(0, 2)", "PollValue(0, 3)", "PollValue(0, 4)", "PollValue(0, 5)"};
+    const QStringList read{"48", "91", "30", "-2"};
+    const QStringList unknown{"?", "?", "?", "?"};
+    const QStringList problem{"Communicationproblem"};
+
+    QTest::newRow("read and write")
+        << QList<bool>{true, true} << QStringList{"60", "90", "$20", "-1"} << true << QString()
+        << polls + QStringList{"SetVariable(2, 2, 60)", "SetVariable(3, 2, 90)", "SetVariable(4, 2, 32)",
+                               "SetVariable(5, 2, -1)"}
+        << QStringList() << read << QStringList{"60", "90", "$20", "-1"};
+    QTest::newRow("no brick to read, one to write")
+        << QList<bool>{false, true} << QStringList{"50", "90", "32", "25"} << true << QString()
+        << QStringList{"SetVariable(2, 2, 50)", "SetVariable(3, 2, 90)", "SetVariable(4, 2, 32)",
+                       "SetVariable(5, 2, 25)"}
+        << problem << unknown << QStringList{"50", "90", "32", "25"};
+    QTest::newRow("no brick after OK puts every input back")
+        << QList<bool>{true, false} << QStringList{"70", "91", "33", "5"} << true << QString() << polls
+        << problem << read << QStringList{"50", "90", "32", "25"};
+    QTest::newRow("Cancel writes nothing and keeps the inputs")
+        << QList<bool>{true} << QStringList{"70", "x", "33", "5"} << false << QString() << polls
+        << QStringList() << read << QStringList{"70", "x", "33", "5"};
+    QTest::newRow("a write the brick does not confirm")
+        << QList<bool>{true, true} << QStringList{"50", "90", "32", "25"} << true
+        << QString("SetVariable(3, 2, 90)")
+        << polls + QStringList{"SetVariable(2, 2, 50)", "SetVariable(3, 2, 90)"} << problem << read
+        << QStringList{"50", "90", "32", "25"};
+}
+
+void TestBrickDialogs::parametersExchange()
+{
+    QFETCH(QList<bool>, probes);
+    QFETCH(QStringList, typed);
+    QFETCH(bool, ok);
+    QFETCH(QString, refused);
+    QFETCH(QStringList, operations);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, brickValues);
+    QFETCH(QStringList, inputsAfter);
+
+    OperationRecorder brick;
+    brick.setPollValues({{2, 48}, {3, 91}, {4, 30}, {5, -2}});
+    brick.setAnswer([refused](const QString &line) { return line != refused; });
+    int probeCalls = 0;
+    TFormSlot formSlot;
+    TFormResetTobo1 form;
+    BrickCommands commands(brick, scriptedProbe(probes, &probeCalls), formSlot, form, nullptr);
+
+    ModalAnswers answers;
+    if (!probes.first())
+        answers.answerBox();
+    QStringList shownValues;
+    answers.on<TFormResetTobo1>([&](TFormResetTobo1 *shown) {
+        shownValues = brickValueTexts(*shown);
+        typeInputs(*shown, typed);
+        (ok ? shown->Button1 : shown->Button2)->click();
+    });
+    if (boxes.size() > int(!probes.first()))
+        answers.answerBox();
+    commands.editParameters();
+
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(probeCalls, int(probes.size()));
+    QCOMPARE(brick.lines(), operations);
+    QCOMPARE(answers.boxes, boxes);
+    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(shownValues, brickValues);
+    QCOMPARE(inputTexts(form), inputsAfter);
+}
+
+// The slot in effect is the radio group's choice at the moment of the command.
+void TestBrickDialogs::downloadAndInstall_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("brickThere");
+    QTest::addColumn<QStringList>("firstOperations");
+    QTest::addColumn<QStringList>("boxes");
+
+    QTest::newRow("download into the chosen slot")
+        << "download" << true << QStringList{"SelectProgram(3)", "OpenTask(1)", "SetVariable(7, 2, 0)"}
+        << QStringList();
+    QTest::newRow("download without a brick") << "download" << false << QStringList()
+                                              << QStringList{"Communicationproblem"};
+    QTest::newRow("Tobo 2 into the chosen slot")
+        << "tobo2" << true
+        << QStringList{"SetVariable(4, 2, 32)", "SetVariable(5, 2, 25)", "SetVariable(7, 2, 0)", "SelectProgram(3)"}
+        << QStringList();
+    QTest::newRow("Tobo 1 without a brick") << "tobo1" << false << QStringList()
+                                            << QStringList{"Communicationproblem"};
+}
+
+void TestBrickDialogs::downloadAndInstall()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, brickThere);
+    QFETCH(QStringList, firstOperations);
+    QFETCH(QStringList, boxes);
+
+    OperationRecorder brick;
+    int probeCalls = 0;
+    TFormSlot formSlot;
+    TFormResetTobo1 form;
+    BrickCommands commands(brick, scriptedProbe({brickThere}, &probeCalls), formSlot, form, nullptr);
+
+    ModalAnswers answers;
+    answers.on<TFormSlot>([](TFormSlot *shown) {
+        clickSlot(*shown, 3);
+        shown->close();
+    });
+    commands.chooseSlot();
+    for (int i = 0; i < boxes.size(); ++i)
+        answers.answerBox();
+
+    CommandList list;
+    Checker checker(list);
+    QVERIFY(checker.check(QStringLiteral("FORWARD 10 *")));
+    if (command == QLatin1String("download"))
+        commands.download(list);
+    else
+        commands.install(command == QLatin1String("tobo1") ? RobotModel::Tobo1 : RobotModel::Tobo2);
+
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(probeCalls, 1);
+    QCOMPARE(brick.lines().mid(0, firstOperations.size()), firstOperations);
+    QCOMPARE(brick.lines().isEmpty(), !brickThere);
+    QCOMPARE(answers.boxes, boxes);
+    QCOMPARE(answers.unexpected, QStringList());
+}
+
+void TestBrickDialogs::downloadDone()
+{
+    OperationRecorder brick;
+    TFormSlot formSlot;
+    TFormResetTobo1 form;
+    BrickCommands commands(brick, [] { return true; }, formSlot, form, nullptr);
+    ModalAnswers answers;
+    answers.answerBox();
+
+    commands.downloadDone(0, 0);
+    commands.downloadDone(2, 4);
+    QCOMPARE(brick.lines(), QStringList{"PlayBrickSound(3)"});
+    QCOMPARE(answers.boxes, QStringList{"An error occured while transmitting task 4"});
+    QCOMPARE(answers.unexpected, QStringList());
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TestBrickDialogs test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_brick_dialogs.moc"
