@@ -5,3 +5,7 @@ velt_add_test(NAME tst_resident_programs SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_r
 velt_add_test(NAME tst_brick_dialogs
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_brick_dialogs.cpp ${CMAKE_CURRENT_LIST_DIR}/modal_answers.h
   LIBS velt_rcx_widgets)
+
+# Runs the built veltc, so it must be built first.
+velt_add_test(NAME tst_veltc_ops SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_veltc_ops.cpp LIBS Qt6::Core)
+add_dependencies(tst_veltc_ops veltc)

@@ -1,0 +1,89 @@
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// veltc ops: the operations of a Download or an install, printed without a brick.
+class TestVeltcOps : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void run_data();
+    void run();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestVeltcOps::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    const QList<std::pair<QString, QByteArray>> files = {
+        {"square.vlt", "REPEAT 4 [ FORWARD 10 RIGHT 90 ] *\r\n"},
+        {"negative.vlt", "FORWARD 5\r\nREPEAT -1 [ FORWARD 10 ] *\r\n"},
+        {"jump.vlt", "FORWARD 10 JUMP 5 *"},
+    };
+    for (const auto &[name, bytes] : files) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+}
+
+void TestVeltcOps::run_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    const QString usage = "usage: veltc ops FILE [--slot N] | ops --install tobo1|tobo2 [--slot N]\n";
+    QTest::newRow("download into slot 1 by default")
+        << QStringList{"ops", "square.vlt"} << 0
+        << "SelectProgram(0)\nOpenTask(1)\nSetVariable(7, 2, 0)\nOpenLoop(2, 4)\nSetVariable(0, 2, 10)\n"
+           "CallSubroutine(0)\nSetVariable(0, 2, 90)\nCallSubroutine(2)\nCloseLoop()\nCloseTask()\n"
+        << "";
+    QTest::newRow("slot 5 is index 4")
+        << QStringList{"ops", "--slot", "5", "square.vlt"} << 0
+        << "SelectProgram(4)\nOpenTask(1)\nSetVariable(7, 2, 0)\nOpenLoop(2, 4)\nSetVariable(0, 2, 10)\n"
+           "CallSubroutine(0)\nSetVariable(0, 2, 90)\nCallSubroutine(2)\nCloseLoop()\nCloseTask()\n"
+        << "";
+    QTest::newRow("a check error") << QStringList{"ops", "jump.vlt"} << 1 << ""
+                                   << "jump.vlt:1:12: Error : Code error\nFORWARD 10 JUMP 5 *\n           ^~~~\n";
+    QTest::newRow("a negative REPEAT sends nothing")
+        << QStringList{"ops", "negative.vlt"} << 1 << ""
+        << "negative.vlt:1:1: Error : Number of REPEATs must be positive!\nFORWARD 5\n^~~~~~~~~\n";
+    QTest::newRow("an unreadable file") << QStringList{"ops", "missing.vlt"} << 2 << ""
+                                        << "veltc: Cannot open file missing.vlt\n";
+    QTest::newRow("slot 0 does not exist") << QStringList{"ops", "square.vlt", "--slot", "0"} << 2 << ""
+                                           << "veltc: --slot takes a slot from 1 to 5\n";
+    QTest::newRow("an unknown model") << QStringList{"ops", "--install", "tobo3"} << 2 << "" << usage;
+    QTest::newRow("no file") << QStringList{"ops"} << 2 << "" << usage;
+}
+
+void TestVeltcOps::run()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    QTemporaryDir runtimeDir;  // keeps Qt from warning about a missing XDG_RUNTIME_DIR
+    QVERIFY(runtimeDir.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+
+    QProcess veltc;
+    veltc.setProcessEnvironment(env);
+    veltc.setWorkingDirectory(dir.path());
+    veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"), args);
+    QVERIFY2(veltc.waitForFinished(60000), qPrintable(veltc.errorString()));
+    QCOMPARE(veltc.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(veltc.readAllStandardError()), err);
+    QCOMPARE(QString::fromUtf8(veltc.readAllStandardOutput()), out);
+    QCOMPARE(veltc.exitCode(), exitCode);
+}
+
+QTEST_GUILESS_MAIN(TestVeltcOps)
+#include "tst_veltc_ops.moc"

@@ -1,0 +1,68 @@
+#pragma once
+
+// What the brick subcommands (ops, download, install, params) share: the slot option, the model
+// names and the program compiled as Download sends it.
+
+#include "command.h"
+
+#include "check_report.h"
+#include "checker.h"
+#include "path_drawing.h"
+#include "program_text.h"
+#include "resident_programs.h"
+#include "surface.h"
+
+#include <optional>
+
+namespace veltc {
+
+// Takes "--slot N" out of args. N counts 1 to 5 as the slot dialog names the slots; the result is
+// the brick's index 0 to 4, slot 1 when the option is not given. Nothing on a bad value.
+inline std::optional<qint16> TakeSlot(QStringList &args, QTextStream &err)
+{
+    const qsizetype at = args.indexOf(QStringLiteral("--slot"));
+    if (at < 0)
+        return 0;
+    bool ok = false;
+    const int slot = at + 1 < args.size() ? args[at + 1].toInt(&ok) : 0;
+    if (!ok || slot < 1 || slot > 5) {
+        err << "veltc: --slot takes a slot from 1 to 5\n";
+        return std::nullopt;
+    }
+    args.remove(at, 2);
+    return qint16(slot - 1);
+}
+
+inline std::optional<velt::rcx::RobotModel> ModelNamed(const QString &name)
+{
+    if (name == QLatin1String("tobo1"))
+        return velt::rcx::RobotModel::Tobo1;
+    if (name == QLatin1String("tobo2"))
+        return velt::rcx::RobotModel::Tobo2;
+    return std::nullopt;
+}
+
+// Reads and compiles the program in path as Download does: the check, then the preview's test of
+// the REPEAT counts. An error is printed as `veltc check` prints it; the result is then the exit
+// status (Failure for a program error, UsageError for an unreadable file).
+inline std::optional<int> CompileForDownload(const QString &path, velt::CommandList &list, QTextStream &err)
+{
+    QString readError;
+    const auto program = velt::ReadProgramFile(path, &readError);
+    if (!program) {
+        err << "veltc: " << readError << '\n';
+        return UsageError;
+    }
+    velt::Checker checker(list);
+    if (checker.check(program->text)) {
+        velt::Surface surface;
+        velt::DrawPath(surface, list, velt::reportingTo(checker));
+    }
+    if (checker.CheckFailed()) {
+        err << velt::FormatCheckError(path, program->text, checker.lastError());
+        return Failure;
+    }
+    return std::nullopt;
+}
+
+} // namespace veltc
