@@ -7,6 +7,7 @@ add_library(velt_rcx STATIC
   ${CMAKE_CURRENT_LIST_DIR}/download_error.h ${CMAKE_CURRENT_LIST_DIR}/download_error.cpp
   ${CMAKE_CURRENT_LIST_DIR}/operation_bytes.h ${CMAKE_CURRENT_LIST_DIR}/operation_bytes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bytecode_encoder.h ${CMAKE_CURRENT_LIST_DIR}/bytecode_encoder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/piece_disassembly.h ${CMAKE_CURRENT_LIST_DIR}/piece_disassembly.cpp
   ${CMAKE_CURRENT_LIST_DIR}/port_map.h ${CMAKE_CURRENT_LIST_DIR}/port_map.cpp
   ${CMAKE_CURRENT_LIST_DIR}/serial_device.h ${CMAKE_CURRENT_LIST_DIR}/serial_device.cpp
   ${CMAKE_CURRENT_LIST_DIR}/serial_link.h ${CMAKE_CURRENT_LIST_DIR}/serial_link.cpp
