@@ -1,0 +1,231 @@
+#include "brick.h"
+
+#include "commands.h"
+#include "frame.h"
+#include "rcx_protocol.h"
+
+namespace velt::brick {
+
+using namespace velt::rcx;
+
+namespace {
+// Points along a curve, ms apart; straight runs and turns on the spot need only their ends.
+constexpr int CurvePointInterval = 100;
+
+std::uint8_t byteAt(const QByteArray &bytes, int at) { return static_cast<std::uint8_t>(bytes[at]); }
+int word(const QByteArray &bytes, int at) { return byteAt(bytes, at) | byteAt(bytes, at + 1) << 8; }
+
+QByteArray le16(int value) { return QByteArray{char(value & 0xFF), char(value >> 8 & 0xFF)}; }
+QByteArray be16(int value) { return QByteArray{char(value >> 8 & 0xFF), char(value & 0xFF)}; }
+}  // namespace
+
+Brick::Brick(const BrickSettings &settings)
+    : settings_(settings), robot_(settings.robot), firmware_(robot_, trace_, now_, settings.seed), faults_(settings.seed)
+{
+    firmware_.instructionsPerTick = settings.instructionsPerTick;
+    trace_.addPathPoint(now_, robot_.pose());
+}
+
+void Brick::tick()
+{
+    ++now_;
+    robot_.advance(1);
+    if (robot_.isCurving() && now_ % CurvePointInterval == 0)
+        trace_.addPathPoint(now_, robot_.pose());
+    if (on_)
+        firmware_.tick();
+}
+
+void Brick::advance(qint64 milliseconds)
+{
+    for (qint64 i = 0; i < milliseconds; ++i)
+        tick();
+}
+
+void Brick::pressRun()
+{
+    if (!on_)
+        return;
+    if (firmware_.isRunning())
+        stop();
+    else
+        firmware_.run();
+}
+
+void Brick::run(int slot)
+{
+    if (!on_)
+        return;
+    firmware_.selectProgram(slot);
+    firmware_.run();
+}
+
+void Brick::stopOutputs()
+{
+    // Stopping a program leaves the motors as the program set them on a real brick; the virtual
+    // robot stops too, so that a stopped brick does not drive off the floor.
+    firmware_.setOutputs(output::A | output::B | output::C | output::Off);
+}
+
+void Brick::switchOff()
+{
+    if (!on_)
+        return;
+    stop();
+    on_ = false;
+    trace_.addEvent(now_, TraceEvent::Kind::Program, QStringLiteral("brick switched off"));
+}
+
+void Brick::switchOn()
+{
+    if (on_)
+        return;
+    on_ = true;
+    firmware_.reset();
+    receiver_.clear();
+    lastOpcode_.reset();
+    lastReply_.reset();
+    trace_.addEvent(now_, TraceEvent::Kind::Program, QStringLiteral("brick switched on"));
+}
+
+QByteArray Brick::applyFaults(const QByteArray &bytes)
+{
+    if (settings_.lossRate <= 0 && settings_.corruptRate <= 0)
+        return bytes;
+    QByteArray out;
+    for (char b : bytes) {
+        if (faults_.generateDouble() < settings_.lossRate)
+            continue;
+        if (faults_.generateDouble() < settings_.corruptRate)
+            b = char(b ^ (1 << faults_.bounded(8)));
+        out.append(b);
+    }
+    return out;
+}
+
+void Brick::receive(const QByteArray &bytes)
+{
+    if (settings_.echo && send_)
+        send_(bytes);
+    if (!on_ || !settings_.answers)
+        return;
+    for (const QByteArray &request : receiver_.feed(applyFaults(bytes)))
+        handle(request);
+}
+
+void Brick::handle(const QByteArray &request)
+{
+    const auto opcode = byteAt(request, 0);
+    std::optional<QByteArray> reply;
+    if (lastOpcode_ == opcode) {
+        reply = lastReply_;
+    } else {
+        reply = execute(request);
+        lastOpcode_ = opcode;
+        lastReply_ = reply;
+    }
+    if (reply && send_) {
+        const QByteArray out = applyFaults(encodeFrame(*reply));
+        if (!out.isEmpty())
+            send_(out);
+    }
+}
+
+std::optional<QByteArray> Brick::executeWithoutFirmware(const QByteArray &request)
+{
+    const auto opcode = byteAt(request, 0);
+    QByteArray reply(1, char(~opcode));
+    switch (withoutToggle(opcode)) {
+    case cmd::Alive:
+        return reply;
+    case cmd::Versions:
+        return reply + be16(RomMajor) + be16(RomMinor) + be16(0) + be16(0);
+    case cmd::Battery:
+        return reply + le16(settings_.batteryMillivolts);
+    default:
+        return std::nullopt;  // the ROM alone knows no programs, motors or variables
+    }
+}
+
+std::optional<QByteArray> Brick::execute(const QByteArray &request)
+{
+    const auto opcode = byteAt(request, 0);
+    if (directCommandLength(request) != request.size()) {
+        trace_.addEvent(now_, TraceEvent::Kind::Command,
+                        QStringLiteral("unknown request %1").arg(QString::fromLatin1(request.toHex(' '))));
+        return std::nullopt;
+    }
+    if (withoutToggle(opcode) == cmd::Versions && request.mid(1) != QByteArray(reinterpret_cast<const char *>(VersionsKey), 5))
+        return std::nullopt;
+    if (!settings_.firmwareLoaded)
+        return executeWithoutFirmware(request);
+
+    QByteArray reply(1, char(~opcode));
+    switch (withoutToggle(opcode)) {
+    case cmd::Alive:
+        return reply;
+    case cmd::Versions:
+        return reply + be16(RomMajor) + be16(RomMinor) + be16(FirmwareMajor) + be16(FirmwareMinor);
+    case cmd::Battery:
+        return reply + le16(settings_.batteryMillivolts);
+    case cmd::GetValue:
+        return reply + le16(firmware_.evaluate({byteAt(request, 1), byteAt(request, 2)}));
+    case cmd::SetVariable:
+        firmware_.setVariable(byteAt(request, 1),
+                              firmware_.evaluate({byteAt(request, 2), static_cast<std::int16_t>(word(request, 3))}));
+        return reply;
+    case cmd::MotorPower:
+        firmware_.setPower(byteAt(request, 1), firmware_.evaluate({byteAt(request, 2), byteAt(request, 3)}));
+        return reply;
+    case cmd::OnOff:
+        firmware_.setOutputs(byteAt(request, 1));
+        return reply;
+    case cmd::Direction:
+        firmware_.setDirection(byteAt(request, 1));
+        return reply;
+    case cmd::SelectProgram:
+        firmware_.selectProgram(byteAt(request, 1));
+        return reply;
+    case cmd::StopAllTasks:
+        firmware_.stopAll();
+        return reply;
+    case cmd::StartTask:
+        firmware_.startTask(byteAt(request, 1));
+        return reply;
+    case cmd::StopTask:
+        firmware_.stopTask(byteAt(request, 1));
+        return reply;
+    case cmd::PlaySound:
+        firmware_.playSound(byteAt(request, 1));
+        return reply;
+    case cmd::BeginTaskDownload:
+    case cmd::BeginSubroutineDownload: {
+        const PieceKind kind = withoutToggle(opcode) == cmd::BeginTaskDownload ? PieceKind::Task : PieceKind::Subroutine;
+        return reply + char(firmware_.beginDownload(kind, byteAt(request, 2), word(request, 4)));
+    }
+    case cmd::TransferBlock: {
+        const int length = word(request, 3);
+        const auto status = firmware_.transferBlock(word(request, 1), request.mid(TransferBlockHeaderBytes, length),
+                                                    byteAt(request, TransferBlockHeaderBytes + length));
+        if (!status)
+            return std::nullopt;
+        return reply + char(*status);
+    }
+    case cmd::DeleteAllTasks:
+        firmware_.deleteAll(PieceKind::Task);
+        return reply;
+    case cmd::DeleteAllSubroutines:
+        firmware_.deleteAll(PieceKind::Subroutine);
+        return reply;
+    case cmd::DeleteTask:
+        firmware_.deletePiece(PieceKind::Task, byteAt(request, 1));
+        return reply;
+    case cmd::DeleteSubroutine:
+        firmware_.deletePiece(PieceKind::Subroutine, byteAt(request, 1));
+        return reply;
+    default:
+        return std::nullopt;
+    }
+}
+
+}  // namespace velt::brick

@@ -1,0 +1,570 @@
+#include "firmware.h"
+
+#include "commands.h"
+
+#include <cstdlib>
+
+namespace velt::brick {
+
+using namespace velt::rcx;
+
+namespace {
+std::int16_t wrap16(long long value) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF)); }
+
+// Setting a sensor's type also sets the mode the firmware uses for it.
+std::uint8_t defaultMode(std::uint8_t type)
+{
+    switch (type) {
+    case 1:  // touch: boolean
+        return 0x20;
+    case 2:  // temperature: Celsius
+        return 0xA0;
+    case 3:  // light: percent
+        return 0x80;
+    case RotationSensorType:
+        return AngleMode;
+    default:
+        return 0x00;
+    }
+}
+
+constexpr int TimerTickMs = 100;
+constexpr int RawIdle = 1023;  // raw reading of an open input
+constexpr const char *OutputLetters = "ABC";
+}  // namespace
+
+QString slotName(int slot) { return QStringLiteral("slot %1").arg(slot + 1); }
+
+QString soundName(int sound)
+{
+    static const char *const names[] = {"key click", "beep", "sweep down", "sweep up", "error", "fast sweep up"};
+    if (sound < 0 || sound >= int(std::size(names)))
+        return QStringLiteral("sound %1 (none)").arg(sound);
+    return QStringLiteral("%1 %2").arg(sound).arg(QLatin1String(names[sound]));
+}
+
+Firmware::Firmware(Robot &robot, Trace &trace, const qint64 &clock, quint32 seed)
+    : robot_(robot), trace_(trace), now_(clock), random_(seed)
+{
+    reset();
+}
+
+void Firmware::reset()
+{
+    for (Task &task : tasks_)
+        task = Task{};
+    for (int i = 0; i < rcx::TasksPerSlot; ++i)
+        tasks_[i].number = i;
+    programRunning_ = false;
+    download_ = Download{};
+    for (Motor &m : robot_.motors())
+        m = Motor{};
+    sensors_ = {};
+    robot_.sensorCounting = false;
+    timerStart_.fill(now_);
+}
+
+std::int16_t Firmware::variable(int number) const
+{
+    return number >= 0 && number < rcx::Variables ? variables_[number] : 0;
+}
+
+void Firmware::setVariable(int number, int value)
+{
+    if (number >= 0 && number < rcx::Variables)
+        variables_[number] = wrap16(value);
+}
+
+int Firmware::motorState(int output) const
+{
+    if (output < 0 || output >= OutputCount)
+        return 0;
+    // Power in bits 0..2, bit 3 forward, bit 6 braked, bit 7 on.
+    const Motor &m = robot_.motors()[output];
+    int state = m.power | (m.forward ? 0x08 : 0);
+    if (m.mode == MotorMode::On)
+        state |= 0x80;
+    else if (m.mode == MotorMode::Off)
+        state |= 0x40;
+    return state;
+}
+
+int Firmware::sensorValue(int input) const
+{
+    if (input < 0 || input >= InputCount)
+        return 0;
+    const Sensor &s = sensors_[input];
+    if (input == RotationInput && s.type == RotationSensorType && (s.mode & 0xE0) == AngleMode)
+        return robot_.rotationCount();
+    return (s.mode & 0xE0) == 0 ? RawIdle : 0;
+}
+
+int Firmware::evaluate(Operand operand)
+{
+    const int n = operand.argument;
+    switch (operand.source) {
+    case src::Variable:
+        return variable(n);
+    case src::Timer:
+        return n >= 0 && n < int(timerStart_.size()) ? wrap16((now_ - timerStart_[n]) / TimerTickMs) : 0;
+    case src::Constant:
+        return n;
+    case src::MotorState:
+        return motorState(n);
+    case src::Random:
+        return n > 0 ? int(random_.bounded(n + 1)) : 0;
+    case src::ProgramSlot:
+        return selectedSlot_;
+    case src::SensorValue:
+        return sensorValue(n);
+    case src::SensorType:
+        return n >= 0 && n < InputCount ? sensors_[n].type : 0;
+    case src::SensorMode:
+        return n >= 0 && n < InputCount ? sensors_[n].mode : 0;
+    case src::SensorRaw:
+        return RawIdle;
+    case src::Watch:
+        return wrap16(now_ / 60000);  // minutes since the brick was switched on
+    default:
+        return 0;
+    }
+}
+
+void Firmware::selectProgram(int slot)
+{
+    if (slot < 0 || slot >= rcx::ProgramSlots)
+        return;
+    stopAll();
+    selectedSlot_ = slot;
+}
+
+std::optional<QByteArray> &Firmware::pieceRef(int slot, PieceKind kind, int number)
+{
+    return kind == PieceKind::Task ? slots_[slot].tasks[number] : slots_[slot].subroutines[number];
+}
+
+const std::optional<QByteArray> &Firmware::piece(int slot, PieceKind kind, int number) const
+{
+    return kind == PieceKind::Task ? slots_[slot].tasks[number] : slots_[slot].subroutines[number];
+}
+
+int Firmware::memoryUsed() const
+{
+    int used = 0;
+    for (const ProgramSlot &slot : slots_) {
+        for (const auto &piece : slot.tasks)
+            used += piece ? int(piece->size()) : 0;
+        for (const auto &piece : slot.subroutines)
+            used += piece ? int(piece->size()) : 0;
+    }
+    return used;
+}
+
+QString Firmware::pieceName(PieceKind kind, int number, int slot) const
+{
+    return QStringLiteral("%1 %2 %3").arg(slotName(slot), kind == PieceKind::Task ? "task" : "subroutine").arg(number);
+}
+
+std::uint8_t Firmware::beginDownload(PieceKind kind, int number, int length)
+{
+    const int count = kind == PieceKind::Task ? rcx::TasksPerSlot : rcx::SubroutinesPerSlot;
+    if (number < 0 || number >= count || length < 0)
+        return status::BadIndex;
+    const auto &old = piece(selectedSlot_, kind, number);
+    const int freed = old ? int(old->size()) : 0;
+    if (memoryUsed() - freed + length > rcx::ProgramMemoryBytes) {
+        trace_.addEvent(now_, TraceEvent::Kind::Download,
+                        QStringLiteral("%1 refused: %2 bytes do not fit").arg(pieceName(kind, number, selectedSlot_)).arg(length));
+        return status::NoMemory;
+    }
+    // The program may run the piece that is about to go.
+    stopAll();
+    pieceRef(selectedSlot_, kind, number).reset();
+    download_ = Download{true, kind, number, selectedSlot_, length, 1, {}};
+    return status::Ok;
+}
+
+std::optional<std::uint8_t> Firmware::transferBlock(int sequence, const QByteArray &data, std::uint8_t sum)
+{
+    if (!download_.active)
+        return status::NoDownloadStarted;
+    if (blockSum(data) != sum)
+        return status::BlockChecksumBad;
+    if (sequence != 0 && sequence != download_.nextSequence)
+        return std::nullopt;
+    const QByteArray received = download_.data + data;
+    const bool last = sequence == 0;
+    if (received.size() > download_.length || (last && received.size() != download_.length))
+        return status::BlockChecksumBad;
+    download_.data = received;
+    ++download_.nextSequence;
+    if (last) {
+        pieceRef(download_.slot, download_.kind, download_.number) = download_.data;
+        trace_.addEvent(now_, TraceEvent::Kind::Download,
+                        QStringLiteral("%1 stored, %2 bytes").arg(pieceName(download_.kind, download_.number, download_.slot)).arg(download_.length));
+        download_.active = false;
+    }
+    return status::Ok;
+}
+
+void Firmware::deletePiece(PieceKind kind, int number)
+{
+    const int count = kind == PieceKind::Task ? rcx::TasksPerSlot : rcx::SubroutinesPerSlot;
+    if (number < 0 || number >= count)
+        return;
+    stopAll();
+    auto &piece = pieceRef(selectedSlot_, kind, number);
+    if (piece) {
+        piece.reset();
+        trace_.addEvent(now_, TraceEvent::Kind::Download, pieceName(kind, number, selectedSlot_) + " deleted");
+    }
+}
+
+void Firmware::deleteAll(PieceKind kind)
+{
+    const int count = kind == PieceKind::Task ? rcx::TasksPerSlot : rcx::SubroutinesPerSlot;
+    for (int n = 0; n < count; ++n)
+        deletePiece(kind, n);
+}
+
+void Firmware::run()
+{
+    startTask(0);
+}
+
+void Firmware::startTask(int number)
+{
+    if (number < 0 || number >= rcx::TasksPerSlot)
+        return;
+    const int slot = programRunning_ ? runningSlot_ : selectedSlot_;
+    const auto &code = piece(slot, PieceKind::Task, number);
+    if (!code)
+        return;
+    if (!programRunning_) {
+        programRunning_ = true;
+        runningSlot_ = slot;
+        timerStart_.fill(now_);
+        trace_.addEvent(now_, TraceEvent::Kind::Program, slotName(slot) + " started");
+    }
+    Task &task = tasks_[number];
+    task = Task{};
+    task.number = number;
+    task.running = true;
+    task.code = *code;
+    task.waitUntil = now_;
+    trace_.addEvent(now_, TraceEvent::Kind::Task, QStringLiteral("task %1 started").arg(number));
+}
+
+void Firmware::endTask(Task &task, const QString &why)
+{
+    if (!task.running)
+        return;
+    task.running = false;
+    trace_.addEvent(now_, TraceEvent::Kind::Task,
+                    QStringLiteral("task %1 %2").arg(task.number).arg(why.isEmpty() ? QStringLiteral("ended") : why));
+}
+
+void Firmware::stopTask(int number)
+{
+    if (number >= 0 && number < rcx::TasksPerSlot)
+        endTask(tasks_[number], QStringLiteral("stopped"));
+}
+
+void Firmware::stopAll()
+{
+    for (Task &task : tasks_)
+        endTask(task, QStringLiteral("stopped"));
+}
+
+bool Firmware::isRunning() const
+{
+    for (const Task &task : tasks_) {
+        if (task.running)
+            return true;
+    }
+    return false;
+}
+
+void Firmware::outputsChanged(std::uint8_t mask)
+{
+    trace_.addPathPoint(now_, robot_.pose());
+    QStringList parts;
+    for (int i = 0; i < OutputCount; ++i) {
+        if (!(mask & (1 << i)))
+            continue;
+        const Motor &m = robot_.motors()[i];
+        const char *mode = m.mode == MotorMode::On ? "on" : m.mode == MotorMode::Off ? "off" : "float";
+        parts << QStringLiteral("%1 %2 %3 %4").arg(QChar(OutputLetters[i])).arg(QLatin1String(mode))
+                     .arg(m.forward ? "fwd" : "rev").arg(m.power);
+    }
+    if (!parts.isEmpty())
+        trace_.addEvent(now_, TraceEvent::Kind::Motor, parts.join(", "));
+}
+
+void Firmware::setOutputs(std::uint8_t maskAndMode)
+{
+    const MotorMode mode = maskAndMode & output::On ? MotorMode::On
+                           : maskAndMode & output::Off ? MotorMode::Off
+                                                       : MotorMode::Float;
+    for (int i = 0; i < OutputCount; ++i) {
+        if (maskAndMode & (1 << i))
+            robot_.motors()[i].mode = mode;
+    }
+    outputsChanged(maskAndMode & 0x07);
+}
+
+void Firmware::setDirection(std::uint8_t maskAndDirection)
+{
+    for (int i = 0; i < OutputCount; ++i) {
+        if (!(maskAndDirection & (1 << i)))
+            continue;
+        bool &forward = robot_.motors()[i].forward;
+        if (maskAndDirection & output::Forward)
+            forward = true;
+        else if (maskAndDirection & output::Flip)
+            forward = !forward;
+        else
+            forward = false;
+    }
+    outputsChanged(maskAndDirection & 0x07);
+}
+
+void Firmware::setPower(std::uint8_t mask, int power)
+{
+    for (int i = 0; i < OutputCount; ++i) {
+        if (mask & (1 << i))
+            robot_.motors()[i].power = std::clamp(power, 0, 7);
+    }
+    outputsChanged(mask & 0x07);
+}
+
+void Firmware::playSound(int sound)
+{
+    trace_.addEvent(now_, TraceEvent::Kind::Sound, soundName(sound));
+}
+
+void Firmware::tick()
+{
+    for (Task &task : tasks_) {
+        for (int i = 0; i < instructionsPerTick && task.running && task.waitUntil <= now_; ++i)
+            step(task);
+    }
+    if (programRunning_ && !isRunning()) {
+        programRunning_ = false;
+        trace_.addEvent(now_, TraceEvent::Kind::Program, slotName(runningSlot_) + " ended");
+    }
+}
+
+void Firmware::step(Task &task)
+{
+    if (task.pc >= task.code.size()) {
+        // Running off the end of a subroutine returns; off the end of a task ends it.
+        if (task.returnPc >= 0) {
+            task.code = task.taskCode;
+            task.pc = task.returnPc;
+            task.returnPc = -1;
+        } else {
+            endTask(task);
+        }
+        return;
+    }
+    const auto in = decodeInstruction(task.code, task.pc);
+    if (!in) {
+        trace_.addEvent(now_, TraceEvent::Kind::Fault,
+                        QStringLiteral("task %1: no instruction at %2 (byte %3)").arg(task.number).arg(task.pc)
+                            .arg(static_cast<std::uint8_t>(task.code[task.pc]), 2, 16, QChar('0')));
+        endTask(task);
+        return;
+    }
+    task.pc = in->end();
+    execute(task, *in);
+}
+
+bool Firmware::jump(Task &task, int target)
+{
+    if (target < 0 || target > task.code.size()) {
+        trace_.addEvent(now_, TraceEvent::Kind::Fault,
+                        QStringLiteral("task %1: jump to %2 outside its %3 bytes").arg(task.number).arg(target).arg(task.code.size()));
+        endTask(task);
+        return false;
+    }
+    task.pc = target;
+    return true;
+}
+
+void Firmware::arithmetic(const Instruction &in)
+{
+    if (in.number >= rcx::Variables)
+        return;
+    std::int16_t &v = variables_[in.number];
+    const long long value = evaluate(in.operand);
+    switch (in.opcode()) {
+    case op::SetVar:
+        v = wrap16(value);
+        break;
+    case op::AddVar:
+        v = wrap16(v + value);
+        break;
+    case op::SubVar:
+        v = wrap16(v - value);
+        break;
+    case op::MulVar:
+        v = wrap16(v * value);
+        break;
+    case op::DivVar:
+        if (value != 0)  // division by zero leaves the variable as it was
+            v = wrap16(v / value);
+        break;
+    case op::SgnVar:
+        v = value > 0 ? 1 : value < 0 ? -1 : 0;
+        break;
+    case op::AbsVar:
+        v = value == -32768 ? 32767 : wrap16(std::llabs(value));
+        break;
+    default:
+        break;
+    }
+}
+
+bool Firmware::compare(const Instruction &in)
+{
+    const int a = evaluate(in.operand);
+    const int b = evaluate(in.operand2);
+    switch (in.setting) {
+    case rel::LessOrEqual:
+        return a <= b;
+    case rel::GreaterOrEqual:
+        return a >= b;
+    case rel::NotEqual:
+        return a != b;
+    default:
+        return a == b;
+    }
+}
+
+void Firmware::execute(Task &task, const Instruction &in)
+{
+    switch (in.opcode()) {
+    case op::SetVar:
+    case op::AddVar:
+    case op::SubVar:
+    case op::DivVar:
+    case op::MulVar:
+    case op::SgnVar:
+    case op::AbsVar:
+        arithmetic(in);
+        break;
+    case op::MotorOnOff:
+        setOutputs(in.number);
+        break;
+    case op::MotorDirection:
+        setDirection(in.number);
+        break;
+    case op::MotorPower:
+        setPower(in.number, evaluate(in.operand));
+        break;
+    case op::Wait:
+        task.waitUntil = now_ + 10LL * std::max(0, evaluate(in.operand));
+        break;
+    case op::CallSubroutine: {
+        if (in.number >= rcx::SubroutinesPerSlot)
+            break;
+        const auto &sub = piece(runningSlot_, PieceKind::Subroutine, in.number);
+        if (!sub)
+            break;
+        if (task.returnPc >= 0) {
+            // A task has one return address; a call from a subroutine would lose it.
+            trace_.addEvent(now_, TraceEvent::Kind::Fault,
+                            QStringLiteral("task %1: call of subroutine %2 from a subroutine ignored").arg(task.number).arg(in.number));
+            break;
+        }
+        task.taskCode = task.code;
+        task.returnPc = task.pc;
+        task.code = *sub;
+        task.pc = 0;
+        break;
+    }
+    case op::Return:
+        if (task.returnPc >= 0) {
+            task.code = task.taskCode;
+            task.pc = task.returnPc;
+            task.returnPc = -1;
+        } else {
+            endTask(task);
+        }
+        break;
+    case op::StartTask:
+        startTask(in.number);
+        break;
+    case op::StopTask:
+        stopTask(in.number);
+        break;
+    case op::StopAllTasks:
+        stopAll();
+        break;
+    case op::SensorType:
+        if (in.number < InputCount) {
+            sensors_[in.number] = {in.setting, defaultMode(in.setting)};
+            if (in.number == RotationInput)
+                robot_.sensorCounting = in.setting == RotationSensorType;
+        }
+        break;
+    case op::SensorMode:
+        if (in.number < InputCount)
+            sensors_[in.number].mode = in.setting;
+        break;
+    case op::ClearSensor:
+        if (in.number == RotationInput)
+            robot_.clearRotationCount();
+        break;
+    case op::PlaySound:
+        playSound(in.number);
+        break;
+    case op::JumpNear:
+    case op::JumpFar:
+        jump(task, in.target);
+        break;
+    case op::CompareBranchNear:
+    case op::CompareBranchFar:
+        if (compare(in))
+            jump(task, in.target);
+        break;
+    case op::SetLoopCounter:
+        if (task.loopCounters.size() == LoopCounterDepth)
+            task.loopCounters.removeFirst();
+        task.loopCounters.append(evaluate(in.operand));
+        break;
+    case op::DecLoopNear:
+    case op::DecLoopFar:
+        // Count down; below zero the loop is done and the counter goes.
+        if (!task.loopCounters.isEmpty() && --task.loopCounters.last() >= 0)
+            break;
+        if (!task.loopCounters.isEmpty())
+            task.loopCounters.removeLast();
+        jump(task, in.target);
+        break;
+    default:
+        break;
+    }
+}
+
+QStringList Firmware::listing() const
+{
+    QStringList lines;
+    for (int slot = 0; slot < rcx::ProgramSlots; ++slot) {
+        for (PieceKind kind : {PieceKind::Task, PieceKind::Subroutine}) {
+            const int count = kind == PieceKind::Task ? rcx::TasksPerSlot : rcx::SubroutinesPerSlot;
+            for (int n = 0; n < count; ++n) {
+                const auto &code = piece(slot, kind, n);
+                if (!code)
+                    continue;
+                lines << QStringLiteral("%1, %2 bytes").arg(pieceName(kind, n, slot)).arg(code->size());
+                for (const QString &line : disassemble(*code))
+                    lines << QStringLiteral("  ") + line;
+            }
+        }
+    }
+    return lines;
+}
+
+}  // namespace velt::brick

@@ -1,0 +1,141 @@
+#pragma once
+
+// The standard firmware of the virtual brick: program slots, variables, downloads and the
+// bytecode interpreter that runs the tasks, interleaved, on the brick's millisecond clock.
+
+#include "bytecode.h"
+#include "rcx_protocol.h"
+#include "robot.h"
+#include "trace.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QRandomGenerator>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace velt::brick {
+
+enum class PieceKind { Task, Subroutine };
+
+struct ProgramSlot {
+    std::array<std::optional<QByteArray>, rcx::TasksPerSlot> tasks;
+    std::array<std::optional<QByteArray>, rcx::SubroutinesPerSlot> subroutines;
+};
+
+struct Sensor {
+    std::uint8_t type = 0;
+    std::uint8_t mode = 0;  // mode << 5 | slope
+};
+
+// How many loop counters a task can hold at once; a fifth pushes the oldest out.
+inline constexpr int LoopCounterDepth = 4;
+
+class Firmware {
+public:
+    // clock: the brick's time in ms, read whenever the firmware needs the time.
+    Firmware(Robot &robot, Trace &trace, const qint64 &clock, quint32 seed);
+
+    // Power on: no program runs, outputs float at full power forward, sensors unset. Programs
+    // and variables stay, as they do in the brick's memory.
+    void reset();
+
+    // Instructions a task runs in one millisecond before the next task has its turn.
+    int instructionsPerTick = 3;
+
+    std::int16_t variable(int number) const;
+    void setVariable(int number, int value);
+    const std::array<std::int16_t, rcx::Variables> &variables() const { return variables_; }
+
+    // The value of a source with its argument (variable, timer, constant, sensor, ...).
+    int evaluate(rcx::Operand operand);
+
+    int selectedSlot() const { return selectedSlot_; }
+    // Also stops a running program. A slot outside 0..4 is ignored.
+    void selectProgram(int slot);
+    const ProgramSlot &programSlot(int slot) const { return slots_[slot]; }
+    const std::optional<QByteArray> &piece(int slot, PieceKind kind, int number) const;
+    int memoryUsed() const;  // bytes of all pieces in all slots
+
+    // Downloads into the selected slot. beginDownload returns a status of rcx::status; a
+    // transfer block returns one too, or nothing when its sequence number is out of order.
+    std::uint8_t beginDownload(PieceKind kind, int number, int length);
+    std::optional<std::uint8_t> transferBlock(int sequence, const QByteArray &data, std::uint8_t sum);
+    void deletePiece(PieceKind kind, int number);
+    void deleteAll(PieceKind kind);
+
+    // Starts (or restarts) task 0 of the selected slot.
+    void run();
+    void startTask(int number);
+    void stopTask(int number);
+    void stopAll();
+    bool isRunning() const;
+    bool isTaskRunning(int number) const { return tasks_[number].running; }
+
+    void setOutputs(std::uint8_t maskAndMode);
+    void setDirection(std::uint8_t maskAndDirection);
+    void setPower(std::uint8_t mask, int power);
+    void playSound(int sound);
+
+    // One millisecond of program time: every running task has its turn.
+    void tick();
+
+    // Every stored piece of every slot, disassembled.
+    QStringList listing() const;
+
+private:
+    struct Task {
+        bool running = false;
+        int number = 0;
+        QByteArray code;       // the piece being run: the task's own, or a subroutine's
+        int pc = 0;            // bytes into code
+        QByteArray taskCode;   // the task's piece while a subroutine runs
+        int returnPc = -1;     // the one return address of the task; -1 outside a subroutine
+        qint64 waitUntil = 0;  // ms
+        QList<int> loopCounters;
+    };
+
+    struct Download {
+        bool active = false;
+        PieceKind kind = PieceKind::Task;
+        int number = 0;
+        int slot = 0;
+        int length = 0;
+        int nextSequence = 1;
+        QByteArray data;
+    };
+
+    std::optional<QByteArray> &pieceRef(int slot, PieceKind kind, int number);
+    void step(Task &task);
+    void execute(Task &task, const rcx::Instruction &in);
+    void endTask(Task &task, const QString &why = {});
+    bool jump(Task &task, int target);
+    void arithmetic(const rcx::Instruction &in);
+    bool compare(const rcx::Instruction &in);
+    void outputsChanged(std::uint8_t mask);
+    int sensorValue(int input) const;
+    int motorState(int output) const;
+    QString pieceName(PieceKind kind, int number, int slot) const;
+
+    Robot &robot_;
+    Trace &trace_;
+    const qint64 &now_;
+    QRandomGenerator random_;
+    std::array<ProgramSlot, rcx::ProgramSlots> slots_{};
+    std::array<std::int16_t, rcx::Variables> variables_{};
+    std::array<Task, rcx::TasksPerSlot> tasks_{};
+    std::array<Sensor, InputCount> sensors_{};
+    std::array<qint64, 4> timerStart_{};
+    int selectedSlot_ = 0;
+    int runningSlot_ = 0;
+    bool programRunning_ = false;
+    Download download_;
+};
+
+QString slotName(int slot);  // "slot 1" for slot 0, as the brick's display counts
+QString soundName(int sound);
+
+}  // namespace velt::brick

@@ -1,0 +1,63 @@
+#include "robot.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace velt::brick {
+
+namespace {
+constexpr int OutputA = 0;
+constexpr int OutputC = 2;
+}  // namespace
+
+Robot::Robot(RobotSettings settings) : settings_(settings) {}
+
+double Robot::wheel(int output, bool mirrored) const
+{
+    const Motor &m = motors_[output];
+    if (m.mode != MotorMode::On)
+        return 0;
+    const double sense = m.forward != mirrored ? 1.0 : -1.0;
+    return sense * (m.power + 1) / 4.0;
+}
+
+double Robot::speed() const
+{
+    return (wheel(OutputA, false) + wheel(OutputC, true)) / 2 * settings_.centimetresPerSecond;
+}
+
+double Robot::turnRate() const
+{
+    return (wheel(OutputC, true) - wheel(OutputA, false)) / 2 * settings_.degreesPerSecond;
+}
+
+bool Robot::isMoving() const { return speed() != 0 || turnRate() != 0; }
+
+bool Robot::isCurving() const { return speed() != 0 && turnRate() != 0; }
+
+void Robot::advance(double milliseconds)
+{
+    const double seconds = milliseconds / 1000.0;
+    const double distance = speed() * seconds;
+    const double turn = turnRate() * seconds;
+    if (distance == 0 && turn == 0)
+        return;
+    // Along the chord at the mean heading: exact for straight runs and turns on the spot, and
+    // close enough for curves at millisecond steps.
+    const double mean = (pose_.heading + turn / 2) * std::numbers::pi / 180.0;
+    pose_.x += distance * std::sin(mean);
+    pose_.y += distance * std::cos(mean);
+    pose_.heading += turn;
+    if (sensorCounting)
+        rotation_ += distance * settings_.impulsesPerCentimetre - turn * settings_.impulsesPerDegree;
+}
+
+int Robot::rotationCount() const
+{
+    // A 16-bit counter in the firmware, truncated towards zero: an impulse counts once it is whole.
+    // The small allowance keeps 31.9999999 from rounding errors of many short steps at 32.
+    const double allowance = rotation_ < 0 ? -1e-6 : 1e-6;
+    return static_cast<std::int16_t>(static_cast<long long>(std::trunc(rotation_ + allowance)));
+}
+
+}  // namespace velt::brick

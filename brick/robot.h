@@ -1,0 +1,81 @@
+#pragma once
+
+// The robot on the brick's outputs: two wheels on outputs A and C, a rotation sensor on input 1.
+// Ahead is A forward with C reverse (the wheels face each other); both forward turn it left on
+// the spot, both reverse turn it right. The floor has x to the east and y to the north, in cm;
+// the heading is in degrees clockwise from north.
+
+#include <QtGlobal>
+
+#include <array>
+#include <cstdint>
+
+namespace velt::brick {
+
+// Speeds at power level 3; other levels scale with (power + 1) / 4. The defaults match the
+// resident programs' calibration: 10 cm in 0.50 s, a 90 degree turn in 0.90 s, 32 impulses per
+// 10 cm and 25 per 90 degrees.
+struct RobotSettings {
+    double centimetresPerSecond = 20.0;
+    double degreesPerSecond = 100.0;
+    double impulsesPerCentimetre = 3.2;
+    double impulsesPerDegree = 25.0 / 90.0;
+};
+
+enum class MotorMode { Float, Off, On };
+
+struct Motor {
+    MotorMode mode = MotorMode::Float;
+    bool forward = true;
+    int power = 7;  // 0..7
+};
+
+struct Pose {
+    double x = 0;        // cm, east
+    double y = 0;        // cm, north
+    double heading = 0;  // degrees clockwise from north, not brought back into 0..360
+};
+
+inline constexpr int OutputCount = 3;  // A, B, C
+inline constexpr int InputCount = 3;
+inline constexpr int RotationInput = 0;  // input 1 on the brick's face
+
+class Robot {
+public:
+    explicit Robot(RobotSettings settings = {});
+
+    const RobotSettings &settings() const { return settings_; }
+    void setSettings(const RobotSettings &settings) { settings_ = settings; }
+
+    std::array<Motor, OutputCount> &motors() { return motors_; }
+    const std::array<Motor, OutputCount> &motors() const { return motors_; }
+
+    // Moves the robot by what its wheels do in that many milliseconds.
+    void advance(double milliseconds);
+
+    bool isMoving() const;
+    // Moving along a curve (not straight, not on the spot), where a path needs more points.
+    bool isCurving() const;
+
+    const Pose &pose() const { return pose_; }
+    void place(const Pose &pose) { pose_ = pose; }
+
+    // Rotation sensor on input 1: counts while the wheel on A turns, signed by its sense
+    // (ahead and left turns count up). Only when the input is set to the rotation sensor type.
+    bool sensorCounting = false;
+    int rotationCount() const;
+    void clearRotationCount() { rotation_ = 0; }
+
+private:
+    // Wheel speed in units of the power-3 speed, positive when it pushes the robot ahead.
+    double wheel(int output, bool mirrored) const;
+    double speed() const;      // cm/s, positive ahead
+    double turnRate() const;   // degrees/s, positive clockwise
+
+    RobotSettings settings_;
+    std::array<Motor, OutputCount> motors_{};
+    Pose pose_;
+    double rotation_ = 0;  // impulses, kept fractional so that short steps add up
+};
+
+}  // namespace velt::brick

@@ -1,0 +1,62 @@
+#pragma once
+
+// What the virtual brick did, for tests, the brick window and velt-brick's output: the robot's
+// path on the floor and the events (motors, sounds, tasks, downloads) on the brick's clock.
+
+#include "robot.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace velt::brick {
+
+struct PathPoint {
+    qint64 time = 0;  // ms on the brick's clock
+    Pose pose;
+};
+
+struct TraceEvent {
+    enum class Kind {
+        Motor,     // an output changed: text like "A on fwd 3, C on rev 3"
+        Sound,     // text: the sound's number and name
+        Task,      // a task started or ended
+        Program,   // a program started or ended, the brick was switched off or on
+        Download,  // a piece was stored or deleted, a download was refused
+        Fault,     // a fault of the running program (unknown instruction, bad jump, nested call)
+        Command,   // a request that the brick does not know
+    };
+    qint64 time = 0;  // ms on the brick's clock
+    Kind kind = Kind::Program;
+    QString text;
+};
+
+QString kindName(TraceEvent::Kind kind);
+
+// "12.345 s  motor  A on fwd 3"
+QString formatEvent(const TraceEvent &event);
+// "12.345 s  path  x 10.0 cm  y 0.0 cm  heading 90.0"
+QString formatPathPoint(const PathPoint &point);
+
+class Trace {
+public:
+    const QList<PathPoint> &path() const { return path_; }
+    const QList<TraceEvent> &events() const { return events_; }
+    QList<TraceEvent> events(TraceEvent::Kind kind) const;
+
+    void addEvent(qint64 time, TraceEvent::Kind kind, const QString &text);
+    // Adds the point unless the robot stands where the last point has it.
+    void addPathPoint(qint64 time, const Pose &pose);
+    void clear();
+
+    // Called for every new event and path point, as they happen.
+    std::function<void(const TraceEvent &)> onEvent;
+    std::function<void(const PathPoint &)> onPathPoint;
+
+private:
+    QList<PathPoint> path_;
+    QList<TraceEvent> events_;
+};
+
+}  // namespace velt::brick

@@ -1,0 +1,215 @@
+#include "brick_console.h"
+
+#include "brick.h"
+
+#include <QSocketNotifier>
+
+#include <unistd.h>
+
+namespace velt::brick {
+
+namespace {
+const char *const HelpText[] = {
+    "run [SLOT]     press Run: start task 0 of program slot SLOT (1 to 5; default: the selected one)",
+    "stop           stop the program and the motors",
+    "vars           the 32 variables",
+    "list           the stored pieces of every slot and the program memory used",
+    "disasm [SLOT]  the stored pieces disassembled (all slots, or one)",
+    "path           the path driven so far: time, x and y in cm (y to the north), heading in degrees",
+    "follow         print the path as it is driven; again to stop",
+    "events         everything the brick did so far",
+    "status         power, selected slot, running tasks, motors, where the robot stands",
+    "off, on        switch the brick off or on (programs and variables stay)",
+    "help           this list",
+    "quit           end velt-brick",
+};
+
+QString motorText(const Motor &m)
+{
+    const char *mode = m.mode == MotorMode::On ? "on" : m.mode == MotorMode::Off ? "off" : "float";
+    return QStringLiteral("%1 %2 %3").arg(QLatin1String(mode), m.forward ? "fwd" : "rev").arg(m.power);
+}
+}  // namespace
+
+BrickConsole::BrickConsole(Brick &brick, std::FILE *out, QObject *parent) : QObject(parent), brick_(brick), out_(out)
+{
+    brick_.trace().onEvent = [this](const TraceEvent &event) {
+        if (printEvents_)
+            print(formatEvent(event));
+    };
+    brick_.trace().onPathPoint = [this](const PathPoint &point) {
+        if (followPath_)
+            print(formatPathPoint(point));
+    };
+}
+
+void BrickConsole::printBanner(const QString &slavePath, const QString &linkPath)
+{
+    QString where = QStringLiteral("velt-brick: serving a virtual RCX on %1").arg(slavePath);
+    if (!linkPath.isEmpty())
+        where += QStringLiteral(" (link %1)").arg(linkPath);
+    print(where);
+    print(QStringLiteral("Type help for the commands."));
+}
+
+void BrickConsole::readCommandsFrom(int fd)
+{
+    inputFd_ = fd;
+    input_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(input_, &QSocketNotifier::activated, this, &BrickConsole::readInput);
+}
+
+void BrickConsole::readInput()
+{
+    char buffer[1024];
+    const ssize_t n = ::read(inputFd_, buffer, sizeof buffer);
+    if (n <= 0) {
+        // End of input: go on serving the brick until a signal ends velt-brick.
+        input_->setEnabled(false);
+        return;
+    }
+    pending_.append(buffer, int(n));
+    for (int end = pending_.indexOf('\n'); end >= 0; end = pending_.indexOf('\n')) {
+        const QString line = QString::fromLocal8Bit(pending_.left(end)).trimmed();
+        pending_.remove(0, end + 1);
+        if (!line.isEmpty())
+            execute(line);
+    }
+}
+
+void BrickConsole::print(const QString &line)
+{
+    std::fputs(qPrintable(line), out_);
+    std::fputc('\n', out_);
+    std::fflush(out_);
+}
+
+void BrickConsole::print(const QStringList &lines)
+{
+    for (const QString &line : lines)
+        print(line);
+}
+
+bool BrickConsole::slotArgument(const QStringList &words, int *slot)
+{
+    if (words.size() < 2)
+        return true;
+    bool ok = false;
+    const int number = words[1].toInt(&ok);
+    if (!ok || number < 1 || number > rcx::ProgramSlots || words.size() > 2) {
+        print(QStringLiteral("%1: the slot is a number from 1 to 5").arg(words[0]));
+        return false;
+    }
+    *slot = number - 1;
+    return true;
+}
+
+void BrickConsole::execute(const QString &line)
+{
+    const QStringList words = line.split(' ', Qt::SkipEmptyParts);
+    const QString command = words[0].toLower();
+    if (command == QLatin1String("run")) {
+        int slot = brick_.firmware().selectedSlot();
+        if (!slotArgument(words, &slot))
+            return;
+        if (!brick_.isOn())
+            print(QStringLiteral("run: the brick is switched off"));
+        else if (!brick_.firmware().piece(slot, PieceKind::Task, 0))
+            print(QStringLiteral("run: %1 has no task 0").arg(slotName(slot)));
+        else
+            brick_.run(slot);
+    } else if (command == QLatin1String("stop")) {
+        brick_.stop();
+    } else if (command == QLatin1String("vars")) {
+        print(variables());
+    } else if (command == QLatin1String("list")) {
+        print(pieces());
+    } else if (command == QLatin1String("disasm")) {
+        int slot = -1;
+        if (!slotArgument(words, &slot))
+            return;
+        const QStringList listing = brick_.firmware().listing();
+        const QString prefix = slot >= 0 ? slotName(slot) + ',' : QString();
+        bool inSlot = false;
+        for (const QString &l : listing) {
+            if (!l.startsWith(' '))
+                inSlot = l.startsWith(prefix);
+            if (inSlot)
+                print(l);
+        }
+        if (listing.isEmpty())
+            print(QStringLiteral("nothing stored"));
+    } else if (command == QLatin1String("path")) {
+        for (const PathPoint &point : brick_.trace().path())
+            print(formatPathPoint(point));
+    } else if (command == QLatin1String("follow")) {
+        followPath_ = !followPath_;
+        print(followPath_ ? QStringLiteral("following the path") : QStringLiteral("no longer following the path"));
+    } else if (command == QLatin1String("events")) {
+        for (const TraceEvent &event : brick_.trace().events())
+            print(formatEvent(event));
+    } else if (command == QLatin1String("status")) {
+        print(status());
+    } else if (command == QLatin1String("off")) {
+        brick_.switchOff();
+    } else if (command == QLatin1String("on")) {
+        brick_.switchOn();
+    } else if (command == QLatin1String("help")) {
+        for (const char *text : HelpText)
+            print(QString::fromLatin1(text));
+    } else if (command == QLatin1String("quit") || command == QLatin1String("exit")) {
+        emit quitRequested();
+    } else {
+        print(QStringLiteral("unknown command \"%1\"; type help for the commands").arg(words[0]));
+    }
+}
+
+QStringList BrickConsole::variables() const
+{
+    QStringList lines;
+    const auto &vars = brick_.firmware().variables();
+    for (int i = 0; i < int(vars.size()); ++i)
+        lines << QStringLiteral("var[%1] = %2").arg(i).arg(vars[i]);
+    return lines;
+}
+
+QStringList BrickConsole::pieces() const
+{
+    QStringList lines;
+    const Firmware &fw = brick_.firmware();
+    for (int slot = 0; slot < rcx::ProgramSlots; ++slot) {
+        QStringList stored;
+        for (int n = 0; n < rcx::TasksPerSlot; ++n) {
+            if (const auto &code = fw.piece(slot, PieceKind::Task, n))
+                stored << QStringLiteral("task %1 (%2 bytes)").arg(n).arg(code->size());
+        }
+        for (int n = 0; n < rcx::SubroutinesPerSlot; ++n) {
+            if (const auto &code = fw.piece(slot, PieceKind::Subroutine, n))
+                stored << QStringLiteral("subroutine %1 (%2 bytes)").arg(n).arg(code->size());
+        }
+        lines << QStringLiteral("%1%2: %3").arg(slotName(slot), slot == fw.selectedSlot() ? " (selected)" : "",
+                                                stored.isEmpty() ? QStringLiteral("empty") : stored.join(", "));
+    }
+    lines << QStringLiteral("program memory: %1 of %2 bytes used").arg(fw.memoryUsed()).arg(rcx::ProgramMemoryBytes);
+    return lines;
+}
+
+QStringList BrickConsole::status() const
+{
+    const Firmware &fw = brick_.firmware();
+    QStringList running;
+    for (int n = 0; n < rcx::TasksPerSlot; ++n) {
+        if (fw.isTaskRunning(n))
+            running << QString::number(n);
+    }
+    const auto &motors = brick_.robot().motors();
+    const Pose &pose = brick_.robot().pose();
+    return {
+        QStringLiteral("brick: %1, %2 selected, clock %3 s").arg(brick_.isOn() ? "on" : "off", slotName(fw.selectedSlot())).arg(brick_.now() / 1000.0, 0, 'f', 3),
+        QStringLiteral("tasks running: %1").arg(running.isEmpty() ? QStringLiteral("none") : running.join(' ')),
+        QStringLiteral("motors: A %1, B %2, C %3").arg(motorText(motors[0]), motorText(motors[1]), motorText(motors[2])),
+        QStringLiteral("robot: x %1 cm, y %2 cm, heading %3, rotation sensor %4").arg(pose.x, 0, 'f', 1).arg(pose.y, 0, 'f', 1).arg(pose.heading, 0, 'f', 1).arg(brick_.robot().rotationCount()),
+    };
+}
+
+}  // namespace velt::brick

@@ -1,0 +1,117 @@
+// velt-brick: a virtual RCX brick on a pseudo-terminal, with commands on standard input.
+
+#include "brick.h"
+#include "brick_console.h"
+#include "brick_runner.h"
+#include "pty_server.h"
+#include "rcx_protocol.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+using namespace velt::brick;
+
+namespace {
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto n = ::write(signalPipe[1], &byte, 1);
+}
+
+// SIGINT and SIGTERM end the event loop, so that the link is removed on the way out.
+void quitOnSignals(QCoreApplication &app)
+{
+    if (::pipe(signalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+}
+
+bool parseRate(const QString &text, double *rate)
+{
+    bool ok = false;
+    *rate = text.toDouble(&ok);
+    return ok && *rate >= 0 && *rate <= 1;
+}
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("velt-brick"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "A virtual LEGO RCX brick with its standard firmware and a two-wheeled robot, served on a "
+        "pseudo-terminal as if it were an infrared tower's serial port. Type help for its commands."));
+    parser.addHelpOption();
+    const QCommandLineOption link(QStringLiteral("link"), QStringLiteral("Make PATH a symbolic link to the pseudo-terminal."), QStringLiteral("PATH"));
+    const QCommandLineOption speed(QStringLiteral("speed"), QStringLiteral("Run N times faster than real time; 0 = as fast as possible (default 1)."), QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption loss(QStringLiteral("loss"), QStringLiteral("Lose bytes at this rate (0..1), both ways."), QStringLiteral("RATE"), QStringLiteral("0"));
+    const QCommandLineOption corrupt(QStringLiteral("corrupt"), QStringLiteral("Flip a bit in bytes at this rate (0..1), both ways."), QStringLiteral("RATE"), QStringLiteral("0"));
+    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the faults and the random source (default 1)."), QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption noAnswer(QStringLiteral("no-answer"), QStringLiteral("The brick answers nothing (the tower still echoes)."));
+    const QCommandLineOption noFirmware(QStringLiteral("no-firmware"), QStringLiteral("No firmware loaded: version 0.0, downloads and programs fail."));
+    const QCommandLineOption noEcho(QStringLiteral("no-echo"), QStringLiteral("No echo of the sent bytes (as the USB tower)."));
+    const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Do not print events as they happen."));
+    const QCommandLineOption follow(QStringLiteral("follow"), QStringLiteral("Print the path as it is driven."));
+    parser.addOptions({link, speed, loss, corrupt, seed, noAnswer, noFirmware, noEcho, quiet, follow});
+    parser.process(app);
+
+    BrickSettings settings;
+    bool ok = true;
+    const double speedValue = parser.value(speed).toDouble(&ok);
+    if (!ok || speedValue < 0) {
+        std::fprintf(stderr, "velt-brick: --speed needs a number of 0 or more\n");
+        return 2;
+    }
+    if (!parseRate(parser.value(loss), &settings.lossRate) || !parseRate(parser.value(corrupt), &settings.corruptRate)) {
+        std::fprintf(stderr, "velt-brick: --loss and --corrupt need a rate from 0 to 1\n");
+        return 2;
+    }
+    settings.seed = parser.value(seed).toUInt(&ok);
+    if (!ok) {
+        std::fprintf(stderr, "velt-brick: --seed needs a whole number of 0 or more\n");
+        return 2;
+    }
+    settings.answers = !parser.isSet(noAnswer);
+    settings.firmwareLoaded = !parser.isSet(noFirmware);
+    settings.echo = !parser.isSet(noEcho);
+
+    Brick brick(settings);
+    PtyServer pty;
+    QString error;
+    if (!pty.open(&error)) {
+        std::fprintf(stderr, "velt-brick: %s\n", qPrintable(error));
+        return 1;
+    }
+    if (parser.isSet(link) && !pty.createLink(parser.value(link), &error)) {
+        std::fprintf(stderr, "velt-brick: %s\n", qPrintable(error));
+        return 1;
+    }
+    pty.setByteTime(speedValue > 0 ? velt::rcx::MillisecondsPerByte / speedValue : 0);
+    brick.setSender([&pty](const QByteArray &bytes) { pty.write(bytes); });
+    QObject::connect(&pty, &PtyServer::received, [&brick](const QByteArray &bytes) { brick.receive(bytes); });
+
+    BrickRunner runner(brick);
+    runner.setSpeed(speedValue);
+    BrickConsole console(brick, stdout);
+    console.setPrintEvents(!parser.isSet(quiet));
+    console.setFollowPath(parser.isSet(follow));
+    console.printBanner(pty.slavePath(), pty.linkPath());
+    console.readCommandsFrom(STDIN_FILENO);
+    QObject::connect(&console, &BrickConsole::quitRequested, &app, &QCoreApplication::quit);
+
+    quitOnSignals(app);
+    runner.start();
+    return app.exec();
+}
