@@ -6,11 +6,14 @@
 
 namespace velt::rcx {
 
-Calibration ReadCalibration(BrickOperations &brick)
+std::optional<Calibration> ReadCalibration(BrickOperations &brick, const std::function<bool()> &answered)
 {
     Calibration values{};
-    for (std::size_t i = 0; i < CalibrationVariables.size(); ++i)
+    for (std::size_t i = 0; i < CalibrationVariables.size(); ++i) {
         values[i] = brick.PollValue(Source::Variable, CalibrationVariables[i]);
+        if (answered && !answered())
+            return std::nullopt;
+    }
     return values;
 }
 

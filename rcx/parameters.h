@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace velt::rcx {
@@ -16,8 +17,9 @@ namespace velt::rcx {
 inline constexpr std::array<qint16, 4> CalibrationVariables{2, 3, 4, 5};
 using Calibration = std::array<qint16, 4>;
 
-// Reads variables 2, 3, 4 and 5, in that order.
-Calibration ReadCalibration(BrickOperations &brick);
+// Reads variables 2, 3, 4 and 5, in that order. answered, when given, is asked after each read
+// whether the brick answered it; at the first that it did not, the result is nothing.
+std::optional<Calibration> ReadCalibration(BrickOperations &brick, const std::function<bool()> &answered = {});
 
 // Sets variables 2, 3, 4 and 5, in that order, to constants. Stops at the first one the brick does
 // not confirm and returns false, so that a brick that stopped answering is reported, not ignored.

@@ -1,0 +1,35 @@
+#include "brick_options.h"
+#include "brick_session.h"
+
+namespace veltc {
+
+namespace {
+
+constexpr const char *Usage = "download FILE [--slot N]";
+
+// Download without the window: the program checked as Test checks it, then task 1 into the slot.
+int runDownload(const QStringList &arguments, QTextStream &, QTextStream &err)
+{
+    QStringList args = arguments;
+    const auto slot = TakeSlot(args, err);
+    if (!slot)
+        return UsageError;
+    if (args.size() != 1 || args[0].startsWith(QLatin1String("--"))) {
+        err << "usage: veltc " << Usage << '\n';
+        return UsageError;
+    }
+    velt::CommandList list;
+    if (const auto status = CompileForDownload(args[0], list, err))
+        return *status;
+    BrickSession session(err);
+    if (!session.probe())
+        return Failure;
+    velt::rcx::RecordDownload(session.spirit(), list, *slot);
+    return session.finish();
+}
+
+const bool registered = registerCommand({"download", Usage, runDownload});
+
+} // namespace
+
+} // namespace veltc
