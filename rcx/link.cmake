@@ -19,3 +19,10 @@ add_library(velt_rcx STATIC
 )
 target_include_directories(velt_rcx PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(velt_rcx PUBLIC velt_rcx_protocol Qt6::Core)
+
+# The picture of the brick on the main window (Spirit1).
+add_library(velt_rcx_link_widgets STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/spirit_view.h ${CMAKE_CURRENT_LIST_DIR}/spirit_view.cpp
+)
+target_include_directories(velt_rcx_link_widgets PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(velt_rcx_link_widgets PUBLIC velt_rcx Qt6::Widgets)
