@@ -15,8 +15,8 @@ constexpr int CurvePointInterval = 100;
 std::uint8_t byteAt(const QByteArray &bytes, int at) { return static_cast<std::uint8_t>(bytes[at]); }
 int word(const QByteArray &bytes, int at) { return byteAt(bytes, at) | byteAt(bytes, at + 1) << 8; }
 
-QByteArray le16(int value) { return QByteArray{char(value & 0xFF), char(value >> 8 & 0xFF)}; }
-QByteArray be16(int value) { return QByteArray{char(value >> 8 & 0xFF), char(value & 0xFF)}; }
+QByteArray le16(int value) { return QByteArray(1, char(value & 0xFF)) + char(value >> 8 & 0xFF); }
+QByteArray be16(int value) { return QByteArray(1, char(value >> 8 & 0xFF)) + char(value & 0xFF); }
 }  // namespace
 
 Brick::Brick(const BrickSettings &settings)
