@@ -236,6 +236,7 @@ void Firmware::startTask(int number)
 {
     if (number < 0 || number >= rcx::TasksPerSlot)
         return;
+    noteProgramEnd();
     const int slot = programRunning_ ? runningSlot_ : selectedSlot_;
     const auto &code = piece(slot, PieceKind::Task, number);
     if (!code)
@@ -349,6 +350,11 @@ void Firmware::tick()
         for (int i = 0; i < instructionsPerTick && task.running && task.waitUntil <= now_; ++i)
             step(task);
     }
+    noteProgramEnd();
+}
+
+void Firmware::noteProgramEnd()
+{
     if (programRunning_ && !isRunning()) {
         programRunning_ = false;
         trace_.addEvent(now_, TraceEvent::Kind::Program, slotName(runningSlot_) + " ended");

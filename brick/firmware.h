@@ -112,6 +112,8 @@ private:
     void step(Task &task);
     void execute(Task &task, const rcx::Instruction &in);
     void endTask(Task &task, const QString &why = {});
+    // A program has ended once no task runs any more.
+    void noteProgramEnd();
     bool jump(Task &task, int target);
     void arithmetic(const rcx::Instruction &in);
     bool compare(const rcx::Instruction &in);

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 
+#include <cstdlib>
 #include <optional>
 
 namespace velt::brick::test {
@@ -83,6 +84,15 @@ struct Assembler {
         const int distance = std::abs(target - field);
         return byte(rcx::op::JumpFar).byte((target < field ? 0x80 : 0) | (distance & 0x7F)).byte(distance >> 7);
     }
+    // n bytes that must never run: adds to variable 31, padded with returns (which end a task).
+    Assembler &filler(int n)
+    {
+        for (int i = 0; i < n / 5; ++i)
+            arith(rcx::op::AddVar, 31, rcx::src::Constant, 1);
+        for (int i = 0; i < n % 5; ++i)
+            byte(rcx::op::Return);
+        return *this;
+    }
     // Compare and branch: the offset is patched by patchNear / patchFar once the target is known.
     int compareNear(int relation, int source1, int value1, int source2, int value2)
     {
@@ -131,6 +141,17 @@ inline std::optional<std::uint8_t> downloadTask(Host &host, int task, const QByt
 inline std::optional<std::uint8_t> downloadSubroutine(Host &host, int sub, const QByteArray &code)
 {
     return download(host, rcx::cmd::BeginSubroutineDownload, sub, code);
+}
+
+// Advances the brick until its program has ended; false when it still runs after limitMs.
+inline bool runUntilEnd(Brick &brick, qint64 limitMs = 60000)
+{
+    for (qint64 t = 0; t < limitMs; ++t) {
+        if (!brick.firmware().isRunning())
+            return true;
+        brick.tick();
+    }
+    return !brick.firmware().isRunning();
 }
 
 }  // namespace velt::brick::test
