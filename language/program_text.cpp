@@ -121,7 +121,9 @@ bool WriteProgramFile(const QString &path, const QString &text, TextEncoding enc
         return false;
     }
     const QByteArray bytes = EncodeProgramText(text, encoding, encodingUsed);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    // The explicit flush: commit() does not notice when writing out its buffer fails (a full
+    // disk after part of the file), and would put the cut-off file in place of the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         if (error)
             *error = QStringLiteral("Stream write error");
         return false;
