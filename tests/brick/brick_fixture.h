@@ -11,6 +11,7 @@
 #include <QByteArray>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 
 namespace velt::brick::test {
@@ -56,6 +57,15 @@ struct Host {
 };
 
 inline QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
+
+// QByteArray has no list constructor: {a, b} would mean a copies of b.
+inline QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int v : values)
+        out.append(char(v & 0xFF));
+    return out;
+}
 
 // Hand assembly with labels resolved by the same offset rule the firmware runs by: offsets count
 // from the offset field.

@@ -1,0 +1,174 @@
+// The robot on the virtual brick's outputs: moves and turns at the calibrated speeds, the
+// rotation sensor's impulses, and squares driven by hand-assembled programs.
+
+#include "brick_fixture.h"
+
+#include <QTest>
+
+using namespace velt::brick;
+using namespace velt::brick::test;
+using namespace velt::rcx;
+
+namespace {
+constexpr int Var = src::Variable;
+constexpr int Const = src::Constant;
+constexpr int AC = output::A | output::C;
+
+// Ahead: A forward, C reverse. Left on the spot: both forward; right: both reverse.
+Assembler &ahead(Assembler &a) { return a.byte(op::MotorDirection).byte(output::Forward | output::A).byte(op::MotorDirection).byte(output::C); }
+Assembler &right(Assembler &a) { return a.byte(op::MotorDirection).byte(AC); }
+Assembler &on(Assembler &a) { return a.byte(op::MotorOnOff).byte(output::On | AC); }
+Assembler &off(Assembler &a) { return a.byte(op::MotorOnOff).byte(output::Off | AC); }
+
+// Runs both motors until the rotation sensor has counted v4 impulses either way, as a robot
+// that measures its moves by the sensor does.
+Assembler &moveByImpulses(Assembler &a)
+{
+    a.byte(op::ClearSensor).byte(0).set(6, Const, 0);
+    on(a);
+    const int test = a.here();
+    const int exit = a.compareNear(rel::GreaterOrEqual, Var, 6, Var, 4);  // done when v6 >= v4
+    a.set(6, src::SensorValue, 0).arith(op::AbsVar, 6, Var, 6).jumpNear(test);
+    a.patchNear(exit, a.here());
+    return off(a);
+}
+
+struct Corner {
+    double x, y, heading;
+};
+
+// The path has a point where the robot started and one at every stop (a change of direction
+// while standing adds none).
+void compareCorners(const Brick &brick, const QList<Corner> &corners, double cm, double degrees)
+{
+    const auto &path = brick.trace().path();
+    QCOMPARE(path.size(), corners.size() + 1);
+    for (int i = 0; i < corners.size(); ++i) {
+        const Pose &at = path[i + 1].pose;
+        const QString where = QStringLiteral("corner %1 at %2, %3, heading %4").arg(i).arg(at.x).arg(at.y).arg(at.heading);
+        QVERIFY2(std::abs(at.x - corners[i].x) <= cm, qPrintable(where));
+        QVERIFY2(std::abs(at.y - corners[i].y) <= cm, qPrintable(where));
+        QVERIFY2(std::abs(at.heading - corners[i].heading) <= degrees, qPrintable(where));
+    }
+}
+
+const QList<Corner> SquareCorners = {{0, 40, 0}, {0, 40, 90}, {40, 40, 90}, {40, 40, 180},
+                                     {40, 0, 180}, {40, 0, 270}, {0, 0, 270}, {0, 0, 360}};
+}  // namespace
+
+class TestBrickRobot : public QObject {
+    Q_OBJECT
+private slots:
+    void moves_data();
+    void moves();
+    void squareByTime();
+    void squareByRotationSensor();
+};
+
+void TestBrickRobot::moves_data()
+{
+    QTest::addColumn<bool>("aForward");
+    QTest::addColumn<bool>("cForward");
+    QTest::addColumn<int>("power");
+    QTest::addColumn<int>("milliseconds");
+    QTest::addColumn<double>("centimetresPerSecond");
+    QTest::addColumn<double>("degreesPerSecond");
+    QTest::addColumn<double>("y");        // cm ahead (north)
+    QTest::addColumn<double>("heading");  // degrees
+    QTest::addColumn<int>("impulses");
+
+    QTest::newRow("10 cm ahead in 0.50 s at power 3") << true << false << 3 << 500 << 20.0 << 100.0 << 10.0 << 0.0 << 32;
+    QTest::newRow("10 cm back") << false << true << 3 << 500 << 20.0 << 100.0 << -10.0 << 0.0 << -32;
+    QTest::newRow("90 degrees left in 0.90 s") << true << true << 3 << 900 << 20.0 << 100.0 << 0.0 << -90.0 << 25;
+    QTest::newRow("90 degrees right in 0.90 s") << false << false << 3 << 900 << 20.0 << 100.0 << 0.0 << 90.0 << -25;
+    QTest::newRow("power 7 drives twice as fast") << true << false << 7 << 500 << 20.0 << 100.0 << 20.0 << 0.0 << 64;
+    QTest::newRow("a fast robot: 15 cm in 0.50 s") << true << false << 3 << 500 << 30.0 << 100.0 << 15.0 << 0.0 << 48;
+    QTest::newRow("a slow turner: 45 degrees in 0.90 s") << false << false << 3 << 900 << 20.0 << 50.0 << 0.0 << 45.0 << -12;
+}
+
+void TestBrickRobot::moves()
+{
+    QFETCH(bool, aForward);
+    QFETCH(bool, cForward);
+    QFETCH(int, power);
+    QFETCH(int, milliseconds);
+    QFETCH(double, centimetresPerSecond);
+    QFETCH(double, degreesPerSecond);
+    QFETCH(double, y);
+    QFETCH(double, heading);
+    QFETCH(int, impulses);
+
+    BrickSettings settings;
+    settings.robot.centimetresPerSecond = centimetresPerSecond;
+    settings.robot.degreesPerSecond = degreesPerSecond;
+    Host host(settings);
+    QCOMPARE(downloadTask(host, 0, hex("320004")), status::Ok);  // input 1: rotation sensor
+    host.brick.run(0);
+    QVERIFY(runUntilEnd(host.brick));
+
+    host.send(bytes({cmd::MotorPower, AC, Const, power}));
+    host.send(bytes({cmd::Direction, (aForward ? output::Forward : 0) | output::A}));
+    host.send(bytes({cmd::Direction, (cForward ? output::Forward : 0) | output::C}));
+    host.send(bytes({cmd::OnOff, output::On | AC}));
+    host.brick.advance(milliseconds);
+    host.send(bytes({cmd::OnOff, output::Off | AC}));
+    host.brick.advance(100);
+
+    const Pose &pose = host.brick.robot().pose();
+    QVERIFY(std::abs(pose.x) < 1e-6);
+    QVERIFY(std::abs(pose.y - y) < 1e-6);
+    QVERIFY(std::abs(pose.heading - heading) < 1e-6);
+    QCOMPARE(host.send(hex("120900")).value_or(QByteArray()), bytes({0xED, impulses, impulses >> 8}));
+    QCOMPARE(host.brick.trace().path().last().pose.y, pose.y);
+}
+
+void TestBrickRobot::squareByTime()
+{
+    // 40 cm at 10 cm a 0.50 s, then 90 degrees right in 0.90 s, four times.
+    Assembler a;
+    a.byte(op::MotorPower).byte(AC).byte(Const).byte(3);
+    a.byte(op::SetLoopCounter).byte(Const).byte(4);
+    const int step = a.here();
+    a.byte(op::DecLoopNear).byte(0);
+    ahead(a);
+    on(a).wait(200);
+    off(a);
+    right(a);
+    on(a).wait(90);
+    off(a).jumpNear(step);
+    a.patchNear(step + 1, a.here());
+
+    Host host;
+    QCOMPARE(downloadTask(host, 0, a.code), status::Ok);
+    host.brick.run(0);
+    QVERIFY(runUntilEnd(host.brick));
+    compareCorners(host.brick, SquareCorners, 0.2, 0.5);
+}
+
+void TestBrickRobot::squareByRotationSensor()
+{
+    // The same square measured by impulses: v4 = 128 for 40 cm, 25 for 90 degrees.
+    Assembler a;
+    a.byte(op::SensorType).byte(0).byte(RotationSensorType);
+    a.byte(op::MotorPower).byte(AC).byte(Const).byte(3);
+    a.set(1, Const, 4);
+    const int test = a.here();
+    const int exit = a.compareNear(rel::GreaterOrEqual, Const, 0, Var, 1);
+    a.arith(op::SubVar, 1, Const, 1);
+    ahead(a).set(4, Const, 128);
+    moveByImpulses(a);
+    right(a).set(4, Const, 25);
+    moveByImpulses(a);
+    a.jumpFar(test);
+    a.patchNear(exit, a.here());
+
+    Host host;
+    QCOMPARE(downloadTask(host, 0, a.code), status::Ok);
+    host.brick.run(0);
+    QVERIFY(runUntilEnd(host.brick));
+    // One impulse is 0.31 cm or 3.6 degrees; the loop stops within a few ms of the last one.
+    compareCorners(host.brick, SquareCorners, 0.5, 1.0);
+}
+
+QTEST_GUILESS_MAIN(TestBrickRobot)
+#include "tst_brick_robot.moc"
