@@ -5,17 +5,15 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
-namespace {
-constexpr char AnsweredProperty[] = "answeredByTest";
-}
-
 DialogAnswerer::DialogAnswerer()
 {
-    timer_.setInterval(20);
+    timer_.setInterval(PollInterval);
+    timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &DialogAnswerer::poll);
     timer_.start();
 }
@@ -30,10 +28,15 @@ QStringList DialogAnswerer::seenNames() const
 
 void DialogAnswerer::poll()
 {
+    // Restarted first: an answer may bring up a dialog over its own (a file dialog asking before
+    // it replaces a file), whose nested event loop then runs the next poll.
+    timer_.start();
     QWidget *dialog = QApplication::activeModalWidget();
-    if (!dialog || !dialog->isVisible() || dialog->property(AnsweredProperty).toBool())
+    // A dialog is answered once each time it comes to the top: one that stays open after its
+    // answer (a file that does not exist) is answered again when the box over it has closed.
+    if (!dialog || !dialog->isVisible() || dialog == answered_)
         return;
-    dialog->setProperty(AnsweredProperty, true);
+    answered_ = dialog;
     const auto *box = qobject_cast<QMessageBox *>(dialog);
     Seen seen;
     seen.name = dialog->objectName().isEmpty() ? QString::fromLatin1(dialog->metaObject()->className())
@@ -55,6 +58,9 @@ void DialogAnswerer::poll()
     const Answer answer = std::move(answers_.front());
     answers_.pop_front();
     answer(dialog);
+    // An answer that failed its checks closes the dialog, so that the test ends instead of waiting.
+    if (QTest::currentTestFailed() && dialog->isVisible())
+        reject()(dialog);
 }
 
 DialogAnswerer::Answer DialogAnswerer::click(int standardButton)
@@ -80,9 +86,14 @@ DialogAnswerer::Answer DialogAnswerer::chooseFile(const QString &path)
         QVERIFY2(fileDialog, "expected a file dialog");
         auto *nameField = fileDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         QVERIFY2(nameField, "the file dialog has no name field");
+        // As a pupil who types a new name: the proposed file is no longer selected (the dialog
+        // lets a selection in its list win over the typed name). Typed and accepted at once, since
+        // the folder's listing, which arrives later from another thread, selects the proposal.
+        if (auto *list = fileDialog->findChild<QListView *>(QStringLiteral("listView")))
+            list->selectionModel()->clear();
         nameField->setText(path);
         // accept() is protected in QFileDialog; it is QDialog's public slot.
-        QMetaObject::invokeMethod(fileDialog, "accept", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(fileDialog, "accept", Qt::DirectConnection);
     };
 }
 

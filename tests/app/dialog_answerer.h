@@ -42,7 +42,10 @@ public:
 private:
     void poll();
 
+    static constexpr int PollInterval = 20;  // milliseconds
+
     QTimer timer_;
+    QPointer<QWidget> answered_;
     std::deque<Answer> answers_;
     QList<Seen> seen_;
 };

@@ -1,0 +1,423 @@
+#include "VELT_Tobo1.h"
+#include "app_error.h"
+#include "dialog_answerer.h"
+#include "start_up.h"
+#include "velt_application.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace velt;
+
+namespace {
+
+const QByteArray FileA = "FORWARD 10 *\r\n";
+const QByteArray FileB = "REPEAT 4 [ FORWARD 10 RIGHT 90 ]\r\n*";
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return file.readAll();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QString editorFromFile(const QByteArray &bytes)
+{
+    return QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QByteArray fileFromEditor(const QString &text)
+{
+    return QString(text).replace(u'\n', QStringLiteral("\r\n")).toUtf8();
+}
+
+// Lets the files of this process grow no larger than the given size for as long as it lives, so
+// that a write fails as on a full disk, root or not.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+} // namespace
+
+class TstProgramFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void commandsFollowTheStateTable_data();
+    void commandsFollowTheStateTable();
+    void dialogsProposeTheRightFiles();
+    void saveWritesAnUnchangedText();
+    void filesComeBackByteForByte_data();
+    void filesComeBackByteForByte();
+    void failedWriteKeepsTheOldFile();
+    void unreadableFileKeepsTheText();
+    void markingAnErrorIsNoChange();
+
+private:
+    TFormVelt *form() const { return windows->FormVelt.get(); }
+    QPlainTextEdit *memo() const { return form()->findChild<QPlainTextEdit *>(QStringLiteral("Memo1")); }
+    QString path(const QString &name) const { return QDir(folder->path()).filePath(name); }
+    void trigger(const char *item);
+    void typeAtEnd(const QString &text);
+
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<VeltWindows> windows;
+};
+
+void TstProgramFiles::init()
+{
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+    writeBytes(path("a.VLT"), FileA);
+    writeBytes(path("b.VLT"), FileB);
+    writeBytes(path("plain.txt"), "a file where a folder is expected");
+    windows = CreateWindows();
+    form()->show();
+    form()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form()));
+}
+
+void TstProgramFiles::cleanup()
+{
+    windows.reset();
+    folder.reset();
+}
+
+void TstProgramFiles::trigger(const char *item)
+{
+    QAction *action = form()->menuBar()->findChild<QAction *>(QString::fromLatin1(item));
+    QVERIFY(action);
+    action->trigger();
+}
+
+void TstProgramFiles::typeAtEnd(const QString &text)
+{
+    memo()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo(), text);
+}
+
+void TstProgramFiles::commandsFollowTheStateTable_data()
+{
+    QTest::addColumn<bool>("named");       // a.VLT is open; otherwise the program is untitled
+    QTest::addColumn<bool>("changed");     // then "RIGHT 5" is typed
+    QTest::addColumn<QString>("command");  // a menu item, or "close"
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<QString>("text");     // "before" (the text before the command), "empty", "b"
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<QString>("file");     // the current file, relative to the test folder
+    QTest::addColumn<QString>("written");  // the file that now holds the text, if any
+    QTest::addColumn<bool>("open");
+
+    const QString question = "SaveQuestion", openDialog = "OpenDialog1", saveDialog = "SaveDialog1";
+    const QString errorBox = "DefaultErrorBox", qtBox = "QMessageBox";
+    using L = QStringList;
+
+    QTest::newRow("New without changes asks nothing") << true << false << "New1" << L{} << L{}
+        << "empty" << false << "" << "" << true;
+    QTest::newRow("New, changes, No throws them away") << true << true << "New1" << L{"no"} << L{question}
+        << "empty" << false << "" << "" << true;
+    QTest::newRow("New, changes, Escape answers No") << true << true << "New1" << L{"escape"} << L{question}
+        << "empty" << false << "" << "" << true;
+    QTest::newRow("New, changes, Yes saves to the open file") << true << true << "New1" << L{"yes"}
+        << L{question} << "empty" << false << "" << "a.VLT" << true;
+    QTest::newRow("New, untitled, Yes asks for a name") << false << true << "New1" << L{"yes", "choose:c"}
+        << L{question, saveDialog} << "empty" << false << "" << "c.VLT" << true;
+    QTest::newRow("New, untitled, Yes, dialog cancelled: New called off") << false << true << "New1"
+        << L{"yes", "cancel"} << L{question, saveDialog} << "before" << true << "" << "" << true;
+    QTest::newRow("New, Yes, save fails: New called off") << false << true << "New1"
+        << L{"yes", "choose:plain.txt/c", "ok"} << L{question, saveDialog, errorBox} << "before" << true
+        << "plain.txt/c.VLT" << "" << true;
+
+    QTest::newRow("Open accepted") << false << false << "Open1" << L{"choose:b.VLT"} << L{openDialog}
+        << "b" << false << "b.VLT" << "" << true;
+    QTest::newRow("Open, changes, No, accepted") << true << true << "Open1" << L{"no", "choose:b.VLT"}
+        << L{question, openDialog} << "b" << false << "b.VLT" << "" << true;
+    QTest::newRow("Open, changes, Yes saves, accepted") << true << true << "Open1" << L{"yes", "choose:b.VLT"}
+        << L{question, openDialog} << "b" << false << "b.VLT" << "a.VLT" << true;
+    QTest::newRow("Open cancelled changes nothing") << true << true << "Open1" << L{"no", "cancel"}
+        << L{question, openDialog} << "before" << true << "a.VLT" << "" << true;
+    QTest::newRow("Open, untitled, Yes, dialog cancelled: Open called off") << false << true << "Open1"
+        << L{"yes", "cancel"} << L{question, saveDialog} << "before" << true << "" << "" << true;
+    QTest::newRow("Open refuses a file that does not exist") << false << false << "Open1"
+        << L{"choose:missing.VLT", "ok", "cancel"} << L{openDialog, qtBox, openDialog} << "empty" << false
+        << "" << "" << true;
+
+    QTest::newRow("Save with a name writes without a dialog") << true << true << "Save1" << L{} << L{}
+        << "before" << false << "a.VLT" << "a.VLT" << true;
+    QTest::newRow("Save, untitled, adds the extension VLT") << false << true << "Save1" << L{"choose:c"}
+        << L{saveDialog} << "before" << false << "c.VLT" << "c.VLT" << true;
+    QTest::newRow("Save, untitled, cancelled") << false << true << "Save1" << L{"cancel"} << L{saveDialog}
+        << "before" << true << "" << "" << true;
+    QTest::newRow("Save as accepted") << true << true << "SaveAs1" << L{"choose:c"} << L{saveDialog}
+        << "before" << false << "c.VLT" << "c.VLT" << true;
+    QTest::newRow("Save as keeps a lower-case extension") << false << true << "SaveAs1" << L{"choose:d.vlt"}
+        << L{saveDialog} << "before" << false << "d.vlt" << "d.vlt" << true;
+    QTest::newRow("Save as cancelled") << true << true << "SaveAs1" << L{"cancel"} << L{saveDialog}
+        << "before" << true << "a.VLT" << "" << true;
+    QTest::newRow("Save as over a file asks before replacing") << true << true << "SaveAs1"
+        << L{"choose:b.VLT", "yes"} << L{saveDialog, qtBox} << "before" << false << "b.VLT" << "b.VLT" << true;
+    QTest::newRow("Save as, replacing refused, then cancelled") << true << true << "SaveAs1"
+        << L{"choose:b.VLT", "no", "cancel"} << L{saveDialog, qtBox, saveDialog} << "before" << true
+        << "a.VLT" << "" << true;
+    QTest::newRow("Save as into a file's place fails") << false << true << "SaveAs1"
+        << L{"choose:plain.txt/c", "ok"} << L{saveDialog, errorBox} << "before" << true
+        << "plain.txt/c.VLT" << "" << true;
+
+    QTest::newRow("Close right after Open asks nothing") << true << false << "close" << L{} << L{}
+        << "before" << false << "a.VLT" << "" << false;
+    QTest::newRow("Close, changes, No") << true << true << "close" << L{"no"} << L{question}
+        << "before" << true << "a.VLT" << "" << false;
+    QTest::newRow("Close, changes, Yes saves") << true << true << "close" << L{"yes"} << L{question}
+        << "before" << false << "a.VLT" << "a.VLT" << false;
+    QTest::newRow("Close, untitled, Yes, dialog cancelled: stays open") << false << true << "close"
+        << L{"yes", "cancel"} << L{question, saveDialog} << "before" << true << "" << "" << true;
+}
+
+void TstProgramFiles::commandsFollowTheStateTable()
+{
+    QFETCH(bool, named);
+    QFETCH(bool, changed);
+    QFETCH(QString, command);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, dialogs);
+    QFETCH(QString, text);
+    QFETCH(bool, modified);
+    QFETCH(QString, file);
+    QFETCH(QString, written);
+    QFETCH(bool, open);
+
+    if (named)
+        form()->OpenFile(path("a.VLT"));
+    if (changed)
+        typeAtEnd(QStringLiteral("RIGHT 5"));
+    QCOMPARE(form()->modified(), changed);
+    const QString before = memo()->toPlainText();
+
+    DialogAnswerer answerer;
+    for (const QString &answer : answers) {
+        if (answer == "yes")
+            answerer.queue(DialogAnswerer::click(QMessageBox::Yes));
+        else if (answer == "no")
+            answerer.queue(DialogAnswerer::click(QMessageBox::No));
+        else if (answer == "ok")
+            answerer.queue(DialogAnswerer::click(QMessageBox::Ok));
+        else if (answer == "escape")
+            answerer.queue(DialogAnswerer::pressEscape());
+        else if (answer == "cancel")
+            answerer.queue(DialogAnswerer::reject());
+        else if (answer.startsWith("choose:"))
+            answerer.queue(DialogAnswerer::chooseFile(path(answer.mid(7))));
+    }
+    if (command == "close")
+        form()->close();
+    else
+        trigger(command.toLatin1().constData());
+    QTRY_VERIFY(answerer.allAnswered());
+    QCOMPARE(answerer.seenNames(), dialogs);
+
+    for (const DialogAnswerer::Seen &seen : answerer.seen()) {
+        if (seen.name == "SaveQuestion") {
+            QCOMPARE(seen.title, QStringLiteral("Confirm"));
+            QCOMPARE(seen.text, QStringLiteral("Do you want to save?"));
+            QCOMPARE(seen.icon, int(QMessageBox::Question));
+            QCOMPARE(seen.buttons, QStringList({"Yes", "No"}));
+            QCOMPARE(seen.defaultButton, QStringLiteral("Yes"));
+        } else if (seen.name == "DefaultErrorBox") {
+            QCOMPARE(seen.text, "Cannot create file " + path(file) + ".");
+            QCOMPARE(seen.title, ApplicationTitle());
+        }
+    }
+
+    const QString expectedText = text == "empty" ? QString() : text == "b" ? editorFromFile(FileB) : before;
+    QCOMPARE(memo()->toPlainText(), expectedText);
+    QCOMPARE(form()->modified(), modified);
+    QCOMPARE(form()->currentFileName(), file.isEmpty() ? QString() : path(file));
+    QCOMPARE(form()->windowTitle(), file.isEmpty() ? QStringLiteral("VELT") : "VELT " + path(file));
+    QCOMPARE(form()->isVisible(), open);
+
+    // Only the file that was saved to has changed; it holds the text as it stood before the command.
+    for (const QString name : {"a.VLT", "b.VLT", "c.VLT", "d.vlt"}) {
+        const QByteArray original = name == "a.VLT" ? FileA : name == "b.VLT" ? FileB : "<missing>";
+        QCOMPARE(readBytes(path(name)), name == written ? fileFromEditor(before) : original);
+    }
+}
+
+void TstProgramFiles::dialogsProposeTheRightFiles()
+{
+    QStringList proposals;
+    const auto recordAnd = [&proposals](DialogAnswerer::Answer answer) {
+        return [&proposals, answer](QWidget *dialog) {
+            auto *fileDialog = qobject_cast<QFileDialog *>(dialog);
+            QVERIFY2(fileDialog, "expected a file dialog");
+            proposals << fileDialog->selectedFiles().value(0);
+            answer(dialog);
+        };
+    };
+    DialogAnswerer answerer;
+    answerer.queue(recordAnd(DialogAnswerer::chooseFile(path("b.VLT"))));  // Open b
+    answerer.queue(recordAnd(DialogAnswerer::chooseFile(path("c"))));      // Save as c
+    answerer.queue(recordAnd(DialogAnswerer::reject()));                   // Open: still b
+    answerer.queue(recordAnd(DialogAnswerer::reject()));                   // after New, Save asks
+    answerer.queue(recordAnd(DialogAnswerer::reject()));                   // Open: still b
+
+    trigger("Open1");
+    trigger("SaveAs1");
+    trigger("Open1");
+    trigger("New1");
+    trigger("Save1");
+    trigger("Open1");
+    QTRY_VERIFY(answerer.allAnswered());
+    QCOMPARE(answerer.seenNames(),
+             QStringList({"OpenDialog1", "SaveDialog1", "OpenDialog1", "SaveDialog1", "OpenDialog1"}));
+    QCOMPARE(proposals.size(), 5);
+    QCOMPARE(proposals[1], path("b.VLT"));  // Save as proposes the open file
+    QCOMPARE(proposals[2], path("b.VLT"));  // the file last opened, not the one saved
+    QVERIFY(!proposals[3].endsWith(".VLT"));  // untitled again: no name proposed
+    QCOMPARE(proposals[4], path("b.VLT"));
+    QCOMPARE(readBytes(path("c.VLT")), FileB);
+}
+
+void TstProgramFiles::saveWritesAnUnchangedText()
+{
+    form()->OpenFile(path("a.VLT"));
+    writeBytes(path("a.VLT"), "changed by someone else");
+    QVERIFY(!form()->modified());
+    trigger("Save1");
+    QCOMPARE(readBytes(path("a.VLT")), FileA);
+}
+
+void TstProgramFiles::filesComeBackByteForByte_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("saved");
+
+    QTest::newRow("CR LF stays") << QByteArray("FORWARD 10\r\nLEFT 90 *\r\n")
+        << "FORWARD 10\nLEFT 90 *\n" << QByteArray("FORWARD 10\r\nLEFT 90 *\r\n");
+    QTest::newRow("lone LF becomes CR LF") << QByteArray("A\nB\n") << "A\nB\n" << QByteArray("A\r\nB\r\n");
+    QTest::newRow("lone CR becomes CR LF") << QByteArray("A\rB") << "A\nB" << QByteArray("A\r\nB");
+    QTest::newRow("mixed breaks") << QByteArray("A\r\n\rB\n\r\n") << "A\n\nB\n\n"
+        << QByteArray("A\r\n\r\nB\r\n\r\n");
+    QTest::newRow("no final break") << QByteArray("FORWARD 10 *") << "FORWARD 10 *" << QByteArray("FORWARD 10 *");
+    QTest::newRow("empty file") << QByteArray() << "" << QByteArray();
+    QTest::newRow("UTF-8") << QByteArray("/ Vorw\xc3\xa4rts, \xe2\x82\xac 5\r\n*")
+        << QString::fromUtf8("/ Vorw\xc3\xa4rts, \xe2\x82\xac 5\n*")
+        << QByteArray("/ Vorw\xc3\xa4rts, \xe2\x82\xac 5\r\n*");
+    QTest::newRow("Windows-1252") << QByteArray("/ Vorw\xe4rts, \x80 5\xa0x\r\n*")
+        << QString::fromUtf8("/ Vorw\xc3\xa4rts, \xe2\x82\xac 5\xc2\xa0x\n*")
+        << QByteArray("/ Vorw\xe4rts, \x80 5\xa0x\r\n*");
+    QTest::newRow("tabs and control characters") << QByteArray("FORWARD\t10\x01 *\r\n")
+        << "FORWARD\t10\x01 *\n" << QByteArray("FORWARD\t10\x01 *\r\n");
+}
+
+void TstProgramFiles::filesComeBackByteForByte()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, saved);
+
+    writeBytes(path("round.VLT"), bytes);
+    form()->OpenFile(path("round.VLT"));
+    QCOMPARE(memo()->document()->toRawText().replace(QChar(QChar::ParagraphSeparator), u'\n'), shown);
+    QVERIFY(!form()->modified());
+    trigger("Save1");
+    QCOMPARE(readBytes(path("round.VLT")), saved);
+}
+
+void TstProgramFiles::failedWriteKeepsTheOldFile()
+{
+    form()->OpenFile(path("a.VLT"));
+    typeAtEnd(QStringLiteral("RIGHT 5 / a line long enough to pass the limit"));
+    DialogAnswerer answerer;
+    answerer.queue(DialogAnswerer::click(QMessageBox::Ok));
+    {
+        const FileSizeLimit limit(FileA.size());
+        trigger("Save1");
+    }
+    QCOMPARE(answerer.seenNames(), QStringList({"DefaultErrorBox"}));
+    QCOMPARE(answerer.seen().constFirst().text, QStringLiteral("Stream write error."));
+    QCOMPARE(readBytes(path("a.VLT")), FileA);
+    QVERIFY(form()->modified());
+    QCOMPARE(form()->currentFileName(), path("a.VLT"));
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files).size(), 3);  // no temporary file left
+}
+
+void TstProgramFiles::unreadableFileKeepsTheText()
+{
+    form()->OpenFile(path("a.VLT"));
+    typeAtEnd(QStringLiteral("RIGHT 5"));
+    auto *listing = form()->findChild<QListWidget *>(QStringLiteral("ListBox1"));
+    listing->addItem(QStringLiteral("F 10"));
+    DialogAnswerer answerer;
+    answerer.queue(DialogAnswerer::click(QMessageBox::Ok));
+    RunGuarded([&] { form()->OpenFile(path("gone.VLT")); });
+
+    QCOMPARE(answerer.seen().constFirst().text, "Cannot open file " + path("gone.VLT") + ".");
+    QCOMPARE(memo()->toPlainText(), editorFromFile(FileA) + "RIGHT 5");
+    QVERIFY(form()->modified());
+    QCOMPARE(form()->currentFileName(), path("a.VLT"));
+    // The steps before the read have happened: the caption names the file that failed.
+    QCOMPARE(form()->windowTitle(), "VELT " + path("gone.VLT"));
+    QCOMPARE(listing->count(), 0);
+}
+
+void TstProgramFiles::markingAnErrorIsNoChange()
+{
+    writeBytes(path("faulty.VLT"), "FORWARD 10 JUMP 5 *");
+    form()->OpenFile(path("faulty.VLT"));
+    DialogAnswerer answerer;
+    answerer.queue(DialogAnswerer::click(QMessageBox::Ok));
+    QTest::mouseClick(form()->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+    QCOMPARE(answerer.seenNames(), QStringList({"ErrorBox"}));
+    QCOMPARE(memo()->textCursor().selectedText(), QStringLiteral("JUMP"));
+    QVERIFY(!form()->modified());
+}
+
+int main(int argc, char **argv)
+{
+    VeltApplication app(argc, argv);
+    TstProgramFiles test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_program_files.moc"
