@@ -1,0 +1,585 @@
+#include "path_fixture.h"
+#include "path_runner.h"
+#include "pixels.h"
+
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace velt;
+using namespace pixels;
+
+namespace {
+
+const QSize StartArea(228, 294);
+const QColor Aqua(0, 255, 255);
+
+// The pixels that the path turned navy: navy now and not navy on the bare grid.
+QRect pathBounds(const Surface &drawn, QSize area, int zoomOuts)
+{
+    Surface bare;
+    prepare(bare, area, zoomOuts);
+    bare.DrawGrid();
+    QRect bounds;
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            if (drawn.image().pixelColor(x, y) == Navy && bare.image().pixelColor(x, y) != Navy)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+bool close(double actual, double expected)
+{
+    return std::abs(actual - expected) < 1e-6;
+}
+
+QString describe(const Turtle &t)
+{
+    return QStringLiteral("turtle at (%1, %2) heading %3").arg(t.PosX).arg(t.PosY).arg(t.Heading);
+}
+
+// A random program in the robot language: nested, side-by-side and unbracketed REPEATs, turns,
+// directions, missions and the odd negative count, small enough to draw quickly.
+QString randomProgram(QRandomGenerator &random, int depth = 0, int repeatsBudget = 400)
+{
+    static const QStringList directions = {"N", "NE", "E", "SSW", "W", "90", "-45", "370"};
+    static const QStringList missions = {"ALPHA", "BETA", "GAMMA", "DELTA", "EPSILON", "7"};
+    QString text;
+    const int items = 1 + random.bounded(5);
+    for (int k = 0; k < items; ++k) {
+        switch (random.bounded(depth < 3 ? 8 : 6)) {
+        case 0:
+        case 1:
+            text += QStringLiteral("FORWARD %1 ").arg(random.bounded(-30, 80));
+            break;
+        case 2:
+            text += QStringLiteral("RIGHT %1 ").arg(random.bounded(0, 200));
+            break;
+        case 3:
+            text += QStringLiteral("LEFT %1 ").arg(random.bounded(0, 200));
+            break;
+        case 4:
+            text += QStringLiteral("DIRECTION %1 ").arg(directions[random.bounded(int(directions.size()))]);
+            break;
+        case 5:
+            text += QStringLiteral("MISSION %1 ").arg(missions[random.bounded(int(missions.size()))]);
+            break;
+        default: {
+            static const int counts[] = {1, 2, 3, 4, 7, -1};
+            int count = counts[random.bounded(random.bounded(20) == 0 ? 6 : 5)];
+            if (depth == 0 && random.bounded(6) == 0)
+                count = 0;
+            const int runs = count == 0 ? RepeatsOfZero : std::max(count, 1);
+            if (runs > repeatsBudget)
+                count = 1;
+            const int inner = repeatsBudget / std::max(1, count == 0 ? RepeatsOfZero : std::max(count, 1));
+            if (random.bounded(8) == 0)  // no brackets: the body runs to the end of the list
+                text += QStringLiteral("REPEAT %1 ").arg(count);
+            else
+                text += QStringLiteral("REPEAT %1 [ %2] ").arg(count).arg(randomProgram(random, depth + 1, inner));
+        }
+        }
+    }
+    return depth == 0 ? text + QStringLiteral("*") : text;
+}
+
+// A random list as no checker would write it: levels that cross, closing entries without a
+// REPEAT, codes and arguments that are not numbers.
+CommandList randomList(QRandomGenerator &random)
+{
+    CommandList list;
+    list.CommandCount = 1 + random.bounded(24);
+    int repeats = 0;
+    for (int i = 1; i <= list.CommandCount; ++i) {
+        CommandEntry &e = list.entry(i);
+        const int level = random.bounded(-1, 4);
+        switch (random.bounded(11)) {
+        case 0:
+        case 1:
+            e.setCode("F");
+            e.setArgument(QString::number(random.bounded(-20, 60)));
+            break;
+        case 2:
+            e.setCode(random.bounded(2) ? "L" : "R");
+            e.setArgument(QString::number(random.bounded(0, 180)));
+            break;
+        case 3:
+            e.setCode("K");
+            e.setArgument(QString::number(random.bounded(-400, 400)));
+            break;
+        case 4:
+            e.setCode("P");
+            e.setArgument(QString::number(random.bounded(-1, 7)));
+            break;
+        case 5:
+        case 6:
+            if (repeats++ < 5) {
+                e.setCode(QStringLiteral("D%1").arg(level));
+                static const int counts[] = {1, 2, 3, -1};
+                e.setArgument(QString::number(counts[random.bounded(random.bounded(4) == 0 ? 4 : 3)]));
+            } else {
+                e.setCode("F");
+                e.setArgument("3");
+            }
+            break;
+        case 7:
+        case 8:
+            e.setCode(QStringLiteral("]%1").arg(level));
+            e.setArgument("0");
+            break;
+        case 9:
+            e.setCode("12");
+            e.setArgument("5");
+            break;
+        default:
+            e.setCode(random.bounded(2) ? "F" : "Dx");
+            e.setArgument(random.bounded(2) ? "" : "$A");
+            break;
+        }
+    }
+    return list;
+}
+
+} // namespace
+
+class TestPath : public QObject {
+    Q_OBJECT
+private slots:
+    void examples_data();
+    void examples();
+    void squareCorners();
+    void missions_data();
+    void missions();
+    void negativeCountIsReportedBeforeDrawing();
+    void nothingIsDrawnAfterAFailedCheck();
+    void entriesWithoutANumberDoNothing();
+    void slicedEqualsReference_data();
+    void slicedEqualsReference();
+    void stopEndsTheDrawing();
+    void clearingThePictureStopsTheDrawing();
+    void totalOfHugeProgramsSaturates();
+    void runnerFinishesShortProgramAtOnce();
+    void runnerDrawsFromTheEventLoopAndStops();
+    void runnerStopsWhenThePictureIsCleared();
+};
+
+void TestPath::examples_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("areaWidth");
+    QTest::addColumn<QRect>("line");  // from the first to the last pixel the path passes; null: none
+    QTest::addColumn<QPointF>("end");
+    QTest::addColumn<double>("heading");
+    QTest::addColumn<qint64>("moves");
+    QTest::addColumn<QList<int>>("errors");
+
+    const QList<int> none;
+    auto box = [](int x1, int y1, int x2, int y2) { return QRect(QPoint(x1, y1), QPoint(x2, y2)); };
+    QTest::newRow("square") << "FORWARD 50 RIGHT 90 FORWARD 50 RIGHT 90 FORWARD 50 RIGHT 90 FORWARD 50 *"
+                            << 228 << box(110, 22, 220, 132) << QPointF(110, 132) << 270.0 << qint64(4) << none;
+    QTest::newRow("one cell is 22 pixels up") << "FORWARD 10 *" << 228 << box(110, 110, 110, 132)
+                                              << QPointF(110, 110) << 0.0 << qint64(1) << none;
+    QTest::newRow("ten moves of 2 pixels") << "REPEAT 10 [ FORWARD 1 ] *" << 228 << box(110, 112, 110, 132)
+                                           << QPointF(110, 112) << 0.0 << qint64(10) << none;
+    QTest::newRow("DIRECTION E draws to the right") << "DIRECTION E FORWARD 10 *" << 228 << box(110, 132, 132, 132)
+                                                    << QPointF(132, 132) << 90.0 << qint64(1) << none;
+    QTest::newRow("LEFT 90 draws to the left") << "LEFT 90 FORWARD 10 *" << 228 << box(88, 132, 110, 132)
+                                               << QPointF(88, 132) << -90.0 << qint64(1) << none;
+    QTest::newRow("FORWARD -10 draws downwards") << "FORWARD -10 *" << 228 << box(110, 132, 110, 154)
+                                                 << QPointF(110, 154) << 0.0 << qint64(1) << none;
+    QTest::newRow("10.5 pixels draw 10") << "FORWARD 5 *" << 210 << box(105, 137, 105, 147)
+                                         << QPointF(105, 137) << 0.0 << qint64(1) << none;
+    QTest::newRow("31.5 pixels draw 32") << "FORWARD 15 *" << 210 << box(105, 115, 105, 147)
+                                         << QPointF(105, 115) << 0.0 << qint64(1) << none;
+    QTest::newRow("nested REPEATs") << "REPEAT 2 [ REPEAT 3 [ FORWARD 10 ] RIGHT 90 ] *" << 228
+                                    << box(110, 66, 176, 132) << QPointF(176, 66) << 180.0 << qint64(6) << none;
+    QTest::newRow("REPEATs side by side") << "REPEAT 2 [ FORWARD 10 ] REPEAT 3 [ RIGHT 30 ] FORWARD 10 *"
+                                          << 228 << box(110, 88, 132, 132) << QPointF(132, 88) << 90.0
+                                          << qint64(3) << none;
+    QTest::newRow("REPEAT 0 runs 500 times") << "REPEAT 0 [ RIGHT 1 ] REPEAT 0 [ FORWARD 0 ] *" << 228
+                                             << QRect() << QPointF(110, 132) << 500.0 << qint64(500) << none;
+    QTest::newRow("heading is not brought back") << "RIGHT 300 RIGHT 300 LEFT 1000 *" << 228 << QRect()
+                                                 << QPointF(110, 132) << -400.0 << qint64(0) << none;
+    QTest::newRow("REPEAT -1 draws nothing after it") << "REPEAT -1 [ FORWARD 10 ] FORWARD 20 *" << 228
+                                                      << QRect() << QPointF(110, 132) << 0.0 << qint64(0)
+                                                      << QList<int>{32};
+    QTest::newRow("REPEAT -1 inside: the outer range goes on")
+        << "REPEAT 2 [ REPEAT -1 [ FORWARD 10 ] FORWARD 30 ] FORWARD 50 *" << 228 << box(110, 22, 110, 132)
+        << QPointF(110, 22) << 0.0 << qint64(1) << QList<int>{32};
+    QTest::newRow("REPEAT without its closing entry repeats to the end")
+        << "REPEAT 2 REPEAT 3 [ FORWARD 10 ] *" << 228 << box(110, 0, 110, 132) << QPointF(110, 0) << 0.0
+        << qint64(6) << none;
+    QTest::newRow("a number in command position is passed over") << "10 20 FORWARD 10 *" << 228
+                                                                  << box(110, 110, 110, 132) << QPointF(110, 110)
+                                                                  << 0.0 << qint64(1) << none;
+    QTest::newRow("no entries") << "*" << 228 << QRect() << QPointF(110, 132) << 0.0 << qint64(0) << none;
+}
+
+void TestPath::examples()
+{
+    QFETCH(QString, program);
+    QFETCH(int, areaWidth);
+    QFETCH(QRect, line);
+    QFETCH(QPointF, end);
+    QFETCH(double, heading);
+    QFETCH(qint64, moves);
+    QFETCH(QList<int>, errors);
+    const auto list = compiled(program);
+    QVERIFY(list);
+    const QSize area(areaWidth, 294);
+
+    for (bool sliced : {true, false}) {
+        Surface s;
+        prepare(s, area, 0);
+        Reports reports;
+        if (sliced)
+            QCOMPARE(drawInSlices(s, *list, reports, 3), moves);
+        else
+            drawWithReference(s, *list, reports);
+        const char *which = sliced ? "sliced" : "reference";
+        QVERIFY2(close(s.turtle().PosX, end.x()) && close(s.turtle().PosY, end.y())
+                     && s.turtle().Heading == heading,
+                 qPrintable(QStringLiteral("%1: ").arg(which) + describe(s.turtle())));
+        QCOMPARE(reports.shown, errors);
+        const QRect drawn = pathBounds(s, area, 0);
+        if (line.isNull()) {
+            QVERIFY2(drawn.isEmpty(), which);
+        } else {
+            // The width-3 pen covers a pixel on each side of the line.
+            QVERIFY2(near(drawn, line.adjusted(-1, -1, 1, 1) & QRect(0, 0, 400, 600), 1),
+                     qPrintable(QStringLiteral("%1: path in (%2, %3) - (%4, %5)").arg(which)
+                                    .arg(drawn.left()).arg(drawn.top()).arg(drawn.right()).arg(drawn.bottom())));
+        }
+        // The path is drawn on the bare grid: no start marker.
+        QVERIFY(!contains(s.image(), Red));
+    }
+}
+
+void TestPath::squareCorners()
+{
+    const auto list = compiled("FORWARD 50 RIGHT 90 FORWARD 50 RIGHT 90 FORWARD 50 RIGHT 90 FORWARD 50 *");
+    QVERIFY(list);
+    Surface s;
+    prepare(s, StartArea, 0);
+    Reports reports;
+    drawInSlices(s, *list, reports, 1);
+    for (QPoint p : {QPoint(110, 132), QPoint(110, 22), QPoint(220, 22), QPoint(220, 132), QPoint(110, 77),
+                     QPoint(165, 22), QPoint(220, 77), QPoint(165, 132)})
+        QVERIFY2(at(s.image(), p.x(), p.y()) == Navy, qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+    QCOMPARE(at(s.image(), 165, 77), White);
+    QCOMPARE(at(s.image(), 106, 77), White);
+}
+
+void TestPath::missions_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("zoomOuts");
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<int>("radius");
+    QTest::newRow("ALPHA lime") << "MISSION ALPHA *" << 0 << Lime << 6;
+    QTest::newRow("BETA fuchsia") << "MISSION BETA *" << 0 << QColor(255, 0, 255) << 6;
+    QTest::newRow("GAMMA aqua") << "MISSION GAMMA *" << 0 << Aqua << 6;
+    QTest::newRow("DELTA yellow") << "MISSION DELTA *" << 0 << QColor(255, 255, 0) << 6;
+    QTest::newRow("EPSILON silver") << "MISSION EPSILON *" << 0 << Silver << 6;
+    QTest::newRow("MISSION 7 white") << "MISSION 7 *" << 0 << White << 6;
+    QTest::newRow("GAMMA at 15 cells") << "MISSION GAMMA *" << 1 << Aqua << 4;
+    QTest::newRow("GAMMA at 25 cells") << "MISSION GAMMA *" << 3 << Aqua << 2;
+    QTest::newRow("GAMMA at 30 cells") << "MISSION GAMMA *" << 4 << Aqua << 2;
+}
+
+void TestPath::missions()
+{
+    QFETCH(QString, program);
+    QFETCH(int, zoomOuts);
+    QFETCH(QColor, fill);
+    QFETCH(int, radius);
+    const auto list = compiled(program);
+    QVERIFY(list);
+    Surface s;
+    prepare(s, StartArea, zoomOuts);
+    Reports reports;
+    drawInSlices(s, *list, reports, 1);
+    const int cx = s.StartX();
+    const int cy = s.StartY();
+    QCOMPARE(s.turtle().PosX, double(cx));
+    QCOMPARE(s.turtle().PosY, double(cy));
+    QCOMPARE(at(s.image(), cx, cy), fill);
+    // The navy rim passes radius pixels from the centre, the pen's width across.
+    const int reach = radius + s.PathPenWidth() / 2;
+    for (QPoint d : {QPoint(radius, 0), QPoint(-radius, 0), QPoint(0, radius), QPoint(0, -radius)})
+        QCOMPARE(at(s.image(), cx + d.x(), cy + d.y()), Navy);
+    const QRect rim = pathBounds(s, StartArea, zoomOuts);
+    QVERIFY2(near(rim, QRect(cx - reach, cy - reach, 2 * reach + 1, 2 * reach + 1), 1),
+             qPrintable(QStringLiteral("rim (%1, %2) - (%3, %4)").arg(rim.left()).arg(rim.top()).arg(rim.right()).arg(rim.bottom())));
+}
+
+void TestPath::negativeCountIsReportedBeforeDrawing()
+{
+    const QString text = "FORWARD 10 REPEAT 2 [ REPEAT -1 [ FORWARD 10 ] FORWARD 30 ] FORWARD 50 *";
+    CommandList list;
+    Checker checker(list);
+    QList<int> shown;
+    checker.setErrorSink([&shown](const CheckError &error) { shown << error.number; });
+    QVERIFY(checker.check(text));
+    QVERIFY(!checker.CheckFailed());
+
+    Surface s;
+    prepare(s, StartArea, 0);
+    auto drawing = DrawPath(s, list, reportingTo(checker));
+    // Download looks at CheckFailed as soon as Test returns, before any slice is drawn.
+    QVERIFY(checker.CheckFailed());
+    QCOMPARE(checker.lastError().number, NegativeRepeatError);
+    QCOMPARE(checker.lastError().message, QStringLiteral("Number of REPEATs must be positive!"));
+    QCOMPARE(shown, QList<int>{NegativeRepeatError});
+    QCOMPARE(drawing->movesDone(), 0);
+
+    // What comes before and around the failed REPEAT is still drawn.
+    drawing->finish();
+    QVERIFY(drawing->finished());
+    QCOMPARE(drawing->movesDone(), 2);
+    QCOMPARE(s.turtle().PosY, 132.0 - 22 - 110);
+    QCOMPARE(shown.size(), 1);
+}
+
+void TestPath::nothingIsDrawnAfterAFailedCheck()
+{
+    const auto list = compiled("FORWARD 10 REPEAT -1 [ LEFT 1 ] *");
+    QVERIFY(list);
+    Surface s;
+    prepare(s, StartArea, 0);
+    Reports reports;
+    reports.failed = true;
+    auto drawing = DrawPath(s, *list, reports.reporting());
+    QCOMPARE(drawing->totalMoves(), 0);
+    drawing->finish();
+    QVERIFY(reports.shown.isEmpty());
+    QVERIFY(pathBounds(s, StartArea, 0).isEmpty());
+    // The picture was cleared all the same: the start marker is gone.
+    QVERIFY(!contains(s.image(), Red));
+}
+
+void TestPath::entriesWithoutANumberDoNothing()
+{
+    // D1 without a count acts on nothing, so its body runs once as plain entries;
+    // the last FORWARD has lost its argument.
+    CommandList list;
+    const std::pair<const char *, const char *> entries[] = {{"D1", ""}, {"F", "10"}, {"]1", "0"}, {"F", ""}};
+    for (const auto &[code, argument] : entries) {
+        CommandEntry &e = list.entry(++list.CommandCount);
+        e.setCode(code);
+        e.setArgument(argument);
+    }
+    for (bool sliced : {true, false}) {
+        Surface s;
+        prepare(s, StartArea, 0);
+        Reports reports;
+        if (sliced)
+            QCOMPARE(drawInSlices(s, list, reports, 2), 1);
+        else
+            drawWithReference(s, list, reports);
+        QCOMPARE(s.turtle().PosY, 110.0);
+        QVERIFY(reports.shown.isEmpty());
+    }
+}
+
+void TestPath::slicedEqualsReference_data()
+{
+    QTest::addColumn<std::shared_ptr<CommandList>>("list");
+    QTest::addColumn<int>("zoomOuts");
+    QTest::addColumn<qint64>("budget");
+
+    const QStringList programs = {
+        "REPEAT 0 [ FORWARD 1 RIGHT 1 ] *",
+        "REPEAT 360 [ REPEAT 10 [ FORWARD 1 RIGHT 1 ] ] *",
+        "REPEAT 0 [ FORWARD 10 RIGHT 90 ] *",
+        "REPEAT 8 [ FORWARD 30 MISSION GAMMA RIGHT 45 FORWARD 30 MISSION 2 LEFT 90 ] *",
+        "REPEAT 36 [ REPEAT 4 [ FORWARD 40 RIGHT 90 ] RIGHT 10 MISSION BETA ] *",
+        "REPEAT 3 [ FORWARD 500 RIGHT 179 ] FORWARD 32767 RIGHT 90 FORWARD 32767 *",
+        "REPEAT 2 [ REPEAT -1 [ FORWARD 10 ] FORWARD 30 ] FORWARD 50 *",
+        "REPEAT 2 REPEAT 3 [ FORWARD 10 RIGHT 7 ] MISSION DELTA *",
+        "REPEAT 3 [ FORWARD 20 MISSION ALPHA FORWARD -20 RIGHT 360 ] *",
+        "DIRECTION SSW REPEAT 20 [ FORWARD 13 LEFT 17 ] DIRECTION 45 FORWARD -40 *",
+    };
+    for (const QString &text : programs) {
+        auto list = std::shared_ptr<CommandList>(compiled(text));
+        if (!list)
+            QFAIL(qPrintable("rejected: " + text));
+        for (int zoomOuts : {0, 2, 4})
+            QTest::addRow("%s at zoom %d", qPrintable(text), zoomOuts) << list << zoomOuts << qint64(zoomOuts * 5 + 1);
+    }
+    QRandomGenerator random(20240611);
+    for (int k = 0; k < 150; ++k) {
+        const QString text = randomProgram(random);
+        auto list = std::shared_ptr<CommandList>(compiled(text));
+        if (!list)
+            QFAIL(qPrintable("rejected: " + text));
+        QTest::addRow("random program %d: %s", k, qPrintable(text)) << list << k % 5 << qint64(1 + k % 13);
+    }
+    for (int k = 0; k < 150; ++k) {
+        auto list = std::make_shared<CommandList>(randomList(random));
+        QString listing;
+        for (int i = 1; i <= list->CommandCount; ++i)
+            listing += list->listingLine(i) + QStringLiteral("; ");
+        QTest::addRow("random list %d: %s", k, qPrintable(listing)) << list << k % 5 << qint64(1 + k % 7);
+    }
+}
+
+void TestPath::slicedEqualsReference()
+{
+    QFETCH(std::shared_ptr<CommandList>, list);
+    QFETCH(int, zoomOuts);
+    QFETCH(qint64, budget);
+    Surface reference;
+    prepare(reference, StartArea, zoomOuts);
+    Reports referenceReports;
+    drawWithReference(reference, *list, referenceReports);
+
+    Surface sliced;
+    prepare(sliced, StartArea, zoomOuts);
+    Reports slicedReports;
+    QVERIFY(drawInSlices(sliced, *list, slicedReports, budget) >= 0);
+
+    QCOMPARE(slicedReports.shown, referenceReports.shown);
+    QCOMPARE(sliced.turtle().PosX, reference.turtle().PosX);
+    QCOMPARE(sliced.turtle().PosY, reference.turtle().PosY);
+    QCOMPARE(sliced.turtle().Heading, reference.turtle().Heading);
+    QVERIFY(sliced.image() == reference.image());
+}
+
+static const char *const HeavyProgram = "REPEAT 0 [ REPEAT 0 [ REPEAT 0 [ FORWARD 1 RIGHT 1 ] ] ] *";
+
+void TestPath::stopEndsTheDrawing()
+{
+    const auto list = compiled(HeavyProgram);
+    QVERIFY(list);
+    Surface s;
+    prepare(s, StartArea, 0);
+    Reports reports;
+    auto drawing = DrawPath(s, *list, reports.reporting());
+    QCOMPARE(drawing->totalMoves(), qint64(125'000'000));
+    QVERIFY(drawing->step(10'000));
+    const qint64 done = drawing->movesDone();
+    QVERIFY(done > 0 && done < drawing->totalMoves());
+    const QImage before = s.image().copy();
+    const Turtle turtle = s.turtle();
+
+    drawing->stop();
+    QVERIFY(!drawing->step(1'000'000));
+    QVERIFY(drawing->stopped());
+    QVERIFY(!drawing->finished());
+    QCOMPARE(drawing->movesDone(), done);
+    QCOMPARE(s.turtle().Heading, turtle.Heading);
+    QVERIFY(s.image() == before);
+}
+
+void TestPath::clearingThePictureStopsTheDrawing()
+{
+    const auto list = compiled(HeavyProgram);
+    QVERIFY(list);
+    Surface s;
+    prepare(s, StartArea, 0);
+    Reports reports;
+    auto drawing = DrawPath(s, *list, reports.reporting());
+    QVERIFY(drawing->step(1'000));
+    s.zoomIn();
+    const QImage grid = s.image().copy();
+    QVERIFY(!drawing->step(1'000'000));
+    QVERIFY(drawing->stopped());
+    QVERIFY(s.image() == grid);
+    QCOMPARE(s.turtle().PosX, double(s.StartX()));
+}
+
+void TestPath::totalOfHugeProgramsSaturates()
+{
+    const auto list = compiled("REPEAT 0 [ REPEAT 0 [ REPEAT 0 [ REPEAT 0 [ REPEAT 0 [ REPEAT 0 [ REPEAT 0 "
+                               "[ REPEAT 0 [ FORWARD 1 ] ] ] ] ] ] ] ] *");
+    QVERIFY(list);
+    Surface s;
+    prepare(s, StartArea, 0);
+    Reports reports;
+    auto drawing = DrawPath(s, *list, reports.reporting());
+    QCOMPARE(drawing->totalMoves(), std::numeric_limits<qint64>::max());
+    QVERIFY(drawing->step(100));
+}
+
+void TestPath::runnerFinishesShortProgramAtOnce()
+{
+    const auto list = compiled("FORWARD 10 *");
+    QVERIFY(list);
+    Surface s;
+    prepare(s, StartArea, 0);
+    Reports reports;
+    PathRunner runner;
+    QSignalSpy finished(&runner, &PathRunner::finished);
+    QSignalSpy changed(&runner, &PathRunner::changed);
+    QSignalSpy progress(&runner, &PathRunner::progress);
+    runner.start(DrawPath(s, *list, reports.reporting()));
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!runner.isRunning());
+    QCOMPARE(progress.count(), 1);
+    QCOMPARE(progress.at(0).at(0).toLongLong(), 1);
+    QCOMPARE(progress.at(0).at(1).toLongLong(), 1);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(changed.at(0).at(0).toRect().contains(QRect(109, 110, 3, 23)));
+}
+
+void TestPath::runnerDrawsFromTheEventLoopAndStops()
+{
+    const auto list = compiled(HeavyProgram);
+    QVERIFY(list);
+    Surface s;
+    prepare(s, StartArea, 0);
+    Reports reports;
+    PathRunner runner;
+    QSignalSpy progress(&runner, &PathRunner::progress);
+    QSignalSpy stopped(&runner, &PathRunner::stopped);
+    QSignalSpy finished(&runner, &PathRunner::finished);
+    runner.start(DrawPath(s, *list, reports.reporting()));
+    QVERIFY(runner.isRunning());
+    // A single-shot timer due now fires between slices: the event loop is not held up.
+    bool timerFired = false;
+    QTimer::singleShot(0, this, [&timerFired] { timerFired = true; });
+    QTRY_VERIFY(timerFired && progress.count() >= 3);
+    QVERIFY(progress.last().at(0).toLongLong() > progress.first().at(0).toLongLong());
+    QCOMPARE(progress.last().at(1).toLongLong(), qint64(125'000'000));
+
+    runner.stop();
+    QVERIFY(!runner.isRunning());
+    QCOMPARE(stopped.count(), 1);
+    const int slices = int(progress.count());
+    const QImage picture = s.image().copy();
+    QTest::qWait(50);
+    QCOMPARE(progress.count(), slices);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(s.image() == picture);
+
+    // A new start while one runs stops the old drawing first.
+    runner.start(DrawPath(s, *list, reports.reporting()));
+    runner.start(DrawPath(s, *list, reports.reporting()));
+    QCOMPARE(stopped.count(), 2);
+    runner.stop();
+    QCOMPARE(stopped.count(), 3);
+}
+
+void TestPath::runnerStopsWhenThePictureIsCleared()
+{
+    const auto list = compiled(HeavyProgram);
+    QVERIFY(list);
+    Surface s;
+    prepare(s, StartArea, 0);
+    Reports reports;
+    PathRunner runner;
+    QSignalSpy stopped(&runner, &PathRunner::stopped);
+    runner.start(DrawPath(s, *list, reports.reporting()));
+    s.moveStart(QPoint(40, 40));
+    QTRY_COMPARE(stopped.count(), 1);
+    QVERIFY(!runner.isRunning());
+    QCOMPARE(at(s.image(), 40, 41), Red);
+}
+
+QTEST_MAIN(TestPath)
+#include "tst_path.moc"
