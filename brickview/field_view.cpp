@@ -66,6 +66,8 @@ FieldView::FieldView(QWidget *parent) : QWidget(parent)
 
 void FieldView::setRobotPose(const FloorPose &pose)
 {
+    if (pose.position == robot_.position && pose.heading == robot_.heading)
+        return;
     robot_ = pose;
     update();
 }
@@ -144,7 +146,22 @@ QRectF FieldView::floorBounds() const
 
 void FieldView::fitAll()
 {
-    const QRectF bounds = floorBounds();
+    showFloorRect(floorBounds());
+}
+
+void FieldView::keepInView(QPointF floorPoint)
+{
+    constexpr double Margin = 24;  // pixels
+    if (dragging_ || width() <= 4 * Margin || height() <= 4 * Margin)
+        return;
+    const QRectF inner = QRectF(rect()).adjusted(Margin, Margin, -Margin, -Margin);
+    if (!inner.contains(toWidget(floorPoint)))
+        setCentre(floorPoint);
+}
+
+void FieldView::showFloorRect(const QRectF &floorRect)
+{
+    const QRectF bounds = floorRect.normalized();
     const double usableWidth = std::max(1.0, width() * (1 - 2 * FitMargin));
     const double usableHeight = std::max(1.0, height() * (1 - 2 * FitMargin));
     const double fit = std::min(usableWidth / std::max(bounds.width(), 1.0),
@@ -227,11 +244,14 @@ void FieldView::paintPreview(QPainter &painter) const
 
 void FieldView::paintDriven(QPainter &painter) const
 {
-    if (driven_.size() < 2)
+    if (driven_.isEmpty())
         return;
     painter.setPen(screenPen(DrivenLine, 2.5));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(driven_.constData(), int(driven_.size()));
+    if (driven_.size() >= 2)
+        painter.drawPolyline(driven_.constData(), int(driven_.size()));
+    if (driven_.last() != robot_.position)
+        painter.drawLine(driven_.last(), robot_.position);
 }
 
 void FieldView::paintRobot(QPainter &painter) const

@@ -22,7 +22,8 @@ public:
     // The robot's outline: wheel track (distance between the wheels) and body length, in cm.
     void setRobotSize(double trackCentimetres, double lengthCentimetres);
 
-    // The path the robot drove, one point per change of position.
+    // The path the robot drove, one point per change of its motors (and along curves); the
+    // last stretch, to where the robot stands now, is drawn as it grows.
     void setDrivenPath(const QList<QPointF> &points);
     void appendDrivenPoint(QPointF point);
     const QList<QPointF> &drivenPath() const { return driven_; }
@@ -43,6 +44,11 @@ public:
     void zoomBy(double factor, QPointF aboutWidgetPoint);
     // Shows the start, the robot and both paths with a margin.
     void fitAll();
+    // Shows at least this part of the floor (cm), centred.
+    void showFloorRect(const QRectF &floorRect);
+    // Pans so that the point is in view again once it has come close to an edge; not while the
+    // pupil drags the field.
+    void keepInView(QPointF floorPoint);
 
     QPointF toWidget(QPointF floorPoint) const;
     QPointF toFloor(QPointF widgetPoint) const;

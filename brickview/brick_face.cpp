@@ -1,0 +1,232 @@
+#include "brick_face.h"
+
+#include "brick.h"
+#include "brick_display.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace velt {
+
+namespace {
+
+// The robot's motors: output A is 0, output C is 2.
+constexpr int MotorOutputs[2] = {0, 2};
+constexpr char MotorNames[2] = {'A', 'C'};
+constexpr int ShownVariables = 9;
+
+QString motorText(const brick::Motor &motor)
+{
+    switch (motor.mode) {
+    case brick::MotorMode::On:
+        return BrickFace::tr("<b>on</b> %1, power %2")
+            .arg(motor.forward ? BrickFace::tr("&#9650; forward") : BrickFace::tr("&#9660; reverse"))
+            .arg(motor.power);
+    case brick::MotorMode::Off:
+        return BrickFace::tr("off (brake), %1, power %2")
+            .arg(motor.forward ? BrickFace::tr("forward") : BrickFace::tr("reverse"))
+            .arg(motor.power);
+    case brick::MotorMode::Float:
+        break;
+    }
+    return BrickFace::tr("float, %1, power %2")
+        .arg(motor.forward ? BrickFace::tr("forward") : BrickFace::tr("reverse"))
+        .arg(motor.power);
+}
+
+QString runningText(const brick::Firmware &firmware)
+{
+    QStringList tasks;
+    for (int n = 0; n < rcx::TasksPerSlot; ++n) {
+        if (firmware.isTaskRunning(n))
+            tasks << QString::number(n);
+    }
+    if (tasks.isEmpty())
+        return BrickFace::tr("no program running");
+    return (tasks.size() == 1 ? BrickFace::tr("task %1 running") : BrickFace::tr("tasks %1 running"))
+        .arg(tasks.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+QString BrickFace::variableMeaning(int number)
+{
+    switch (number) {
+    case 0: return tr("argument of the current move");
+    case 2: return tr("Tobo 1: duration of 10 cm, 1/100 s");
+    case 3: return tr("Tobo 1: duration of 90°, 1/100 s");
+    case 4: return tr("Tobo 2: impulses per 10 cm");
+    case 5: return tr("Tobo 2: impulses per 90°");
+    case 6: return tr("rotation count during a move");
+    case 7: return tr("heading, degrees");
+    case 8: return tr("turn of a DIRECTION");
+    default: return tr("not used");
+    }
+}
+
+BrickFace::BrickFace(brick::Brick &brick, QWidget *parent)
+    : QFrame(parent)
+    , brick_(brick)
+    , soundTimer_(new QTimer(this))
+{
+    setObjectName(QStringLiteral("BrickFace"));
+    // The RCX's yellow case with its grey buttons.
+    setStyleSheet(QStringLiteral(
+        "#BrickFace { background: #ffcc00; border: 2px solid #8a6d00; border-radius: 14px; }"
+        "#BrickFace QLabel { color: #2b2200; }"
+        "#BrickFace QPushButton { border-radius: 8px; padding: 6px 10px; font-weight: bold;"
+        "  border: 1px solid #333; }"
+        "#BrickFace QPushButton:pressed { padding-top: 8px; }"
+        "#BrickFace QTableWidget { background: #fff7d6; gridline-color: #e0cf8a;"
+        "  border: 1px solid #b89a2a; }"));
+    soundTimer_->setSingleShot(true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    display_ = new BrickDisplay;
+    layout->addWidget(display_);
+
+    auto *buttons = new QHBoxLayout;
+    auto *onOff = addButton(tr("On-Off"), QStringLiteral("OnOffButton"), QStringLiteral("#d83a2c"));
+    auto *run = addButton(tr("Run"), QStringLiteral("RunButton"), QStringLiteral("#2e9e44"));
+    auto *stop = addButton(tr("Stop"), QStringLiteral("StopButton"), QStringLiteral("#444444"));
+    auto *prgm = addButton(tr("Prgm"), QStringLiteral("PrgmButton"), QStringLiteral("#7a7a7a"));
+    run->setToolTip(tr("Runs the program in the slot shown; pressed while it runs, stops it"));
+    stop->setToolTip(tr("Stops the program and the motors"));
+    prgm->setToolTip(tr("Chooses the next program slot"));
+    onOff->setToolTip(tr("Switches the brick off or on; its programs stay in its memory"));
+    for (QPushButton *b : {onOff, run, stop, prgm})
+        buttons->addWidget(b);
+    layout->addLayout(buttons);
+
+    auto *facts = new QGridLayout;
+    int row = 0;
+    auto addFact = [&](const QString &caption, const QString &objectName) {
+        auto *label = new QLabel;
+        label->setObjectName(objectName);
+        label->setTextFormat(Qt::RichText);
+        facts->addWidget(new QLabel(caption), row, 0, Qt::AlignLeft | Qt::AlignTop);
+        facts->addWidget(label, row, 1);
+        ++row;
+        return label;
+    };
+    slotLabel_ = addFact(tr("Program:"), QStringLiteral("SlotLabel"));
+    taskLabel_ = addFact(tr("Running:"), QStringLiteral("TaskLabel"));
+    for (int i = 0; i < 2; ++i)
+        motorLabels_[i] = addFact(tr("Motor %1:").arg(MotorNames[i]),
+                                  QStringLiteral("Motor%1").arg(MotorNames[i]));
+    rotationLabel_ = addFact(tr("Rotation sensor:"), QStringLiteral("RotationLabel"));
+    beepLabel_ = addFact(tr("Sound:"), QStringLiteral("BeepLabel"));
+    facts->setColumnStretch(1, 1);
+    layout->addLayout(facts);
+
+    variables_ = new QTableWidget(ShownVariables, 3);
+    variables_->setObjectName(QStringLiteral("VariablesTable"));
+    variables_->setHorizontalHeaderLabels({tr("Var"), tr("Value"), tr("Meaning")});
+    variables_->verticalHeader()->hide();
+    variables_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    variables_->setSelectionMode(QAbstractItemView::NoSelection);
+    variables_->setFocusPolicy(Qt::NoFocus);
+    variables_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    variables_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    variables_->horizontalHeader()->setStretchLastSection(true);
+    for (int n = 0; n < ShownVariables; ++n) {
+        auto *number = new QTableWidgetItem(QString::number(n));
+        number->setTextAlignment(Qt::AlignCenter);
+        auto *value = new QTableWidgetItem;
+        value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        variables_->setItem(n, 0, number);
+        variables_->setItem(n, 1, value);
+        variables_->setItem(n, 2, new QTableWidgetItem(variableMeaning(n)));
+        variables_->setRowHeight(n, variables_->fontMetrics().height() + 6);
+    }
+    variables_->setMinimumHeight(variables_->horizontalHeader()->sizeHint().height()
+                                 + ShownVariables * (variables_->fontMetrics().height() + 6) + 4);
+    variables_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(variables_);
+
+    connect(onOff, &QPushButton::clicked, this, [this] {
+        brick_.isOn() ? brick_.switchOff() : brick_.switchOn();
+        refresh();
+    });
+    connect(run, &QPushButton::clicked, this, [this] {
+        brick_.pressRun();
+        refresh();
+    });
+    connect(stop, &QPushButton::clicked, this, [this] {
+        brick_.stop();
+        refresh();
+    });
+    connect(prgm, &QPushButton::clicked, this, [this] {
+        if (brick_.isOn())
+            brick_.firmware().selectProgram((brick_.firmware().selectedSlot() + 1) % rcx::ProgramSlots);
+        refresh();
+    });
+    connect(soundTimer_, &QTimer::timeout, this, &BrickFace::refresh);
+    refresh();
+}
+
+QPushButton *BrickFace::addButton(const QString &text, const QString &objectName,
+                                  const QString &colour)
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(objectName);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; }").arg(colour));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+void BrickFace::soundPlayed(const QString &name)
+{
+    beepLabel_->setText(tr("<b>&#9835; %1</b>").arg(name.toHtmlEscaped()));
+    soundTimer_->start(SoundShownMilliseconds);
+    refresh();
+}
+
+bool BrickFace::isSounding() const
+{
+    return soundTimer_->isActive();
+}
+
+void BrickFace::refresh()
+{
+    const brick::Firmware &firmware = brick_.firmware();
+    const bool on = brick_.isOn();
+    display_->setState({on, firmware.selectedSlot(), on && firmware.isRunning(), brick_.now(),
+                        on && isSounding()});
+    slotLabel_->setText(on ? tr("slot <b>%1</b>").arg(firmware.selectedSlot() + 1)
+                           : tr("the brick is off"));
+    taskLabel_->setText(on ? runningText(firmware) : QString());
+    if (!isSounding())
+        beepLabel_->setText(tr("silent"));
+    rotationLabel_->setText(tr("<b>%1</b> impulses").arg(brick_.robot().rotationCount()));
+    refreshMotors();
+    refreshVariables();
+}
+
+void BrickFace::refreshMotors()
+{
+    for (int i = 0; i < 2; ++i) {
+        const QString text = motorText(brick_.robot().motors()[MotorOutputs[i]]);
+        if (motorLabels_[i]->text() != text)
+            motorLabels_[i]->setText(text);
+    }
+}
+
+void BrickFace::refreshVariables()
+{
+    for (int n = 0; n < ShownVariables; ++n) {
+        const QString value = QString::number(brick_.firmware().variable(n));
+        QTableWidgetItem *item = variables_->item(n, 1);
+        if (item->text() != value)
+            item->setText(value);
+    }
+}
+
+} // namespace velt

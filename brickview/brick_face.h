@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QFrame>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+
+namespace velt {
+
+namespace brick {
+class Brick;
+}
+class BrickDisplay;
+
+// The brick's face: its display (program slot, running figure, watch, note), its buttons
+// (On-Off, Run, Prgm, and a Stop that ends the program at once), which tasks run, the motors on
+// A and C, the rotation sensor's count and the variables 0 to 8 with what the resident programs
+// keep in them. The buttons act on the brick directly, as pressing them on an RCX would.
+class BrickFace : public QFrame {
+    Q_OBJECT
+public:
+    // How long the note of a sound stays lit, in wall milliseconds (a pupil must see it even
+    // at ten times real time).
+    static constexpr int SoundShownMilliseconds = 700;
+
+    explicit BrickFace(brick::Brick &brick, QWidget *parent = nullptr);
+
+    // Shows the brick as it is now.
+    void refresh();
+    // The brick played a sound (its name, as the trace gives it).
+    void soundPlayed(const QString &name);
+    bool isSounding() const;
+
+    // The meaning of a variable 0 to 8 in the resident programs.
+    static QString variableMeaning(int number);
+
+private:
+    QPushButton *addButton(const QString &text, const QString &objectName, const QString &colour);
+    void refreshMotors();
+    void refreshVariables();
+
+    brick::Brick &brick_;
+    BrickDisplay *display_;
+    QLabel *slotLabel_;
+    QLabel *taskLabel_;
+    QLabel *motorLabels_[2];
+    QLabel *rotationLabel_;
+    QLabel *beepLabel_;
+    QTableWidget *variables_;
+    QTimer *soundTimer_;
+};
+
+} // namespace velt

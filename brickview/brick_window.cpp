@@ -1,0 +1,318 @@
+#include "brick_window.h"
+
+#include "brick.h"
+#include "brick_face.h"
+#include "field_view.h"
+#include "preview_overlay.h"
+#include "sent_pieces_view.h"
+#include "view_clock.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace velt {
+
+namespace {
+
+// The floor shown when the window opens: the start and a metre around it to the north-east,
+// where a pupil's first squares go.
+const QRectF FirstView(-40, -40, 140, 140);
+
+FloorPose floorPose(const brick::Pose &pose)
+{
+    return {QPointF(pose.x, pose.y), pose.heading};
+}
+
+} // namespace
+
+BrickWindow::BrickWindow(brick::Brick &brick, QWidget *parent)
+    : QMainWindow(parent)
+    , brick_(brick)
+    , clock_(new ViewClock(brick, this))
+    , field_(new FieldView)
+    , face_(new BrickFace(brick))
+    , sentView_(new SentPiecesView)
+    , settingsDialog_(new RobotSettingsDialog(this))
+{
+    setObjectName(QStringLiteral("BrickWindow"));
+    setWindowTitle(tr("VELT virtual brick"));
+    field_->setObjectName(QStringLiteral("Field"));
+
+    auto *side = new QSplitter(Qt::Vertical);
+    side->addWidget(face_);
+    auto *sentBox = new QGroupBox(tr("What was sent"));
+    auto *sentLayout = new QVBoxLayout(sentBox);
+    sentLayout->setContentsMargins(6, 6, 6, 6);
+    sentLayout->addWidget(sentView_);
+    side->addWidget(sentBox);
+    side->setStretchFactor(0, 0);
+    side->setStretchFactor(1, 1);
+    side->setChildrenCollapsible(false);
+
+    auto *split = new QSplitter(Qt::Horizontal);
+    split->addWidget(field_);
+    split->addWidget(side);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 0);
+    split->setChildrenCollapsible(false);
+    setCentralWidget(split);
+
+    timeLabel_ = new QLabel;
+    timeLabel_->setObjectName(QStringLiteral("BrickTime"));
+    poseLabel_ = new QLabel;
+    poseLabel_->setObjectName(QStringLiteral("RobotPose"));
+    previewLabel_ = new QLabel(tr("Drop a .vlt program on the floor to compare it with the preview"));
+    previewLabel_->setObjectName(QStringLiteral("PreviewLabel"));
+    linkLabel_ = new QLabel;
+    statusBar()->addWidget(timeLabel_);
+    statusBar()->addWidget(poseLabel_);
+    statusBar()->addWidget(previewLabel_, 1);
+    statusBar()->addPermanentWidget(linkLabel_);
+
+    createActions();
+    updateRobotSize();
+
+    connect(clock_, &ViewClock::advanced, this, &BrickWindow::refresh);
+    connect(field_, &FieldView::programDropped, this, &BrickWindow::openPreview);
+    connect(settingsDialog_, &RobotSettingsDialog::backToStartRequested, this,
+            &BrickWindow::backToStart);
+
+    sentLog_.update(brick_.firmware());
+    sentView_->setPieces(sentLog_.pieces());
+    eventsSeen_ = brick_.trace().events().size();
+    if (!brick_.trace().path().isEmpty()) {
+        const brick::PathPoint &last = brick_.trace().path().last();
+        field_->setDrivenPath({QPointF(last.pose.x, last.pose.y)});
+    }
+    pathSeen_ = brick_.trace().path().size();
+    resize(1180, 780);
+    refresh();
+}
+
+BrickWindow::~BrickWindow() = default;
+
+void BrickWindow::createActions()
+{
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    QAction *open = file->addAction(tr("&Open program to compare..."), this,
+                                    &BrickWindow::OpenPreviewClick);
+    open->setObjectName(QStringLiteral("OpenPreview"));
+    open->setShortcut(QKeySequence::Open);
+    open->setToolTip(tr("Draw a program's preview path faintly under the robot's path"));
+    QAction *clear = file->addAction(tr("&Clear comparison"), this, &BrickWindow::clearPreview);
+    clear->setObjectName(QStringLiteral("ClearPreview"));
+    file->addSeparator();
+    QAction *close = file->addAction(tr("&Close"), this, &QWidget::close);
+    close->setShortcut(QKeySequence::Close);
+
+    QMenu *view = menuBar()->addMenu(tr("&View"));
+    QAction *fit = view->addAction(tr("&Fit the drive"), field_, &FieldView::fitAll);
+    fit->setObjectName(QStringLiteral("FitField"));
+    fit->setShortcut(Qt::Key_F);
+    QAction *zoomIn = view->addAction(tr("Zoom &in"), this, [this] {
+        field_->zoomBy(1.25, QPointF(field_->width() / 2.0, field_->height() / 2.0));
+    });
+    zoomIn->setShortcut(QKeySequence::ZoomIn);
+    QAction *zoomOut = view->addAction(tr("Zoom &out"), this, [this] {
+        field_->zoomBy(0.8, QPointF(field_->width() / 2.0, field_->height() / 2.0));
+    });
+    zoomOut->setShortcut(QKeySequence::ZoomOut);
+
+    QMenu *speed = menuBar()->addMenu(tr("&Speed"));
+    speeds_ = new QActionGroup(this);
+    for (int factor : ViewClock::Speeds) {
+        QAction *a = speed->addAction(tr("%1x").arg(factor));
+        a->setObjectName(QStringLiteral("Speed%1x").arg(factor));
+        a->setCheckable(true);
+        a->setChecked(factor == clock_->speed());
+        a->setToolTip(factor == 1 ? tr("Real time") : tr("%1 times faster than real time").arg(factor));
+        speeds_->addAction(a);
+        connect(a, &QAction::triggered, this, [this, factor] { clock_->setSpeed(factor); });
+    }
+    connect(clock_, &ViewClock::speedChanged, this, [this](int factor) {
+        for (QAction *a : speeds_->actions())
+            a->setChecked(a->objectName() == QStringLiteral("Speed%1x").arg(factor));
+    });
+
+    QMenu *robot = menuBar()->addMenu(tr("&Robot"));
+    QAction *settings = robot->addAction(tr("&Settings..."), this, &BrickWindow::RobotSettingsClick);
+    settings->setObjectName(QStringLiteral("RobotSettingsAction"));
+    QAction *back = robot->addAction(tr("&Back to start"), this, &BrickWindow::backToStart);
+    back->setObjectName(QStringLiteral("BackToStartAction"));
+    back->setShortcut(Qt::Key_Home);
+
+    QToolBar *tools = addToolBar(tr("Tools"));
+    tools->setObjectName(QStringLiteral("Tools"));
+    tools->setMovable(false);
+    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tools->addAction(open);
+    tools->addAction(clear);
+    tools->addSeparator();
+    tools->addAction(fit);
+    tools->addSeparator();
+    tools->addWidget(new QLabel(tr(" Speed: ")));
+    for (QAction *a : speeds_->actions())
+        tools->addAction(a);
+    tools->addSeparator();
+    tools->addAction(settings);
+    tools->addAction(back);
+}
+
+void BrickWindow::setLinkDescription(const QString &text)
+{
+    linkLabel_->setText(text);
+}
+
+void BrickWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (firstShow_) {
+        firstShow_ = false;
+        field_->showFloorRect(FirstView);
+    }
+}
+
+void BrickWindow::refresh()
+{
+    takeNewTrace();
+    const FloorPose pose = floorPose(brick_.robot().pose());
+    field_->setRobotPose(pose);
+    if (brick_.robot().isMoving())
+        field_->keepInView(pose.position);
+    face_->refresh();
+    showStatus();
+}
+
+void BrickWindow::takeNewTrace()
+{
+    const brick::Trace &trace = brick_.trace();
+    const QList<brick::PathPoint> &path = trace.path();
+    if (path.size() < pathSeen_) {
+        // The trace was cleared (by the brick's owner): start the drawn path afresh.
+        pathSeen_ = 0;
+        field_->setDrivenPath({});
+    }
+    for (; pathSeen_ < path.size(); ++pathSeen_)
+        field_->appendDrivenPoint(QPointF(path[pathSeen_].pose.x, path[pathSeen_].pose.y));
+
+    const QList<brick::TraceEvent> &events = trace.events();
+    if (events.size() < eventsSeen_)
+        eventsSeen_ = 0;
+    bool sent = false;
+    for (; eventsSeen_ < events.size(); ++eventsSeen_) {
+        const brick::TraceEvent &event = events[eventsSeen_];
+        if (event.kind == brick::TraceEvent::Kind::Sound) {
+            face_->soundPlayed(event.text);
+        } else if (event.kind == brick::TraceEvent::Kind::Download) {
+            sentLog_.update(brick_.firmware(), &event);
+            sent = true;
+        }
+    }
+    if (sent)
+        sentView_->setPieces(sentLog_.pieces());
+}
+
+void BrickWindow::showStatus()
+{
+    timeLabel_->setText(tr("Brick time %1 s").arg(brick_.now() / 1000.0, 0, 'f', 1));
+    const brick::Pose &pose = brick_.robot().pose();
+    // The heading as a compass would show it; the brick's own count keeps every turn.
+    double compass = std::fmod(pose.heading, 360.0);
+    if (compass < 0)
+        compass += 360;
+    poseLabel_->setText(tr("Robot at x %1 cm, y %2 cm, heading %3°")
+                            .arg(pose.x, 0, 'f', 1)
+                            .arg(pose.y, 0, 'f', 1)
+                            .arg(compass, 0, 'f', 0));
+}
+
+bool BrickWindow::openPreview(const QString &path)
+{
+    const PreviewFile loaded = LoadPreviewFile(path);
+    const QString name = QFileInfo(path).fileName();
+    if (!loaded.path.points.isEmpty()) {
+        field_->setPreviewPath(loaded.path);
+        previewLabel_->setText(loaded.path.truncated
+                                   ? tr("Preview: %1 (its first %2 moves)")
+                                         .arg(name)
+                                         .arg(loaded.path.points.size() - 1)
+                                   : tr("Preview: %1").arg(name));
+    }
+    if (!loaded.error.isEmpty()) {
+        QMessageBox box(QMessageBox::Critical, tr("Error"), QString(), QMessageBox::Ok, this);
+        box.setTextFormat(Qt::RichText);
+        box.setText(QStringLiteral("<pre>%1</pre>").arg(loaded.error.toHtmlEscaped()));
+        box.exec();
+    }
+    return loaded.error.isEmpty();
+}
+
+void BrickWindow::clearPreview()
+{
+    field_->setPreviewPath({});
+    previewLabel_->setText(tr("Drop a .vlt program on the floor to compare it with the preview"));
+}
+
+void BrickWindow::OpenPreviewClick()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Program to compare"), QString(),
+                                                      tr("VELT programs (*.vlt *.VLT)"));
+    if (!path.isEmpty())
+        openPreview(path);
+}
+
+void BrickWindow::backToStart()
+{
+    if (brick_.firmware().isRunning() || brick_.robot().isMoving())
+        brick_.stop();
+    brick_.robot().place(brick::Pose{});
+    brick_.trace().addPathPoint(brick_.now(), brick_.robot().pose());
+    pathSeen_ = brick_.trace().path().size();
+    field_->setDrivenPath({QPointF(0, 0)});
+    refresh();
+}
+
+void BrickWindow::setCalibration(const RobotCalibration &calibration)
+{
+    brick_.robot().setSettings(RobotSettingsFor(calibration));
+    updateRobotSize();
+}
+
+RobotCalibration BrickWindow::calibration() const
+{
+    return CalibrationOf(brick_.robot().settings());
+}
+
+void BrickWindow::RobotSettingsClick()
+{
+    settingsDialog_->setCalibration(calibration());
+    if (settingsDialog_->exec() == QDialog::Accepted)
+        setCalibration(settingsDialog_->calibration());
+}
+
+void BrickWindow::updateRobotSize()
+{
+    // A robot that turns on the spot at w degrees/s with wheels at v cm/s has its wheels
+    // 2v / w (w in radians) apart; kept within what a Lego robot can be.
+    const brick::RobotSettings &s = brick_.robot().settings();
+    const double radians = s.degreesPerSecond * std::numbers::pi / 180.0;
+    const double track = radians > 0 ? 2 * s.centimetresPerSecond / radians : 0;
+    const double clamped = std::clamp(track, 8.0, 30.0);
+    field_->setRobotSize(clamped, clamped * 0.85);
+}
+
+} // namespace velt

@@ -1,0 +1,308 @@
+#include "brick_on_pty.h"
+
+#include "brick_face.h"
+#include "brick_window.h"
+#include "field_view.h"
+#include "sent_pieces_view.h"
+#include "view_clock.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace velt;
+
+namespace {
+
+const QString Square = QStringLiteral(
+    "FORWARD 40 RIGHT 90 FORWARD 40 RIGHT 90 FORWARD 40 RIGHT 90 FORWARD 40 *");
+
+// Runs the window's clock frame by frame (of wall milliseconds) until the brick's program has
+// ended, or at most maxFrames.
+int runUntilIdle(BrickWindow &window, brick::Brick &brick, double frame, int maxFrames)
+{
+    int frames = 0;
+    while (frames < maxFrames && (frames == 0 || brick.isBusy())) {
+        window.clock().elapse(frame);
+        ++frames;
+    }
+    return frames;
+}
+
+double distance(QPointF a, QPointF b)
+{
+    return QLineF(a, b).length();
+}
+
+QPointF position(const brick::Pose &pose)
+{
+    return {pose.x, pose.y};
+}
+
+// The trace's path from point first on, as the field draws it: a turn on the spot adds no point.
+QList<QPointF> drawnPositions(const brick::Trace &trace, qsizetype first)
+{
+    QList<QPointF> points;
+    for (qsizetype i = first; i < trace.path().size(); ++i) {
+        const QPointF p = position(trace.path()[i].pose);
+        if (points.isEmpty() || points.last() != p)
+            points << p;
+    }
+    return points;
+}
+
+} // namespace
+
+class TestBrickWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void runAfterDownloadDrivesThePath();
+    void sentPiecesShowTheirDisassembly();
+    void keepsUpWithTenTimes_data();
+    void keepsUpWithTenTimes();
+    void slowerRobotFallsShortOfThePreview();
+    void backToStart();
+    void faceShowsButtonsAndMotors();
+};
+
+void TestBrickWindow::runAfterDownloadDrivesThePath()
+{
+    BrickOnPty served;
+    BrickWindow window(served.brick);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(served.installAndDownload(rcx::RobotModel::Tobo1, Square));
+
+    // The transfers were each answered with a sound.
+    window.refresh();
+    QVERIFY(window.face()->isSounding());
+    QVERIFY(window.face()->findChild<QLabel *>("BeepLabel")->text().contains("sweep up"));
+
+    QCOMPARE(window.field()->robotPose().position, QPointF(0, 0));
+    QCOMPARE(window.field()->drivenPath().size(), 1);
+
+    QTest::mouseClick(window.findChild<QPushButton *>("RunButton"), Qt::LeftButton);
+    QVERIFY(served.brick.firmware().isRunning());
+    QCOMPARE(window.face()->findChild<QLabel *>("TaskLabel")->text(), QString("task 0 running"));
+
+    // One second of the brick's time: the first side is driven halfway (10 cm take 0.5 s).
+    for (int i = 0; i < 10; ++i)
+        window.clock().elapse(100);
+    QVERIFY(window.face()->findChild<QLabel *>("TaskLabel")->text().contains("task 1"));
+    const QPointF halfway = window.field()->robotPose().position;
+    QVERIFY2(halfway.y() > 10 && halfway.y() < 30 && std::abs(halfway.x()) < 0.01,
+             qPrintable(QStringLiteral("%1, %2").arg(halfway.x()).arg(halfway.y())));
+    QCOMPARE(window.field()->robotPose().position, position(served.brick.robot().pose()));
+    QVERIFY(window.face()->findChild<QLabel *>("MotorA")->text().contains("on"));
+
+    runUntilIdle(window, served.brick, 100, 400);
+    QVERIFY(!served.brick.isBusy());
+    // The square was driven: the corners are on the drawn path and the robot is home again.
+    const QList<QPointF> &path = window.field()->drivenPath();
+    for (QPointF corner : {QPointF(0, 40), QPointF(40, 40), QPointF(40, 0)}) {
+        const bool reached = std::any_of(path.begin(), path.end(),
+                                         [&](QPointF p) { return distance(p, corner) < 0.5; });
+        QVERIFY2(reached, qPrintable(QStringLiteral("corner %1, %2").arg(corner.x()).arg(corner.y())));
+    }
+    QVERIFY(distance(window.field()->robotPose().position, QPointF(0, 0)) < 0.5);
+    QCOMPARE(window.face()->findChild<QLabel *>("TaskLabel")->text(), QString("no program running"));
+}
+
+void TestBrickWindow::sentPiecesShowTheirDisassembly()
+{
+    BrickOnPty served;
+    const qint64 before = served.brick.now();
+    QVERIFY(served.installAndDownload(rcx::RobotModel::Tobo2, Square, 2));
+    BrickWindow window(served.brick);
+    // The window came after the download: what it found has no known arrival. A second
+    // download while it is open arrives at a time on the brick's clock.
+    window.clock().elapse(1234);
+    QVERIFY(served.installAndDownload(rcx::RobotModel::Tobo2, "FORWARD 10 *", 2));
+    window.refresh();
+
+    const QList<SentPiece> &pieces = window.sentLog().pieces();
+    QStringList names;
+    for (const SentPiece &p : pieces) {
+        QCOMPARE(p.slot, 2);
+        QCOMPARE(p.code, *served.brick.firmware().piece(2, p.kind, p.number));
+        QVERIFY(p.arrived);
+        QVERIFY(*p.arrived >= before + 1234);
+        names << p.name();
+    }
+    QCOMPARE(names, QStringList({"task 0", "subroutine 0", "subroutine 1", "subroutine 2",
+                                 "subroutine 4", "task 1"}));
+
+    QTreeWidget *tree = window.sentPieces()->tree();
+    QCOMPARE(tree->topLevelItem(2)->childCount(), 6);
+    QCOMPARE(tree->topLevelItem(0)->text(1), QString("empty"));
+    QTreeWidgetItem *task1 = tree->topLevelItem(2)->child(5);
+    QCOMPARE(task1->text(0), QString("task 1"));
+    QCOMPARE(task1->text(1), QString::number(pieces.last().code.size()));
+    tree->setCurrentItem(task1);
+    const QString shown = window.sentPieces()->disassembly()->toPlainText();
+    QVERIFY(shown.startsWith(QStringLiteral("Slot 3, task 1: %1 bytes").arg(pieces.last().code.size())));
+    for (const QString &line : rcx::disassemble(pieces.last().code))
+        QVERIFY(shown.contains(line));
+}
+
+void TestBrickWindow::keepsUpWithTenTimes_data()
+{
+    QTest::addColumn<double>("frame");
+    QTest::newRow("60 frames a second") << 1000.0 / 60;
+    QTest::newRow("a slow machine's 45 ms frames") << 45.0;
+    QTest::newRow("uneven 7.3 ms frames") << 7.3;
+}
+
+void TestBrickWindow::keepsUpWithTenTimes()
+{
+    QFETCH(double, frame);
+    BrickOnPty served;
+    // 140 s on the brick: 40 sides of 50 cm (2.5 s each) with their turns (0.9 s), and ten
+    // turns of 36 degrees (0.36 s).
+    QVERIFY(served.installAndDownload(rcx::RobotModel::Tobo1,
+                                      "REPEAT 10 [ REPEAT 4 [ FORWARD 50 RIGHT 90 ] LEFT 36 ] *"));
+    BrickWindow window(served.brick);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QAction *>("Speed10x")->trigger();
+    QCOMPARE(window.clock().speed(), 10);
+
+    const qint64 brickStart = served.brick.now();
+    const qint64 accountedStart = window.clock().accountedMilliseconds();
+    // The window opened after the download: its path starts at the trace's last point.
+    const qsizetype pathStart = served.brick.trace().path().size() - 1;
+    served.brick.pressRun();
+    int frames = 0;
+    do {
+        window.clock().elapse(frame);
+        ++frames;
+        const qint64 ran = served.brick.now() - brickStart;
+        QCOMPARE(ran, window.clock().accountedMilliseconds() - accountedStart);
+        // Ten brick milliseconds for every wall millisecond, to the millisecond.
+        QVERIFY(std::abs(double(ran) - frames * frame * 10) < 1);
+        // The field shows the robot where the brick has it now, and every point it passed.
+        QCOMPARE(window.field()->robotPose().position, position(served.brick.robot().pose()));
+        QCOMPARE(window.field()->drivenPath(), drawnPositions(served.brick.trace(), pathStart));
+    } while (served.brick.isBusy() && frames < 100000);
+    QVERIFY(!served.brick.isBusy());
+    QVERIFY(served.brick.now() - brickStart > 139600);
+    QCOMPARE(window.field()->drivenPath().last(),
+             position(served.brick.trace().path().last().pose));
+}
+
+void TestBrickWindow::slowerRobotFallsShortOfThePreview()
+{
+    BrickOnPty served;
+    QVERIFY(served.installAndDownload(rcx::RobotModel::Tobo1, "FORWARD 40 *"));
+    BrickWindow window(served.brick);
+
+    // The pupil makes the robot half as fast through the settings dialog.
+    QTimer answer;
+    bool answered = false;
+    connect(&answer, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->findChild<QSpinBox *>("TenCentimetreTime")->setValue(100);
+        answered = true;
+        dialog->accept();
+    });
+    answer.start(20);
+    window.RobotSettingsClick();
+    answer.stop();
+    QVERIFY(answered);
+    QCOMPARE(window.calibration().tenCentimetreTime, 100);
+    QCOMPARE(served.brick.robot().settings().centimetresPerSecond, 10.0);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("forward.vlt");
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("FORWARD 40 *\r\n");
+    out.close();
+    QVERIFY(window.openPreview(file));
+    QCOMPARE(window.field()->previewPath().points, QList<QPointF>({{0, 0}, {0, 40}}));
+
+    served.brick.pressRun();
+    runUntilIdle(window, served.brick, 50, 2000);
+    // The resident program still waits 2 s for 40 cm: the robot drives only 20.
+    QVERIFY(distance(window.field()->robotPose().position, QPointF(0, 20)) < 0.3);
+}
+
+void TestBrickWindow::backToStart()
+{
+    BrickOnPty served;
+    QVERIFY(served.installAndDownload(rcx::RobotModel::Tobo1, Square));
+    BrickWindow window(served.brick);
+    served.brick.pressRun();
+    for (int i = 0; i < 50; ++i)
+        window.clock().elapse(100);
+    QVERIFY(window.field()->drivenPath().size() > 2);
+    QVERIFY(served.brick.firmware().isRunning());
+    const qint16 calibration = served.brick.firmware().variable(2);
+
+    window.findChild<QAction *>("BackToStartAction")->trigger();
+    QVERIFY(!served.brick.firmware().isRunning());
+    QVERIFY(!served.brick.robot().isMoving());
+    QCOMPARE(window.field()->robotPose().position, QPointF(0, 0));
+    QCOMPARE(window.field()->robotPose().heading, 0.0);
+    QCOMPARE(window.field()->drivenPath(), QList<QPointF>({{0, 0}}));
+    QCOMPARE(served.brick.firmware().variable(2), calibration);
+    QVERIFY(served.brick.firmware().piece(0, brick::PieceKind::Task, 1));
+
+    // Run again: the new path starts at the start.
+    served.brick.pressRun();
+    for (int i = 0; i < 10; ++i)
+        window.clock().elapse(100);
+    QCOMPARE(window.field()->drivenPath().first(), QPointF(0, 0));
+    QVERIFY(window.field()->robotPose().position.y() > 5);
+}
+
+void TestBrickWindow::faceShowsButtonsAndMotors()
+{
+    brick::Brick brick;
+    BrickWindow window(brick);
+    auto *face = window.face();
+    auto *slot = face->findChild<QLabel *>("SlotLabel");
+    QCOMPARE(slot->text(), QString("slot <b>1</b>"));
+    QTest::mouseClick(face->findChild<QPushButton *>("PrgmButton"), Qt::LeftButton);
+    QTest::mouseClick(face->findChild<QPushButton *>("PrgmButton"), Qt::LeftButton);
+    QCOMPARE(brick.firmware().selectedSlot(), 2);
+    QCOMPARE(slot->text(), QString("slot <b>3</b>"));
+
+    // Motors set directly, as a direct command from the link would: C reverse at power 5.
+    brick.firmware().setPower(rcx::output::C, 5);
+    brick.firmware().setDirection(rcx::output::C);
+    brick.firmware().setOutputs(rcx::output::C | rcx::output::On);
+    brick.firmware().setVariable(7, 270);
+    window.clock().elapse(10);
+    const QString motorC = face->findChild<QLabel *>("MotorC")->text();
+    QVERIFY2(motorC.contains("on") && motorC.contains("reverse") && motorC.contains("power 5"),
+             qPrintable(motorC));
+    QVERIFY(face->findChild<QLabel *>("MotorA")->text().startsWith("float"));
+    auto *variables = face->findChild<QTableWidget *>("VariablesTable");
+    QCOMPARE(variables->rowCount(), 9);
+    QCOMPARE(variables->item(7, 1)->text(), QString("270"));
+    QCOMPARE(variables->item(7, 2)->text(), QString("heading, degrees"));
+
+    QTest::mouseClick(face->findChild<QPushButton *>("OnOffButton"), Qt::LeftButton);
+    QVERIFY(!brick.isOn());
+    QCOMPARE(slot->text(), QString("the brick is off"));
+    QTest::mouseClick(face->findChild<QPushButton *>("RunButton"), Qt::LeftButton);
+    QVERIFY(!brick.firmware().isRunning());
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TestBrickWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_brick_window.moc"
