@@ -3,15 +3,18 @@
 #include "brick.h"
 #include "brick_console.h"
 #include "brick_runner.h"
+#include "brick_view.h"
 #include "pty_server.h"
 #include "rcx_protocol.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 using namespace velt::brick;
@@ -46,7 +49,11 @@ bool parseRate(const QString &text, double *rate)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The window (--view) needs a QApplication, which must exist before the options are parsed.
+    const std::unique_ptr<QCoreApplication> application =
+        velt::WantsBrickView(argc, argv) ? std::make_unique<QApplication>(argc, argv)
+                                         : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication &app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("velt-brick"));
 
     QCommandLineParser parser;
@@ -64,7 +71,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption noEcho(QStringLiteral("no-echo"), QStringLiteral("No echo of the sent bytes (as the USB tower)."));
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Do not print events as they happen."));
     const QCommandLineOption follow(QStringLiteral("follow"), QStringLiteral("Print the path as it is driven."));
-    parser.addOptions({link, speed, loss, corrupt, seed, noAnswer, noFirmware, noEcho, quiet, follow});
+    const QCommandLineOption view(QStringLiteral("view"), QStringLiteral("Open the brick window: the robot driving on the floor, the brick's face, what was sent. The window runs the clock at 1x, 2x, 5x or 10x (--speed 0 opens it at 10x)."));
+    parser.addOptions({link, speed, loss, corrupt, seed, noAnswer, noFirmware, noEcho, quiet, follow, view});
     parser.process(app);
 
     BrickSettings settings;
@@ -112,6 +120,10 @@ int main(int argc, char *argv[])
     QObject::connect(&console, &BrickConsole::quitRequested, &app, &QCoreApplication::quit);
 
     quitOnSignals(app);
-    runner.start();
+    std::unique_ptr<velt::BrickWindow> window;
+    if (parser.isSet(view))
+        window = velt::OpenBrickView(brick, pty, speedValue);
+    else
+        runner.start();
     return app.exec();
 }

@@ -1,0 +1,55 @@
+#include "brick_view.h"
+
+#include "pty_server.h"
+#include "rcx_protocol.h"
+#include "view_clock.h"
+
+#include <QByteArrayView>
+
+#include <cmath>
+#include <limits>
+
+namespace velt {
+
+bool WantsBrickView(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArrayView(argv[i]) == "--view")
+            return true;
+    }
+    return false;
+}
+
+int NearestViewSpeed(double speed)
+{
+    if (!(speed > 0))
+        return ViewClock::Speeds[std::size(ViewClock::Speeds) - 1];
+    int nearest = ViewClock::Speeds[0];
+    double best = std::numeric_limits<double>::infinity();
+    for (int s : ViewClock::Speeds) {
+        // Compared as ratios: 3x is nearer 2x than 5x, as 7x is nearer 5x than 10x.
+        const double apart = std::abs(std::log(speed / s));
+        if (apart < best) {
+            best = apart;
+            nearest = s;
+        }
+    }
+    return nearest;
+}
+
+std::unique_ptr<BrickWindow> OpenBrickView(brick::Brick &brick, brick::PtyServer &pty, double speed)
+{
+    auto window = std::make_unique<BrickWindow>(brick);
+    const QString where = pty.linkPath().isEmpty() ? pty.slavePath() : pty.linkPath();
+    window->setLinkDescription(BrickWindow::tr("Link: %1").arg(where));
+    ViewClock &clock = window->clock();
+    auto pace = [&pty](int factor) { pty.setByteTime(rcx::MillisecondsPerByte / factor); };
+    QObject::connect(&clock, &ViewClock::speedChanged, window.get(), pace);
+    clock.setSpeed(NearestViewSpeed(speed));
+    pace(clock.speed());
+    window->show();
+    clock.start();
+    return window;
+}
+
+} // namespace velt
