@@ -120,6 +120,11 @@ std::optional<int> TSpirit::batteryMillivolts()
     return millivolts;
 }
 
+int TSpirit::retransmissions()
+{
+    return queue_->run<int>([](LinkPorts &ports) { return ports.retries(); });
+}
+
 qint16 TSpirit::PollValue(qint16 source, qint16 number)
 {
     if (source == src::Constant || source == src::Random || !OperandError(source, number).isEmpty() || number < 0 || number > 0xFF) {

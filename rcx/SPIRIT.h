@@ -84,6 +84,8 @@ public:
     std::optional<int> batteryMillivolts();
     // The device that OpenLink opens for ComPortNo.
     QString linkDevice() const;
+    // Messages sent again so far because their reply did not come (lost or damaged frames).
+    int retransmissions();
     // Whether the brick answered the last direct operation.
     bool lastCommandAnswered() const { return lastAnswered_; }
     // Why the last operation that failed was refused ("OpenLoop(2, 4): the loops nest 24 deep...").

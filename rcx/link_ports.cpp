@@ -23,6 +23,14 @@ SerialLink *LinkPorts::current()
     return current_ ? &current_->link : nullptr;
 }
 
+int LinkPorts::retries() const
+{
+    int sum = 0;
+    for (const auto &[path, port] : ports_)
+        sum += port->link.retries();
+    return sum;
+}
+
 void LinkPorts::noteSelectedSlot(std::optional<int> slot)
 {
     if (current_)

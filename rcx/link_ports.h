@@ -23,6 +23,8 @@ public:
     // vanished is opened anew). True when the link can be used.
     bool openLink(const QString &path);
     SerialLink *current();
+    // Messages sent again because their reply did not come, over all links.
+    int retries() const;
 
     // The program slot the brick has selected, as far as this link knows (set by a select that
     // the brick confirmed).

@@ -1,0 +1,350 @@
+// The brick link end to end: TSpirit and the probe against the built velt-brick over
+// pseudo-terminals, and against a scripted peer where the test needs a brick no velt-brick plays.
+
+#include "SPIRIT.h"
+#include "bytecode.h"
+#include "download_error.h"
+#include "piece_disassembly.h"
+#include "probe.h"
+#include "rcx_protocol.h"
+#include "scripted_peer.h"
+#include "serial_link.h"
+#include "virtual_brick_process.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using velt::rcx::TSpirit;
+namespace DownloadError = velt::rcx::DownloadError;
+
+namespace {
+
+// What stands behind one of the four ports in a probe case.
+enum class Port { Missing, Brick, Silent, NoFirmware, AliveOnly, Watched };
+
+// The ports of one case, set up in a temporary folder and named by VELT_COM1..VELT_COM4.
+class PortSetup {
+public:
+    explicit PortSetup(const QList<Port> &ports)
+    {
+        for (int i = 0; i < int(ports.size()); ++i) {
+            const QString link = dir_.filePath(QStringLiteral("com%1").arg(i + 1));
+            QString device = link;
+            switch (ports[i]) {
+            case Port::Missing:
+                break;
+            case Port::Brick:
+                startBrick(link, {});
+                break;
+            case Port::Silent:
+                startBrick(link, {QStringLiteral("--no-answer")});
+                break;
+            case Port::NoFirmware:
+                startBrick(link, {QStringLiteral("--no-firmware")});
+                break;
+            case Port::AliveOnly:
+            case Port::Watched:
+                peers_.push_back(std::make_unique<ScriptedPeer>(ports[i] == Port::AliveOnly ? ScriptedPeer::Role::AliveOnly
+                                                                                            : ScriptedPeer::Role::Silent));
+                device = peers_.back()->path();
+                break;
+            }
+            qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(i + 1)), device.toLocal8Bit());
+        }
+    }
+
+    ~PortSetup()
+    {
+        for (int i = 1; i <= 4; ++i)
+            qunsetenv(qPrintable(QStringLiteral("VELT_COM%1").arg(i)));
+    }
+
+    bool ready() const { return ready_; }
+    ScriptedPeer *peer(int index) { return peers_.at(index).get(); }
+    VirtualBrickProcess &brick(int index) { return *bricks_.at(index); }
+    QString path(const QString &name) const { return dir_.filePath(name); }
+
+    VirtualBrickProcess &startBrick(const QString &link, const QStringList &options)
+    {
+        bricks_.push_back(std::make_unique<VirtualBrickProcess>(link, options));
+        ready_ = bricks_.back()->waitUntilServing() && ready_;
+        return *bricks_.back();
+    }
+
+private:
+    QTemporaryDir dir_;
+    std::vector<std::unique_ptr<VirtualBrickProcess>> bricks_;
+    std::vector<std::unique_ptr<ScriptedPeer>> peers_;
+    bool ready_ = true;
+};
+
+// The recorded lines of a piece without their operations, as the brick's listing shows them.
+QStringList instructionLines(const velt::rcx::Piece &piece)
+{
+    QStringList lines;
+    int offset = 0;
+    while (const auto in = velt::rcx::decodeInstruction(piece.code, offset)) {
+        lines << velt::rcx::formatInstruction(*in);
+        offset = in->end();
+    }
+    return lines;
+}
+
+// The instructions the brick lists under heading ("slot 2 task 1, 45 bytes").
+QStringList storedLines(const QStringList &listing, const QString &heading)
+{
+    const qsizetype at = listing.indexOf(heading);
+    if (at < 0)
+        return {QStringLiteral("(no ") + heading + QLatin1Char(')')};
+    QStringList lines;
+    for (qsizetype i = at + 1; i < listing.size() && listing[i].startsWith(QLatin1String("00")); ++i)
+        lines << listing[i];
+    return lines;
+}
+
+// Task 1 as a Download of REPEAT 4 [ FORWARD 10 RIGHT 90 ] records it.
+void recordSquare(TSpirit &spirit)
+{
+    spirit.OpenTask(1);
+    spirit.SetVariable(7, 2, 0);
+    spirit.OpenLoop(2, 4);
+    spirit.SetVariable(0, 2, 10);
+    spirit.CallSubroutine(0);
+    spirit.SetVariable(0, 2, 90);
+    spirit.CallSubroutine(2);
+    spirit.CloseLoop();
+}
+
+// A subroutine with a while and an if, as the resident programs record them.
+void recordTurn(TSpirit &spirit)
+{
+    spirit.OpenSubroutine(1);
+    spirit.OpenWhile(0, 0, 0, 2, 180);
+    spirit.SubtractFromVariable(0, 2, 360);
+    spirit.CloseWhile();
+    spirit.OpenIf(0, 0, 1, 2, 0);
+    spirit.SetDirectionTwo("02");
+    spirit.SetVariableAbsolute(0, 0, 0);
+    spirit.ElseBranch();
+    spirit.SetDirectionOne("02");
+    spirit.CloseIf();
+    spirit.MotorsOn("02");
+    spirit.WaitTime(0, 0);
+    spirit.MotorsOff("02");
+}
+
+}  // namespace
+
+class TestLink : public QObject {
+    Q_OBJECT
+private slots:
+    void probe_data();
+    void probe();
+    void probeWhileTheLinkIsOpen();
+    void probeAfterTheDeviceVanished();
+    void transferLands_data();
+    void transferLands();
+    void transferCannotLand_data();
+    void transferCannotLand();
+    void transfersKeepEventsFlowing();
+};
+
+void TestLink::probe_data()
+{
+    QTest::addColumn<QList<Port>>("ports");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<int>("comPortNo");
+    QTest::addColumn<bool>("watchedPortTried");
+
+    QTest::newRow("a brick on port 3 only") << QList<Port>{Port::Missing, Port::Silent, Port::Brick, Port::Watched} << true << 3 << false;
+    QTest::newRow("no brick") << QList<Port>{Port::Missing, Port::Silent, Port::Missing, Port::Watched} << false << 4 << true;
+    QTest::newRow("a brick on port 1 ends the search") << QList<Port>{Port::Brick, Port::Watched, Port::Missing, Port::Missing} << true << 1 << false;
+    QTest::newRow("versions unanswered: found without the firmware check")
+        << QList<Port>{Port::Missing, Port::AliveOnly, Port::Watched, Port::Missing} << true << 2 << false;
+    QTest::newRow("a brick without firmware") << QList<Port>{Port::NoFirmware, Port::Watched, Port::Missing, Port::Missing} << false << 1 << false;
+}
+
+void TestLink::probe()
+{
+    QFETCH(QList<Port>, ports);
+    QFETCH(bool, found);
+    QFETCH(int, comPortNo);
+    QFETCH(bool, watchedPortTried);
+    PortSetup setup(ports);
+    QVERIFY(setup.ready());
+    TSpirit spirit;
+    int portsAnnounced = 0;
+    QCOMPARE(velt::rcx::ProbeBrick(spirit, [&] { ++portsAnnounced; }), found);
+    QCOMPARE(spirit.ComPortNo(), comPortNo);
+    QCOMPARE(portsAnnounced, comPortNo);
+    const int watched = ports.contains(Port::AliveOnly) ? 1 : 0;
+    QCOMPARE(setup.peer(watched)->bytesHeard() > 0, watchedPortTried);
+    if (ports.contains(Port::AliveOnly)) {
+        // One versions request, retried, and no second one for the firmware check.
+        QCOMPARE(setup.peer(0)->framesHeard(velt::rcx::cmd::Versions, 6), velt::rcx::SerialLink::MaxAttempts);
+    }
+    QCOMPARE(spirit.linkState(), TSpirit::LinkState::Idle);
+}
+
+void TestLink::probeWhileTheLinkIsOpen()
+{
+    PortSetup setup({Port::Missing, Port::Brick, Port::Missing, Port::Missing});
+    QVERIFY(setup.ready());
+    TSpirit spirit;
+    QVERIFY(velt::rcx::ProbeBrick(spirit));
+    QVERIFY(spirit.SetVariable(5, 2, -1234));
+    QCOMPARE(spirit.PollValue(0, 5), qint16(-1234));
+    // Every command probes anew; port 2 is still open and is found again.
+    QVERIFY(velt::rcx::ProbeBrick(spirit));
+    QCOMPARE(spirit.ComPortNo(), 2);
+    QCOMPARE(spirit.PollValue(0, 5), qint16(-1234));
+    const auto versions = spirit.versions();
+    QVERIFY(versions);
+    QCOMPARE(versions->firmwareMajor, 3);
+    QCOMPARE(versions->firmwareMinor, 9);
+    QCOMPARE(spirit.batteryMillivolts(), std::optional<int>(8900));
+}
+
+void TestLink::probeAfterTheDeviceVanished()
+{
+    PortSetup setup({Port::Brick, Port::Missing, Port::Missing, Port::Missing});
+    QVERIFY(setup.ready());
+    TSpirit spirit;
+    QVERIFY(velt::rcx::ProbeBrick(spirit));
+    setup.brick(0).stop();
+    QVERIFY(!velt::rcx::ProbeBrick(spirit));
+    // A new brick on the same link: the next probe opens the device again.
+    setup.startBrick(setup.path(QStringLiteral("com1")), {});
+    QVERIFY(setup.ready());
+    QVERIFY(velt::rcx::ProbeBrick(spirit));
+    QCOMPARE(spirit.ComPortNo(), 1);
+}
+
+void TestLink::transferLands_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("faults");
+    QTest::newRow("with echo") << QStringList{} << false;
+    QTest::newRow("without echo") << QStringList{"--no-echo"} << false;
+    QTest::newRow("lost and corrupted bytes") << QStringList{"--loss", "0.004", "--corrupt", "0.004", "--seed", "3"} << true;
+    QTest::newRow("lost bytes without echo") << QStringList{"--no-echo", "--loss", "0.008", "--seed", "5"} << true;
+}
+
+void TestLink::transferLands()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, faults);
+    PortSetup setup({});
+    VirtualBrickProcess &brick = setup.startBrick(setup.path(QStringLiteral("com1")), options);
+    QVERIFY(setup.ready());
+    qputenv("VELT_COM1", brick.link().toLocal8Bit());
+    TSpirit spirit;
+    QSignalSpy done(&spirit, &TSpirit::OnDownloadDone);
+    spirit.setComPortNo(1);
+    QVERIFY(spirit.OpenLink());
+    spirit.SelectProgram(1);
+    recordSquare(spirit);
+    QCOMPARE(spirit.CloseTask(), qint16(0));
+    const velt::rcx::Piece task = *spirit.lastPiece();
+    recordTurn(spirit);
+    QCOMPARE(spirit.CloseSubroutine(), qint16(0));
+    const velt::rcx::Piece subroutine = *spirit.lastPiece();
+    QVERIFY(spirit.waitForTransfers(60000));
+
+    QCOMPARE(done.size(), 2);
+    QCOMPARE(done.at(0), (QList<QVariant>{0, 1}));
+    QCOMPARE(done.at(1), (QList<QVariant>{0, 1}));
+    QCOMPARE(spirit.linkState(), TSpirit::LinkState::Idle);
+    if (faults)
+        QVERIFY(spirit.retransmissions() > 0);
+    const QStringList listing = brick.disassembly();
+    for (const velt::rcx::Piece &piece : {task, subroutine}) {
+        const QString heading = QStringLiteral("slot 2 %1, %2 bytes").arg(velt::rcx::PieceName(piece)).arg(piece.code.size());
+        const QStringList stored = storedLines(listing, heading);
+        QCOMPARE(stored, instructionLines(piece));
+        // Each stored instruction is the one recorded, beside the operation it came from.
+        const QStringList recorded = velt::rcx::DisassemblePiece(piece);
+        QCOMPARE(recorded.size(), stored.size());
+        for (int i = 0; i < int(stored.size()); ++i)
+            QVERIFY2(recorded[i].startsWith(stored[i]), qPrintable(recorded[i] + " / " + stored[i]));
+    }
+    QVERIFY(velt::rcx::DisassemblePiece(task).last().endsWith(QLatin1String("CloseLoop()")));
+}
+
+void TestLink::transferCannotLand_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("instructions");
+    QTest::addColumn<int>("errorCode");
+    QTest::newRow("the brick has no firmware") << QStringList{"--no-firmware"} << 3 << int(DownloadError::NoReply);
+    QTest::newRow("most bytes are lost") << QStringList{"--loss", "0.5"} << 3 << int(DownloadError::NoReply);
+    QTest::newRow("more than program memory holds") << QStringList{} << 1300 << int(DownloadError::NoMemory);
+}
+
+void TestLink::transferCannotLand()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, instructions);
+    QFETCH(int, errorCode);
+    PortSetup setup({});
+    VirtualBrickProcess &brick = setup.startBrick(setup.path(QStringLiteral("com1")), options);
+    QVERIFY(setup.ready());
+    qputenv("VELT_COM1", brick.link().toLocal8Bit());
+    TSpirit spirit;
+    QSignalSpy done(&spirit, &TSpirit::OnDownloadDone);
+    QVERIFY(spirit.OpenLink());
+    spirit.OpenTask(3);
+    for (int i = 0; i < instructions; ++i)
+        spirit.SetVariable(0, 2, qint16(i));
+    QCOMPARE(spirit.CloseTask(), qint16(0));
+    QVERIFY(spirit.waitForTransfers(120000));
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(done.first(), (QList<QVariant>{errorCode, 3}));
+    QCOMPARE(spirit.linkState(), TSpirit::LinkState::Failed);
+    QVERIFY(!brick.disassembly().join('\n').contains(QLatin1String("task 3")));
+}
+
+void TestLink::transfersKeepEventsFlowing()
+{
+    PortSetup setup({});
+    // Real time: the transfer takes as long as at 2400 baud.
+    VirtualBrickProcess &brick = setup.startBrick(setup.path(QStringLiteral("com1")), {"--speed", "1"});
+    QVERIFY(setup.ready());
+    qputenv("VELT_COM1", brick.link().toLocal8Bit());
+    TSpirit spirit;
+    QVERIFY(spirit.OpenLink());
+    QSignalSpy done(&spirit, &TSpirit::OnDownloadDone);
+    QSignalSpy progress(&spirit, &TSpirit::transferProgress);
+    int ticksWhileSending = 0;
+    QTimer ticker;
+    ticker.setInterval(5);
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ticksWhileSending += spirit.linkState() == TSpirit::LinkState::Sending; });
+    ticker.start();
+
+    recordSquare(spirit);
+    QCOMPARE(spirit.CloseTask(), qint16(0));
+    const int total = int(spirit.lastPiece()->code.size());
+    QCOMPARE(spirit.linkState(), TSpirit::LinkState::Sending);
+    QVERIFY(done.isEmpty());
+    // A command waits for the transfer before it, handling events all the while.
+    QVERIFY(spirit.BrickAlive());
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(done.first(), (QList<QVariant>{0, 1}));
+    QVERIFY2(ticksWhileSending >= 3, qPrintable(QString::number(ticksWhileSending)));
+    // Progress after each block, rising to the whole piece.
+    QVERIFY(progress.size() >= 3);
+    QCOMPARE(progress.last(), (QList<QVariant>{total, total}));
+    int previous = -1;
+    for (const auto &report : progress) {
+        QVERIFY(report.at(0).toInt() >= previous);
+        previous = report.at(0).toInt();
+    }
+}
+
+QTEST_GUILESS_MAIN(TestLink)
+#include "tst_link.moc"
