@@ -1,0 +1,261 @@
+#include "virtual_brick_process.h"
+
+#include "checker.h"
+#include "path_drawing.h"
+#include "preview_overlay.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+// The whole way: a resident program installed with veltc into a slot of velt-brick, a pupil's
+// program downloaded into the same slot, Run pressed on the brick, and the path the virtual robot
+// drove held against the path that Test draws, in centimetres from the start point.
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString output;
+};
+
+Run Veltc(const QProcessEnvironment &env, const QString &folder, const QStringList &args)
+{
+    QProcess veltc;
+    veltc.setProcessEnvironment(env);
+    veltc.setWorkingDirectory(folder);
+    veltc.setProcessChannelMode(QProcess::MergedChannels);
+    veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"), args);
+    if (!veltc.waitForFinished(120000))
+        return {};
+    return {veltc.exitStatus() == QProcess::NormalExit ? veltc.exitCode() : -1,
+            QString::fromUtf8(veltc.readAll())};
+}
+
+// The corners of a path: points closer than a tenth of a millimetre to the one before (a turn on
+// the spot, a move of 0) are one point.
+QList<QPointF> Corners(const QList<QPointF> &points)
+{
+    QList<QPointF> corners;
+    for (const QPointF &p : points) {
+        if (corners.isEmpty() || QLineF(corners.last(), p).length() > 0.01)
+            corners.append(p);
+    }
+    return corners;
+}
+
+// The path that the resident programs' integer arithmetic makes of a list, with the virtual robot's
+// speeds at power 3 (20 cm/s, 100 degrees/s; 3.2 impulses a cm, 25 a 90 degrees) and the
+// calibration an install sets. Every product and quotient is a 16-bit brick variable; division
+// truncates towards zero. It is what the brick can drive at best: where it differs from the
+// preview, the brick's arithmetic explains the difference.
+class BrickArithmetic {
+public:
+    explicit BrickArithmetic(bool tobo1) : tobo1_(tobo1) {}
+
+    QList<QPointF> corners(const velt::CommandList &list)
+    {
+        heading_ = 0;
+        turned_ = 0;
+        position_ = {0, 0};
+        points_ = {position_};
+        run(list, 1, list.CommandCount);
+        return Corners(points_);
+    }
+
+private:
+    static qint16 wrap(int value) { return qint16(value); }
+    static int argument(const velt::CommandEntry &e) { return *velt::TextToInt(e.Argument); }
+
+    // Brick loops: the body runs n times (no REPEAT 0 here).
+    void run(const velt::CommandList &list, int first, int last)
+    {
+        for (int i = first; i <= last; ++i) {
+            const velt::CommandEntry &e = list.entry(i);
+            if (e.Code.startsWith(QLatin1Char('D'))) {
+                int depth = 0;
+                int end = i + 1;
+                for (; end <= last; ++end) {
+                    if (list.entry(end).Code.startsWith(QLatin1Char('D')))
+                        ++depth;
+                    else if (list.entry(end).Code.startsWith(QLatin1Char(']')) && depth-- == 0)
+                        break;
+                }
+                for (int n = 0; n < argument(e); ++n)
+                    run(list, i + 1, end - 1);
+                i = end;
+            } else if (e.Code == QLatin1String("F")) {
+                forward(argument(e));
+            } else if (e.Code == QLatin1String("L") || e.Code == QLatin1String("R")) {
+                int angle = argument(e);
+                while (angle > 180)
+                    angle -= 360;
+                while (angle < -180)
+                    angle += 360;
+                const int clockwise = e.Code == QLatin1String("L") ? -angle : angle;
+                heading_ += clockwise;
+                while (heading_ > 360)
+                    heading_ -= 360;
+                while (heading_ < 0)
+                    heading_ += 360;
+                turn(clockwise);
+            } else if (e.Code == QLatin1String("K")) {
+                int target = argument(e);
+                while (target > 360)
+                    target -= 360;
+                while (target < 0)
+                    target += 360;
+                int change = target - heading_;
+                heading_ = target;
+                if (change > 180)
+                    change -= 360;
+                if (change < -180)
+                    change += 360;
+                turn(change);
+            }
+        }
+    }
+
+    // d cm: Tobo 1 waits d x 50 / 10 hundredths at 0.2 cm each, Tobo 2 counts d x 32 / 10 impulses.
+    void forward(int d)
+    {
+        const int amount = wrap(wrap(d * (tobo1_ ? 50 : 32)) / 10);
+        const double cm = tobo1_ ? amount * 0.2 : amount / 3.2;
+        const double a = turned_ * M_PI / 180;
+        position_ += QPointF(std::sin(a) * cm, std::cos(a) * cm);
+        points_.append(position_);
+    }
+
+    // Clockwise degrees: Tobo 1 turns a x 90 / 90 hundredths of 1 degree, Tobo 2 a x 25 / 90
+    // impulses of 3.6 degrees.
+    void turn(int clockwise)
+    {
+        const int amount = wrap(wrap(clockwise * (tobo1_ ? 90 : 25)) / 90);
+        turned_ += tobo1_ ? amount : amount * 3.6;
+    }
+
+    bool tobo1_;
+    int heading_ = 0;      // the brick's variable 7, for DIRECTION
+    double turned_ = 0;    // where the robot faces, degrees clockwise
+    QPointF position_;
+    QList<QPointF> points_;
+};
+
+QString Describe(const QList<QPointF> &points)
+{
+    QStringList parts;
+    for (const QPointF &p : points)
+        parts << QStringLiteral("(%1, %2)").arg(p.x(), 0, 'f', 1).arg(p.y(), 0, 'f', 1);
+    return parts.join(QLatin1Char(' '));
+}
+
+// The path Test draws, in cm from the start point, north up.
+QList<QPointF> PreviewCorners(const QString &program, velt::CommandList &list)
+{
+    velt::Checker checker(list);
+    if (!checker.check(program))
+        return {};
+    return Corners(velt::TracePreviewPath(list, velt::reportingTo(checker)).points);
+}
+
+bool Near(const QList<QPointF> &a, const QList<QPointF> &b, double tolerance)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (QLineF(a[i], b[i]).length() > tolerance)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestRobotPaths : public QObject {
+    Q_OBJECT
+private slots:
+    void drivesThePreviewPath_data();
+    void drivesThePreviewPath();
+};
+
+void TestRobotPaths::drivesThePreviewPath_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("program");
+    // The brick's 16-bit product overflows: it cannot drive what the preview draws.
+    QTest::addColumn<bool>("overflows");
+
+    QTest::newRow("the square") << "tobo1" << "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *" << false;
+    QTest::newRow("nested REPEATs")
+        << "tobo1" << "REPEAT 2 [ REPEAT 3 [ FORWARD 10 LEFT 60 ] RIGHT 90 FORWARD 5 ] *" << false;
+    QTest::newRow("DIRECTION 350 then 10 turns right by 20")
+        << "tobo1" << "DIRECTION 350 FORWARD 10 DIRECTION 10 FORWARD 10 *" << false;
+    QTest::newRow("DIRECTION from several headings")
+        << "tobo1"
+        << "DIRECTION E FORWARD 10 DIRECTION SW FORWARD 10 DIRECTION N FORWARD 10 DIRECTION 200 FORWARD 5 *"
+        << false;
+    QTest::newRow("LEFT 270 turns right by 90") << "tobo1" << "LEFT 270 FORWARD 10 RIGHT 45 FORWARD 5 *" << false;
+    QTest::newRow("backwards") << "tobo1" << "FORWARD -30 RIGHT 45 FORWARD -10 *" << false;
+    QTest::newRow("MISSION does nothing on the brick") << "tobo1" << "FORWARD 10 MISSION GAMMA FORWARD 10 *" << false;
+    // 700 x 50 = 35000 does not fit in 16 bits: it wraps to -30536, divided by 10 -3053
+    // hundredths, so Tobo 1 drives 30.53 s backwards, 610.6 cm.
+    QTest::newRow("FORWARD 700 overflows Tobo 1's product") << "tobo1" << "FORWARD 700 *" << true;
+    QTest::newRow("Tobo 2: the square") << "tobo2" << "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *" << false;
+    // 10 and 20 degrees are 2 and 5 impulses (2.78 and 5.56 truncated): 7.2 and 18 degrees.
+    QTest::newRow("Tobo 2: DIRECTION 350 then 10")
+        << "tobo2" << "DIRECTION 350 FORWARD 10 DIRECTION 10 FORWARD 10 *" << false;
+    // 700 x 32 = 22400 fits.
+    QTest::newRow("Tobo 2: FORWARD 700 fits") << "tobo2" << "FORWARD 700 *" << false;
+}
+
+void TestRobotPaths::drivesThePreviewPath()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, program);
+    QFETCH(bool, overflows);
+
+    velt::CommandList list;
+    const QList<QPointF> preview = PreviewCorners(program, list);
+    QVERIFY(!preview.isEmpty());
+    const bool tobo1 = model == QLatin1String("tobo1");
+    const QList<QPointF> arithmetic = BrickArithmetic(tobo1).corners(list);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile file(folder.filePath(QStringLiteral("program.vlt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(program.toLatin1() + "\r\n");
+    file.close();
+
+    VirtualBrickProcess brick(folder.path());
+    QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0")}));
+    const QProcessEnvironment env = brick.veltcEnvironment();
+    const Run install = Veltc(env, folder.path(), {"install", model, "--slot", "3"});
+    QVERIFY2(install.exitCode == 0, qPrintable(install.output));
+    const Run download = Veltc(env, folder.path(), {"download", "program.vlt", "--slot", "3"});
+    QVERIFY2(download.exitCode == 0, qPrintable(download.output));
+    QVERIFY2(brick.runToEnd(3, 60000), qPrintable(brick.lines().join(QLatin1Char('\n'))));
+
+    QList<QPointF> driven;
+    for (const auto &point : brick.path())
+        driven.append(point.position);
+    driven = Corners(driven);
+
+    const QString paths = QStringLiteral("\ndriven     %1\narithmetic %2\npreview    %3")
+                              .arg(Describe(driven), Describe(arithmetic), Describe(preview));
+    // The path prints in tenths of a centimetre; Tobo 2 stops at the first sensor sample at or past
+    // its count, a fraction of an impulse late.
+    QVERIFY2(Near(driven, arithmetic, tobo1 ? 0.15 : 0.4), qPrintable(paths));
+    if (overflows) {
+        QVERIFY2(QLineF(arithmetic.last(), preview.last()).length() > 100, qPrintable(paths));
+    } else {
+        // What the integer arithmetic changes: nothing for Tobo 1 with these numbers; for Tobo 2
+        // less than an impulse of each move (0.31 cm) and of each turn (3.6 degrees).
+        QVERIFY2(Near(arithmetic, preview, tobo1 ? 0.001 : 1.0), qPrintable(paths));
+    }
+}
+
+QTEST_MAIN(TestRobotPaths)
+#include "tst_robot_paths.moc"

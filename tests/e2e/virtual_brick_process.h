@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QPointF>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+
+// velt-brick in a child process, serving its pseudo-terminal through a link in a folder that the
+// caller owns; commands go to its standard input, its printed lines are kept.
+class VirtualBrickProcess {
+public:
+    struct PathPoint {
+        QPointF position;  // cm, x east, y north
+        double heading = 0;
+    };
+
+    explicit VirtualBrickProcess(const QString &folder)
+        : folder_(folder)
+    {
+    }
+
+    ~VirtualBrickProcess()
+    {
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        command(QStringLiteral("quit"));
+        if (!process_.waitForFinished(5000))
+            process_.kill();
+        process_.waitForFinished(5000);
+    }
+
+    QString linkPath() const { return QDir(folder_).filePath(QStringLiteral("brick")); }
+
+    bool start(const QStringList &options)
+    {
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        process_.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/velt-brick/velt-brick"),
+                       QStringList{QStringLiteral("--link"), linkPath()} + options);
+        return process_.waitForStarted(10000) && waitForLine(QStringLiteral("serving a virtual RCX"), 0, 10000);
+    }
+
+    void command(const QString &line) { process_.write((line + QLatin1Char('\n')).toLocal8Bit()); }
+
+    // The number of lines printed so far, to wait for a line printed after this moment.
+    qsizetype mark()
+    {
+        readLines();
+        return lines_.size();
+    }
+
+    // Waits until a line from the given one on contains text.
+    bool waitForLine(const QString &text, qsizetype from, int timeoutMs)
+    {
+        const QDeadlineTimer deadline(timeoutMs);
+        for (;;) {
+            readLines();
+            for (qsizetype i = from; i < lines_.size(); ++i) {
+                if (lines_[i].contains(text))
+                    return true;
+            }
+            if (deadline.hasExpired() || process_.state() == QProcess::NotRunning)
+                return false;
+            process_.waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 200)));
+        }
+    }
+
+    // Presses Run on the slot (1..5) and waits until the program has ended.
+    bool runToEnd(int slot, int timeoutMs)
+    {
+        const qsizetype from = mark();
+        command(QStringLiteral("run %1").arg(slot));
+        return waitForLine(QStringLiteral("program  slot %1 ended").arg(slot), from, timeoutMs);
+    }
+
+    // Every point of the path driven so far.
+    QList<PathPoint> path()
+    {
+        const qsizetype from = mark();
+        command(QStringLiteral("path"));
+        command(QStringLiteral("status"));
+        QList<PathPoint> points;
+        if (!waitForLine(QStringLiteral("brick: "), from, 10000))
+            return points;
+        static const QRegularExpression pointLine(
+            QStringLiteral("path  x (\\S+) cm  y (\\S+) cm  heading (\\S+)$"));
+        for (qsizetype i = from; i < lines_.size(); ++i) {
+            const auto match = pointLine.match(lines_[i]);
+            if (match.hasMatch())
+                points.append({{match.captured(1).toDouble(), match.captured(2).toDouble()},
+                               match.captured(3).toDouble()});
+        }
+        return points;
+    }
+
+    const QStringList &lines() const { return lines_; }
+
+    // The environment for a veltc that talks to this brick: COM1 is its link, the other ports
+    // lead nowhere, so that no probe reaches a real serial port.
+    QProcessEnvironment veltcEnvironment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VELT_COM1"), linkPath());
+        for (int port = 2; port <= 4; ++port)
+            env.insert(QStringLiteral("VELT_COM%1").arg(port), QDir(folder_).filePath(QStringLiteral("nothing")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_);
+        return env;
+    }
+
+private:
+    void readLines()
+    {
+        pending_ += process_.readAll();
+        for (qsizetype end = pending_.indexOf('\n'); end >= 0; end = pending_.indexOf('\n')) {
+            lines_.append(QString::fromLocal8Bit(pending_.left(end)));
+            pending_.remove(0, end + 1);
+        }
+    }
+
+    QString folder_;
+    QProcess process_;
+    QByteArray pending_;
+    QStringList lines_;
+};
