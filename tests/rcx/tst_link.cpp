@@ -152,6 +152,8 @@ private slots:
     void transferCannotLand_data();
     void transferCannotLand();
     void transfersKeepEventsFlowing();
+    void veltcProbe_data();
+    void veltcProbe();
 };
 
 void TestLink::probe_data()
@@ -344,6 +346,34 @@ void TestLink::transfersKeepEventsFlowing()
         QVERIFY(report.at(0).toInt() >= previous);
         previous = report.at(0).toInt();
     }
+}
+
+void TestLink::veltcProbe_data()
+{
+    QTest::addColumn<QList<Port>>("ports");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors");
+    QTest::newRow("a brick on port 2") << QList<Port>{Port::Missing, Port::Brick, Port::Missing, Port::Missing} << 0
+                                       << "Port: COM2 (%2)\nROM: 3.1\nFirmware: 3.9\nBattery: 8900 mV\n" << "";
+    QTest::newRow("no brick") << QList<Port>{Port::Missing, Port::Missing, Port::Missing, Port::Missing} << 1 << ""
+                              << "Communicationproblem\n";
+}
+
+void TestLink::veltcProbe()
+{
+    QFETCH(QList<Port>, ports);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QFETCH(QString, errors);
+    PortSetup setup(ports);
+    QVERIFY(setup.ready());
+    QProcess veltc;
+    veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"), {QStringLiteral("probe")});
+    QVERIFY(veltc.waitForFinished(60000));
+    QCOMPARE(veltc.exitCode(), exitCode);
+    QCOMPARE(QString::fromLocal8Bit(veltc.readAllStandardOutput()), output.replace(QLatin1String("%2"), setup.path(QStringLiteral("com2"))));
+    QVERIFY(QString::fromLocal8Bit(veltc.readAllStandardError()).endsWith(errors));
 }
 
 QTEST_GUILESS_MAIN(TestLink)
