@@ -58,15 +58,30 @@ QString runningText(const brick::Firmware &firmware)
 QString BrickFace::variableMeaning(int number)
 {
     switch (number) {
-    case 0: return tr("argument of the current move");
-    case 2: return tr("Tobo 1: duration of 10 cm, 1/100 s");
-    case 3: return tr("Tobo 1: duration of 90°, 1/100 s");
-    case 4: return tr("Tobo 2: impulses per 10 cm");
-    case 5: return tr("Tobo 2: impulses per 90°");
-    case 6: return tr("rotation count during a move");
-    case 7: return tr("heading, degrees");
+    case 0: return tr("argument (cm or degrees)");
+    case 2: return tr("Tobo 1: 1/100 s for 10 cm");
+    case 3: return tr("Tobo 1: 1/100 s for 90°");
+    case 4: return tr("Tobo 2: impulses for 10 cm");
+    case 5: return tr("Tobo 2: impulses for 90°");
+    case 6: return tr("rotation count of a move");
+    case 7: return tr("heading (degrees)");
     case 8: return tr("turn of a DIRECTION");
     default: return tr("not used");
+    }
+}
+
+QString BrickFace::variableExplanation(int number)
+{
+    switch (number) {
+    case 0: return tr("The downloaded task puts each move's number here before it calls the move.");
+    case 2: return tr("How long Tobo 1 drives for 10 cm; the parameters dialog sets it.");
+    case 3: return tr("How long Tobo 1 turns for 90 degrees; the parameters dialog sets it.");
+    case 4: return tr("Rotation sensor impulses Tobo 2 counts for 10 cm.");
+    case 5: return tr("Rotation sensor impulses Tobo 2 counts for a 90 degree turn.");
+    case 6: return tr("Tobo 2 counts the sensor's impulses here while it moves.");
+    case 7: return tr("Where the robot heads: 0 north, 90 east, counted clockwise.");
+    case 8: return tr("How far a DIRECTION turns, first in degrees, then in 1/100 s or impulses.");
+    default: return tr("The resident programs keep nothing here.");
     }
 }
 
@@ -143,7 +158,13 @@ BrickFace::BrickFace(brick::Brick &brick, QWidget *parent)
         value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         variables_->setItem(n, 0, number);
         variables_->setItem(n, 1, value);
-        variables_->setItem(n, 2, new QTableWidgetItem(variableMeaning(n)));
+        auto *meaning = new QTableWidgetItem(variableMeaning(n));
+        const QString explanation = variableExplanation(n);
+        for (QTableWidgetItem *item : {number, value, meaning})
+            item->setToolTip(explanation);
+        if (n == 1)
+            meaning->setForeground(QColor(140, 120, 60));
+        variables_->setItem(n, 2, meaning);
         variables_->setRowHeight(n, variables_->fontMetrics().height() + 6);
     }
     variables_->setMinimumHeight(variables_->horizontalHeader()->sizeHint().height()

@@ -34,8 +34,9 @@ public:
     void soundPlayed(const QString &name);
     bool isSounding() const;
 
-    // The meaning of a variable 0 to 8 in the resident programs.
+    // The meaning of a variable 0 to 8 in the resident programs, short and as a tooltip.
     static QString variableMeaning(int number);
+    static QString variableExplanation(int number);
 
 private:
     QPushButton *addButton(const QString &text, const QString &objectName, const QString &colour);

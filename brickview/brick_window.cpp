@@ -63,6 +63,7 @@ BrickWindow::BrickWindow(brick::Brick &brick, QWidget *parent)
     side->setStretchFactor(1, 1);
     side->setChildrenCollapsible(false);
 
+    side->setMinimumWidth(420);
     auto *split = new QSplitter(Qt::Horizontal);
     split->addWidget(field_);
     split->addWidget(side);
@@ -99,7 +100,7 @@ BrickWindow::BrickWindow(brick::Brick &brick, QWidget *parent)
         field_->setDrivenPath({QPointF(last.pose.x, last.pose.y)});
     }
     pathSeen_ = brick_.trace().path().size();
-    resize(1180, 780);
+    resize(1280, 860);
     refresh();
 }
 
@@ -149,7 +150,7 @@ void BrickWindow::createActions()
     });
 
     QMenu *robot = menuBar()->addMenu(tr("&Robot"));
-    QAction *settings = robot->addAction(tr("&Settings..."), this, &BrickWindow::RobotSettingsClick);
+    QAction *settings = robot->addAction(tr("Robot &settings..."), this, &BrickWindow::RobotSettingsClick);
     settings->setObjectName(QStringLiteral("RobotSettingsAction"));
     QAction *back = robot->addAction(tr("&Back to start"), this, &BrickWindow::backToStart);
     back->setObjectName(QStringLiteral("BackToStartAction"));
@@ -245,7 +246,7 @@ bool BrickWindow::openPreview(const QString &path)
     const PreviewFile loaded = LoadPreviewFile(path);
     const QString name = QFileInfo(path).fileName();
     if (!loaded.path.points.isEmpty()) {
-        field_->setPreviewPath(loaded.path);
+        field_->setPreviewPath(loaded.path, name);
         previewLabel_->setText(loaded.path.truncated
                                    ? tr("Preview: %1 (its first %2 moves)")
                                          .arg(name)

@@ -1,5 +1,7 @@
 #include "field_view.h"
 
+#include "surface.h"
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -37,7 +39,6 @@ const QColor RobotEdge(110, 84, 0);
 const QColor Wheel(40, 40, 40);
 const QColor Display(140, 160, 140);
 const QColor Nose(200, 30, 30);
-const QColor StartField(0, 200, 0);
 
 QString lengthText(double centimetres)
 {
@@ -93,9 +94,10 @@ void FieldView::appendDrivenPoint(QPointF point)
     update();
 }
 
-void FieldView::setPreviewPath(const PreviewPath &path)
+void FieldView::setPreviewPath(const PreviewPath &path, const QString &name)
 {
     preview_ = path;
+    previewName_ = name;
     update();
 }
 
@@ -201,6 +203,7 @@ void FieldView::paintEvent(QPaintEvent *)
     paintRobot(painter);
     painter.restore();
     paintScaleBar(painter);
+    paintLegend(painter);
 }
 
 void FieldView::paintGrid(QPainter &painter) const
@@ -225,12 +228,15 @@ void FieldView::paintGrid(QPainter &painter) const
 
 void FieldView::paintStart(QPainter &painter) const
 {
-    // A small green diamond where every drive begins, the start of the preview too.
-    const double r = 5 / scale_;
-    QPolygonF diamond{{0, r}, {r, 0}, {0, -r}, {-r, 0}};
-    painter.setPen(screenPen(StartField.darker(150), 1));
-    painter.setBrush(StartField);
-    painter.drawPolygon(diamond);
+    // VELT's start marker, as on the preview: a 10 cm square hanging below the start point, its
+    // arrow's tip on the point; never smaller than a few pixels.
+    const double side = std::max(10.0, 12 / scale_);
+    painter.save();
+    // The picture's rows run downwards and the floor's y upwards.
+    painter.scale(1, -1);
+    painter.setOpacity(0.85);
+    painter.drawImage(QRectF(-side / 2, 0, side, side), StartMarkerPicture());
+    painter.restore();
 }
 
 void FieldView::paintPreview(QPainter &painter) const
@@ -330,6 +336,32 @@ void FieldView::paintScaleBar(QPainter &painter) const
     painter.drawLine(left + QPointF(0, -4), left + QPointF(0, 4));
     painter.drawLine(left + QPointF(pixels, -4), left + QPointF(pixels, 4));
     painter.drawText(QPointF(left.x(), left.y() - 8), caption);
+}
+
+void FieldView::paintLegend(QPainter &painter) const
+{
+    QList<std::pair<QPen, QString>> rows{{screenPen(DrivenLine, 3), tr("the robot's path")}};
+    if (preview_.points.size() >= 2) {
+        const QString name = previewName_.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(previewName_);
+        rows.append({screenPen(PreviewLine, 7), tr("the preview%1").arg(name)});
+    }
+    const QFontMetrics metrics(font());
+    const int lineHeight = metrics.height() + 6;
+    int textWidth = 0;
+    for (const auto &row : rows)
+        textWidth = std::max(textWidth, metrics.horizontalAdvance(row.second));
+    const QRectF box(10, 10, textWidth + 56, rows.size() * lineHeight + 10);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 210));
+    painter.drawRoundedRect(box, 5, 5);
+    for (int i = 0; i < rows.size(); ++i) {
+        const double y = box.top() + 5 + i * lineHeight + lineHeight / 2.0;
+        painter.setPen(rows[i].first);
+        painter.drawLine(QPointF(box.left() + 10, y), QPointF(box.left() + 38, y));
+        painter.setPen(QColor(50, 50, 50));
+        painter.drawText(QPointF(box.left() + 46, y + metrics.ascent() / 2.0 - 1), rows[i].second);
+    }
 }
 
 void FieldView::wheelEvent(QWheelEvent *event)

@@ -28,8 +28,9 @@ public:
     void appendDrivenPoint(QPointF point);
     const QList<QPointF> &drivenPath() const { return driven_; }
 
-    // The preview's path (faint, under the driven one); empty to hide it.
-    void setPreviewPath(const PreviewPath &path);
+    // The preview's path (faint, under the driven one) and its name for the legend; an empty
+    // path hides it.
+    void setPreviewPath(const PreviewPath &path, const QString &name = {});
     const PreviewPath &previewPath() const { return preview_; }
 
     // Side of a grid cell in cm (10 by default).
@@ -78,6 +79,7 @@ private:
     void paintDriven(QPainter &painter) const;
     void paintRobot(QPainter &painter) const;
     void paintScaleBar(QPainter &painter) const;
+    void paintLegend(QPainter &painter) const;
     QRectF floorBounds() const;
 
     FloorPose robot_;
@@ -85,6 +87,7 @@ private:
     double lengthCentimetres_ = 16;
     QList<QPointF> driven_;
     PreviewPath preview_;
+    QString previewName_;
     double cellCentimetres_ = 10;
     double scale_ = 3;       // pixels per cm
     QPointF centre_;         // floor point at the widget's centre

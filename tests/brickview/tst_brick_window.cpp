@@ -289,7 +289,7 @@ void TestBrickWindow::faceShowsButtonsAndMotors()
     auto *variables = face->findChild<QTableWidget *>("VariablesTable");
     QCOMPARE(variables->rowCount(), 9);
     QCOMPARE(variables->item(7, 1)->text(), QString("270"));
-    QCOMPARE(variables->item(7, 2)->text(), QString("heading, degrees"));
+    QCOMPARE(variables->item(7, 2)->text(), QString("heading (degrees)"));
 
     QTest::mouseClick(face->findChild<QPushButton *>("OnOffButton"), Qt::LeftButton);
     QVERIFY(!brick.isOn());
