@@ -8,6 +8,8 @@
 
 #include <QScopedValueRollback>
 
+#include <memory>
+
 namespace velt::rcx {
 
 BrickCommands::BrickCommands(BrickOperations &spirit, Probe probeBrick, TFormSlot &formSlot,
@@ -43,9 +45,11 @@ void BrickCommands::communicationProblem()
 
 void BrickCommands::download(const CommandList &list)
 {
+    // The probe lets the window take clicks: a Test meanwhile must not change what is sent.
+    const auto program = std::make_unique<CommandList>(list);
     exclusively([&] {
         if (probe())
-            RecordDownload(spirit_, list, formSlot_.slotInEffect());
+            RecordDownload(spirit_, *program, formSlot_.slotInEffect());
     });
 }
 

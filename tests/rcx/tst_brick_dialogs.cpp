@@ -70,6 +70,7 @@ private slots:
     void parametersExchange();
     void downloadAndInstall_data();
     void downloadAndInstall();
+    void clicksDuringTheProbe();
     void downloadDone();
 };
 
@@ -370,6 +371,34 @@ void TestBrickDialogs::downloadAndInstall()
     QCOMPARE(brick.lines().isEmpty(), !brickThere);
     QCOMPARE(answers.boxes, boxes);
     QCOMPARE(answers.unexpected, QStringList());
+}
+
+// The probe lets the window handle clicks: a new Test rebuilds the list, a second Download or an
+// install would record into the same brick control. The first Download sends what it was given.
+void TestBrickDialogs::clicksDuringTheProbe()
+{
+    OperationRecorder brick;
+    TFormSlot formSlot;
+    TFormResetTobo1 form;
+    CommandList list;
+    Checker checker(list);
+    QVERIFY(checker.check(QStringLiteral("FORWARD 10 *")));
+    BrickCommands *commands = nullptr;
+    int probes = 0;
+    BrickCommands real(brick, [&] {
+        if (++probes == 1) {
+            checker.check(QStringLiteral("LEFT 5 RIGHT 6 *"));
+            commands->download(list);
+            commands->install(RobotModel::Tobo1);
+        }
+        return true;
+    }, formSlot, form, nullptr);
+    commands = &real;
+
+    commands->download(list);
+    QCOMPARE(probes, 1);
+    QCOMPARE(brick.lines(), (QStringList{"SelectProgram(0)", "OpenTask(1)", "SetVariable(7, 2, 0)",
+                                         "SetVariable(0, 2, 10)", "CallSubroutine(0)", "CloseTask()"}));
 }
 
 void TestBrickDialogs::downloadDone()
