@@ -6,6 +6,7 @@
 #include "operation_recorder.h"
 #include "radio_group.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
@@ -66,6 +67,7 @@ private slots:
     void parameterInputs_data();
     void parameterInputs();
     void inputsPersist();
+    void parametersLayout();
     void parametersExchange_data();
     void parametersExchange();
     void downloadAndInstall_data();
@@ -230,6 +232,45 @@ void TestBrickDialogs::inputsPersist()
     QCOMPARE(form.savedTexts(), (std::array<QString, 4>{"1234567890", "abc", "32", "25"}));
     QCOMPARE(afterBox, (QStringList{"1234567890", "abc", "32", "25"}));
     QCOMPARE(answers.boxes, QStringList{"must be an integer"});
+    QCOMPARE(answers.unexpected, QStringList());
+}
+
+// The labels, the tab order, and keys that do not end the dialog.
+void TestBrickDialogs::parametersLayout()
+{
+    TFormResetTobo1 form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("VELT-Parameter"));
+    QStringList labels;
+    for (const QLabel *label : form.findChildren<QLabel *>())
+        labels << label->text();
+    for (const char *text : {"Duration of a 10 cm course", "Duration of a 90 degrees rotation",
+                             "Sensorimpulses per 10 cm", "Sensorimpulses per 90 degrees",
+                             "1/100 Sec (Tobo 1)", "Impulses      (Tobo 2)", "RCX-Werte"})
+        QVERIFY2(labels.contains(QLatin1String(text)), text);
+    QCOMPARE(inputTexts(form), (QStringList{"50", "90", "32", "25"}));
+    QVERIFY(form.Edit5->isReadOnly() && form.Edit8->isReadOnly() && !form.Edit1->isReadOnly());
+
+    QStringList order;
+    QWidget *w = form.Edit1;
+    for (int i = 0; i < 10; ++i, w = w->nextInFocusChain()) {
+        while (w->focusPolicy() == Qt::NoFocus)
+            w = w->nextInFocusChain();
+        order << w->objectName();
+    }
+    QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Button1", "Button2", "Edit3", "Edit4", "Edit5", "Edit6",
+                                 "Edit7", "Edit8"}));
+
+    ModalAnswers answers;
+    bool openAfterKeys = false;
+    answers.on<TFormResetTobo1>([&](TFormResetTobo1 *shown) {
+        QTest::keyClick(shown->Edit1, Qt::Key_Return);
+        QTest::keyClick(shown->Edit1, Qt::Key_Escape);
+        openAfterKeys = shown->isVisible();
+        shown->Button2->setFocus();
+        QTest::keyClick(shown->Button2, Qt::Key_Return);
+    });
+    QCOMPARE(form.exec(), int(QDialog::Rejected));
+    QVERIFY(openAfterKeys);
     QCOMPARE(answers.unexpected, QStringList());
 }
 

@@ -1,0 +1,119 @@
+#include "virtual_brick_process.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// veltc's brick commands against velt-brick: what they print, and their exit status.
+class TestVeltcBrick : public QObject {
+    Q_OBJECT
+private slots:
+    void run_data();
+    void run();
+};
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Result Veltc(const QProcessEnvironment &env, const QString &folder, const QStringList &args)
+{
+    QProcess veltc;
+    veltc.setProcessEnvironment(env);
+    veltc.setWorkingDirectory(folder);
+    veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"), args);
+    if (!veltc.waitForFinished(120000))
+        return {};
+    return {veltc.exitStatus() == QProcess::NormalExit ? veltc.exitCode() : -1,
+            QString::fromUtf8(veltc.readAllStandardOutput()), QString::fromUtf8(veltc.readAllStandardError())};
+}
+
+} // namespace
+
+void TestVeltcBrick::run_data()
+{
+    QTest::addColumn<bool>("brickThere");
+    QTest::addColumn<QList<QStringList>>("before");  // each must succeed
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("params shows what both installs set")
+        << true << QList<QStringList>{{"install", "tobo1"}, {"install", "tobo2", "--slot", "2"}}
+        << QStringList{"params"} << 0 << "V2 = 50\nV3 = 90\nV4 = 32\nV5 = 25\n" << "";
+    QTest::newRow("params --set writes, then shows")
+        << true << QList<QStringList>() << QStringList{"params", "--set", "48, $5A,+30,-1"} << 0
+        << "V2 = 48\nV3 = 90\nV4 = 30\nV5 = -1\n" << "";
+    QTest::newRow("an install resets its model's two values only")
+        << true << QList<QStringList>{{"params", "--set", "1,2,3,4"}, {"install", "tobo1", "--slot", "5"}}
+        << QStringList{"params"} << 0 << "V2 = 50\nV3 = 90\nV4 = 3\nV5 = 4\n" << "";
+    QTest::newRow("--set takes four values") << true << QList<QStringList>() << QStringList{"params", "--set", "1,2,3"}
+                                             << 2 << "" << "veltc: --set takes four values: A,B,C,D\n";
+    QTest::newRow("--set refuses what a brick variable cannot hold")
+        << true << QList<QStringList>() << QStringList{"params", "--set", "1,2,40000,4"} << 2 << ""
+        << "veltc: --set: \"40000\" must be between -32768 and 32767\n";
+    QTest::newRow("--set refuses a trailing space")
+        << true << QList<QStringList>() << QStringList{"params", "--set", "1 ,2,3,4"} << 2 << ""
+        << "veltc: --set: \"1 \" must be an integer\n";
+    QTest::newRow("a program too big for the brick's memory")
+        << true << QList<QStringList>{{"install", "tobo1"}} << QStringList{"download", "big.vlt"} << 1 << ""
+        << "An error occured while transmitting task 1\n";
+    QTest::newRow("no brick: params") << false << QList<QStringList>() << QStringList{"params"} << 1 << ""
+                                      << "Communicationproblem\n";
+    QTest::newRow("no brick: install") << false << QList<QStringList>() << QStringList{"install", "tobo2"} << 1
+                                       << "" << "Communicationproblem\n";
+    QTest::newRow("no brick: download") << false << QList<QStringList>() << QStringList{"download", "square.vlt"}
+                                        << 1 << "" << "Communicationproblem\n";
+    QTest::newRow("a check error is told before any probe")
+        << false << QList<QStringList>() << QStringList{"download", "jump.vlt", "--slot", "2"} << 1 << ""
+        << "jump.vlt:1:12: Error : Code error\nFORWARD 10 JUMP 5 *\n           ^~~~\n";
+    QTest::newRow("an unknown model") << false << QList<QStringList>() << QStringList{"install", "tobo3"} << 2 << ""
+                                      << "usage: veltc install tobo1|tobo2 [--slot N]\n";
+}
+
+void TestVeltcBrick::run()
+{
+    QFETCH(bool, brickThere);
+    QFETCH(QList<QStringList>, before);
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QByteArray big;
+    for (int i = 0; i < 1000; ++i)  // 1000 moves of 7 bytes each: more than the 6 KB of program memory
+        big += "FORWARD 10\r\n";
+    const QList<std::pair<QString, QByteArray>> files = {
+        {"square.vlt", "REPEAT 4 [ FORWARD 10 RIGHT 90 ] *\r\n"},
+        {"jump.vlt", "FORWARD 10 JUMP 5 *"},
+        {"big.vlt", big + "*"},
+    };
+    for (const auto &[name, bytes] : files) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    VirtualBrickProcess brick(folder.path());
+    if (brickThere)
+        QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0"), QStringLiteral("--quiet")}));
+    const QProcessEnvironment env = brick.veltcEnvironment();
+    for (const QStringList &command : before) {
+        const Result result = Veltc(env, folder.path(), command);
+        QVERIFY2(result.exitCode == 0, qPrintable(command.join(' ') + QLatin1String(": ") + result.err));
+    }
+    const Result result = Veltc(env, folder.path(), args);
+    QCOMPARE(result.err, err);
+    QCOMPARE(result.out, out);
+    QCOMPARE(result.exitCode, exitCode);
+}
+
+QTEST_GUILESS_MAIN(TestVeltcBrick)
+#include "tst_veltc_brick.moc"
