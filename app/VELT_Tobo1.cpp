@@ -1,12 +1,20 @@
 #include "VELT_Tobo1.h"
 
+#include "Grid.h"
+#include "Reset_Tobo1.h"
+#include "Slots.h"
 #include "VELTHELP.h"
 #include "app_error.h"
+#include "brick_commands.h"
 #include "editor_text.h"
+#include "path_drawing.h"
 #include "preview_view.h"
+#include "probe.h"
+#include "spirit_view.h"
 #include "start_up.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
@@ -17,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStatusBar>
 
 namespace velt {
@@ -32,6 +41,7 @@ const QString DefaultExtension = QStringLiteral("VLT");
 // Sizes of the design, in pixels at 96 dots per inch.
 constexpr int ButtonWidth = 93;
 constexpr int ButtonHeight = 44;
+constexpr int StoppedMessageMilliseconds = 3000;
 
 QFont designFont(int pixelSize)
 {
@@ -98,6 +108,19 @@ TFormVelt::TFormVelt(QWidget *parent)
     // window, so it does not move the controls.
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     checker_.setErrorSink([this](const CheckError &error) { showCheckError(error); });
+
+    connect(&runner_, &PathRunner::changed, Image1, &PreviewView::showChanged);
+    connect(&runner_, &PathRunner::progress, this, &TFormVelt::showDrawingProgress);
+    connect(&runner_, &PathRunner::finished, statusBar(), &QStatusBar::clearMessage);
+    connect(&runner_, &PathRunner::stopped, this, [this] {
+        statusBar()->showMessage(QStringLiteral("Drawing stopped."), StoppedMessageMilliseconds);
+    });
+    // Escape stops a long drawing, wherever the focus is in the window.
+    auto *stopDrawing = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(stopDrawing, &QShortcut::activated, &runner_, &PathRunner::stop);
+    connect(&spirit_, &rcx::TSpirit::OnDownloadDone, this, [this](int ErrorCode, int DownloadNo) {
+        RunGuarded([&] { Spirit1DownloadDone(ErrorCode, DownloadNo); });
+    });
     FormCreate();
 }
 
@@ -106,6 +129,8 @@ TFormVelt::~TFormVelt() = default;
 void TFormVelt::reachWindows(const VeltWindows *windows)
 {
     windows_ = windows;
+    brickCommands_ = std::make_unique<rcx::BrickCommands>(
+        spirit_, [this] { return ProbeBrick(); }, *windows->FormSlot, *windows->FormResetTobo1, this);
 }
 
 void TFormVelt::createComponents()
@@ -140,8 +165,7 @@ void TFormVelt::createComponents()
     Button1->setFont(designFont(16));
     connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button1Click(); }); });
 
-    // The brick control's place; the control itself comes with the brick link.
-    Spirit1 = new QWidget(client);
+    Spirit1 = new rcx::SpiritView(spirit_, client);
     Spirit1->setObjectName(QStringLiteral("Spirit1"));
     Spirit1->setGeometry(376, 331, 35, 34);
 
@@ -154,11 +178,15 @@ void TFormVelt::createComponents()
     Image1 = new PreviewView(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(Panel1->contentsRect());
+    connect(Image1, &PreviewView::mouseReleased, this, [this](QPoint point) {
+        RunGuarded([&] { Image1MouseUp(point); });
+    });
 
     Button2 = new QPushButton(QStringLiteral("Download"), client);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(120, 328, ButtonWidth, ButtonHeight);
     Button2->setFont(designFont(16));
+    connect(Button2, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button2Click(); }); });
 
     ListBox1 = new QListWidget(client);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
@@ -177,8 +205,7 @@ QAction *TFormVelt::addMenuItem(QMenu *menu, const QString &objectName, const QS
 {
     QAction *action = menu->addAction(caption);
     action->setObjectName(objectName);
-    if (handler)
-        connect(action, &QAction::triggered, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+    connect(action, &QAction::triggered, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
     return action;
 }
 
@@ -196,16 +223,16 @@ void TFormVelt::createMenu()
 
     QMenu *Install1 = MainMenu1->addMenu(QStringLiteral("&View"));
     Install1->setObjectName(QStringLiteral("Install1"));
-    addMenuItem(Install1, QStringLiteral("Testgitter1"), QStringLiteral("&Grid"), nullptr);
-    addMenuItem(Install1, QStringLiteral("Zoomout"), QStringLiteral("Zoom &out"), nullptr);
-    addMenuItem(Install1, QStringLiteral("Zoomin1"), QStringLiteral("Zoom &in"), nullptr);
+    addMenuItem(Install1, QStringLiteral("Testgitter1"), QStringLiteral("&Grid"), &TFormVelt::Testgitter1Click);
+    addMenuItem(Install1, QStringLiteral("Zoomout"), QStringLiteral("Zoom &out"), &TFormVelt::ZoomoutClick);
+    addMenuItem(Install1, QStringLiteral("Zoomin1"), QStringLiteral("Zoom &in"), &TFormVelt::Zoomin1Click);
 
     QMenu *Installieren1 = MainMenu1->addMenu(QStringLiteral("&Install"));
     Installieren1->setObjectName(QStringLiteral("Installieren1"));
-    addMenuItem(Installieren1, QStringLiteral("Hauptprogramm1"), QStringLiteral("Mainprogram Tobo&1"), nullptr);
-    addMenuItem(Installieren1, QStringLiteral("Hauptprogramm2"), QStringLiteral("Mainprogram Tobo&2"), nullptr);
-    addMenuItem(Installieren1, QStringLiteral("Parameter1"), QStringLiteral("&Parameter"), nullptr);
-    addMenuItem(Installieren1, QStringLiteral("Slot1"), QStringLiteral("&Slot"), nullptr);
+    addMenuItem(Installieren1, QStringLiteral("Hauptprogramm1"), QStringLiteral("Mainprogram Tobo&1"), &TFormVelt::Send1Click);
+    addMenuItem(Installieren1, QStringLiteral("Hauptprogramm2"), QStringLiteral("Mainprogram Tobo&2"), &TFormVelt::Hauptprogramm2Click);
+    addMenuItem(Installieren1, QStringLiteral("Parameter1"), QStringLiteral("&Parameter"), &TFormVelt::Parameters1Click);
+    addMenuItem(Installieren1, QStringLiteral("Slot1"), QStringLiteral("&Slot"), &TFormVelt::Slot1Click);
 
     QAction *Hilfe1 = MainMenu1->addAction(QStringLiteral("&Help"));
     Hilfe1->setObjectName(QStringLiteral("Hilfe1"));
@@ -215,6 +242,9 @@ void TFormVelt::createMenu()
 void TFormVelt::FormCreate()
 {
     ModifiedFlag = false;
+    // The surface starts with its 400 x 600 bitmap, cells of 1 dm, 10 cells across, heading 0.
+    Image1->setImage(&surface_.image());
+    Image2->setPixmap(QPixmap::fromImage(StartMarkerPicture()));
 }
 
 void TFormVelt::FormPaint()
@@ -258,6 +288,55 @@ void TFormVelt::layOutControls()
 
 void TFormVelt::resetPreview()
 {
+    runner_.stop();
+    surface_.paint(Image1->size());
+    showPreviewChange();
+}
+
+void TFormVelt::showPreviewChange()
+{
+    Image1->update();
+}
+
+void TFormVelt::showDrawingProgress(qint64 done, qint64 total)
+{
+    if (runner_.isRunning())
+        statusBar()->showMessage(QStringLiteral("Drawing: %1 of %2 moves. Escape stops.").arg(done).arg(total));
+}
+
+void TFormVelt::DrawPath()
+{
+    runner_.start(::velt::DrawPath(surface_, commandList_, reportingTo(checker_)));
+}
+
+void TFormVelt::Testgitter1Click()
+{
+    if (windows_->FormGrid->exec() != QDialog::Accepted)
+        return;
+    runner_.stop();
+    surface_.chooseGridItem(windows_->FormGrid->itemIndex());
+    showPreviewChange();
+}
+
+void TFormVelt::ZoomoutClick()
+{
+    runner_.stop();
+    surface_.zoomOut();
+    showPreviewChange();
+}
+
+void TFormVelt::Zoomin1Click()
+{
+    runner_.stop();
+    surface_.zoomIn();
+    showPreviewChange();
+}
+
+void TFormVelt::Image1MouseUp(QPoint point)
+{
+    runner_.stop();
+    surface_.moveStart(point);
+    showPreviewChange();
 }
 
 void TFormVelt::Memo1Change()
@@ -377,6 +456,7 @@ bool TFormVelt::FormClose()
 
 void TFormVelt::closeEvent(QCloseEvent *event)
 {
+    runner_.stop();
     bool mayClose = false;
     RunGuarded([&] { mayClose = FormClose(); });
     if (!mayClose) {
@@ -389,12 +469,53 @@ void TFormVelt::closeEvent(QCloseEvent *event)
 
 void TFormVelt::Button1Click()
 {
+    runner_.stop();
     if (!Memo1->hasFocus())
         Memo1->setFocus();
     ListBox1->clear();
     checkedText_ = EditorText(Memo1);
-    checker_.check(checkedText_);
+    const bool passed = checker_.check(checkedText_);
     ListBox1->addItems(checker_.listing());
+    if (passed)
+        DrawPath();
+}
+
+void TFormVelt::Button2Click()
+{
+    Button1Click();
+    if (checker_.CheckFailed())
+        return;
+    brickCommands_->download(commandList_);
+}
+
+bool TFormVelt::ProbeBrick()
+{
+    return rcx::ProbeBrick(spirit_, [] { QCoreApplication::processEvents(); });
+}
+
+void TFormVelt::Send1Click()
+{
+    brickCommands_->install(rcx::RobotModel::Tobo1);
+}
+
+void TFormVelt::Hauptprogramm2Click()
+{
+    brickCommands_->install(rcx::RobotModel::Tobo2);
+}
+
+void TFormVelt::Parameters1Click()
+{
+    brickCommands_->editParameters();
+}
+
+void TFormVelt::Slot1Click()
+{
+    brickCommands_->chooseSlot();
+}
+
+void TFormVelt::Spirit1DownloadDone(int ErrorCode, int DownloadNo)
+{
+    brickCommands_->downloadDone(qint16(ErrorCode), qint16(DownloadNo));
 }
 
 void TFormVelt::showCheckError(const CheckError &error)

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "SPIRIT.h"
 #include "checker.h"
 #include "command_list.h"
+#include "path_runner.h"
 #include "program_text.h"
+#include "surface.h"
 
 #include <QMainWindow>
+
+#include <memory>
 
 class QAction;
 class QFrame;
@@ -18,6 +23,10 @@ namespace velt {
 
 class PreviewView;
 struct VeltWindows;
+namespace rcx {
+class BrickCommands;
+class SpiritView;
+}
 
 // The main window: the program editor on the left, the path preview on the right, "Test" and
 // "Download" below them, and the main menu. Every feature is reached from here through a handler.
@@ -32,6 +41,10 @@ public:
 
     // An Open without the dialog, for a file named when the program is started (from the desktop).
     void OpenFile(const QString &path);
+
+    // The preview picture and the drawing of a path in progress.
+    const Surface &surface() const { return surface_; }
+    bool drawing() const { return runner_.isRunning(); }
 
     // Unsaved changes of the editor.
     bool modified() const { return ModifiedFlag; }
@@ -49,7 +62,22 @@ public:
     void Save1Click();
     void SaveAs1Click();
     void Button1Click();
+    void Button2Click();
+    void Testgitter1Click();
+    void ZoomoutClick();
+    void Zoomin1Click();
+    void Image1MouseUp(QPoint point);
+    void Send1Click();
+    void Hauptprogramm2Click();
+    void Parameters1Click();
+    void Slot1Click();
+    void Spirit1DownloadDone(int ErrorCode, int DownloadNo);
     void Help1Click();
+
+    // Draws the path of the checked program; a long one goes on drawing from the event loop.
+    void DrawPath();
+    // Looks for the brick on serial ports 1 to 4; the window handles its events meanwhile.
+    bool ProbeBrick();
 
 signals:
     // The window has closed; the program ends with it.
@@ -68,6 +96,8 @@ private:
     void clientPainted(const QRegion &region, const QRect &clientRect);
     void layOutControls();
     void resetPreview();
+    void showPreviewChange();
+    void showDrawingProgress(qint64 done, qint64 total);
 
     // False when the window must stay open: a save that the pupil asked for did not happen.
     bool FormClose();
@@ -91,12 +121,17 @@ private:
     Checker checker_{commandList_};
     QString checkedText_;  // the text of the last check, for mapping its error's selection
 
+    Surface surface_;
+    PathRunner runner_;
+
+    rcx::TSpirit spirit_;
     const VeltWindows *windows_ = nullptr;
+    std::unique_ptr<rcx::BrickCommands> brickCommands_;
 
     QLabel *Image2 = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
     QPushButton *Button1 = nullptr;
-    QWidget *Spirit1 = nullptr;
+    rcx::SpiritView *Spirit1 = nullptr;
     QFrame *Panel1 = nullptr;
     PreviewView *Image1 = nullptr;
     QPushButton *Button2 = nullptr;

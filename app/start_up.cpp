@@ -1,6 +1,5 @@
 #include "start_up.h"
 
-#include "pending_window.h"
 #include "window_geometry.h"
 
 #include <QApplication>
@@ -32,19 +31,13 @@ std::unique_ptr<VeltWindows> CreateWindows()
     windows->FormVelt = std::make_unique<TFormVelt>();
     SetOuterGeometry(windows->FormVelt.get(), QRect(142, 94, 476, 446));
 
-    windows->FormResetTobo1 = std::make_unique<PendingWindow>(QStringLiteral("FormResetTobo1"),
-                                                              QStringLiteral("VELT-Parameter"));
-    SetOuterGeometry(windows->FormResetTobo1.get(), CentredOnScreen(QSize(440, 246)));
+    // The dialogs place themselves.
+    windows->FormResetTobo1 = std::make_unique<rcx::TFormResetTobo1>();
 
     windows->FormHelp = std::make_unique<TFormHelp>(HelpDataFolders());
     SetOuterGeometry(windows->FormHelp.get(), QRect(200, 108, 435, 300));
-
-    // Dialog borders: their client areas are given, not their outer sizes.
-    windows->FormGrid = std::make_unique<PendingWindow>(QStringLiteral("FormGrid"), QStringLiteral("VELT"));
-    windows->FormGrid->setGeometry(213, 135, 223, 115);
-
-    windows->FormSlot = std::make_unique<PendingWindow>(QStringLiteral("FormSlot"), QStringLiteral("RCX"));
-    windows->FormSlot->setGeometry(200, 108, 315, 171);
+    windows->FormGrid = std::make_unique<TFormGrid>();
+    windows->FormSlot = std::make_unique<rcx::TFormSlot>();
 
     windows->FormVelt->reachWindows(windows.get());
     return windows;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Grid.h"
+#include "Reset_Tobo1.h"
+#include "Slots.h"
 #include "VELTHELP.h"
 #include "VELT_Tobo1.h"
 
-#include <QDialog>
 #include <QStringList>
 
 #include <memory>
@@ -14,10 +16,10 @@ namespace velt {
 // until the program ends; the main window, first, is the one whose closing ends the program.
 struct VeltWindows {
     std::unique_ptr<TFormVelt> FormVelt;
-    std::unique_ptr<QDialog> FormResetTobo1;
+    std::unique_ptr<rcx::TFormResetTobo1> FormResetTobo1;
     std::unique_ptr<TFormHelp> FormHelp;
-    std::unique_ptr<QDialog> FormGrid;
-    std::unique_ptr<QDialog> FormSlot;
+    std::unique_ptr<TFormGrid> FormGrid;
+    std::unique_ptr<rcx::TFormSlot> FormSlot;
 };
 
 // Sets the application's icon (MAINICON); the title comes from the program file's name.

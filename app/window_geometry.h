@@ -10,7 +10,4 @@ namespace velt {
 // the frame before the window is shown (the offscreen platform: 2 pixels each side).
 void SetOuterGeometry(QWidget *window, const QRect &outer);
 
-// The outer rectangle of the given size centred on the primary screen.
-QRect CentredOnScreen(QSize outerSize);
-
 } // namespace velt
