@@ -21,6 +21,13 @@ constexpr int MotorOutputs[2] = {0, 2};
 constexpr char MotorNames[2] = {'A', 'C'};
 constexpr int ShownVariables = 9;
 
+// Sets a label's text only when it changes: the face is refreshed every frame.
+void showText(QLabel *label, const QString &text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
 QString motorText(const brick::Motor &motor)
 {
     switch (motor.mode) {
@@ -221,12 +228,12 @@ void BrickFace::refresh()
     const bool on = brick_.isOn();
     display_->setState({on, firmware.selectedSlot(), on && firmware.isRunning(), brick_.now(),
                         on && isSounding()});
-    slotLabel_->setText(on ? tr("slot <b>%1</b>").arg(firmware.selectedSlot() + 1)
-                           : tr("the brick is off"));
-    taskLabel_->setText(on ? runningText(firmware) : QString());
+    showText(slotLabel_, on ? tr("slot <b>%1</b>").arg(firmware.selectedSlot() + 1)
+                            : tr("the brick is off"));
+    showText(taskLabel_, on ? runningText(firmware) : QString());
     if (!isSounding())
-        beepLabel_->setText(tr("silent"));
-    rotationLabel_->setText(tr("<b>%1</b> impulses").arg(brick_.robot().rotationCount()));
+        showText(beepLabel_, tr("silent"));
+    showText(rotationLabel_, tr("<b>%1</b> impulses").arg(brick_.robot().rotationCount()));
     refreshMotors();
     refreshVariables();
 }
@@ -234,9 +241,7 @@ void BrickFace::refresh()
 void BrickFace::refreshMotors()
 {
     for (int i = 0; i < 2; ++i) {
-        const QString text = motorText(brick_.robot().motors()[MotorOutputs[i]]);
-        if (motorLabels_[i]->text() != text)
-            motorLabels_[i]->setText(text);
+        showText(motorLabels_[i], motorText(brick_.robot().motors()[MotorOutputs[i]]));
     }
 }
 

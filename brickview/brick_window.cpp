@@ -32,6 +32,13 @@ namespace {
 // where a pupil's first squares go.
 const QRectF FirstView(-40, -40, 140, 140);
 
+// Sets a label's text only when it changes: the status is refreshed every frame.
+void showText(QLabel *label, const QString &text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
 FloorPose floorPose(const brick::Pose &pose)
 {
     return {QPointF(pose.x, pose.y), pose.heading};
@@ -229,16 +236,16 @@ void BrickWindow::takeNewTrace()
 
 void BrickWindow::showStatus()
 {
-    timeLabel_->setText(tr("Brick time %1 s").arg(brick_.now() / 1000.0, 0, 'f', 1));
+    showText(timeLabel_, tr("Brick time %1 s").arg(brick_.now() / 1000.0, 0, 'f', 1));
     const brick::Pose &pose = brick_.robot().pose();
     // The heading as a compass would show it; the brick's own count keeps every turn.
     double compass = std::fmod(pose.heading, 360.0);
     if (compass < 0)
         compass += 360;
-    poseLabel_->setText(tr("Robot at x %1 cm, y %2 cm, heading %3°")
-                            .arg(pose.x, 0, 'f', 1)
-                            .arg(pose.y, 0, 'f', 1)
-                            .arg(compass, 0, 'f', 0));
+    showText(poseLabel_, tr("Robot at x %1 cm, y %2 cm, heading %3°")
+                             .arg(pose.x, 0, 'f', 1)
+                             .arg(pose.y, 0, 'f', 1)
+                             .arg(compass, 0, 'f', 0));
 }
 
 bool BrickWindow::openPreview(const QString &path)

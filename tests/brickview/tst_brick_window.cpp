@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -69,6 +71,8 @@ private slots:
     void slowerRobotFallsShortOfThePreview();
     void backToStart();
     void faceShowsButtonsAndMotors();
+    void droppedProgramIsCompared_data();
+    void droppedProgramIsCompared();
 };
 
 void TestBrickWindow::runAfterDownloadDrivesThePath()
@@ -296,6 +300,61 @@ void TestBrickWindow::faceShowsButtonsAndMotors()
     QCOMPARE(slot->text(), QString("the brick is off"));
     QTest::mouseClick(face->findChild<QPushButton *>("RunButton"), Qt::LeftButton);
     QVERIFY(!brick.firmware().isRunning());
+}
+
+void TestBrickWindow::droppedProgramIsCompared_data()
+{
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<QList<QPointF>>("preview");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("an L") << QByteArray("FORWARD 30 RIGHT 90 FORWARD 20 *\r\n")
+                          << QList<QPointF>{{0, 0}, {0, 30}, {20, 30}} << QString();
+    QTest::newRow("no closing star") << QByteArray("FORWARD 30\r\n") << QList<QPointF>{}
+                                     << "prog.vlt:";
+    QTest::newRow("a negative REPEAT keeps the part Test draws")
+        << QByteArray("FORWARD 30 REPEAT -2 [ RIGHT 90 ] FORWARD 20 *")
+        << QList<QPointF>{{0, 0}, {0, 30}} << "Number of REPEATs must be positive!";
+}
+
+void TestBrickWindow::droppedProgramIsCompared()
+{
+    QFETCH(QByteArray, program);
+    QFETCH(QList<QPointF>, preview);
+    QFETCH(QString, error);
+    brick::Brick brick;
+    BrickWindow window(brick);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTemporaryDir dir;
+    const QString file = dir.filePath("prog.vlt");
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(program);
+    out.close();
+
+    QString boxText;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            boxText = box->text();
+            box->accept();
+        }
+    });
+    answer.start(20);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file)});
+    // Qt hands a drop only to the widget that took the drag as it entered.
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.field(), &enter);
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.field(), &drop);
+    answer.stop();
+
+    QCOMPARE(window.field()->previewPath().points, preview);
+    if (error.isEmpty())
+        QCOMPARE(boxText, QString());
+    else
+        QVERIFY2(boxText.contains(error), qPrintable(boxText));
 }
 
 int main(int argc, char **argv)
