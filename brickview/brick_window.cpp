@@ -69,8 +69,8 @@ BrickWindow::BrickWindow(brick::Brick &brick, QWidget *parent)
     side->setStretchFactor(0, 0);
     side->setStretchFactor(1, 1);
     side->setChildrenCollapsible(false);
-
     side->setMinimumWidth(420);
+
     auto *split = new QSplitter(Qt::Horizontal);
     split->addWidget(field_);
     split->addWidget(side);
@@ -95,7 +95,9 @@ BrickWindow::BrickWindow(brick::Brick &brick, QWidget *parent)
     updateRobotSize();
 
     connect(clock_, &ViewClock::advanced, this, &BrickWindow::refresh);
-    connect(field_, &FieldView::programDropped, this, &BrickWindow::openPreview);
+    // Queued: an error box must not open while the file manager still waits for its drop to end.
+    connect(field_, &FieldView::programDropped, this, &BrickWindow::openPreview,
+            Qt::QueuedConnection);
     connect(settingsDialog_, &RobotSettingsDialog::backToStartRequested, this,
             &BrickWindow::backToStart);
 

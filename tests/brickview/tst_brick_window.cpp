@@ -70,6 +70,7 @@ private slots:
     void keepsUpWithTenTimes();
     void slowerRobotFallsShortOfThePreview();
     void backToStart();
+    void settingsDialogButtons();
     void faceShowsButtonsAndMotors();
     void droppedProgramIsCompared_data();
     void droppedProgramIsCompared();
@@ -268,6 +269,35 @@ void TestBrickWindow::backToStart()
     QVERIFY(window.field()->robotPose().position.y() > 5);
 }
 
+void TestBrickWindow::settingsDialogButtons()
+{
+    brick::Brick brick;
+    brick.robot().place({30, 40, 90});
+    BrickWindow window(brick);
+    int seenTime = 0;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer.stop();
+        auto *time = dialog->findChild<QSpinBox *>("QuarterTurnTime");
+        time->setValue(120);
+        dialog->findChild<QPushButton *>("Defaults")->click();
+        seenTime = time->value();
+        dialog->findChild<QPushButton *>("BackToStart")->click();
+        time->setValue(200);
+        dialog->reject();
+    });
+    answer.start(20);
+    window.RobotSettingsClick();
+    QCOMPARE(seenTime, 90);
+    // Back to start acts at once; Cancel keeps the speeds the robot had.
+    QCOMPARE(window.field()->robotPose().position, QPointF(0, 0));
+    QCOMPARE(brick.robot().pose().heading, 0.0);
+    QCOMPARE(window.calibration(), RobotCalibration());
+}
+
 void TestBrickWindow::faceShowsButtonsAndMotors()
 {
     brick::Brick brick;
@@ -348,6 +378,7 @@ void TestBrickWindow::droppedProgramIsCompared()
     QApplication::sendEvent(window.field(), &enter);
     QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.field(), &drop);
+    QCoreApplication::processEvents();
     answer.stop();
 
     QCOMPARE(window.field()->previewPath().points, preview);
