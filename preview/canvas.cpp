@@ -1,7 +1,5 @@
 #include "canvas.h"
 
-#include "segment_memory.h"
-
 #include <QFont>
 #include <QFontMetrics>
 #include <QLineF>
@@ -49,7 +47,8 @@ bool clipToBox(QPointF &from, QPointF &to, double lo, double hi)
 
 Canvas::Canvas(QImage &image)
     : image_(image)
-    , lines_(std::make_unique<SegmentMemory>())
+    , width_(image.width())
+    , height_(image.height())
 {
 }
 
@@ -83,7 +82,7 @@ void Canvas::end()
 
 void Canvas::forgetLines()
 {
-    lines_->clear();
+    lines_.clear();
 }
 
 void Canvas::touch(const QRectF &area)
@@ -127,22 +126,10 @@ void Canvas::setSkipRepeatedLines(bool on)
     forgetLines();
 }
 
-void Canvas::moveTo(QPointF point)
+void Canvas::drawLine(QPointF from, QPointF to)
 {
-    current_ = point;
-}
-
-void Canvas::lineTo(QPointF point)
-{
-    QPointF from = std::exchange(current_, point);
-    QPointF to = point;
-    // A wide pen reaches half its width (and a rounding pixel) beyond the line.
     const double reach = penWidth_ + 1;
     const QRectF box = QRectF(from, to).normalized().adjusted(-reach, -reach, reach, reach);
-    if (!box.intersects(QRectF(image_.rect())))
-        return;
-    if (skipRepeatedLines_ && lines_->seenBefore(from, to))
-        return;
     if (box.width() > FarAway || box.height() > FarAway) {
         if (!clipToBox(from, to, -FarAway, FarAway))
             return;

@@ -7,12 +7,13 @@
 #include <QRect>
 #include <QString>
 
-#include <memory>
+#include "segment_memory.h"
+
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace velt {
-
-class SegmentMemory;
 
 // The drawing operations the preview needs, over a QImage: a pen with colour, width and current
 // point, a brush, lines, rectangles, ellipses, text and a stretched picture. It is a sink: the
@@ -35,9 +36,32 @@ public:
     void setBrushColor(QColor color);
 
     // Moves the current point without drawing.
-    void moveTo(QPointF point);
-    // Draws a line from the current point to point, which becomes the current point.
-    void lineTo(QPointF point);
+    void moveTo(double x, double y)
+    {
+        currentX_ = x;
+        currentY_ = y;
+        currentKeyed_ = SegmentMemory::pointKey(x, y, currentKey_);
+    }
+    void moveTo(QPointF point) { moveTo(point.x(), point.y()); }
+    // Draws a line from the current point to (x, y), which becomes the current point.
+    [[gnu::always_inline]] void lineTo(double x, double y)
+    {
+        // Every move of the turtle comes here: lines that cannot change a pixel end early.
+        const double fromX = currentX_;
+        const double fromY = currentY_;
+        const std::uint32_t fromKey = currentKey_;
+        const bool fromKnown = currentKeyed_;
+        moveTo(x, y);
+        // A wide pen reaches half its width (and a rounding pixel) beyond the line.
+        const double reach = penWidth_ + 1;
+        if (std::max(fromX, x) + reach < 0 || std::max(fromY, y) + reach < 0
+            || std::min(fromX, x) - reach > width_ || std::min(fromY, y) - reach > height_)
+            return;
+        if (skipRepeatedLines_ && fromKnown && currentKeyed_ && lines_.seenBefore(fromKey, currentKey_))
+            return;
+        drawLine(QPointF(fromX, fromY), QPointF(x, y));
+    }
+    void lineTo(QPointF point) { lineTo(point.x(), point.y()); }
 
     // Frame in the pen, filled with the brush; (x2, y2) is the first pixel outside, so
     // rectangle(0, 0, 400, 600) frames exactly the outermost pixels of a 400 x 600 image.
@@ -61,19 +85,25 @@ public:
     void end();
 
 private:
+    void drawLine(QPointF from, QPointF to);
     QPainter &painter();
     void applyPen();
     void forgetLines();
     void touch(const QRectF &area);
 
     QImage &image_;
+    const int width_;   // of the image, which never changes size
+    const int height_;
     std::optional<QPainter> painter_;
     QColor penColor_ = Qt::black;
     int penWidth_ = 1;
     QColor brushColor_ = Qt::white;
-    QPointF current_;
+    double currentX_ = 0;
+    double currentY_ = 0;
+    std::uint32_t currentKey_ = 0;  // of the current point in the segment memory
+    bool currentKeyed_ = true;
     bool skipRepeatedLines_ = true;
-    std::unique_ptr<SegmentMemory> lines_;
+    SegmentMemory lines_;
     QRect changed_;
 };
 

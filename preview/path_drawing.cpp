@@ -25,32 +25,44 @@ struct SinCos {
     double cos;
 };
 
-SinCos sinCosOfReduced(double degrees)
+SinCos sinCosOfDegrees(double degrees)
 {
     const double a = degrees * std::numbers::pi / 180.0;
     return {std::sin(a), std::cos(a)};
 }
 
-// sin and cos of every whole angle from -359 to 359 degrees.
-const std::array<SinCos, 719> WholeDegrees = [] {
-    std::array<SinCos, 719> table{};
-    for (int k = -359; k <= 359; ++k)
-        table[k + 359] = sinCosOfReduced(k);
+// Headings stay whole below this many degrees: they are sums of whole numbers.
+constexpr double WholeHeadings = 4503599627370496.0;  // 2^52
+
+// A whole heading brought into 0..359 degrees.
+int wholeTurnIndex(qint64 degrees)
+{
+    const int r = int(degrees % 360);
+    return r < 0 ? r + 360 : r;
+}
+
+// sin and cos of every whole angle from 0 to 359 degrees.
+const std::array<SinCos, 360> WholeDegrees = [] {
+    std::array<SinCos, 360> table{};
+    for (int k = 0; k < 360; ++k)
+        table[k] = sinCosOfDegrees(k);
     return table;
 }();
 
-// The heading is reduced by whole turns before it becomes radians: sin and cos are then as exact
-// for a heading of 125 million degrees as for one of 10. Headings are sums of whole numbers of
-// degrees, so nearly always the table answers; it holds what the reduced formula gives.
+// The heading is brought into 0..360 degrees before it becomes radians: sin and cos are then as
+// exact for a heading of 125 million degrees as for one of 10. Headings are whole numbers, so
+// the table answers nearly always; it holds what the formula gives.
 SinCos sinCosOfHeading(double heading)
 {
-    constexpr double WholeRange = 4.0e18;
-    if (std::fabs(heading) < WholeRange) {
+    if (std::fabs(heading) < WholeHeadings) {
         const auto whole = static_cast<qint64>(heading);
         if (double(whole) == heading)
-            return WholeDegrees[whole % 360 + 359];
+            return WholeDegrees[wholeTurnIndex(whole)];
     }
-    return sinCosOfReduced(std::fmod(heading, 360.0));
+    double reduced = std::fmod(heading, 360.0);
+    if (reduced < 0)
+        reduced += 360.0;
+    return sinCosOfDegrees(reduced);
 }
 
 QPointF roundedPosition(const Turtle &t)
@@ -60,13 +72,11 @@ QPointF roundedPosition(const Turtle &t)
 
 // A FORWARD move of a whole number of pixels: the turtle keeps the fractions, the line ends on
 // the nearest pixel.
-inline void moveForward(Surface &surface, int pixels)
+[[gnu::always_inline]] inline void moveForward(Turtle &t, Canvas &canvas, int pixels, SinCos sc)
 {
-    Turtle &t = surface.turtle();
-    const SinCos sc = sinCosOfHeading(t.Heading);
     t.PosX = t.PosX + sc.sin * pixels;
     t.PosY = t.PosY - sc.cos * pixels;
-    surface.canvas().lineTo(roundedPosition(t));
+    canvas.lineTo(RoundHalfEven(t.PosX), RoundHalfEven(t.PosY));
 }
 
 // A MISSION disc of radius twice the pen width, centred on the turtle, navy rim.
@@ -145,7 +155,7 @@ void RunCommands(Surface &surface, const CommandList &list, int first, int last,
             continue;
         Turtle &t = surface.turtle();
         if (e.Code == u"F") {
-            moveForward(surface, forwardPixels(surface, *argument));
+            moveForward(t, surface.canvas(), forwardPixels(surface, *argument), sinCosOfHeading(t.Heading));
         } else if (e.Code == u"L") {
             t.Heading = t.Heading - *argument;
         } else if (e.Code == u"R") {
@@ -175,6 +185,7 @@ struct PathDrawing::Program {
         qint32 argument = 0;  // degrees, mission, repeat count, or centimetres
         int pixels = 0;       // Forward: length at the current scale
         int closing = 0;      // Repeat: position of the closing entry
+        int turn = 0;         // Left, Right, Direction: the change of the heading in 0..359 degrees
     };
     // Moves a REPEAT body draws and whether it meets a negative count, run once from the start.
     struct Summary {
@@ -219,6 +230,7 @@ PathDrawing::Program::Program(const CommandList &list)
             op.kind = Kind::Repeat;
             op.closing = closingPosition(list, i);
         }
+        op.turn = wholeTurnIndex(op.kind == Kind::Left ? -qint64(op.argument) : op.argument);
     }
 }
 
@@ -280,14 +292,13 @@ qint64 PathDrawing::Program::movesAfterFailure(int first, int last) const
     return moves;
 }
 
-// One running call of RunCommands: the next position and the last one of its range, and the
-// REPEAT it is in the middle of (repetitions still to begin, and the body).
+// A running call of RunCommands for a range, and how many more times the same range is to run
+// after this call, as the repetitions of a REPEAT body (each a fresh call).
 struct PathDrawing::Frame {
+    int first;
     int next;
     int last;
     qint64 repeatsLeft = 0;
-    int bodyFirst = 0;
-    int bodyLast = 0;
 };
 
 PathDrawing::PathDrawing(Surface &surface, std::unique_ptr<Program> program, qint64 totalMoves)
@@ -297,7 +308,7 @@ PathDrawing::PathDrawing(Surface &surface, std::unique_ptr<Program> program, qin
     , totalMoves_(totalMoves)
 {
     if (program_->count >= 1)
-        frames_.push_back(Frame{1, program_->count});
+        frames_.push_back(Frame{1, 1, program_->count});
 }
 
 PathDrawing::~PathDrawing() = default;
@@ -317,66 +328,88 @@ bool PathDrawing::step(qint64 budget)
 void PathDrawing::run(qint64 budget)
 {
     using Kind = Program::Kind;
-    const std::vector<Program::Op> &ops = program_->ops;
-    Turtle &t = surface_.turtle();
+    const Program::Op *const ops = program_->ops.data();
+    Canvas &canvas = surface_.canvas();
+    // The turtle lives in locals while the slice runs, written back for a mission and at the end.
+    Turtle t = surface_.turtle();
+    // The heading in 0..359 degrees, kept up to date turn by turn; while the heading is whole it
+    // picks the same table entry as sinCosOfHeading would.
+    const bool whole = std::fabs(t.Heading) < WholeHeadings && double(qint64(t.Heading)) == t.Heading;
+    bool indexValid = whole;
+    int index = whole ? wholeTurnIndex(qint64(t.Heading)) : 0;
+
     while (budget > 0 && !frames_.empty()) {
         Frame &top = frames_.back();
-        if (top.repeatsLeft > 0) {
-            if (failed_) {
-                top.repeatsLeft = 0;
-                continue;
-            }
-            --top.repeatsLeft;
-            --budget;
-            const int first = top.bodyFirst;
-            const int last = top.bodyLast;
-            frames_.push_back(Frame{first, last});
-            continue;
-        }
-        if (top.next > top.last) {
-            frames_.pop_back();
-            continue;
-        }
-        const int position = top.next++;
-        const Program::Op &op = ops[position];
-        --budget;
-        switch (op.kind) {
-        case Kind::Nothing:
-            break;
-        case Kind::Forward:
-            moveForward(surface_, op.pixels);
-            ++movesDone_;
-            break;
-        case Kind::Left:
-            t.Heading = t.Heading - op.argument;
-            break;
-        case Kind::Right:
-            t.Heading = t.Heading + op.argument;
-            break;
-        case Kind::Direction:
-            t.Heading = op.argument;
-            break;
-        case Kind::Mission:
-            drawMission(surface_, op.argument);
-            break;
-        case Kind::Repeat:
-            if (op.argument < 0) {
-                // Reported before the drawing began; this range ends here.
-                failed_ = true;
+        int next = top.next;
+        const int last = top.last;
+        bool frameChanged = false;
+        // The range of one frame runs here with its position in registers, until it ends, a
+        // REPEAT begins a body, or the budget is spent.
+        while (budget > 0 && !frameChanged) {
+            if (next > last) {
+                // The next repetition is a new call, which returns at once once a count has failed.
+                if (top.repeatsLeft > 0 && !failed_) {
+                    --top.repeatsLeft;
+                    --budget;
+                    next = top.first;
+                    continue;
+                }
                 frames_.pop_back();
+                frameChanged = true;
                 break;
             }
-            top.next = op.closing + 1;
-            // An empty body, or any body once a count has failed, draws nothing however often
-            // it is begun.
-            if (position + 1 <= op.closing - 1 && !failed_) {
-                top.repeatsLeft = repetitions(op.argument);
-                top.bodyFirst = position + 1;
-                top.bodyLast = op.closing - 1;
+            const int position = next++;
+            const Program::Op &op = ops[position];
+            --budget;
+            switch (op.kind) {
+            case Kind::Nothing:
+                break;
+            case Kind::Forward:
+                moveForward(t, canvas, op.pixels, indexValid ? WholeDegrees[index] : sinCosOfHeading(t.Heading));
+                ++movesDone_;
+                break;
+            case Kind::Left:
+            case Kind::Right:
+                t.Heading = op.kind == Kind::Left ? t.Heading - op.argument : t.Heading + op.argument;
+                index += op.turn;
+                if (index >= 360)
+                    index -= 360;
+                indexValid = indexValid && std::fabs(t.Heading) < WholeHeadings;
+                break;
+            case Kind::Direction:
+                t.Heading = op.argument;
+                index = op.turn;
+                indexValid = true;
+                break;
+            case Kind::Mission:
+                surface_.turtle() = t;
+                drawMission(surface_, op.argument);
+                break;
+            case Kind::Repeat:
+                if (op.argument < 0) {
+                    // Reported before the drawing began; this range ends here.
+                    failed_ = true;
+                    frames_.pop_back();
+                    frameChanged = true;
+                    break;
+                }
+                next = op.closing + 1;
+                // An empty body, or any body once a count has failed, draws nothing however often
+                // it is begun.
+                if (position + 1 <= op.closing - 1 && !failed_) {
+                    --budget;
+                    top.next = next;
+                    frames_.push_back(Frame{position + 1, position + 1, op.closing - 1,
+                                            repetitions(op.argument) - 1});
+                    frameChanged = true;
+                }
+                break;
             }
-            break;
         }
+        if (!frameChanged)
+            top.next = next;
     }
+    surface_.turtle() = t;
 }
 
 void PathDrawing::finish()

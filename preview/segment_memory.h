@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QPointF>
-
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,9 +15,40 @@ class SegmentMemory {
 public:
     SegmentMemory();
 
-    // True if from -> to was remembered before; otherwise remembers it and returns false.
-    // Segments with an end beyond the 16-bit range are never remembered.
-    bool seenBefore(QPointF from, QPointF to);
+    // The key of a whole-pixel point for seenBefore; false when the point lies beyond the 16-bit
+    // range, so that segments reaching it are never remembered.
+    static bool pointKey(double x, double y, std::uint32_t &key)
+    {
+        if (!(x >= -32768.0 && x <= 32767.0 && y >= -32768.0 && y <= 32767.0))
+            return false;
+        key = std::uint32_t(std::uint16_t(std::int16_t(x))) << 16 | std::uint16_t(std::int16_t(y));
+        return true;
+    }
+
+    // True if the segment from -> to was remembered before; otherwise remembers it and returns
+    // false. Called for every move, hence here in the header.
+    bool seenBefore(std::uint32_t from, std::uint32_t to)
+    {
+        const std::uint64_t key = std::uint64_t(from) << 32 | to;
+        if (key == lastKey_)
+            return true;
+        if (key == Empty)
+            return false;
+        lastKey_ = key;
+        // Fibonacci hashing: the high bits of the product mix all four coordinates.
+        for (std::size_t i = std::size_t((key * 0x9E3779B97F4A7C15ull) >> 40) & mask_;; i = (i + 1) & mask_) {
+            if (slots_[i] == key)
+                return true;
+            if (slots_[i] == Empty) {
+                slots_[i] = key;
+                filled_.push_back(i);
+                if (filled_.size() * 2 > slots_.size())
+                    grow();
+                return false;
+            }
+        }
+    }
+
     void clear();
 
 private:
@@ -26,7 +56,8 @@ private:
     void grow();
 
     std::vector<std::uint64_t> slots_;
-    std::size_t used_ = 0;
+    std::size_t mask_;
+    std::vector<std::size_t> filled_;  // slots in use, so that forgetting costs what was remembered
     std::uint64_t lastKey_ = Empty;
 };
 

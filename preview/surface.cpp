@@ -38,17 +38,6 @@ int pathPenWidthFor(int cellsAcross)
 
 } // namespace
 
-double RoundHalfEven(double value)
-{
-    // Adding and taking away 2^52 leaves no fraction bits, and the addition rounds to nearest,
-    // halves to even; beyond 2^52 every double is whole already.
-    constexpr double TwoPow52 = 4503599627370496.0;
-    const double magnitude = std::fabs(value);
-    if (!(magnitude < TwoPow52))
-        return value;
-    return std::copysign((magnitude + TwoPow52) - TwoPow52, value);
-}
-
 QString ScaleLabel(int gridUnit)
 {
     switch (gridUnit) {

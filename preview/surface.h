@@ -6,6 +6,11 @@
 #include <QPoint>
 #include <QSize>
 
+#include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace velt {
 
 // The turtle that the path interpreter moves: heading in degrees clockwise from north (0 up,
@@ -83,7 +88,19 @@ private:
 };
 
 // Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
-double RoundHalfEven(double value);
+inline double RoundHalfEven(double value)
+{
+    // Beyond 2^52 every double is whole already.
+    constexpr double TwoPow52 = 4503599627370496.0;
+    if (!(std::fabs(value) < TwoPow52))
+        return value;
+#if defined(__SSE2__)
+    // The processor's conversion rounds as the floating-point unit does: to nearest, halves to even.
+    return double(_mm_cvtsd_si64(_mm_set_sd(value)));
+#else
+    return std::nearbyint(value);
+#endif
+}
 
 // The label of a cell size in decimetres: "dm", "m", "dam"; empty for any other value.
 QString ScaleLabel(int gridUnit);
