@@ -14,7 +14,7 @@ public:
     RadioGroup(const QString &caption, const QStringList &items, QWidget *parent = nullptr);
 
     int itemIndex() const;
-    void setItemIndex(int index);  // -1 clears the selection
+    void setItemIndex(int index);  // -1, or any index that names no item, clears the selection
     int count() const;
 
 signals:
