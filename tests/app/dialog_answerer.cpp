@@ -18,6 +18,13 @@ DialogAnswerer::DialogAnswerer()
     timer_.start();
 }
 
+bool DialogAnswerer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide && watched == answered_)
+        answered_ = nullptr;
+    return false;
+}
+
 QStringList DialogAnswerer::seenNames() const
 {
     QStringList names;
@@ -33,10 +40,12 @@ void DialogAnswerer::poll()
     timer_.start();
     QWidget *dialog = QApplication::activeModalWidget();
     // A dialog is answered once each time it comes to the top: one that stays open after its
-    // answer (a file that does not exist) is answered again when the box over it has closed.
+    // answer (a file that does not exist) is answered again when the box over it has closed, and
+    // a dialog that is kept (the grid dialog) again at its next showing.
     if (!dialog || !dialog->isVisible() || dialog == answered_)
         return;
     answered_ = dialog;
+    dialog->installEventFilter(this);
     const auto *box = qobject_cast<QMessageBox *>(dialog);
     Seen seen;
     seen.name = dialog->objectName().isEmpty() ? QString::fromLatin1(dialog->metaObject()->className())

@@ -39,6 +39,9 @@ public:
     static Answer chooseFile(const QString &path);  // a QFileDialog, typed into its name field
     static Answer reject();                     // Cancel
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void poll();
 
