@@ -225,7 +225,7 @@ qint16 TSpirit::closePiece(PieceKind kind, const QString &operation)
     }
     const auto &failure = *recording.encoder.failure();
     refuse(failure.message);
-    queue_->enqueueRefused(piece, failure.errorCode);
+    queue_->enqueueRefused(piece, failure.errorCode, failure.message);
     return qint16(failure.errorCode);
 }
 
@@ -414,9 +414,11 @@ bool TSpirit::waitForTransfers(int timeoutMs)
     return queue_->waitForAll(timeoutMs);
 }
 
-void TSpirit::onPieceDone(int errorCode, int number)
+void TSpirit::onPieceDone(int errorCode, int number, const QString &failure)
 {
     lastTransferFailed_ = errorCode != DownloadError::None;
+    if (lastTransferFailed_)
+        refuse(failure);
     updateState();
     emit OnDownloadDone(errorCode, number);
 }

@@ -88,7 +88,8 @@ public:
     int retransmissions();
     // Whether the brick answered the last direct operation.
     bool lastCommandAnswered() const { return lastAnswered_; }
-    // Why the last operation that failed was refused ("OpenLoop(2, 4): the loops nest 24 deep...").
+    // Why the last operation or transfer that failed did ("OpenLoop(2, 4): the loops nest 24 deep
+    // ...", "The transfer of task 1 failed: The brick stopped answering.").
     const QString &lastError() const { return lastError_; }
     // The piece assembled by the last successful closing call.
     const std::optional<Piece> &lastPiece() const { return lastPiece_; }
@@ -122,7 +123,7 @@ private:
     BytecodeEncoder *encoder(const QString &operation);
     bool command(const QByteArray &message);
     void refuse(const QString &error);
-    void onPieceDone(int errorCode, int number);
+    void onPieceDone(int errorCode, int number, const QString &failure);
     void updateState();
 
     std::unique_ptr<TransferQueue> queue_;

@@ -27,7 +27,6 @@ public:
     bool hasFailed() const { return failed_; }
     // True when the other side has hung up without a read having noticed yet.
     bool isHungUp() const;
-    bool isTty() const { return tty_; }
     const QString &path() const { return path_; }
     const QString &errorString() const { return error_; }
 

@@ -23,7 +23,6 @@ public:
     // Opens the device unless it is open and healthy. True when the link can be used.
     bool open();
     bool isUsable() const;
-    const QString &path() const { return path_; }
     QString errorString() const { return device_.errorString(); }
 
     enum class Outcome { Answered, NoReply, DeviceFailed };

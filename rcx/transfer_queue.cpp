@@ -1,5 +1,7 @@
 #include "transfer_queue.h"
 
+#include "download_error.h"
+
 #include <QThread>
 #include <QTimer>
 
@@ -50,25 +52,28 @@ void TransferQueue::enqueue(const Piece &piece)
             return !stopping->load();
         });
         if (self)
-            QMetaObject::invokeMethod(self.data(), [self, size, errorCode, number = piece.number] {
-                self->finishPiece(size, errorCode, number);
+            QMetaObject::invokeMethod(self.data(), [self, size, errorCode, piece] {
+                const QString failure = errorCode == DownloadError::None
+                                            ? QString()
+                                            : QStringLiteral("The transfer of %1 failed: %2").arg(PieceName(piece), DownloadErrorText(errorCode));
+                self->finishPiece(size, errorCode, piece.number, failure);
             }, Qt::QueuedConnection);
     });
 }
 
-void TransferQueue::enqueueRefused(const Piece &piece, int errorCode)
+void TransferQueue::enqueueRefused(const Piece &piece, int errorCode, const QString &failure)
 {
     ++pending_;
     emit pendingChanged(pending_);
     QPointer<TransferQueue> self(this);
-    post([self, errorCode, number = piece.number](LinkPorts &) {
+    post([self, errorCode, number = piece.number, failure](LinkPorts &) {
         if (self)
-            QMetaObject::invokeMethod(self.data(), [self, errorCode, number] { self->finishPiece(0, errorCode, number); },
+            QMetaObject::invokeMethod(self.data(), [self, errorCode, number, failure] { self->finishPiece(0, errorCode, number, failure); },
                                       Qt::QueuedConnection);
     });
 }
 
-void TransferQueue::finishPiece(int size, int errorCode, int number)
+void TransferQueue::finishPiece(int size, int errorCode, int number, const QString &failure)
 {
     bytesSent_ += size;
     --pending_;
@@ -77,7 +82,7 @@ void TransferQueue::finishPiece(int size, int errorCode, int number)
         bytesSent_ = 0;
         bytesToSend_ = 0;
     }
-    emit pieceDone(errorCode, number);
+    emit pieceDone(errorCode, number, failure);
     emit pendingChanged(pending_);
 }
 

@@ -36,7 +36,7 @@ public:
 
     void enqueue(const Piece &piece);
     // Reports a piece that could not be assembled, in its turn among the transfers.
-    void enqueueRefused(const Piece &piece, int errorCode);
+    void enqueueRefused(const Piece &piece, int errorCode, const QString &failure);
 
     // Waits (handling events) until everything queued so far has finished and been reported.
     // False when timeoutMs (-1: no limit) ran out first.
@@ -47,13 +47,14 @@ public:
     int bytesToSend() const { return bytesToSend_; }
 
 signals:
-    void pieceDone(int errorCode, int number);
+    // failure: what went wrong, a sentence; empty on success.
+    void pieceDone(int errorCode, int number, const QString &failure);
     void progress(int bytesSent, int bytesToSend);
     void pendingChanged(int pendingPieces);
 
 private:
     void post(std::function<void(LinkPorts &)> job);
-    void finishPiece(int size, int errorCode, int number);
+    void finishPiece(int size, int errorCode, int number, const QString &failure);
 
     QThread *thread_ = nullptr;
     QObject *threadContext_ = nullptr;  // lives on the link thread; jobs are queued to it

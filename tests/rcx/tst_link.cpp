@@ -308,6 +308,7 @@ void TestLink::transferCannotLand()
     QCOMPARE(done.size(), 1);
     QCOMPARE(done.first(), (QList<QVariant>{errorCode, 3}));
     QCOMPARE(spirit.linkState(), TSpirit::LinkState::Failed);
+    QCOMPARE(spirit.lastError(), QStringLiteral("The transfer of task 3 failed: ") + velt::rcx::DownloadErrorText(errorCode));
     QVERIFY(!brick.disassembly().join('\n').contains(QLatin1String("task 3")));
 }
 
