@@ -149,6 +149,7 @@ private slots:
     void probeAfterTheDeviceVanished();
     void transferLands_data();
     void transferLands();
+    void pieceGoesToTheSlotChosen();
     void transferCannotLand_data();
     void transferCannotLand();
     void transfersKeepEventsFlowing();
@@ -276,6 +277,27 @@ void TestLink::transferLands()
             QVERIFY2(recorded[i].startsWith(stored[i]), qPrintable(recorded[i] + " / " + stored[i]));
     }
     QVERIFY(velt::rcx::DisassemblePiece(task).last().endsWith(QLatin1String("CloseLoop()")));
+}
+
+void TestLink::pieceGoesToTheSlotChosen()
+{
+    PortSetup setup({Port::Missing, Port::Brick, Port::Missing, Port::Missing});
+    QVERIFY(setup.ready());
+    TSpirit spirit;
+    QSignalSpy done(&spirit, &TSpirit::OnDownloadDone);
+    // The brick never hears this select: no link is open yet.
+    spirit.setComPortNo(1);
+    QVERIFY(!spirit.OpenLink());
+    QVERIFY(!spirit.SelectProgram(2));
+    spirit.setComPortNo(2);
+    QVERIFY(spirit.OpenLink());
+    recordSquare(spirit);
+    QCOMPARE(spirit.CloseTask(), qint16(0));
+    QVERIFY(spirit.waitForTransfers(60000));
+    QCOMPARE(done.first(), (QList<QVariant>{0, 1}));
+    const QStringList listing = setup.brick(0).disassembly();
+    QVERIFY(listing.contains(QStringLiteral("slot 3 task 1, %1 bytes").arg(spirit.lastPiece()->code.size())));
+    QVERIFY(!listing.join('\n').contains(QLatin1String("slot 1 task 1")));
 }
 
 void TestLink::transferCannotLand_data()
