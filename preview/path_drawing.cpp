@@ -87,8 +87,13 @@ void drawMission(Surface &surface, int mission)
     const bool known = mission >= 0 && mission < int(MissionColours.size());
     canvas.setBrushColor(known ? MissionColours[mission] : White);
     const int w = 2 * surface.PathPenWidth();
-    canvas.ellipse(int(RoundHalfEven(t.PosX - w)), int(RoundHalfEven(t.PosY - w)),
-                   int(RoundHalfEven(t.PosX + w)), int(RoundHalfEven(t.PosY + w)));
+    // A disc wholly off the bitmap paints nothing, and its corners might not fit an int.
+    const double reach = w + surface.PathPenWidth();
+    const bool visible = t.PosX + reach >= 0 && t.PosX - reach <= Surface::BitmapWidth
+                         && t.PosY + reach >= 0 && t.PosY - reach <= Surface::BitmapHeight;
+    if (visible)
+        canvas.ellipse(int(RoundHalfEven(t.PosX - w)), int(RoundHalfEven(t.PosY - w)),
+                       int(RoundHalfEven(t.PosX + w)), int(RoundHalfEven(t.PosY + w)));
     canvas.setBrushColor(White);
     canvas.moveTo(roundedPosition(t));
 }

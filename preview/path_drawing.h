@@ -33,8 +33,8 @@ inline constexpr int NegativeRepeatError = 32;
 inline constexpr int RepeatsOfZero = 500;
 
 // The straightforward recursive interpreter: runs entries first to last (1-based) of list on the
-// surface, recursing for REPEAT bodies, all at once. It is the measure the sliced drawing is held
-// to, and the plain drawing the benchmark compares with.
+// surface, recursing for REPEAT bodies, all at once. It is the measure the tests hold the sliced
+// drawing to.
 void RunCommands(Surface &surface, const CommandList &list, int first, int last,
                  const ErrorReporting &errors);
 

@@ -402,6 +402,8 @@ void TestPath::slicedEqualsReference_data()
         "REPEAT 2 [ REPEAT -1 [ FORWARD 10 ] FORWARD 30 ] FORWARD 50 *",
         "REPEAT 2 REPEAT 3 [ FORWARD 10 RIGHT 7 ] MISSION DELTA *",
         "REPEAT 3 [ FORWARD 20 MISSION ALPHA FORWARD -20 RIGHT 360 ] *",
+        "REPEAT 0 [ REPEAT 100 [ FORWARD 32767 ] MISSION ALPHA ] RIGHT 180 "
+        "REPEAT 0 [ REPEAT 100 [ FORWARD 32767 ] ] MISSION BETA *",
         "DIRECTION SSW REPEAT 20 [ FORWARD 13 LEFT 17 ] DIRECTION 45 FORWARD -40 *",
     };
     for (const QString &text : programs) {
