@@ -147,6 +147,7 @@ bool TSpirit::SetVariable(qint16 variable, qint16 source, qint16 number)
     const Encoded set = VariableOperation(cmd::SetVariable, variable, source, number);
     if (!set.ok()) {
         refuse(callText("SetVariable", variable, source, number) + QStringLiteral(": ") + set.error);
+        lastAnswered_ = false;
         return false;
     }
     return command(set.instructions.first());
@@ -157,6 +158,7 @@ bool TSpirit::SelectProgram(qint16 slot)
     const Encoded select = rcx::SelectProgram(slot);
     if (!select.ok()) {
         refuse(callText("SelectProgram", slot) + QStringLiteral(": ") + select.error);
+        lastAnswered_ = false;
         return false;
     }
     // Pieces closed from now on belong to this slot, even when the brick missed the select: the
@@ -176,6 +178,7 @@ bool TSpirit::PlayBrickSound(qint16 sound)
     const Encoded play = PlaySound(sound);
     if (!play.ok()) {
         refuse(callText("PlayBrickSound", sound) + QStringLiteral(": ") + play.error);
+        lastAnswered_ = false;
         return false;
     }
     return command(play.instructions.first());
