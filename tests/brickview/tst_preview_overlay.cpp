@@ -1,7 +1,10 @@
 #include "checker.h"
 #include "preview_overlay.h"
+#include "surface.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -42,6 +45,50 @@ QString describe(const QList<QPointF> &points)
     return parts.join(u' ') + (points.size() > 12 ? QStringLiteral(" ...") : QString());
 }
 
+// Distance of a point from the segment a-b.
+double distanceToSegment(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
+    return QLineF(p, a + t * ab).length();
+}
+
+// veltc draw's picture at start-up: cells of 22 px a decimetre, the start point at (110, 132).
+constexpr double DrawPixelsPerCentimetre = 2.2;
+const QPointF DrawStart(110, 132);
+const QColor Navy(0, 0, 128);
+
+QString writeProgram(const QTemporaryDir &dir, const QString &name, const QByteArray &program)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(program) != program.size())
+        qWarning("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// The picture that the built veltc draws for a program; a null image when it fails.
+QImage drawWithVeltc(const QTemporaryDir &dir, const QByteArray &program)
+{
+    const QString file = writeProgram(dir, "drawn.vlt", program);
+    const QString png = dir.filePath("drawn.png");
+    QFile::remove(png);
+    QProcess veltc;
+    veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + "/veltc/veltc", {"draw", file, "-o", png});
+    if (!veltc.waitForFinished(60000) || veltc.exitStatus() != QProcess::NormalExit
+        || veltc.exitCode() != 0) {
+        qWarning("veltc draw failed: %s", veltc.readAllStandardError().constData());
+        return {};
+    }
+    return QImage(png);
+}
+
+QPointF drawPixel(QPointF floorCentimetres)
+{
+    return DrawStart + QPointF(floorCentimetres.x(), -floorCentimetres.y()) * DrawPixelsPerCentimetre;
+}
+
 } // namespace
 
 class TestPreviewOverlay : public QObject {
@@ -54,6 +101,8 @@ private slots:
     void longProgramIsCutShort();
     void loadsAFile_data();
     void loadsAFile();
+    void matchesVeltcDraw_data();
+    void matchesVeltcDraw();
 };
 
 void TestPreviewOverlay::tracesTestsPath_data()
@@ -159,6 +208,71 @@ void TestPreviewOverlay::loadsAFile()
         QCOMPARE(loaded.error, QString());
     else
         QVERIFY2(loaded.error.startsWith(error), qPrintable(loaded.error));
+}
+
+void TestPreviewOverlay::matchesVeltcDraw_data()
+{
+    // Moves of whole multiples of 5 cm, so that the picture's whole-pixel moves are exact and
+    // the overlay in centimetres must lie on its path to the pixel.
+    QTest::addColumn<QByteArray>("program");
+    QTest::newRow("square") << QByteArray(
+        "FORWARD 50 RIGHT 90 FORWARD 50 RIGHT 90 FORWARD 50 RIGHT 90 FORWARD 50 *\r\n");
+    QTest::newRow("a circle of 36 moves")
+        << QByteArray("REPEAT 36 [ FORWARD 5 RIGHT 10 ] *\r\n");
+    QTest::newRow("DIRECTION, LEFT and nested REPEATs")
+        << QByteArray("DIRECTION SE FORWARD 40 LEFT 135\r\nREPEAT 3 [ REPEAT 2 [ FORWARD 15 ] RIGHT 120 ] *");
+    QTest::newRow("REPEAT 0 goes round 500 times") << QByteArray("REPEAT 0 [ FORWARD 5 RIGHT 15 ] *");
+}
+
+void TestPreviewOverlay::matchesVeltcDraw()
+{
+    QFETCH(QByteArray, program);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = writeProgram(dir, "prog.vlt", program);
+
+    // The path alone: what differs from the picture of a program that draws nothing (the grid
+    // and its label, which is navy too).
+    const QImage picture = drawWithVeltc(dir, program);
+    const QImage background = drawWithVeltc(dir, "RIGHT 90 *");
+    QVERIFY(!picture.isNull() && !background.isNull());
+    auto onPath = [&](int x, int y) {
+        return picture.pixelColor(x, y) == Navy && background.pixelColor(x, y) != Navy;
+    };
+
+    // The overlay as the brick window shows it, brought into the picture's pixels.
+    const PreviewFile loaded = LoadPreviewFile(file);
+    QCOMPARE(loaded.error, QString());
+    // The picture's lines join the nearest whole pixels of the turtle's positions.
+    QList<QPointF> polyline;
+    for (const QPointF &p : loaded.path.points) {
+        const QPointF pixel = drawPixel(p);
+        polyline << QPointF(RoundHalfEven(pixel.x()), RoundHalfEven(pixel.y()));
+    }
+    QVERIFY(polyline.size() >= 2);
+
+    // Every corner of the overlay is on the drawn path...
+    for (const QPointF &p : polyline) {
+        const QPoint pixel = p.toPoint();
+        QVERIFY(picture.rect().contains(pixel));
+        QVERIFY2(onPath(pixel.x(), pixel.y()),
+                 qPrintable(QStringLiteral("(%1, %2)").arg(pixel.x()).arg(pixel.y())));
+    }
+    // ... and every pixel of the drawn path lies on the overlay: within half the pen's width of 3,
+    // and a pixel for the rasteriser's rounding of wide diagonal lines.
+    int pathPixels = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!onPath(x, y))
+                continue;
+            ++pathPixels;
+            double nearest = std::numeric_limits<double>::infinity();
+            for (qsizetype i = 1; i < polyline.size(); ++i)
+                nearest = std::min(nearest, distanceToSegment(QPointF(x, y), polyline[i - 1], polyline[i]));
+            QVERIFY2(nearest <= 2.5, qPrintable(QStringLiteral("(%1, %2) is %3 px off").arg(x).arg(y).arg(nearest)));
+        }
+    }
+    QVERIFY(pathPixels > 0);
 }
 
 int main(int argc, char **argv)
