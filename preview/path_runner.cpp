@@ -3,8 +3,9 @@
 namespace velt {
 
 namespace {
-// Steps between looks at the clock: a few microseconds of drawing.
-constexpr qint64 StepsBetweenClockChecks = 4096;
+// Steps between looks at the clock: at most a few milliseconds of drawing, even when every step
+// rasterises a wide line or a disc.
+constexpr qint64 StepsBetweenClockChecks = 1024;
 } // namespace
 
 PathRunner::PathRunner(QObject *parent)
