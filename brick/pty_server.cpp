@@ -42,8 +42,10 @@ PtyServer::~PtyServer()
 
 bool PtyServer::open(QString *error)
 {
-    master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+    // posix_openpt takes no O_NONBLOCK; a blocking master would stall the event loop in read().
+    if (master_ < 0 || ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK) != 0 || ::grantpt(master_) != 0
+        || ::unlockpt(master_) != 0) {
         *error = systemError("cannot open a pseudo-terminal");
         return false;
     }

@@ -129,7 +129,7 @@ void BrickConsole::execute(const QString &line)
         if (!slotArgument(words, &slot))
             return;
         const QStringList listing = brick_.firmware().listing();
-        const QString prefix = slot >= 0 ? slotName(slot) + ',' : QString();
+        const QString prefix = slot >= 0 ? slotName(slot) + ' ' : QString();
         bool inSlot = false;
         for (const QString &l : listing) {
             if (!l.startsWith(' '))
@@ -140,14 +140,18 @@ void BrickConsole::execute(const QString &line)
         if (listing.isEmpty())
             print(QStringLiteral("nothing stored"));
     } else if (command == QLatin1String("path")) {
-        for (const PathPoint &point : brick_.trace().path())
+        const auto &path = brick_.trace().path();
+        for (const PathPoint &point : path)
             print(formatPathPoint(point));
+        print(QStringLiteral("%1 path points").arg(path.size()));
     } else if (command == QLatin1String("follow")) {
         followPath_ = !followPath_;
         print(followPath_ ? QStringLiteral("following the path") : QStringLiteral("no longer following the path"));
     } else if (command == QLatin1String("events")) {
-        for (const TraceEvent &event : brick_.trace().events())
+        const auto &events = brick_.trace().events();
+        for (const TraceEvent &event : events)
             print(formatEvent(event));
+        print(QStringLiteral("%1 events").arg(events.size()));
     } else if (command == QLatin1String("status")) {
         print(status());
     } else if (command == QLatin1String("off")) {

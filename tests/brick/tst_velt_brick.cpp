@@ -1,0 +1,387 @@
+// velt-brick end to end: the built executable on its pty, with Debian's nqc (a real RCX compiler
+// and downloader) as the independent witness that the brick speaks the protocol and runs the
+// bytecode as the firmware does.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+constexpr int NqcTimeoutMs = 60000;
+constexpr int LineTimeoutMs = 20000;
+
+struct Corner {
+    double x, y, heading;
+};
+
+// velt-brick running in a temporary folder, its link at dir/rcx, its output kept line by line.
+class VeltBrick {
+public:
+    explicit VeltBrick(const QTemporaryDir &dir) : link(dir.filePath(QStringLiteral("rcx"))) {}
+    ~VeltBrick()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.write("quit\n");
+            if (!process.waitForFinished(10000))
+                process.kill();
+        }
+    }
+
+    bool start(const QStringList &options = {})
+    {
+        process.start(QStringLiteral(VELT_BRICK_EXECUTABLE), QStringList{"--link", link, "--speed", "0"} + options);
+        if (process.waitForStarted() && waitForLine(QStringLiteral("velt-brick: serving")) >= 0)
+            return true;
+        qWarning("velt-brick did not start: %s %s", qPrintable(process.errorString()), process.readAllStandardError().constData());
+        return false;
+    }
+
+    // Waits until a line from `from` on contains text; returns its index or -1.
+    int waitForLine(const QString &text, int from = 0)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            for (int i = from; i < lines.size(); ++i) {
+                if (lines[i].contains(text))
+                    return i;
+            }
+            if (clock.elapsed() > LineTimeoutMs || process.state() == QProcess::NotRunning) {
+                qWarning("no line with \"%s\" from velt-brick; its last lines:\n%s", qPrintable(text),
+                         qPrintable(lines.mid(std::max<qsizetype>(0, lines.size() - 20)).join('\n')));
+                return -1;
+            }
+            process.waitForReadyRead(100);
+            while (process.canReadLine())
+                lines << QString::fromLocal8Bit(process.readLine()).trimmed();
+        }
+    }
+
+    // Sends a console command and returns its answer, up to the line that contains last.
+    QStringList command(const QByteArray &line, const QString &last)
+    {
+        const int from = int(lines.size());
+        process.write(line + '\n');
+        const int end = waitForLine(last, from);
+        return end < 0 ? QStringList() : lines.mid(from, end - from + 1);
+    }
+
+    QMap<int, int> variables()
+    {
+        QMap<int, int> vars;
+        static const QRegularExpression pattern(QStringLiteral(R"(^var\[(\d+)\] = (-?\d+)$)"));
+        for (const QString &l : command("vars", QStringLiteral("var[31] ="))) {
+            const auto m = pattern.match(l);
+            if (m.hasMatch())
+                vars[m.captured(1).toInt()] = m.captured(2).toInt();
+        }
+        return vars;
+    }
+
+    QList<Corner> path()
+    {
+        QList<Corner> points;
+        static const QRegularExpression pattern(QStringLiteral(R"(path  x (-?[\d.]+) cm  y (-?[\d.]+) cm  heading (-?[\d.]+))"));
+        for (const QString &l : command("path", QStringLiteral("path points"))) {
+            const auto m = pattern.match(l);
+            if (m.hasMatch())
+                points << Corner{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()};
+        }
+        return points;
+    }
+
+    QString link;
+    QProcess process;
+    QStringList lines;
+};
+
+struct NqcResult {
+    int exitCode = -1;
+    QString output;
+};
+
+// nqc takes its options first, then its actions in order around the file: "-d FILE -run"
+// downloads, then runs; "-d -pgm 2 FILE" selects slot 2 before the download.
+NqcResult nqc(const QString &link, const QStringList &before, const QString &source, const QStringList &after,
+              const QTemporaryDir &dir)
+{
+    const QString file = dir.filePath(QStringLiteral("program.nqc"));
+    QFile f(file);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(source.toUtf8());
+    f.close();
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("nqc"), QStringList{"-TRCX", "-S" + link} + before + QStringList{file} + after);
+    if (!p.waitForFinished(NqcTimeoutMs))
+        p.kill();
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAll())};
+}
+
+QMap<int, int> parseVariables(const QString &text)
+{
+    QMap<int, int> vars;
+    for (const QString &pair : text.split(' ', Qt::SkipEmptyParts))
+        vars[pair.section('=', 0, 0).toInt()] = pair.section('=', 1).toInt();
+    return vars;
+}
+
+QList<Corner> parseCorners(const QString &text)
+{
+    QList<Corner> corners;
+    for (const QString &c : text.split(' ', Qt::SkipEmptyParts)) {
+        const QStringList v = c.split(',');
+        corners << Corner{v[0].toDouble(), v[1].toDouble(), v[2].toDouble()};
+    }
+    return corners;
+}
+}  // namespace
+
+class TestVeltBrick : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void nqcProgramsRun_data();
+    void nqcProgramsRun();
+    void downloadsReplacePiecesPerSlot();
+    void faultsAsTheWireHasThem();
+    void linkIsSafe();
+    void deviceCanBeReopened();
+};
+
+void TestVeltBrick::initTestCase()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("nqc")).isEmpty())
+        QSKIP("nqc is not installed (scripts/install-deps installs it)");
+}
+
+void TestVeltBrick::nqcProgramsRun_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("variables");  // "index=value ..."
+    QTest::addColumn<QString>("motorEvent"); // a motor event that must have happened, or empty
+    QTest::addColumn<QString>("corners");    // "x,y,heading ..." of the path after its start
+    QTest::addColumn<double>("degrees");     // tolerance of the headings
+
+    QTest::newRow("tasks, a subroutine, repeat, until") << QStringLiteral(R"(
+int a, b, c;
+sub bump() { c = c + 1; }
+task count() { repeat (5) { b += 2; Wait(5); } }
+task main()
+{
+  start count;
+  repeat (3) { bump(); a += 10; Wait(10); }
+  until (b >= 10);
+}
+)") << "0=30 1=10 2=3" << QString() << QString() << 0.0;
+
+    QTest::newRow("while, if/else, 16-bit arithmetic") << QStringLiteral(R"(
+int x, y, z, w;
+task main()
+{
+  x = 0; y = 0; z = 0;
+  while (x < 7) { x += 1; if (x > 4) y += 1; else z += 1; }
+  y *= -3;
+  z -= 10;
+  w = 32767; w += 1;
+}
+)") << "0=7 1=-9 2=-6 3=-32768" << QString() << QString() << 0.0;
+
+    QTest::newRow("motors and waits drive a square") << QStringLiteral(R"(
+task main()
+{
+  SetPower(OUT_A + OUT_C, 3);
+  repeat (4) {
+    Fwd(OUT_A); Rev(OUT_C); On(OUT_A + OUT_C); Wait(200); Off(OUT_A + OUT_C);
+    Rev(OUT_A); Rev(OUT_C); On(OUT_A + OUT_C); Wait(90); Off(OUT_A + OUT_C);
+  }
+}
+)") << QString() << "A on fwd 3, C on rev 3"
+    << "0,40,0 0,40,90 40,40,90 40,40,180 40,0,180 40,0,270 0,0,270 0,0,360" << 1.0;
+
+    QTest::newRow("rotation sensor and a wait from a variable") << QStringLiteral(R"(
+int n, t;
+task main()
+{
+  SetSensor(SENSOR_1, SENSOR_ROTATION);
+  ClearSensor(SENSOR_1);
+  SetPower(OUT_A + OUT_C, 3);
+  Fwd(OUT_A); Rev(OUT_C); On(OUT_A + OUT_C);
+  until (SENSOR_1 >= 32);
+  Off(OUT_A + OUT_C);
+  n = SENSOR_1;
+  t = 50; Wait(t);
+  Rev(OUT_A); On(OUT_A + OUT_C);
+  until (SENSOR_1 <= 7);
+  Off(OUT_A + OUT_C);
+}
+)") << "0=32 1=50" << "A on rev 3, C on rev 3" << "0,10,0 0,10,90"
+    // The turn starts a fraction of an impulse past 32, so it may end up to one impulse short.
+    << 90.0 / 25 + 0.5;
+}
+
+void TestVeltBrick::nqcProgramsRun()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, variables);
+    QFETCH(QString, motorEvent);
+    QFETCH(QString, corners);
+    QFETCH(double, degrees);
+
+    QTemporaryDir dir;
+    VeltBrick brick(dir);
+    QVERIFY(brick.start());
+    const NqcResult result = nqc(brick.link, {"-d"}, source, {"-run"}, dir);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    QVERIFY(brick.waitForLine(QStringLiteral("program  slot 1 ended")) >= 0);
+
+    const QMap<int, int> vars = brick.variables();
+    const QMap<int, int> expected = parseVariables(variables);
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        QCOMPARE(vars.value(it.key(), 99999), it.value());
+    if (!motorEvent.isEmpty())
+        QVERIFY(brick.waitForLine(QStringLiteral("motor  ") + motorEvent) >= 0);
+    if (!corners.isEmpty()) {
+        const QList<Corner> want = parseCorners(corners);
+        const QList<Corner> path = brick.path();
+        QCOMPARE(path.size(), want.size() + 1);
+        for (int i = 0; i < want.size(); ++i) {
+            const Corner &at = path[i + 1];
+            const QString where = QStringLiteral("corner %1 at %2, %3, heading %4").arg(i).arg(at.x).arg(at.y).arg(at.heading);
+            QVERIFY2(std::abs(at.x - want[i].x) <= 0.5 && std::abs(at.y - want[i].y) <= 0.5, qPrintable(where));
+            QVERIFY2(std::abs(at.heading - want[i].heading) <= degrees, qPrintable(where));
+        }
+    }
+}
+
+void TestVeltBrick::downloadsReplacePiecesPerSlot()
+{
+    QTemporaryDir dir;
+    VeltBrick brick(dir);
+    QVERIFY(brick.start());
+    // Slot 1 gets a program that is then replaced; slot 2 its own. Each nqc run opens and
+    // closes the device anew.
+    QCOMPARE(nqc(brick.link, {"-d"}, "int v; task main() { v = 1; }", {}, dir).exitCode, 0);
+    QCOMPARE(nqc(brick.link, {"-d"}, "int v; task main() { v = 11; v += 100; }", {}, dir).exitCode, 0);
+    QCOMPARE(nqc(brick.link, {"-d", "-pgm", "2"}, "int v; task main() { v = 2; }", {}, dir).exitCode, 0);
+
+    const QStringList listing = brick.command("list", QStringLiteral("program memory"));
+    QVERIFY2(listing.filter(QRegularExpression(QStringLiteral(R"(^slot 1: task 0 \(\d+ bytes\)$)"))).size() == 1, qPrintable(listing.join('\n')));
+    QVERIFY2(listing.filter(QRegularExpression(QStringLiteral(R"(^slot 2 \(selected\): task 0 \(\d+ bytes\)$)"))).size() == 1, qPrintable(listing.join('\n')));
+
+    brick.command("run 1", QStringLiteral("program  slot 1 ended"));
+    QCOMPARE(brick.variables().value(0), 111);
+    brick.command("run 2", QStringLiteral("program  slot 2 ended"));
+    QCOMPARE(brick.variables().value(0), 2);
+    const QStringList disassembly = brick.command("disasm 2", QStringLiteral("set      var[0], 2"));
+    QVERIFY2(!disassembly.isEmpty() && disassembly.first().startsWith(QLatin1String("slot 2 task 0,")), qPrintable(disassembly.join('\n')));
+}
+
+void TestVeltBrick::faultsAsTheWireHasThem()
+{
+    const QString program = QStringLiteral("int v; task main() { v = 5; }");
+    {
+        // Lost and damaged bytes: nqc's retries get the program through.
+        QTemporaryDir dir;
+        VeltBrick brick(dir);
+        QVERIFY(brick.start({"--loss", "0.01", "--corrupt", "0.01", "--seed", "4"}));
+        const NqcResult result = nqc(brick.link, {"-d"}, program, {"-run"}, dir);
+        QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+        QVERIFY(brick.waitForLine(QStringLiteral("program  slot 1 ended")) >= 0);
+        QCOMPARE(brick.variables().value(0), 5);
+    }
+    for (const char *fault : {"--no-firmware", "--no-answer"}) {
+        QTemporaryDir dir;
+        VeltBrick brick(dir);
+        QVERIFY(brick.start({QString::fromLatin1(fault)}));
+        const NqcResult result = nqc(brick.link, {"-d"}, program, {}, dir);
+        QVERIFY2(result.exitCode != 0, qPrintable(fault + (": " + result.output)));
+        QCOMPARE(brick.command("list", QStringLiteral("program memory")).filter(QStringLiteral("slot 1 (selected): empty")).size(), 1);
+    }
+    {
+        // The USB tower does not echo; nqc copes.
+        QTemporaryDir dir;
+        VeltBrick brick(dir);
+        QVERIFY(brick.start({"--no-echo"}));
+        QCOMPARE(nqc(brick.link, {"-d"}, program, {"-run"}, dir).exitCode, 0);
+        QVERIFY(brick.waitForLine(QStringLiteral("program  slot 1 ended")) >= 0);
+    }
+}
+
+void TestVeltBrick::linkIsSafe()
+{
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("rcx"));
+    {
+        QFile file(link);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+    QProcess refused;
+    refused.start(QStringLiteral(VELT_BRICK_EXECUTABLE), {"--link", link});
+    QVERIFY(refused.waitForFinished(10000));
+    QCOMPARE(refused.exitCode(), 1);
+    QVERIFY(refused.readAllStandardError().contains("not replacing"));
+    QFile kept(link);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("keep me"));
+    kept.remove();
+
+    // A link to a pseudo-terminal left by an earlier run is replaced, and removed on quit.
+    QVERIFY(QFile::link(QStringLiteral("/dev/pts/4095"), link));
+    {
+        VeltBrick brick(dir);
+        QVERIFY(brick.start());
+        QVERIFY(QFileInfo(link).symLinkTarget().startsWith(QLatin1String("/dev/pts/")));
+        QVERIFY(QFileInfo(link).symLinkTarget() != QLatin1String("/dev/pts/4095"));
+        QVERIFY(QFileInfo::exists(link));
+    }
+    QVERIFY(!QFileInfo(link).isSymLink());
+}
+
+void TestVeltBrick::deviceCanBeReopened()
+{
+    QTemporaryDir dir;
+    VeltBrick brick(dir);
+    QVERIFY(brick.start());
+    const QByteArray ping = QByteArray::fromHex("55ff0010ef10ef");
+    const QByteArray expected = ping + QByteArray::fromHex("55ff00ef10ef10");
+    for (int round = 0; round < 3; ++round) {
+        const int fd = ::open(QFile::encodeName(brick.link).constData(), O_RDWR | O_NOCTTY);
+        QVERIFY(fd >= 0);
+        termios raw{};
+        ::tcgetattr(fd, &raw);
+        ::cfmakeraw(&raw);
+        ::tcsetattr(fd, TCSANOW, &raw);
+        ::tcflush(fd, TCIFLUSH);
+        QCOMPARE(::write(fd, ping.constData(), size_t(ping.size())), ssize_t(ping.size()));
+        QByteArray heard;
+        QElapsedTimer clock;
+        clock.start();
+        while (heard.size() < expected.size() && clock.elapsed() < 10000) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 100) > 0) {
+                char buffer[64];
+                const ssize_t n = ::read(fd, buffer, sizeof buffer);
+                if (n > 0)
+                    heard.append(buffer, int(n));
+            }
+        }
+        ::close(fd);
+        QCOMPARE(heard, expected);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestVeltBrick)
+#include "tst_velt_brick.moc"
