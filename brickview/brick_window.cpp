@@ -233,7 +233,20 @@ void BrickWindow::takeNewTrace()
         }
     }
     if (sent)
-        sentView_->setPieces(sentLog_.pieces());
+        showSent();
+}
+
+void BrickWindow::showSent()
+{
+    sentView_->setPieces(sentLog_.pieces());
+    // The piece that came last is the one a pupil has just sent: show its instructions.
+    const SentPiece *latest = nullptr;
+    for (const SentPiece &p : sentLog_.pieces()) {
+        if (p.arrived && (!latest || *p.arrived >= *latest->arrived))
+            latest = &p;
+    }
+    if (latest)
+        sentView_->selectPiece(latest->slot, latest->kind, latest->number);
 }
 
 void BrickWindow::showStatus()

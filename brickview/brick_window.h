@@ -65,6 +65,7 @@ private:
     void createActions();
     void updateRobotSize();
     void takeNewTrace();
+    void showSent();
     void showStatus();
 
     brick::Brick &brick_;

@@ -149,6 +149,10 @@ void TestBrickWindow::sentPiecesShowTheirDisassembly()
     QTreeWidgetItem *task1 = tree->topLevelItem(2)->child(5);
     QCOMPARE(task1->text(0), QString("task 1"));
     QCOMPARE(task1->text(1), QString::number(pieces.last().code.size()));
+    // The piece sent last is shown at once; another is shown when selected.
+    QCOMPARE(tree->currentItem(), task1);
+    tree->setCurrentItem(tree->topLevelItem(2)->child(1));
+    QVERIFY(window.sentPieces()->disassembly()->toPlainText().startsWith("Slot 3, subroutine 0"));
     tree->setCurrentItem(task1);
     const QString shown = window.sentPieces()->disassembly()->toPlainText();
     QVERIFY(shown.startsWith(QStringLiteral("Slot 3, task 1: %1 bytes").arg(pieces.last().code.size())));
