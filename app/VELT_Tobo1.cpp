@@ -205,8 +205,13 @@ QAction *TFormVelt::addMenuItem(QMenu *menu, const QString &objectName, const QS
 {
     QAction *action = menu->addAction(caption);
     action->setObjectName(objectName);
-    connect(action, &QAction::triggered, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+    connectHandler(action, handler);
     return action;
+}
+
+void TFormVelt::connectHandler(QAction *action, void (TFormVelt::*handler)())
+{
+    connect(action, &QAction::triggered, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
 }
 
 void TFormVelt::createMenu()
@@ -236,7 +241,7 @@ void TFormVelt::createMenu()
 
     QAction *Hilfe1 = MainMenu1->addAction(QStringLiteral("&Help"));
     Hilfe1->setObjectName(QStringLiteral("Hilfe1"));
-    connect(Hilfe1, &QAction::triggered, this, [this] { RunGuarded([this] { Help1Click(); }); });
+    connectHandler(Hilfe1, &TFormVelt::Help1Click);
 }
 
 void TFormVelt::FormCreate()

@@ -93,6 +93,8 @@ private:
     void createMenu();
     QAction *addMenuItem(QMenu *menu, const QString &objectName, const QString &caption,
                          void (TFormVelt::*handler)());
+    // Every handler runs through the default error box's guard, also when triggered from code.
+    void connectHandler(QAction *action, void (TFormVelt::*handler)());
     void clientPainted(const QRegion &region, const QRect &clientRect);
     void layOutControls();
     void resetPreview();

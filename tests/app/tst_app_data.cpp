@@ -63,6 +63,7 @@ private slots:
     void guideExplainsEveryErrorMessage_data();
     void guideExplainsEveryErrorMessage();
     void windowIconHasItsSizes();
+    void programTakesNoOptions();
     void installLaysOutTheDesktopProgram();
 };
 
@@ -111,6 +112,17 @@ void TstAppData::windowIconHasItsSizes()
     const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
     QVERIFY(sizes.contains(QSize(32, 32)));
     QCOMPARE(QApplication::windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+}
+
+void TstAppData::programTakesNoOptions()
+{
+    // One file argument opens it (a desktop's double-click); anything more is refused at once.
+    QProcess velt;
+    velt.start(qEnvironmentVariable("VELT_BINARY_DIR") + "/app/velt", {"a.vlt", "b.vlt"});
+    QVERIFY(velt.waitForFinished(30000));
+    QCOMPARE(velt.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(velt.exitCode(), 2);
+    QVERIFY(velt.readAllStandardError().contains("usage: velt [FILE.VLT]"));
 }
 
 void TstAppData::installLaysOutTheDesktopProgram()
