@@ -45,6 +45,29 @@ bool parseRate(const QString &text, double *rate)
     *rate = text.toDouble(&ok);
     return ok && *rate >= 0 && *rate <= 1;
 }
+
+bool parsePositive(const QString &text, double *value)
+{
+    bool ok = false;
+    *value = text.toDouble(&ok);
+    return ok && *value > 0;
+}
+
+// The robot's calibration in the units of the parameters dialog: hundredths of a second and
+// impulses for 10 cm and for 90 degrees at power 3.
+bool parseRobot(const QCommandLineParser &parser, const QCommandLineOption &driveTime, const QCommandLineOption &turnTime,
+                const QCommandLineOption &driveImpulses, const QCommandLineOption &turnImpulses, RobotSettings *robot)
+{
+    double drive = 0, turn = 0, driveCount = 0, turnCount = 0;
+    if (!parsePositive(parser.value(driveTime), &drive) || !parsePositive(parser.value(turnTime), &turn)
+        || !parsePositive(parser.value(driveImpulses), &driveCount) || !parsePositive(parser.value(turnImpulses), &turnCount))
+        return false;
+    robot->centimetresPerSecond = 10.0 / (drive / 100.0);
+    robot->degreesPerSecond = 90.0 / (turn / 100.0);
+    robot->impulsesPerCentimetre = driveCount / 10.0;
+    robot->impulsesPerDegree = turnCount / 90.0;
+    return true;
+}
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -72,7 +95,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Do not print events as they happen."));
     const QCommandLineOption follow(QStringLiteral("follow"), QStringLiteral("Print the path as it is driven."));
     const QCommandLineOption view(QStringLiteral("view"), QStringLiteral("Open the brick window: the robot driving on the floor, the brick's face, what was sent. The window runs the clock at 1x, 2x, 5x or 10x (--speed 0 opens it at 10x)."));
-    parser.addOptions({link, speed, loss, corrupt, seed, noAnswer, noFirmware, noEcho, quiet, follow, view});
+    const QCommandLineOption driveTime(QStringLiteral("drive-time"), QStringLiteral("Hundredths of a second the robot takes for 10 cm at power 3 (default 50)."), QStringLiteral("T"), QStringLiteral("50"));
+    const QCommandLineOption turnTime(QStringLiteral("turn-time"), QStringLiteral("Hundredths of a second for a 90 degree turn on the spot at power 3 (default 90)."), QStringLiteral("T"), QStringLiteral("90"));
+    const QCommandLineOption driveImpulses(QStringLiteral("drive-impulses"), QStringLiteral("Rotation sensor impulses per 10 cm (default 32)."), QStringLiteral("N"), QStringLiteral("32"));
+    const QCommandLineOption turnImpulses(QStringLiteral("turn-impulses"), QStringLiteral("Rotation sensor impulses per 90 degree turn (default 25)."), QStringLiteral("N"), QStringLiteral("25"));
+    parser.addOptions({link, speed, loss, corrupt, seed, noAnswer, noFirmware, noEcho, quiet, follow, view,
+                       driveTime, turnTime, driveImpulses, turnImpulses});
     parser.process(app);
 
     BrickSettings settings;
@@ -89,6 +117,10 @@ int main(int argc, char *argv[])
     settings.seed = parser.value(seed).toUInt(&ok);
     if (!ok) {
         std::fprintf(stderr, "velt-brick: --seed needs a whole number of 0 or more\n");
+        return 2;
+    }
+    if (!parseRobot(parser, driveTime, turnTime, driveImpulses, turnImpulses, &settings.robot)) {
+        std::fprintf(stderr, "velt-brick: --drive-time, --turn-time, --drive-impulses and --turn-impulses need a number above 0\n");
         return 2;
     }
     settings.answers = !parser.isSet(noAnswer);

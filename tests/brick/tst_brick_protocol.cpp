@@ -28,6 +28,7 @@ private slots:
     void transferStatuses();
     void memoryLimit();
     void withoutFirmware();
+    void switchedOff();
     void commandLengths_data();
     void commandLengths();
     void decodesWhatNqcEmits_data();
@@ -246,6 +247,23 @@ void TestBrickProtocol::withoutFirmware()
     QVERIFY(!host.send(hex("2500000001 00")));
     QVERIFY(!host.send(hex("140002 0100")));
     QCOMPARE(host.brick.firmware().variable(0), 0);
+}
+
+void TestBrickProtocol::switchedOff()
+{
+    Host host;
+    QCOMPARE(downloadTask(host, 0, hex("1400020300")), status::Ok);
+    host.send(hex("140502 0700"));
+    host.brick.switchOff();
+    QVERIFY(!host.send(hex("10")));
+    QCOMPARE(host.heard, encodeFrame(hex("10")));  // the tower still echoes
+    host.brick.pressRun();
+    QVERIFY(!host.brick.firmware().isRunning());
+    host.brick.switchOn();
+    QCOMPARE(host.send(hex("120005")).value_or(QByteArray()), hex("ed0700"));  // variables stay
+    host.brick.pressRun();                                                   // and programs
+    QVERIFY(runUntilEnd(host.brick));
+    QCOMPARE(host.brick.firmware().variable(0), 3);
 }
 
 void TestBrickProtocol::commandLengths_data()

@@ -173,6 +173,7 @@ void TestVeltBrick::nqcProgramsRun_data()
     QTest::addColumn<QString>("motorEvent"); // a motor event that must have happened, or empty
     QTest::addColumn<QString>("corners");    // "x,y,heading ..." of the path after its start
     QTest::addColumn<double>("degrees");     // tolerance of the headings
+    QTest::addColumn<QStringList>("options"); // of velt-brick
 
     QTest::newRow("tasks, a subroutine, repeat, until") << QStringLiteral(R"(
 int a, b, c;
@@ -184,7 +185,7 @@ task main()
   repeat (3) { bump(); a += 10; Wait(10); }
   until (b >= 10);
 }
-)") << "0=30 1=10 2=3" << QString() << QString() << 0.0;
+)") << "0=30 1=10 2=3" << QString() << QString() << 0.0 << QStringList();
 
     QTest::newRow("while, if/else, 16-bit arithmetic") << QStringLiteral(R"(
 int x, y, z, w;
@@ -196,7 +197,7 @@ task main()
   z -= 10;
   w = 32767; w += 1;
 }
-)") << "0=7 1=-9 2=-6 3=-32768" << QString() << QString() << 0.0;
+)") << "0=7 1=-9 2=-6 3=-32768" << QString() << QString() << 0.0 << QStringList();
 
     QTest::newRow("motors and waits drive a square") << QStringLiteral(R"(
 task main()
@@ -208,7 +209,7 @@ task main()
   }
 }
 )") << QString() << "A on fwd 3, C on rev 3"
-    << "0,40,0 0,40,90 40,40,90 40,40,180 40,0,180 40,0,270 0,0,270 0,0,360" << 1.0;
+    << "0,40,0 0,40,90 40,40,90 40,40,180 40,0,180 40,0,270 0,0,270 0,0,360" << 1.0 << QStringList();
 
     QTest::newRow("rotation sensor and a wait from a variable") << QStringLiteral(R"(
 int n, t;
@@ -228,7 +229,21 @@ task main()
 }
 )") << "0=32 1=50" << "A on rev 3, C on rev 3" << "0,10,0 0,10,90"
     // The turn starts a fraction of an impulse past 32, so it may end up to one impulse short.
-    << 90.0 / 25 + 0.5;
+    << 90.0 / 25 + 0.5 << QStringList();
+
+    QTest::newRow("a robot calibrated otherwise: 10 cm in 1 s, 40 impulses") << QStringLiteral(R"(
+int n;
+task main()
+{
+  SetSensor(SENSOR_1, SENSOR_ROTATION);
+  SetPower(OUT_A + OUT_C, 3);
+  Fwd(OUT_A); Rev(OUT_C); On(OUT_A + OUT_C);
+  Wait(100);
+  Off(OUT_A + OUT_C);
+  n = SENSOR_1;
+}
+)") << "0=40" << QString() << "0,10,0" << 0.0
+    << QStringList{"--drive-time", "100", "--drive-impulses", "40"};
 }
 
 void TestVeltBrick::nqcProgramsRun()
@@ -238,10 +253,11 @@ void TestVeltBrick::nqcProgramsRun()
     QFETCH(QString, motorEvent);
     QFETCH(QString, corners);
     QFETCH(double, degrees);
+    QFETCH(QStringList, options);
 
     QTemporaryDir dir;
     VeltBrick brick(dir);
-    QVERIFY(brick.start());
+    QVERIFY(brick.start(options));
     const NqcResult result = nqc(brick.link, {"-d"}, source, {"-run"}, dir);
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
     QVERIFY(brick.waitForLine(QStringLiteral("program  slot 1 ended")) >= 0);
