@@ -15,7 +15,8 @@ namespace {
 constexpr int TextPixelSize = 11;
 
 // QPainter's rasteriser works in fixed point; a line reaching further than this from the bitmap
-// is first cut down to this box (pixels), which changes none of the pixels inside the bitmap.
+// is first cut down to this box (pixels), which keeps its course across the bitmap to within
+// rounding.
 constexpr double FarAway = 65536.0;
 
 // Cuts the segment to the box [lo, hi] x [lo, hi] (Liang-Barsky); false when nothing is left.

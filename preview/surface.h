@@ -7,7 +7,7 @@
 #include <QSize>
 
 #include <cmath>
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
 #endif
 
@@ -94,7 +94,7 @@ inline double RoundHalfEven(double value)
     constexpr double TwoPow52 = 4503599627370496.0;
     if (!(std::fabs(value) < TwoPow52))
         return value;
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
     // The processor's conversion rounds as the floating-point unit does: to nearest, halves to even.
     return double(_mm_cvtsd_si64(_mm_set_sd(value)));
 #else
