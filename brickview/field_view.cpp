@@ -7,14 +7,12 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPaintEvent>
 #include <QUrl>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace velt {
 
@@ -31,7 +29,7 @@ constexpr double FitMargin = 0.12;  // of the widget's size, on each side
 
 const QColor Floor(250, 248, 242);
 const QColor FineLine(222, 226, 232);
-const QColor MetreLine(178, 188, 204);
+const QColor CoarseLine(178, 188, 204);
 const QColor PreviewLine(40, 60, 160, 70);
 const QColor DrivenLine(226, 74, 26);
 const QColor RobotBody(255, 204, 0);
@@ -60,7 +58,6 @@ QPen screenPen(const QColor &colour, double pixels)
 FieldView::FieldView(QWidget *parent) : QWidget(parent)
 {
     setAcceptDrops(true);
-    setMouseTracking(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::OpenHandCursor);
 }
@@ -223,7 +220,7 @@ void FieldView::paintGrid(QPainter &painter) const
     drawLines(fine, FineLine, 1);
     const double coarse = fine * 10;
     if (coarse * scale_ < std::max(width(), height()) * 2)
-        drawLines(coarse, MetreLine, 1.2);
+        drawLines(coarse, CoarseLine, 1.2);
 }
 
 void FieldView::paintStart(QPainter &painter) const

@@ -4,7 +4,6 @@
 
 #include <QFontDatabase>
 #include <QHeaderView>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTreeWidget>
