@@ -18,13 +18,25 @@ namespace {
 constexpr QSize OuterSize(440, 246);
 constexpr int SavedTextCapacity = 10;
 constexpr int FieldHeight = 21;
+constexpr double DialogPointSize = 8;
+constexpr double MinimumPointSize = 6;
+// Pixels from a label's left edge to what stands right of it: the input column, the window's edge.
+constexpr int LabelRoom = 175 - 14 - 4;
+constexpr int UnitRoom = 440 - 4 - 313 - 2;
 // The system's inactive-border grey, behind the values read from the brick.
 constexpr QColor BrickValueGrey(212, 208, 200);
 
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, QPoint at)
+// The font's letters may be wider than those the layout was made for: a label that would run into
+// the field beside it, or out of the window, gets a smaller font instead of losing its end.
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, QPoint at, int room)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
+    QFont font = label->font();
+    while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > MinimumPointSize) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        label->setFont(font);
+    }
     label->move(at);
     label->setFixedHeight(FieldHeight);
     label->adjustSize();
@@ -70,13 +82,16 @@ TFormResetTobo1::TFormResetTobo1(QWidget *parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     setPalette(palette);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(DialogPointSize);
+    setFont(font);
 
     // Rows at the tops 34, 64, 94 and 124: label, input, brick value, unit.
     const int rows[] = {34, 64, 94, 124};
-    MakeLabel(this, "Label1", QStringLiteral("Duration of a 10 cm course"), {14, rows[0]});
-    MakeLabel(this, "Label2", QStringLiteral("Duration of a 90 degrees rotation"), {14, rows[1]});
-    MakeLabel(this, "Label3", QStringLiteral("Sensorimpulses per 10 cm"), {14, rows[2]});
-    MakeLabel(this, "Label4", QStringLiteral("Sensorimpulses per 90 degrees"), {14, rows[3]});
+    MakeLabel(this, "Label1", QStringLiteral("Duration of a 10 cm course"), {14, rows[0]}, LabelRoom);
+    MakeLabel(this, "Label2", QStringLiteral("Duration of a 90 degrees rotation"), {14, rows[1]}, LabelRoom);
+    MakeLabel(this, "Label3", QStringLiteral("Sensorimpulses per 10 cm"), {14, rows[2]}, LabelRoom);
+    MakeLabel(this, "Label4", QStringLiteral("Sensorimpulses per 90 degrees"), {14, rows[3]}, LabelRoom);
     Edit1 = MakeEdit(this, "Edit1", {175, rows[0]});
     Edit2 = MakeEdit(this, "Edit2", {175, rows[1]});
     Edit3 = MakeEdit(this, "Edit3", {175, rows[2]});
@@ -85,12 +100,12 @@ TFormResetTobo1::TFormResetTobo1(QWidget *parent)
     Edit6 = MakeBrickValueField(this, "Edit6", {250, rows[1]});
     Edit7 = MakeBrickValueField(this, "Edit7", {250, rows[2]});
     Edit8 = MakeBrickValueField(this, "Edit8", {250, rows[3]});
-    MakeLabel(this, "Label5", QStringLiteral("1/100 Sec (Tobo 1)"), {313, rows[0]});
-    MakeLabel(this, "Label6", QStringLiteral("1/100 Sec (Tobo 1)"), {313, rows[1]});
-    MakeLabel(this, "Label7", QStringLiteral("Impulses      (Tobo 2)"), {313, rows[2]});
-    MakeLabel(this, "Label8", QStringLiteral("Impulses      (Tobo 2)"), {313, rows[3]});
+    MakeLabel(this, "Label5", QStringLiteral("1/100 Sec (Tobo 1)"), {313, rows[0]}, UnitRoom);
+    MakeLabel(this, "Label6", QStringLiteral("1/100 Sec (Tobo 1)"), {313, rows[1]}, UnitRoom);
+    MakeLabel(this, "Label7", QStringLiteral("Impulses      (Tobo 2)"), {313, rows[2]}, UnitRoom);
+    MakeLabel(this, "Label8", QStringLiteral("Impulses      (Tobo 2)"), {313, rows[3]}, UnitRoom);
 
-    QLabel *heading = MakeLabel(this, "Label9", QStringLiteral("RCX-Werte"), {250, 9});
+    QLabel *heading = MakeLabel(this, "Label9", QStringLiteral("RCX-Werte"), {250, 9}, UnitRoom);
     heading->setAutoFillBackground(true);
     QPalette headingPalette = heading->palette();
     headingPalette.setColor(QPalette::Window, QColor(0, 0, 128));
