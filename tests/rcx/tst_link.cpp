@@ -396,7 +396,12 @@ void TestLink::veltcProbe()
     QVERIFY(veltc.waitForFinished(60000));
     QCOMPARE(veltc.exitCode(), exitCode);
     QCOMPARE(QString::fromLocal8Bit(veltc.readAllStandardOutput()), output.replace(QLatin1String("%2"), setup.path(QStringLiteral("com2"))));
-    QVERIFY(QString::fromLocal8Bit(veltc.readAllStandardError()).endsWith(errors));
+    // Qt may add warnings of its own on stderr; only veltc's own last line is compared.
+    const QString diagnostics = QString::fromLocal8Bit(veltc.readAllStandardError());
+    if (errors.isEmpty())
+        QVERIFY2(!diagnostics.contains(QLatin1String("Communicationproblem")), qPrintable(diagnostics));
+    else
+        QVERIFY2(diagnostics.endsWith(errors), qPrintable(diagnostics));
 }
 
 QTEST_GUILESS_MAIN(TestLink)
