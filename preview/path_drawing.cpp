@@ -342,6 +342,8 @@ void PathDrawing::run(qint64 budget)
     const bool whole = std::fabs(t.Heading) < WholeHeadings && double(qint64(t.Heading)) == t.Heading;
     bool indexValid = whole;
     int index = whole ? wholeTurnIndex(qint64(t.Heading)) : 0;
+    bool failed = failed_;
+    qint64 moves = 0;
 
     while (budget > 0 && !frames_.empty()) {
         Frame &top = frames_.back();
@@ -353,7 +355,7 @@ void PathDrawing::run(qint64 budget)
         while (budget > 0 && !frameChanged) {
             if (next > last) {
                 // The next repetition is a new call, which returns at once once a count has failed.
-                if (top.repeatsLeft > 0 && !failed_) {
+                if (top.repeatsLeft > 0 && !failed) {
                     --top.repeatsLeft;
                     --budget;
                     next = top.first;
@@ -371,7 +373,7 @@ void PathDrawing::run(qint64 budget)
                 break;
             case Kind::Forward:
                 moveForward(t, canvas, op.pixels, indexValid ? WholeDegrees[index] : sinCosOfHeading(t.Heading));
-                ++movesDone_;
+                ++moves;
                 break;
             case Kind::Left:
             case Kind::Right:
@@ -393,7 +395,7 @@ void PathDrawing::run(qint64 budget)
             case Kind::Repeat:
                 if (op.argument < 0) {
                     // Reported before the drawing began; this range ends here.
-                    failed_ = true;
+                    failed = true;
                     frames_.pop_back();
                     frameChanged = true;
                     break;
@@ -401,7 +403,7 @@ void PathDrawing::run(qint64 budget)
                 next = op.closing + 1;
                 // An empty body, or any body once a count has failed, draws nothing however often
                 // it is begun.
-                if (position + 1 <= op.closing - 1 && !failed_) {
+                if (position + 1 <= op.closing - 1 && !failed) {
                     --budget;
                     top.next = next;
                     frames_.push_back(Frame{position + 1, position + 1, op.closing - 1,
@@ -415,6 +417,8 @@ void PathDrawing::run(qint64 budget)
             top.next = next;
     }
     surface_.turtle() = t;
+    failed_ = failed;
+    movesDone_ += moves;
 }
 
 void PathDrawing::finish()
