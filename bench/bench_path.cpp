@@ -135,6 +135,8 @@ int main(int argc, char **argv)
             out << c.name << ": rejected by the checker: " << checker.lastError().message << '\n';
             return 1;
         }
+        // Untimed: fonts, the first painter and the memory's tables are set up once per process.
+        draw(list, true, 100'000);
         const Timing fast = draw(list, true, std::numeric_limits<qint64>::max());
         const Timing plain = draw(list, false, PlainCap);
         const double plainSeconds = plain.complete ? plain.seconds : plain.seconds * fast.moves / plain.moves;

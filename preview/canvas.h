@@ -52,12 +52,12 @@ public:
         const std::uint32_t fromKey = currentKey_;
         const bool fromKnown = currentKeyed_;
         moveTo(x, y);
-        if (skipRepeatedLines_ && fromKnown && currentKeyed_ && lines_.seenBefore(fromKey, currentKey_))
-            return;
         // A wide pen reaches half its width (and a rounding pixel) beyond the line.
         const double reach = penWidth_ + 1;
         if (std::max(fromX, x) + reach < 0 || std::max(fromY, y) + reach < 0
             || std::min(fromX, x) - reach > width_ || std::min(fromY, y) - reach > height_)
+            return;
+        if (skipRepeatedLines_ && fromKnown && currentKeyed_ && lines_.seenBefore(fromKey, currentKey_))
             return;
         drawLine(QPointF(fromX, fromY), QPointF(x, y));
     }
