@@ -223,6 +223,24 @@ std::optional<QByteArray> Brick::execute(const QByteArray &request)
     case cmd::DeleteSubroutine:
         firmware_.deletePiece(PieceKind::Subroutine, byteAt(request, 1));
         return reply;
+    case cmd::SetTime:
+        firmware_.setWatch(byteAt(request, 1), byteAt(request, 2));
+        return reply;
+    case cmd::PlayTone:
+        firmware_.playTone(word(request, 1), byteAt(request, 3));
+        return reply;
+    case cmd::ClearTimer:
+        firmware_.clearTimer(byteAt(request, 1));
+        return reply;
+    case cmd::SetDatalogSize:
+        return reply + char(status::Ok);  // accepted; the virtual brick keeps no datalog
+    case cmd::SetTransmitterRange:
+    case cmd::SetDisplay:
+    case cmd::SetPowerDownDelay:
+        return reply;  // the range, the display and the power-down delay are not modelled
+    case cmd::SetMessage:
+        firmware_.setMessage(byteAt(request, 1));
+        return std::nullopt;  // the one request that is never answered
     default:
         return std::nullopt;
     }

@@ -124,7 +124,9 @@ int Firmware::evaluate(Operand operand)
     case src::SensorRaw:
         return RawIdle;
     case src::Watch:
-        return wrap16(now_ / 60000);  // minutes since the brick was switched on
+        return int((now_ - watchStart_) / 60000 % (24 * 60));
+    case src::Message:
+        return message_;
     default:
         return 0;
     }
@@ -177,8 +179,7 @@ std::uint8_t Firmware::beginDownload(PieceKind kind, int number, int length)
                         QStringLiteral("%1 refused: %2 bytes do not fit").arg(pieceName(kind, number, selectedSlot_)).arg(length));
         return status::NoMemory;
     }
-    // The program may run the piece that is about to go.
-    stopAll();
+    stopUsersOf(kind, number);
     pieceRef(selectedSlot_, kind, number).reset();
     download_ = Download{true, kind, number, selectedSlot_, length, 1, {}};
     return status::Ok;
@@ -212,7 +213,7 @@ void Firmware::deletePiece(PieceKind kind, int number)
     const int count = kind == PieceKind::Task ? rcx::TasksPerSlot : rcx::SubroutinesPerSlot;
     if (number < 0 || number >= count)
         return;
-    stopAll();
+    stopUsersOf(kind, number);
     auto &piece = pieceRef(selectedSlot_, kind, number);
     if (piece) {
         piece.reset();
@@ -220,8 +221,26 @@ void Firmware::deletePiece(PieceKind kind, int number)
     }
 }
 
+void Firmware::stopUsersOf(PieceKind kind, int number)
+{
+    if (!programRunning_ || runningSlot_ != selectedSlot_)
+        return;
+    if (kind == PieceKind::Task) {
+        // As the brick does when a running task goes: every task stops.
+        if (tasks_[number].running)
+            stopAll();
+        return;
+    }
+    for (Task &task : tasks_) {
+        if (task.running && task.subroutine == number && task.returnPc >= 0)
+            endTask(task, QStringLiteral("stopped: its subroutine went"));
+    }
+}
+
 void Firmware::deleteAll(PieceKind kind)
 {
+    if (kind == PieceKind::Task)
+        stopAll();
     const int count = kind == PieceKind::Task ? rcx::TasksPerSlot : rcx::SubroutinesPerSlot;
     for (int n = 0; n < count; ++n)
         deletePiece(kind, n);
@@ -254,6 +273,23 @@ void Firmware::startTask(int number)
     task.code = *code;
     task.waitUntil = now_;
     trace_.addEvent(now_, TraceEvent::Kind::Task, QStringLiteral("task %1 started").arg(number));
+}
+
+void Firmware::returnFromSubroutine(Task &task)
+{
+    if (!task.callerCode.isEmpty()) {
+        task.code = task.callerCode;
+        task.callerCode.clear();
+        task.pc = task.returnPc;
+    } else if (task.returnLost) {
+        trace_.addEvent(now_, TraceEvent::Kind::Fault,
+                        QStringLiteral("task %1: return from a subroutine that called another; all tasks stop").arg(task.number));
+        stopAll();
+    } else {
+        task.code = task.taskCode;
+        task.pc = task.returnPc;
+        task.returnPc = -1;
+    }
 }
 
 void Firmware::endTask(Task &task, const QString &why)
@@ -320,21 +356,21 @@ void Firmware::setDirection(std::uint8_t maskAndDirection)
         if (!(maskAndDirection & (1 << i)))
             continue;
         bool &forward = robot_.motors()[i].forward;
-        if (maskAndDirection & output::Forward)
-            forward = true;
-        else if (maskAndDirection & output::Flip)
+        if (maskAndDirection & output::Flip)  // with or without the forward bit
             forward = !forward;
         else
-            forward = false;
+            forward = (maskAndDirection & output::Forward) != 0;
     }
     outputsChanged(maskAndDirection & 0x07);
 }
 
 void Firmware::setPower(std::uint8_t mask, int power)
 {
+    if (power < 0 || power > 7)
+        return;
     for (int i = 0; i < OutputCount; ++i) {
         if (mask & (1 << i))
-            robot_.motors()[i].power = std::clamp(power, 0, 7);
+            robot_.motors()[i].power = power;
     }
     outputsChanged(mask & 0x07);
 }
@@ -342,6 +378,23 @@ void Firmware::setPower(std::uint8_t mask, int power)
 void Firmware::playSound(int sound)
 {
     trace_.addEvent(now_, TraceEvent::Kind::Sound, soundName(sound));
+}
+
+void Firmware::playTone(int hertz, int hundredths)
+{
+    trace_.addEvent(now_, TraceEvent::Kind::Sound, QStringLiteral("tone %1 Hz for %2/100 s").arg(hertz).arg(hundredths));
+}
+
+void Firmware::clearTimer(int timer)
+{
+    if (timer >= 0 && timer < int(timerStart_.size()))
+        timerStart_[timer] = now_;
+}
+
+void Firmware::setWatch(int hours, int minutes)
+{
+    if (hours >= 0 && hours < 24 && minutes >= 0 && minutes < 60)
+        watchStart_ = now_ - (hours * 60LL + minutes) * 60000;
 }
 
 void Firmware::tick()
@@ -365,13 +418,10 @@ void Firmware::step(Task &task)
 {
     if (task.pc >= task.code.size()) {
         // Running off the end of a subroutine returns; off the end of a task ends it.
-        if (task.returnPc >= 0) {
-            task.code = task.taskCode;
-            task.pc = task.returnPc;
-            task.returnPc = -1;
-        } else {
+        if (task.returnPc >= 0)
+            returnFromSubroutine(task);
+        else
             endTask(task);
-        }
         return;
     }
     const auto in = decodeInstruction(task.code, task.pc);
@@ -427,6 +477,12 @@ void Firmware::arithmetic(const Instruction &in)
     case op::AbsVar:
         v = value == -32768 ? 32767 : wrap16(std::llabs(value));
         break;
+    case op::AndVar:
+        v = wrap16(v & value);
+        break;
+    case op::OrVar:
+        v = wrap16(v | value);
+        break;
     default:
         break;
     }
@@ -458,8 +514,26 @@ void Firmware::execute(Task &task, const Instruction &in)
     case op::MulVar:
     case op::SgnVar:
     case op::AbsVar:
+    case op::AndVar:
+    case op::OrVar:
         arithmetic(in);
         break;
+    case op::PlayTone:
+        playTone(static_cast<std::uint16_t>(in.operand.argument), in.setting);
+        break;
+    case op::ClearTimer:
+        clearTimer(in.number);
+        break;
+    case op::ClearMessage:
+        message_ = 0;
+        break;
+    case op::SendMessage:
+        // No other brick is in range; the message goes nowhere.
+        trace_.addEvent(now_, TraceEvent::Kind::Message, QStringLiteral("%1 sent").arg(evaluate(in.operand) & 0xFF));
+        break;
+    case op::SetDisplay:
+    case op::DatalogNext:
+        break;  // the display and the datalog are not modelled
     case op::MotorOnOff:
         setOutputs(in.number);
         break;
@@ -479,25 +553,25 @@ void Firmware::execute(Task &task, const Instruction &in)
         if (!sub)
             break;
         if (task.returnPc >= 0) {
-            // A task has one return address; a call from a subroutine would lose it.
             trace_.addEvent(now_, TraceEvent::Kind::Fault,
-                            QStringLiteral("task %1: call of subroutine %2 from a subroutine ignored").arg(task.number).arg(in.number));
-            break;
+                            QStringLiteral("task %1: subroutine %2 called from a subroutine; the task's return address is lost")
+                                .arg(task.number).arg(in.number));
+            task.callerCode = task.code;
+            task.returnLost = true;
+        } else {
+            task.taskCode = task.code;
         }
-        task.taskCode = task.code;
         task.returnPc = task.pc;
+        task.subroutine = in.number;
         task.code = *sub;
         task.pc = 0;
         break;
     }
     case op::Return:
-        if (task.returnPc >= 0) {
-            task.code = task.taskCode;
-            task.pc = task.returnPc;
-            task.returnPc = -1;
-        } else {
+        if (task.returnPc >= 0)
+            returnFromSubroutine(task);
+        else
             endTask(task);
-        }
         break;
     case op::StartTask:
         startTask(in.number);
@@ -516,8 +590,11 @@ void Firmware::execute(Task &task, const Instruction &in)
         }
         break;
     case op::SensorMode:
+        // Setting the mode also clears the sensor's count.
         if (in.number < InputCount)
             sensors_[in.number].mode = in.setting;
+        if (in.number == RotationInput)
+            robot_.clearRotationCount();
         break;
     case op::ClearSensor:
         if (in.number == RotationInput)
@@ -537,8 +614,9 @@ void Firmware::execute(Task &task, const Instruction &in)
         break;
     case op::SetLoopCounter:
         if (task.loopCounters.size() == LoopCounterDepth)
-            task.loopCounters.removeFirst();
-        task.loopCounters.append(evaluate(in.operand));
+            task.loopCounters.last() = evaluate(in.operand);
+        else
+            task.loopCounters.append(evaluate(in.operand));
         break;
     case op::DecLoopNear:
     case op::DecLoopFar:

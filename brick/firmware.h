@@ -31,7 +31,7 @@ struct Sensor {
     std::uint8_t mode = 0;  // mode << 5 | slope
 };
 
-// How many loop counters a task can hold at once; a fifth pushes the oldest out.
+// How many loop counters a task can hold at once; a fifth loop reuses the innermost counter.
 inline constexpr int LoopCounterDepth = 4;
 
 class Firmware {
@@ -77,8 +77,15 @@ public:
 
     void setOutputs(std::uint8_t maskAndMode);
     void setDirection(std::uint8_t maskAndDirection);
+    // Levels outside 0..7 are ignored.
     void setPower(std::uint8_t mask, int power);
     void playSound(int sound);
+    void playTone(int hertz, int hundredths);
+    void clearTimer(int timer);
+    // The message buffer that RCX bricks set each other (source 15).
+    void setMessage(int message) { message_ = message & 0xFF; }
+    // The watch on the display (source 14, minutes since midnight).
+    void setWatch(int hours, int minutes);
 
     // One millisecond of program time: every running task has its turn.
     void tick();
@@ -94,6 +101,11 @@ private:
         int pc = 0;            // bytes into code
         QByteArray taskCode;   // the task's piece while a subroutine runs
         int returnPc = -1;     // the one return address of the task; -1 outside a subroutine
+        // A call from inside a subroutine overwrites that address with one into the caller: the
+        // inner return goes back there, and the caller's own return then stops every task.
+        QByteArray callerCode;
+        bool returnLost = false;
+        int subroutine = -1;  // the one called last
         qint64 waitUntil = 0;  // ms
         QList<int> loopCounters;
     };
@@ -112,6 +124,9 @@ private:
     void step(Task &task);
     void execute(Task &task, const rcx::Instruction &in);
     void endTask(Task &task, const QString &why = {});
+    void returnFromSubroutine(Task &task);
+    // Before a piece of the selected slot goes: stops the tasks that could be running it.
+    void stopUsersOf(PieceKind kind, int number);
     // A program has ended once no task runs any more.
     void noteProgramEnd();
     bool jump(Task &task, int target);
@@ -131,6 +146,8 @@ private:
     std::array<Task, rcx::TasksPerSlot> tasks_{};
     std::array<Sensor, InputCount> sensors_{};
     std::array<qint64, 4> timerStart_{};
+    int message_ = 0;
+    qint64 watchStart_ = 0;  // ms on the clock at which the watch showed midnight
     int selectedSlot_ = 0;
     int runningSlot_ = 0;
     bool programRunning_ = false;

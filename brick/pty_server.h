@@ -35,8 +35,6 @@ public:
     // Milliseconds a byte takes on the wire (0: no pacing).
     void setByteTime(double milliseconds) { byteTime_ = milliseconds; }
     void write(const QByteArray &bytes);
-    // Bytes written but not yet passed on because of pacing.
-    int pendingBytes() const { return int(outbox_.size()); }
 
 signals:
     void received(const QByteArray &bytes);

@@ -19,6 +19,8 @@ QString kindName(TraceEvent::Kind kind)
         return QStringLiteral("program");
     case TraceEvent::Kind::Download:
         return QStringLiteral("download");
+    case TraceEvent::Kind::Message:
+        return QStringLiteral("message");
     case TraceEvent::Kind::Fault:
         return QStringLiteral("fault");
     case TraceEvent::Kind::Command:
@@ -68,12 +70,6 @@ void Trace::addPathPoint(qint64 time, const Pose &pose)
     path_.append({time, pose});
     if (onPathPoint)
         onPathPoint(path_.last());
-}
-
-void Trace::clear()
-{
-    path_.clear();
-    events_.clear();
 }
 
 }  // namespace velt::brick

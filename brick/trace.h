@@ -24,6 +24,7 @@ struct TraceEvent {
         Task,      // a task started or ended
         Program,   // a program started or ended, the brick was switched off or on
         Download,  // a piece was stored or deleted, a download was refused
+        Message,   // an infrared message that a program sent
         Fault,     // a fault of the running program (unknown instruction, bad jump, nested call)
         Command,   // a request that the brick does not know
     };
@@ -48,7 +49,6 @@ public:
     void addEvent(qint64 time, TraceEvent::Kind kind, const QString &text);
     // Adds the point unless the robot stands where the last point has it.
     void addPathPoint(qint64 time, const Pose &pose);
-    void clear();
 
     // Called for every new event and path point, as they happen.
     std::function<void(const TraceEvent &)> onEvent;

@@ -7,7 +7,7 @@
 namespace velt::rcx {
 
 namespace {
-constexpr std::array<InstructionInfo, 27> Table = {{
+constexpr std::array<InstructionInfo, 35> Table = {{
     {op::SetVar, "set", Layout::VarOperand, 5},
     {op::AddVar, "add", Layout::VarOperand, 5},
     {op::SubVar, "sub", Layout::VarOperand, 5},
@@ -35,6 +35,14 @@ constexpr std::array<InstructionInfo, 27> Table = {{
     {op::SetLoopCounter, "loop", Layout::Operand8, 3},
     {op::DecLoopNear, "loopc", Layout::LoopNear, 2},
     {op::DecLoopFar, "loopcl", Layout::LoopFar, 3},
+    {op::AndVar, "and", Layout::VarOperand, 5},
+    {op::OrVar, "or", Layout::VarOperand, 5},
+    {op::PlayTone, "tone", Layout::Tone, 4},
+    {op::ClearTimer, "cleart", Layout::Number, 2},
+    {op::SetDisplay, "display", Layout::Operand16, 4},
+    {op::ClearMessage, "clearmsg", Layout::None, 1},
+    {op::SendMessage, "sendmsg", Layout::Operand8, 3},
+    {op::DatalogNext, "datalog", Layout::Operand8, 3},
 }};
 
 std::uint8_t byteAt(const QByteArray &code, int at) { return static_cast<std::uint8_t>(code[at]); }
@@ -137,6 +145,8 @@ QString operandsText(const Instruction &in)
         return operandText(in.operand);
     case Layout::NumberSetting:
         return QStringLiteral("%1, 0x%2").arg(n).arg(in.setting, 2, 16, QChar('0'));
+    case Layout::Tone:
+        return QStringLiteral("%1 Hz, %2").arg(static_cast<std::uint16_t>(in.operand.argument)).arg(in.setting);
     case Layout::JumpNear:
     case Layout::JumpFar:
     case Layout::LoopNear:
@@ -169,8 +179,6 @@ const InstructionInfo *instructionInfo(std::uint8_t opcode)
     }
     return nullptr;
 }
-
-std::span<const InstructionInfo> instructionTable() { return Table; }
 
 int offsetFieldPosition(Layout layout)
 {
@@ -226,10 +234,14 @@ std::optional<Instruction> decodeInstruction(const QByteArray &code, int offset)
         in.number = byteAt(code, a);
         in.setting = byteAt(code, a + 1);
         break;
+    case Layout::Tone:
+        in.operand = {src::Constant, static_cast<std::int16_t>(word(code, a))};
+        in.setting = byteAt(code, a + 2);
+        break;
     case Layout::CompareNear:
     case Layout::CompareFar:
         in.setting = byteAt(code, a) >> 6;
-        in.operand = {static_cast<std::uint8_t>(byteAt(code, a) & 0x3F), static_cast<std::int16_t>(word(code, a + 2))};
+        in.operand = {static_cast<std::uint8_t>(byteAt(code, a) & 0x0F), static_cast<std::int16_t>(word(code, a + 2))};
         in.operand2 = {byteAt(code, a + 1), byteAt(code, a + 4)};
         break;
     case Layout::JumpNear:

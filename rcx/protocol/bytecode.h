@@ -26,20 +26,20 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 
 namespace velt::rcx {
 
 // Where an instruction keeps its operands (all multi-byte values little-endian).
 enum class Layout {
     None,           // op                          return, stop all
-    Number,         // op n                        call, start/stop task, clear sensor, sound
+    Number,         // op n                        call, start/stop task, clear sensor/timer, sound
     Outputs,        // op mask|flags               motors on/off/float, direction
-    VarOperand,     // op var src v16              set, add, sub, div, mul, sign, abs
+    VarOperand,     // op var src v16              set, add, sub, div, mul, sign, abs, and, or
     OutputsOperand, // op mask src v8              power
-    Operand16,      // op src v16                  wait
-    Operand8,       // op src v8                   set loop counter
+    Operand16,      // op src v16                  wait, display
+    Operand8,       // op src v8                   set loop counter, send message, datalog
     NumberSetting,  // op n byte                   sensor type, sensor mode
+    Tone,           // op f16 d8                   tone: Hz, 1/100 s
     JumpNear,       // op o                        sign and magnitude
     JumpFar,        // op lo hi                    sign in bit 7 of lo
     LoopNear,       // op o                        unsigned, forward
@@ -58,9 +58,6 @@ struct InstructionInfo {
 // The entry of a bytecode opcode, or nullptr for a byte that is no instruction.
 const InstructionInfo *instructionInfo(std::uint8_t opcode);
 
-// Every instruction of the table.
-std::span<const InstructionInfo> instructionTable();
-
 // Position of the offset field inside a jump or branch (bytes from the opcode), -1 for others.
 int offsetFieldPosition(Layout layout);
 
@@ -75,8 +72,8 @@ struct Instruction {
     const InstructionInfo *info = nullptr;
     QByteArray bytes;           // the instruction as stored
     std::uint8_t number = 0;    // variable, mask with flags, task, subroutine, input or sound
-    std::uint8_t setting = 0;   // sensor type or mode byte; the relation of a comparison
-    Operand operand;            // the operand; operand 1 of a comparison
+    std::uint8_t setting = 0;   // sensor type or mode byte; relation of a comparison; tone length
+    Operand operand;            // the operand; operand 1 of a comparison; a tone's frequency
     Operand operand2;           // operand 2 of a comparison (8-bit argument)
     int target = -1;            // destination of a jump or branch, bytes from the piece's start
 

@@ -22,11 +22,19 @@ int argumentBytes(std::uint8_t opcode)
     case cmd::SelectProgram:
     case cmd::DeleteSubroutine:
     case cmd::Direction:
+    case cmd::SetTransmitterRange:
+    case cmd::ClearTimer:
+    case cmd::SetPowerDownDelay:
+    case cmd::SetMessage:
         return 1;
-    case cmd::GetValue:
-        return 2;  // source, 8-bit argument
-    case cmd::MotorPower:
-        return 3;  // mask, source, 8-bit value
+    case cmd::GetValue:  // source, 8-bit argument
+    case cmd::SetTime:
+    case cmd::SetDatalogSize:
+        return 2;
+    case cmd::MotorPower:  // mask, source, 8-bit value
+    case cmd::PlayTone:
+    case cmd::SetDisplay:
+        return 3;
     case cmd::SetVariable:
         return 4;  // variable, source, 16-bit value
     case cmd::Versions:
@@ -71,7 +79,10 @@ int replyDataLength(std::uint8_t opcode)
     case cmd::BeginTaskDownload:
     case cmd::BeginSubroutineDownload:
     case cmd::TransferBlock:
+    case cmd::SetDatalogSize:
         return 1;
+    case cmd::SetMessage:
+        return -1;
     default:
         return argumentBytes(opcode) < 0 ? -1 : 0;
     }

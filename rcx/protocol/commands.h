@@ -23,7 +23,7 @@ int directCommandLength(const QByteArray &payload);
 int directCommandLength(std::uint8_t opcode);
 
 // Data bytes of the reply to a direct command, after its first byte (the complement of the
-// opcode as sent); -1 for an unknown opcode.
+// opcode as sent); -1 for an unknown opcode and for set message, which is never answered.
 int replyDataLength(std::uint8_t opcode);
 
 // Whole reply payload (first byte included).

@@ -39,6 +39,15 @@ inline constexpr std::uint8_t StopTask = 0x81;
 inline constexpr std::uint8_t SelectProgram = 0x91;
 inline constexpr std::uint8_t DeleteSubroutine = 0xC1;
 inline constexpr std::uint8_t Direction = 0xE1;
+// Less common requests that downloaders such as nqc also send.
+inline constexpr std::uint8_t SetTime = 0x22;              // hours, minutes
+inline constexpr std::uint8_t PlayTone = 0x23;             // frequency16 (Hz), duration8 (1/100 s)
+inline constexpr std::uint8_t SetTransmitterRange = 0x31;  // 0 short, 1 long
+inline constexpr std::uint8_t SetDisplay = 0x33;           // src, v16
+inline constexpr std::uint8_t SetDatalogSize = 0x52;       // size16; reply: status
+inline constexpr std::uint8_t ClearTimer = 0xA1;           // timer 0..3
+inline constexpr std::uint8_t SetPowerDownDelay = 0xB1;    // minutes
+inline constexpr std::uint8_t SetMessage = 0xF7;           // message byte; never answered
 }  // namespace cmd
 
 // The key that the versions request carries.
@@ -83,6 +92,14 @@ inline constexpr std::uint8_t CompareBranchFar = 0x95;
 inline constexpr std::uint8_t SetLoopCounter = 0x82;
 inline constexpr std::uint8_t DecLoopNear = 0x37;
 inline constexpr std::uint8_t DecLoopFar = 0x92;
+inline constexpr std::uint8_t AndVar = 0x84;
+inline constexpr std::uint8_t OrVar = 0x94;
+inline constexpr std::uint8_t PlayTone = 0x23;
+inline constexpr std::uint8_t ClearTimer = 0xA1;
+inline constexpr std::uint8_t SetDisplay = 0x33;
+inline constexpr std::uint8_t ClearMessage = 0x90;
+inline constexpr std::uint8_t SendMessage = 0xB2;
+inline constexpr std::uint8_t DatalogNext = 0x62;
 }  // namespace op
 
 // Operand sources.

@@ -46,21 +46,33 @@ QByteArray countdownLoops(int outer, int inner)
     return a.code;
 }
 
-QByteArray loopCounters(int outer, int inner)
+// Hardware loop counters nested as deep as counts is long, outermost first; v0 counts the
+// innermost body's runs. Levels alternate between the near and the far loop step.
+void nestLoopCounters(Assembler &a, const QList<int> &counts, int level = 0)
 {
-    // Hardware loop counters, nested: v0 counts the inner body's runs.
+    if (level == counts.size()) {
+        a.arith(op::AddVar, 0, Const, 1);
+        return;
+    }
+    const bool near = level % 2 == 0;
+    a.byte(op::SetLoopCounter).byte(Const).byte(counts[level]);
+    const int step = a.here();
+    if (near)
+        a.byte(op::DecLoopNear).byte(0);
+    else
+        a.byte(op::DecLoopFar).word(0);
+    nestLoopCounters(a, counts, level + 1);
+    a.jumpFar(step);
+    if (near)
+        a.patchNear(step + 1, a.here());
+    else
+        a.patchFar(step + 1, a.here());
+}
+
+QByteArray loopCounters(const QList<int> &counts)
+{
     Assembler a;
-    a.byte(op::SetLoopCounter).byte(Const).byte(outer);
-    const int outerStep = a.here();
-    a.byte(op::DecLoopNear).byte(0);
-    a.byte(op::SetLoopCounter).byte(Const).byte(inner);
-    const int innerStep = a.here();
-    a.byte(op::DecLoopFar).word(0);
-    a.arith(op::AddVar, 0, Const, 1);
-    a.jumpNear(innerStep);
-    a.patchFar(innerStep + 1, a.here());
-    a.jumpFar(outerStep);
-    a.patchNear(outerStep + 1, a.here());
+    nestLoopCounters(a, counts);
     return a.code;
 }
 }  // namespace
@@ -148,9 +160,15 @@ void TestBrickFirmware::instructionsAtLimits_data()
     }
     row("nested countdown loops 3 x 4", Assembler().raw(countdownLoops(3, 4)), {12, 0, 0, 0});
     row("countdown of 0 runs no times", Assembler().raw(countdownLoops(0, 4)), {0, 0, 0, 0});
-    row("nested loop counters 3 x 4", Assembler().raw(loopCounters(3, 4)), {12, 0, 0, 0});
-    row("loop counter of 0 runs no times", Assembler().raw(loopCounters(0, 4)), {0, 0, 0, 0});
-    row("loop counter of 255", Assembler().raw(loopCounters(1, 255)), {255, 0, 0, 0});
+    row("nested loop counters 3 x 4", Assembler().raw(loopCounters({3, 4})), {12, 0, 0, 0});
+    row("loop counter of 0 runs no times", Assembler().raw(loopCounters({0, 4})), {0, 0, 0, 0});
+    row("loop counter of 255", Assembler().raw(loopCounters({1, 255})), {255, 0, 0, 0});
+    row("four nested loop counters 3 x 2 x 2 x 2", Assembler().raw(loopCounters({3, 2, 2, 2})), {24, 0, 0, 0});
+    // With only four counters the fifth loop sets the fourth's, and each step after an inner
+    // loop has ended counts down the counter below it: 24 runs, not 48.
+    row("a fifth nested loop counter reuses the fourth", Assembler().raw(loopCounters({3, 2, 2, 2, 2})), {24, 0, 0, 0});
+    row("and, or", Assembler().set(0, Const, 0x0F0F).arith(op::AndVar, 0, Const, 0x00FF).set(1, Const, 0x0F00)
+                       .arith(op::OrVar, 1, Const, 0x00F0), {0x000F, 0x0FF0, 0, 0});
 }
 
 void TestBrickFirmware::instructionsAtLimits()
@@ -211,20 +229,23 @@ void TestBrickFirmware::eachTaskHasItsOwnReturn()
 void TestBrickFirmware::undefinedPiecesAndNestedCalls()
 {
     Host host;
-    // Subroutine 1 calls subroutine 0 (not allowed: one return address), then sets v1.
+    // Subroutine 1 calls subroutine 0, which a task's one return address cannot hold: the inner
+    // return comes back into subroutine 1, whose own return then stops every task.
     QCOMPARE(downloadSubroutine(host, 0, Assembler().set(5, Const, 5).code), status::Ok);
     QCOMPARE(downloadSubroutine(host, 1, Assembler().byte(op::CallSubroutine).byte(0).set(1, Const, 1).code), status::Ok);
-    // Task 0 calls an undefined subroutine, starts an undefined task, calls subroutine 1.
-    QCOMPARE(downloadTask(host, 0, Assembler().byte(op::CallSubroutine).byte(7).byte(op::StartTask).byte(9)
+    // Task 0 calls an undefined subroutine and starts an undefined task (nothing happens),
+    // sets v2, calls subroutine 1, and would set v0 after it.
+    QCOMPARE(downloadTask(host, 0, Assembler().byte(op::CallSubroutine).byte(7).byte(op::StartTask).byte(9).set(2, Const, 2)
                                        .byte(op::CallSubroutine).byte(1).set(0, Const, 1).code),
              status::Ok);
     host.brick.run(0);
     QVERIFY(runUntilEnd(host.brick));
     const Firmware &fw = host.brick.firmware();
-    QCOMPARE(fw.variable(0), 1);
+    QCOMPARE(fw.variable(2), 2);
+    QCOMPARE(fw.variable(5), 5);
     QCOMPARE(fw.variable(1), 1);
-    QCOMPARE(fw.variable(5), 0);
-    QCOMPARE(host.brick.trace().events(TraceEvent::Kind::Fault).size(), 1);
+    QCOMPARE(fw.variable(0), 0);
+    QCOMPARE(host.brick.trace().events(TraceEvent::Kind::Fault).size(), 2);
 }
 
 void TestBrickFirmware::waitsAndTimers()

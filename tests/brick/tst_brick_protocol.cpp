@@ -17,6 +17,9 @@ private slots:
     void frameVectors();
     void replies_data();
     void replies();
+    void outputCommands_data();
+    void outputCommands();
+    void messageWatchAndTimers();
     void echo_data();
     void echo();
     void damagedFramesAreDropped_data();
@@ -71,6 +74,11 @@ void TestBrickProtocol::replies_data()
     QTest::newRow("play sound") << hex("5103") << hex("ae");
     QTest::newRow("transfer without a begun download: 6") << transferBlockPayload(0, hex("f6")) << hex("ba06");
     QTest::newRow("toggled alive is answered under its own complement") << hex("18") << hex("e7");
+    QTest::newRow("set datalog size: accepted") << hex("520a00") << hex("ad00");
+    QTest::newRow("play tone 440 Hz for 0.5 s") << hex("23b80132") << hex("dc");
+    QTest::newRow("set transmitter range") << hex("3101") << hex("ce");
+    QTest::newRow("set message is never answered") << hex("f705") << QByteArray();
+    QTest::newRow("an unknown request is not answered") << hex("65010305070b") << QByteArray();
 }
 
 void TestBrickProtocol::replies()
@@ -82,6 +90,64 @@ void TestBrickProtocol::replies()
     QCOMPARE(got.value_or(QByteArray()), reply);
     if (!reply.isEmpty())
         QCOMPARE(host.heard, encodeFrame(request) + encodeFrame(reply));
+}
+
+void TestBrickProtocol::outputCommands_data()
+{
+    QTest::addColumn<QByteArray>("requests");  // payloads, one after the other
+    QTest::addColumn<int>("mode");             // of output A
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<int>("power");
+    auto mode = [](MotorMode m) { return int(m); };
+    QTest::newRow("at power on: float, forward, power 7") << QByteArray() << mode(MotorMode::Float) << true << 7;
+    QTest::newRow("on") << hex("2181") << mode(MotorMode::On) << true << 7;
+    QTest::newRow("off") << hex("2141") << mode(MotorMode::Off) << true << 7;
+    QTest::newRow("both on and off bits: on") << hex("21c1") << mode(MotorMode::On) << true << 7;
+    QTest::newRow("neither bit: float") << hex("2181" "2901") << mode(MotorMode::Float) << true << 7;
+    QTest::newRow("reverse") << hex("e101") << mode(MotorMode::Float) << false << 7;
+    QTest::newRow("flip") << hex("e141") << mode(MotorMode::Float) << false << 7;
+    QTest::newRow("flip and forward bits: flip") << hex("e1c1") << mode(MotorMode::Float) << false << 7;
+    QTest::newRow("power 3") << hex("13010203") << mode(MotorMode::Float) << true << 3;
+    QTest::newRow("power 8 is ignored") << hex("13010208") << mode(MotorMode::Float) << true << 7;
+    QTest::newRow("power from a variable") << hex("1400020200" "13010000") << mode(MotorMode::Float) << true << 2;
+    QTest::newRow("C only leaves A") << hex("2184" "e104") << mode(MotorMode::Float) << true << 7;
+}
+
+void TestBrickProtocol::outputCommands()
+{
+    QFETCH(QByteArray, requests);
+    QFETCH(int, mode);
+    QFETCH(bool, forward);
+    QFETCH(int, power);
+    Host host;
+    for (int at = 0; at < requests.size();) {
+        const int length = directCommandLength(requests.mid(at));
+        QVERIFY(host.sendRaw(encodeFrame(requests.mid(at, length)), 1));
+        at += length;
+    }
+    const Motor &a = host.brick.robot().motors()[0];
+    QCOMPARE(int(a.mode), mode);
+    QCOMPARE(a.forward, forward);
+    QCOMPARE(a.power, power);
+}
+
+void TestBrickProtocol::messageWatchAndTimers()
+{
+    Host host;
+    // The reply data of a get value (the first byte differs when the toggle bit was flipped).
+    auto value = [&](int source, int argument) {
+        return host.send(bytes({cmd::GetValue, source, argument})).value_or(QByteArray()).mid(1);
+    };
+    QVERIFY(!host.send(hex("f705")));
+    QCOMPARE(value(src::Message, 0), bytes({5, 0}));
+    host.send(hex("220a1e"));  // 10:30
+    QCOMPARE(value(src::Watch, 0), bytes({630, 630 >> 8}));
+    host.brick.advance(60000);
+    QCOMPARE(value(src::Watch, 0), bytes({631, 631 >> 8}));
+    QCOMPARE(value(src::Timer, 1), bytes({600, 600 >> 8}));  // tenths of a second
+    host.send(hex("a101"));
+    host.brick.advance(250);
+    QCOMPARE(value(src::Timer, 1), bytes({2, 0}));
 }
 
 void TestBrickProtocol::echo_data()

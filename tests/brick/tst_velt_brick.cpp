@@ -155,6 +155,7 @@ private slots:
     void nqcProgramsRun_data();
     void nqcProgramsRun();
     void downloadsReplacePiecesPerSlot();
+    void nqcActions();
     void faultsAsTheWireHasThem();
     void linkIsSafe();
     void deviceCanBeReopened();
@@ -302,6 +303,27 @@ void TestVeltBrick::downloadsReplacePiecesPerSlot()
     QCOMPARE(brick.variables().value(0), 2);
     const QStringList disassembly = brick.command("disasm 2", QStringLiteral("set      var[0], 2"));
     QVERIFY2(!disassembly.isEmpty() && disassembly.first().startsWith(QLatin1String("slot 2 task 0,")), qPrintable(disassembly.join('\n')));
+}
+
+void TestVeltBrick::nqcActions()
+{
+    QTemporaryDir dir;
+    VeltBrick brick(dir);
+    QVERIFY(brick.start());
+    QCOMPARE(nqc(brick.link, {"-d"}, "int v; task main() { v = 1; }", {}, dir).exitCode, 0);
+    // -clear empties every slot (and leaves slot 5 selected); -sleep, -far and -watch are
+    // answered; -msg sets the message that a program reads.
+    for (const QStringList &action : {QStringList{"-clear"}, QStringList{"-sleep", "5"}, QStringList{"-far"},
+                                      QStringList{"-watch", "now"}, QStringList{"-msg", "7"}}) {
+        QProcess p;
+        p.start(QStringLiteral("nqc"), QStringList{"-TRCX", "-S" + brick.link} + action);
+        QVERIFY(p.waitForFinished(NqcTimeoutMs));
+        QVERIFY2(p.exitCode() == 0, qPrintable(action.join(' ') + ": " + p.readAll()));
+    }
+    QCOMPARE(brick.command("list", QStringLiteral("program memory")).filter(QStringLiteral(": empty")).size(), 5);
+    QCOMPARE(nqc(brick.link, {"-d"}, "int v; task main() { v = Message(); }", {"-run"}, dir).exitCode, 0);
+    QVERIFY(brick.waitForLine(QStringLiteral("program  slot 5 ended")) >= 0);
+    QCOMPARE(brick.variables().value(0), 7);
 }
 
 void TestVeltBrick::faultsAsTheWireHasThem()
