@@ -14,7 +14,7 @@ AppError::AppError(QString message)
 QString TitleFromProgramFile(const QString &path)
 {
     const QString name = QFileInfo(path).completeBaseName();
-    return name.left(1).toUpper() + name.mid(1).toLower();
+    return name.left(1) + name.mid(1).toLower();
 }
 
 QString ApplicationTitle()

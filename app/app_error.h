@@ -21,8 +21,8 @@ private:
 };
 
 // The application's title, taken from the program file's name: no folder, no extension, the first
-// letter in upper case and every letter after it in lower case ("/usr/bin/velt" and "VELT.EXE"
-// both give "Velt").
+// letter as it stands and every letter after it in lower case ("VELT.EXE" gives "Velt",
+// "/usr/bin/velt" gives "velt").
 QString TitleFromProgramFile(const QString &path);
 QString ApplicationTitle();
 

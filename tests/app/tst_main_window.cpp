@@ -251,10 +251,10 @@ void TstMainWindow::titleComesFromTheProgramFile_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("installed program") << "/usr/bin/velt" << "Velt";
+    QTest::newRow("installed program") << "/usr/bin/velt" << "velt";
     QTest::newRow("upper-case name with extension") << "/opt/VELT.EXE" << "Velt";
     QTest::newRow("only the last extension goes") << "tools/My.Prog.exe" << "My.prog";
-    QTest::newRow("lower-case name") << "vELT" << "Velt";
+    QTest::newRow("first letter kept as it stands") << "vELT" << "velt";
 }
 
 void TstMainWindow::titleComesFromTheProgramFile()
