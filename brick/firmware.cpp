@@ -2,7 +2,9 @@
 
 #include "commands.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace velt::brick {
 

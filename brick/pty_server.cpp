@@ -16,10 +16,11 @@ namespace velt::brick {
 namespace {
 QString systemError(const char *what) { return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno))); }
 
-bool isPtyLink(const QString &path)
+// A link to a pseudo-terminal that no longer exists: left by a velt-brick that has ended.
+bool isStalePtyLink(const QString &path)
 {
     const QFileInfo info(path);
-    return info.isSymLink() && info.symLinkTarget().startsWith(QLatin1String("/dev/pts/"));
+    return info.isSymLink() && info.symLinkTarget().startsWith(QLatin1String("/dev/pts/")) && !info.exists();
 }
 }  // namespace
 
@@ -75,8 +76,11 @@ bool PtyServer::createLink(const QString &path, QString *error)
 {
     const QFileInfo info(path);
     if (info.exists() || info.isSymLink()) {
-        if (!isPtyLink(path)) {
-            *error = QStringLiteral("%1 exists and is not a link to a pseudo-terminal; not replacing it").arg(path);
+        if (!isStalePtyLink(path)) {
+            *error = info.isSymLink() && info.symLinkTarget().startsWith(QLatin1String("/dev/pts/"))
+                         ? QStringLiteral("%1 links to %2, which is in use (another velt-brick?); not replacing it")
+                               .arg(path, info.symLinkTarget())
+                         : QStringLiteral("%1 exists and is not a link to a pseudo-terminal; not replacing it").arg(path);
             return false;
         }
         if (::unlink(QFile::encodeName(path).constData()) != 0) {

@@ -25,8 +25,9 @@ public:
     bool open(QString *error);
     QString slavePath() const { return slavePath_; }
 
-    // Makes path a symbolic link to the slave. An existing symbolic link to a pseudo-terminal
-    // (left by an earlier run) is replaced; any other file at path is refused.
+    // Makes path a symbolic link to the slave. A symbolic link to a pseudo-terminal that is gone
+    // (left by an earlier run) is replaced; any other file at path is refused, a link to a live
+    // pseudo-terminal too.
     bool createLink(const QString &path, QString *error);
     // Removes the link if it still points to this pty.
     void removeLink();

@@ -381,9 +381,16 @@ void TestVeltBrick::linkIsSafe()
     {
         VeltBrick brick(dir);
         QVERIFY(brick.start());
-        QVERIFY(QFileInfo(link).symLinkTarget().startsWith(QLatin1String("/dev/pts/")));
-        QVERIFY(QFileInfo(link).symLinkTarget() != QLatin1String("/dev/pts/4095"));
+        const QString served = QFileInfo(link).symLinkTarget();
+        QVERIFY(served.startsWith(QLatin1String("/dev/pts/")) && served != QLatin1String("/dev/pts/4095"));
         QVERIFY(QFileInfo::exists(link));
+        // A second brick on the same link would take it from the first: refused.
+        QProcess second;
+        second.start(QStringLiteral(VELT_BRICK_EXECUTABLE), {"--link", link});
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitCode(), 1);
+        QVERIFY(second.readAllStandardError().contains("in use"));
+        QCOMPARE(QFileInfo(link).symLinkTarget(), served);
     }
     QVERIFY(!QFileInfo(link).isSymLink());
 }
