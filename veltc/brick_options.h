@@ -6,9 +6,8 @@
 #include "command.h"
 
 #include "check_report.h"
-#include "checker.h"
 #include "path_drawing.h"
-#include "program_text.h"
+#include "program_check.h"
 #include "resident_programs.h"
 #include "surface.h"
 
@@ -47,19 +46,14 @@ inline std::optional<velt::rcx::RobotModel> ModelNamed(const QString &name)
 // status (Failure for a program error, UsageError for an unreadable file).
 inline std::optional<int> CompileForDownload(const QString &path, velt::CommandList &list, QTextStream &err)
 {
-    QString readError;
-    const auto program = velt::ReadProgramFile(path, &readError);
-    if (!program) {
-        err << "veltc: " << readError << '\n';
-        return UsageError;
-    }
     velt::Checker checker(list);
-    if (checker.check(program->text)) {
-        velt::Surface surface;
-        velt::DrawPath(surface, list, velt::reportingTo(checker));
-    }
+    QString text;
+    if (const auto failed = ReadAndCheck(path, checker, text, err, err))
+        return failed;
+    velt::Surface surface;
+    velt::DrawPath(surface, list, velt::reportingTo(checker));
     if (checker.CheckFailed()) {
-        err << velt::FormatCheckError(path, program->text, checker.lastError());
+        err << velt::FormatCheckError(path, text, checker.lastError());
         return Failure;
     }
     return std::nullopt;

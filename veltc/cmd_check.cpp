@@ -1,8 +1,6 @@
 #include "command.h"
 
-#include "check_report.h"
-#include "checker.h"
-#include "program_text.h"
+#include "program_check.h"
 
 #include <algorithm>
 
@@ -21,17 +19,9 @@ int runCheck(const QStringList &args, QTextStream &out, QTextStream &err)
     velt::CommandList list;
     velt::Checker checker(list);
     for (const QString &path : args) {
-        QString readError;
-        const auto program = velt::ReadProgramFile(path, &readError);
-        if (!program) {
-            err << "veltc: " << readError << '\n';
-            status = UsageError;
-            continue;
-        }
-        if (!checker.check(program->text)) {
-            out << velt::FormatCheckError(path, program->text, checker.lastError());
-            status = std::max(status, Failure);
-        }
+        QString text;
+        if (const auto failed = ReadAndCheck(path, checker, text, out, err))
+            status = std::max(status, *failed);
     }
     return status;
 }

@@ -3,7 +3,7 @@
 #include "check_report.h"
 #include "checker.h"
 #include "path_drawing.h"
-#include "program_text.h"
+#include "program_check.h"
 #include "surface.h"
 
 #include <QCommandLineParser>
@@ -108,18 +108,11 @@ int runDraw(const QStringList &args, QTextStream &out, QTextStream &err)
     }
     const DrawOptions &options = std::get<DrawOptions>(parsed);
 
-    QString readError;
-    const auto program = velt::ReadProgramFile(options.file, &readError);
-    if (!program) {
-        err << "veltc: " << readError << '\n';
-        return UsageError;
-    }
     velt::CommandList list;
     velt::Checker checker(list);
-    if (!checker.check(program->text)) {
-        out << velt::FormatCheckError(options.file, program->text, checker.lastError());
-        return Failure;
-    }
+    QString text;
+    if (const auto failed = ReadAndCheck(options.file, checker, text, out, err))
+        return *failed;
 
     velt::Surface surface;
     surface.paint(options.area);
@@ -138,7 +131,7 @@ int runDraw(const QStringList &args, QTextStream &out, QTextStream &err)
         return UsageError;
     }
     if (checker.CheckFailed()) {
-        out << velt::FormatCheckError(options.file, program->text, checker.lastError());
+        out << velt::FormatCheckError(options.file, text, checker.lastError());
         return Failure;
     }
     return Success;

@@ -1,8 +1,6 @@
 #include "command.h"
 
-#include "check_report.h"
-#include "checker.h"
-#include "program_text.h"
+#include "program_check.h"
 
 namespace veltc {
 
@@ -15,19 +13,11 @@ int runList(const QStringList &args, QTextStream &out, QTextStream &err)
         err << "usage: veltc list FILE\n";
         return UsageError;
     }
-    const QString &path = args.first();
-    QString readError;
-    const auto program = velt::ReadProgramFile(path, &readError);
-    if (!program) {
-        err << "veltc: " << readError << '\n';
-        return UsageError;
-    }
     velt::CommandList list;
     velt::Checker checker(list);
-    if (!checker.check(program->text)) {
-        err << velt::FormatCheckError(path, program->text, checker.lastError());
-        return Failure;
-    }
+    QString text;
+    if (const auto failed = ReadAndCheck(args.first(), checker, text, err, err))
+        return *failed;
     for (const QString &line : checker.listing())
         out << line << '\n';
     return Success;
