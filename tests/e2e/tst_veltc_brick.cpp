@@ -1,3 +1,4 @@
+#include "veltc_process.h"
 #include "virtual_brick_process.h"
 
 #include <QFile>
@@ -12,27 +13,6 @@ private slots:
     void run();
 };
 
-namespace {
-
-struct Result {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Result Veltc(const QProcessEnvironment &env, const QString &folder, const QStringList &args)
-{
-    QProcess veltc;
-    veltc.setProcessEnvironment(env);
-    veltc.setWorkingDirectory(folder);
-    veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"), args);
-    if (!veltc.waitForFinished(120000))
-        return {};
-    return {veltc.exitStatus() == QProcess::NormalExit ? veltc.exitCode() : -1,
-            QString::fromUtf8(veltc.readAllStandardOutput()), QString::fromUtf8(veltc.readAllStandardError())};
-}
-
-} // namespace
 
 void TestVeltcBrick::run_data()
 {
@@ -106,10 +86,10 @@ void TestVeltcBrick::run()
         QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0"), QStringLiteral("--quiet")}));
     const QProcessEnvironment env = brick.veltcEnvironment();
     for (const QStringList &command : before) {
-        const Result result = Veltc(env, folder.path(), command);
+        const VeltcRun result = RunVeltc(command, folder.path(), env);
         QVERIFY2(result.exitCode == 0, qPrintable(command.join(' ') + QLatin1String(": ") + result.err));
     }
-    const Result result = Veltc(env, folder.path(), args);
+    const VeltcRun result = RunVeltc(args, folder.path(), env);
     QCOMPARE(result.err, err);
     QCOMPARE(result.out, out);
     QCOMPARE(result.exitCode, exitCode);

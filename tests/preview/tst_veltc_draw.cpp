@@ -1,3 +1,4 @@
+#include "veltc_process.h"
 #include "path_fixture.h"
 #include "pixels.h"
 
@@ -17,12 +18,7 @@ private slots:
     void errors();
 
 private:
-    struct Run {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
-    Run veltc(const QStringList &args);
+    VeltcRun veltc(const QStringList &args);
     QString writeProgram(const QString &name, const QByteArray &bytes);
 
     QTemporaryDir dir;
@@ -41,22 +37,9 @@ QString TestVeltcDraw::writeProgram(const QString &name, const QByteArray &bytes
     return file.fileName();
 }
 
-TestVeltcDraw::Run TestVeltcDraw::veltc(const QStringList &args)
+VeltcRun TestVeltcDraw::veltc(const QStringList &args)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(dir.path());
-    process.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"),
-                  QStringList(QStringLiteral("draw")) + args);
-    Run run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return RunVeltc(QStringList(QStringLiteral("draw")) + args, dir.path());
 }
 
 void TestVeltcDraw::picture_data()
@@ -98,7 +81,7 @@ void TestVeltcDraw::picture()
     const QString png = dir.filePath(QStringLiteral("out.png"));
     QFile::remove(png);
 
-    const Run run = veltc(QStringList{file, "-o", png} + options);
+    const VeltcRun run = veltc(QStringList{file, "-o", png} + options);
     QCOMPARE(run.exitCode, exitCode);
     if (exitCode != 0)
         QVERIFY(run.out.contains(QStringLiteral("Error : Number of REPEATs must be positive!")));
@@ -163,7 +146,7 @@ void TestVeltcDraw::errors()
     QFETCH(QString, errStart);
     QVERIFY(!writeProgram(QStringLiteral("good.vlt"), "FORWARD 10 *").isEmpty());
     QVERIFY(!writeProgram(QStringLiteral("bad.vlt"), "FORWARD 10\r\nJUMP 5 *").isEmpty());
-    const Run run = veltc(args);
+    const VeltcRun run = veltc(args);
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.out, out);
     QVERIFY2(run.err.startsWith(errStart), qPrintable(run.err));

@@ -1,5 +1,6 @@
+#include "veltc_process.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,20 +70,10 @@ void TestVeltcOps::run()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    QTemporaryDir runtimeDir;  // keeps Qt from warning about a missing XDG_RUNTIME_DIR
-    QVERIFY(runtimeDir.isValid());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
-
-    QProcess veltc;
-    veltc.setProcessEnvironment(env);
-    veltc.setWorkingDirectory(dir.path());
-    veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"), args);
-    QVERIFY2(veltc.waitForFinished(60000), qPrintable(veltc.errorString()));
-    QCOMPARE(veltc.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(QString::fromUtf8(veltc.readAllStandardError()), err);
-    QCOMPARE(QString::fromUtf8(veltc.readAllStandardOutput()), out);
-    QCOMPARE(veltc.exitCode(), exitCode);
+    const VeltcRun run = RunVeltc(args, dir.path());
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.exitCode, exitCode);
 }
 
 QTEST_GUILESS_MAIN(TestVeltcOps)

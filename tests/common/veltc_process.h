@@ -1,0 +1,33 @@
+#pragma once
+
+// Runs the built veltc as a teacher would from a shell, and collects what it printed.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+
+struct VeltcRun {
+    int exitCode = -1;  // -1 when veltc crashed or did not finish in time
+    QString out;
+    QString err;
+};
+
+inline VeltcRun RunVeltc(const QStringList &args, const QString &workingDirectory,
+                         QProcessEnvironment env = QProcessEnvironment::systemEnvironment())
+{
+    // A runtime folder of its own keeps Qt's warning about a missing one out of veltc's stderr.
+    QTemporaryDir runtimeDir;
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+    QProcess veltc;
+    veltc.setProcessEnvironment(env);
+    veltc.setWorkingDirectory(workingDirectory);
+    veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"), args);
+    VeltcRun run;
+    if (!veltc.waitForFinished(120000) || veltc.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = veltc.exitCode();
+    run.out = QString::fromUtf8(veltc.readAllStandardOutput());
+    run.err = QString::fromUtf8(veltc.readAllStandardError());
+    return run;
+}
