@@ -137,7 +137,7 @@ void TstAppData::installLaysOutTheDesktopProgram()
     QVERIFY2(install.exitCode() == 0, install.readAll().constData());
 
     const QDir root(prefix.path());
-    for (const char *program : {"bin/velt", "bin/veltc"})
+    for (const char *program : {"bin/velt", "bin/veltc", "bin/velt-brick"})
         QVERIFY2(QFileInfo(root.filePath(program)).isExecutable(), program);
     QCOMPARE(readText(root.filePath("share/velt/HELP1.txt")), readText(sourcePath("app/resources/HELP1.txt")));
     // The installed program finds the guide beside its own folder.
