@@ -26,6 +26,7 @@ void TestVeltcCheck::initTestCase()
         {"bracket.vlt", "FORWARD 10\r\n]\r\n"},
         {"linebreak.vlt", "FORWARD 10 JUMP\n5 *"},
         {"empty.vlt", ""},
+        {"negative.vlt", "REPEAT 2 [ REPEAT -1 [ FORWARD 10 ] ]\r\n*"},
         {"umlaut.vlt", "FORWARD 10 \xE4 *"},  // not UTF-8, so read as Windows-1252
     };
     for (const auto &[name, bytes] : files) {
@@ -51,6 +52,11 @@ void TestVeltcCheck::run_data()
     QTest::newRow("check token ended by a line break")
         << QStringList{"check", "linebreak.vlt"} << 1
         << "linebreak.vlt:1:12: Error : Code error\nFORWARD 10 JUMP\n           ^~~~\n" << "";
+    QTest::newRow("check negative REPEAT, which Test refuses before drawing")
+        << QStringList{"check", "negative.vlt", "square.vlt"} << 1
+        << "negative.vlt:1:1: Error : Number of REPEATs must be positive!\n"
+           "REPEAT 2 [ REPEAT -1 [ FORWARD 10 ] ]\n^~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n"
+        << "";
     QTest::newRow("check empty file") << QStringList{"check", "empty.vlt"} << 1
                                       << "empty.vlt:1:1: Error : No Code\n\n^\n" << "";
     QTest::newRow("check Windows-1252 file")
