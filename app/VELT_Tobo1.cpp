@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -67,10 +68,35 @@ private:
     PaintHandler handler_;
 };
 
+// The chosen folder must exist: like the open dialog with a missing file, the save dialog keeps
+// the pupil in it rather than taking a path that no save can write to.
+class ProgramFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        if (acceptMode() == AcceptSave && !chosen.isEmpty()) {
+            const QFileInfo file(chosen.constFirst());
+            if (!file.isDir() && !QFileInfo(file.path()).isDir()) {
+                // Qt's own wording for a missing folder, translated with the dialog.
+                const QString message = QCoreApplication::translate(
+                    "QFileDialog",
+                    "%1\nDirectory not found.\nPlease verify the correct directory name was given.");
+                QMessageBox::warning(this, windowTitle(), message.arg(file.path()));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 QFileDialog *programFileDialog(QWidget *parent, const QString &objectName,
                                QFileDialog::AcceptMode mode)
 {
-    auto *dialog = new QFileDialog(parent);
+    auto *dialog = new ProgramFileDialog(parent);
     dialog->setObjectName(objectName);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::HideNameFilterDetails);

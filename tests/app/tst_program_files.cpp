@@ -165,8 +165,8 @@ void TstProgramFiles::commandsFollowTheStateTable_data()
     QTest::newRow("New, untitled, Yes, dialog cancelled: New called off") << false << true << "New1"
         << L{"yes", "cancel"} << L{question, saveDialog} << "before" << true << "" << "" << true;
     QTest::newRow("New, Yes, save fails: New called off") << false << true << "New1"
-        << L{"yes", "choose:plain.txt/c", "ok"} << L{question, saveDialog, errorBox} << "before" << true
-        << "plain.txt/c.VLT" << "" << true;
+        << L{"yes", "choose:/proc/c", "ok"} << L{question, saveDialog, errorBox} << "before" << true
+        << "/proc/c.VLT" << "" << true;
 
     QTest::newRow("Open accepted") << false << false << "Open1" << L{"choose:b.VLT"} << L{openDialog}
         << "b" << false << "b.VLT" << "" << true;
@@ -199,9 +199,12 @@ void TstProgramFiles::commandsFollowTheStateTable_data()
     QTest::newRow("Save as, replacing refused, then cancelled") << true << true << "SaveAs1"
         << L{"choose:b.VLT", "no", "cancel"} << L{saveDialog, qtBox, saveDialog} << "before" << true
         << "a.VLT" << "" << true;
-    QTest::newRow("Save as into a file's place fails") << false << true << "SaveAs1"
-        << L{"choose:plain.txt/c", "ok"} << L{saveDialog, errorBox} << "before" << true
-        << "plain.txt/c.VLT" << "" << true;
+    QTest::newRow("Save as into a folder nobody may write to fails") << false << true << "SaveAs1"
+        << L{"choose:/proc/c", "ok"} << L{saveDialog, errorBox} << "before" << true
+        << "/proc/c.VLT" << "" << true;
+    QTest::newRow("Save as refuses a folder that does not exist") << true << true << "SaveAs1"
+        << L{"choose:plain.txt/c", "ok", "cancel"} << L{saveDialog, qtBox, saveDialog} << "before" << true
+        << "a.VLT" << "" << true;
 
     QTest::newRow("Close right after Open asks nothing") << true << false << "close" << L{} << L{}
         << "before" << false << "a.VLT" << "" << false;
