@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -90,6 +91,25 @@ protected:
             }
         }
         QFileDialog::accept();
+    }
+};
+
+// Shift+Return would put a line separator into the editor: the pupil sees a new line, but neither
+// the checker nor the file takes it for one. Every typed break becomes a plain line break.
+class PlainLineBreaks : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent *>(event)->matches(QKeySequence::InsertLineSeparator)) {
+            QKeyEvent plainReturn(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QCoreApplication::sendEvent(watched, &plainReturn);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
     }
 };
 
@@ -180,6 +200,7 @@ void TFormVelt::createComponents()
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
+    Memo1->installEventFilter(new PlainLineBreaks(Memo1));
     QPalette memoPalette = Memo1->palette();
     memoPalette.setColor(QPalette::Text, Qt::black);
     Memo1->setPalette(memoPalette);

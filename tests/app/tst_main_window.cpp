@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTest>
 
 using namespace velt;
@@ -345,7 +346,11 @@ void TstMainWindow::testShowsTheFirstErrorAndSelectsIt()
 void TstMainWindow::testOfAPassingProgramFillsTheListing()
 {
     auto *memo = child<QPlainTextEdit>("Memo1");
-    QTest::keyClicks(memo, "REPEAT 2 [ REPEAT 3 [ LEFT 120 ] FORWARD 5 ] *");
+    QTest::keyClicks(memo, "REPEAT 2 [ REPEAT 3 [ LEFT 120 ]");
+    // Shift+Return breaks the line as Return does, for the checker and the file alike.
+    QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(memo, "FORWARD 5 ] *");
+    QCOMPARE(memo->document()->blockCount(), 2);
     DialogAnswerer answerer;
     QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
     QTest::qWait(50);
