@@ -1,6 +1,7 @@
 #include "program_text.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -95,7 +96,9 @@ QByteArray EncodeProgramText(const QString &text, TextEncoding encoding, TextEnc
 std::optional<ProgramText> ReadProgramFile(const QString &path, QString *error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a regular file has an end: reading a pipe or a device (a FIFO, /dev/zero) would keep
+    // the window waiting for ever.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = QStringLiteral("Cannot open file %1").arg(path);
         return std::nullopt;

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace velt;
 
 Q_DECLARE_METATYPE(velt::TextEncoding)
@@ -128,6 +130,14 @@ void TestProgramText::fileErrors()
     QString error;
     QVERIFY(!ReadProgramFile(missing, &error));
     QCOMPARE(error, QStringLiteral("Cannot open file ") + missing);
+
+    // A pipe or a device is refused at once instead of being read for ever.
+    const QString pipe = dir.filePath(QStringLiteral("pipe.vlt"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString &endless : {pipe, QStringLiteral("/dev/zero")}) {
+        QVERIFY(!ReadProgramFile(endless, &error));
+        QCOMPARE(error, QStringLiteral("Cannot open file ") + endless);
+    }
 
     const QString noFolder = dir.filePath(QStringLiteral("no/such/folder.vlt"));
     QVERIFY(!WriteProgramFile(noFolder, QStringLiteral("*"), TextEncoding::Windows1252, &error));
