@@ -41,28 +41,36 @@ int wholeTurnIndex(qint64 degrees)
     return r < 0 ? r + 360 : r;
 }
 
-// sin and cos of every whole angle from 0 to 359 degrees.
-const std::array<SinCos, 360> WholeDegrees = [] {
-    std::array<SinCos, 360> table{};
-    for (int k = 0; k < 360; ++k)
-        table[k] = sinCosOfDegrees(k);
+// sin and cos of every whole angle from -359 to 359 degrees, as the formula gives them. The
+// formula's doubles are not periodic: sin(-30 degrees) is -0.49999999999999994, sin(330 degrees)
+// -0.5000000000000004, which puts a line end on the other side of a half pixel.
+constexpr int WithinOneTurn = 359;
+const std::array<SinCos, 2 * WithinOneTurn + 1> WholeDegrees = [] {
+    std::array<SinCos, 2 * WithinOneTurn + 1> table{};
+    for (int k = -WithinOneTurn; k <= WithinOneTurn; ++k)
+        table[k + WithinOneTurn] = sinCosOfDegrees(k);
     return table;
 }();
 
-// The heading is brought into 0..360 degrees before it becomes radians: sin and cos are then as
-// exact for a heading of 125 million degrees as for one of 10. Headings are whole numbers, so
-// the table answers nearly always; it holds what the formula gives.
+// The table entry of a whole heading given by its turn index 0..359 and its sign: the heading
+// less whole turns towards zero, so that every heading within one turn either way gets exactly
+// what the formula gives.
+SinCos wholeDegrees(int turnIndex, bool negative)
+{
+    return WholeDegrees[(negative && turnIndex != 0 ? turnIndex - 360 : turnIndex) + WithinOneTurn];
+}
+
+// Whole turns towards zero are taken off the heading before it becomes radians: sin and cos are
+// then as exact for a heading of 125 million degrees as for one of 10. Headings are whole
+// numbers, so the table answers nearly always.
 SinCos sinCosOfHeading(double heading)
 {
     if (std::fabs(heading) < WholeHeadings) {
         const auto whole = static_cast<qint64>(heading);
         if (double(whole) == heading)
-            return WholeDegrees[wholeTurnIndex(whole)];
+            return wholeDegrees(wholeTurnIndex(whole), whole < 0);
     }
-    double reduced = std::fmod(heading, 360.0);
-    if (reduced < 0)
-        reduced += 360.0;
-    return sinCosOfDegrees(reduced);
+    return sinCosOfDegrees(std::fmod(heading, 360.0));
 }
 
 QPointF roundedPosition(const Turtle &t)
@@ -338,7 +346,7 @@ void PathDrawing::run(qint64 budget)
     // The turtle lives in locals while the slice runs, written back for a mission and at the end.
     Turtle t = surface_.turtle();
     // The heading in 0..359 degrees, kept up to date turn by turn; while the heading is whole it
-    // picks the same table entry as sinCosOfHeading would.
+    // picks, with the heading's sign, the same table entry as sinCosOfHeading would.
     const bool whole = std::fabs(t.Heading) < WholeHeadings && double(qint64(t.Heading)) == t.Heading;
     bool indexValid = whole;
     int index = whole ? wholeTurnIndex(qint64(t.Heading)) : 0;
@@ -372,7 +380,7 @@ void PathDrawing::run(qint64 budget)
             case Kind::Nothing:
                 break;
             case Kind::Forward:
-                moveForward(t, canvas, op.pixels, indexValid ? WholeDegrees[index] : sinCosOfHeading(t.Heading));
+                moveForward(t, canvas, op.pixels, indexValid ? wholeDegrees(index, t.Heading < 0) : sinCosOfHeading(t.Heading));
                 ++moves;
                 break;
             case Kind::Left:

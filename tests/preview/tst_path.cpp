@@ -152,6 +152,8 @@ private slots:
     void examples_data();
     void examples();
     void squareCorners();
+    void lineEnds_data();
+    void lineEnds();
     void missions_data();
     void missions();
     void negativeCountIsReportedBeforeDrawing();
@@ -272,6 +274,44 @@ void TestPath::squareCorners()
         QVERIFY2(at(s.image(), p.x(), p.y()) == Navy, qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
     QCOMPARE(at(s.image(), 165, 77), White);
     QCOMPARE(at(s.image(), 106, 77), White);
+}
+
+void TestPath::lineEnds_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QPoint>("end");  // the pixel the one line from the start point ends on
+    // sin and cos of the heading in radians, as doubles, which are not periodic: sin(-30 degrees)
+    // is -0.49999999999999994, so 110 - 33 x 0.5 comes to 93.5 and goes to the even 94, where
+    // sin(330 degrees), -0.5000000000000004, would give 93.
+    QTest::newRow("LEFT 30: 93.5 goes to 94") << "LEFT 30 FORWARD 15 *" << QPoint(94, 103);
+    QTest::newRow("RIGHT 30: 126.5 goes to 126") << "RIGHT 30 FORWARD 15 *" << QPoint(126, 103);
+    QTest::newRow("LEFT 120: 150.5 goes to 150") << "LEFT 120 FORWARD 17 *" << QPoint(78, 150);
+    QTest::newRow("LEFT 330: sin 0.5000000000000004 gives 127") << "LEFT 330 FORWARD 15 *" << QPoint(127, 103);
+    QTest::newRow("DIRECTION -240: cos -0.5000000000000004 gives 151") << "DIRECTION -240 FORWARD 17 *"
+                                                                         << QPoint(142, 151);
+}
+
+void TestPath::lineEnds()
+{
+    QFETCH(QString, program);
+    QFETCH(QPoint, end);
+    const auto list = compiled(program);
+    QVERIFY(list);
+    Surface expected;
+    prepare(expected, StartArea, 0);
+    expected.DrawGrid();
+    expected.canvas().lineTo(QPointF(end));
+    expected.canvas().end();
+    for (bool sliced : {true, false}) {
+        Surface s;
+        prepare(s, StartArea, 0);
+        Reports reports;
+        if (sliced)
+            QCOMPARE(drawInSlices(s, *list, reports, 1), 1);
+        else
+            drawWithReference(s, *list, reports);
+        QVERIFY2(s.image() == expected.image(), sliced ? "sliced" : "reference");
+    }
 }
 
 void TestPath::missions_data()
