@@ -52,7 +52,7 @@ void TstBrickFromWindow::installAndDownloadDriveTheTestedPath()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    VirtualBrickProcess brick(folder.path());
+    VirtualBrickProcess brick(QDir(folder.path()).filePath(QStringLiteral("brick")));
     QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0")}));
     qputenv("VELT_COM1", brick.linkPath().toLocal8Bit());
     for (int port = 2; port <= 4; ++port)

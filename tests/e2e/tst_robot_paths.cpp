@@ -229,7 +229,7 @@ void TestRobotPaths::drivesThePreviewPath()
     file.write(program.toLatin1() + "\r\n");
     file.close();
 
-    VirtualBrickProcess brick(folder.path());
+    VirtualBrickProcess brick(QDir(folder.path()).filePath(QStringLiteral("brick")));
     QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0")}));
     const QProcessEnvironment env = brick.veltcEnvironment();
     const Run install = Veltc(env, folder.path(), {"install", model, "--slot", "3"});

@@ -81,7 +81,7 @@ void TestVeltcBrick::run()
         file.write(bytes);
     }
 
-    VirtualBrickProcess brick(folder.path());
+    VirtualBrickProcess brick(QDir(folder.path()).filePath(QStringLiteral("brick")));
     if (brickThere)
         QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0"), QStringLiteral("--quiet")}));
     const QProcessEnvironment env = brick.veltcEnvironment();

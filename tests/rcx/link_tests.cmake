@@ -4,6 +4,6 @@ velt_add_test(NAME tst_bytecode_encoder SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_by
 velt_add_test(NAME tst_spirit_view SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_spirit_view.cpp LIBS velt_rcx_link_widgets)
 # Starts the built velt-brick and veltc, so they must be built first.
 velt_add_test(NAME tst_link
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_link.cpp ${CMAKE_CURRENT_LIST_DIR}/virtual_brick_process.h ${CMAKE_CURRENT_LIST_DIR}/scripted_peer.h
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_link.cpp ${CMAKE_CURRENT_LIST_DIR}/scripted_peer.h
   LIBS velt_rcx TIMEOUT 600)
 add_dependencies(tst_link velt-brick veltc)

@@ -69,10 +69,14 @@ public:
     VirtualBrickProcess &brick(int index) { return *bricks_.at(index); }
     QString path(const QString &name) const { return dir_.filePath(name); }
 
-    VirtualBrickProcess &startBrick(const QString &link, const QStringList &options)
+    // options as on velt-brick's command line; --quiet, and --speed 0 unless a speed is given.
+    VirtualBrickProcess &startBrick(const QString &link, QStringList options)
     {
-        bricks_.push_back(std::make_unique<VirtualBrickProcess>(link, options));
-        ready_ = bricks_.back()->waitUntilServing() && ready_;
+        if (!options.contains(QLatin1String("--speed")))
+            options << QStringLiteral("--speed") << QStringLiteral("0");
+        options << QStringLiteral("--quiet");
+        bricks_.push_back(std::make_unique<VirtualBrickProcess>(link));
+        ready_ = bricks_.back()->start(options) && ready_;
         return *bricks_.back();
     }
 
@@ -245,7 +249,7 @@ void TestLink::transferLands()
     PortSetup setup({});
     VirtualBrickProcess &brick = setup.startBrick(setup.path(QStringLiteral("com1")), options);
     QVERIFY(setup.ready());
-    qputenv("VELT_COM1", brick.link().toLocal8Bit());
+    qputenv("VELT_COM1", brick.linkPath().toLocal8Bit());
     TSpirit spirit;
     QSignalSpy done(&spirit, &TSpirit::OnDownloadDone);
     spirit.setComPortNo(1);
@@ -318,7 +322,7 @@ void TestLink::transferCannotLand()
     PortSetup setup({});
     VirtualBrickProcess &brick = setup.startBrick(setup.path(QStringLiteral("com1")), options);
     QVERIFY(setup.ready());
-    qputenv("VELT_COM1", brick.link().toLocal8Bit());
+    qputenv("VELT_COM1", brick.linkPath().toLocal8Bit());
     TSpirit spirit;
     QSignalSpy done(&spirit, &TSpirit::OnDownloadDone);
     QVERIFY(spirit.OpenLink());
@@ -340,7 +344,7 @@ void TestLink::transfersKeepEventsFlowing()
     // Real time: the transfer takes as long as at 2400 baud.
     VirtualBrickProcess &brick = setup.startBrick(setup.path(QStringLiteral("com1")), {"--speed", "1"});
     QVERIFY(setup.ready());
-    qputenv("VELT_COM1", brick.link().toLocal8Bit());
+    qputenv("VELT_COM1", brick.linkPath().toLocal8Bit());
     TSpirit spirit;
     QVERIFY(spirit.OpenLink());
     QSignalSpy done(&spirit, &TSpirit::OnDownloadDone);

@@ -2,13 +2,14 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QPointF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 
-// velt-brick in a child process, serving its pseudo-terminal through a link in a folder that the
-// caller owns; commands go to its standard input, its printed lines are kept.
+// velt-brick in a child process, serving its pseudo-terminal through a link that the caller names
+// in a folder it owns; commands go to its standard input, its printed lines are kept.
 class VirtualBrickProcess {
 public:
     struct PathPoint {
@@ -16,12 +17,16 @@ public:
         double heading = 0;
     };
 
-    explicit VirtualBrickProcess(const QString &folder)
-        : folder_(folder)
+    explicit VirtualBrickProcess(const QString &linkPath)
+        : link_(linkPath)
     {
     }
 
-    ~VirtualBrickProcess()
+    ~VirtualBrickProcess() { stop(); }
+
+    const QString &linkPath() const { return link_; }
+
+    void stop()
     {
         if (process_.state() == QProcess::NotRunning)
             return;
@@ -31,13 +36,11 @@ public:
         process_.waitForFinished(5000);
     }
 
-    QString linkPath() const { return QDir(folder_).filePath(QStringLiteral("brick")); }
-
     bool start(const QStringList &options)
     {
         process_.setProcessChannelMode(QProcess::MergedChannels);
         process_.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/velt-brick/velt-brick"),
-                       QStringList{QStringLiteral("--link"), linkPath()} + options);
+                       QStringList{QStringLiteral("--link"), link_} + options);
         return process_.waitForStarted(10000) && waitForLine(QStringLiteral("serving a virtual RCX"), 0, 10000);
     }
 
@@ -94,17 +97,34 @@ public:
         return points;
     }
 
+    // The listing of every stored piece: the lines of "disasm", the headings ("slot 2 task 1,
+    // 41 bytes") included.
+    QStringList disassembly()
+    {
+        const qsizetype from = mark();
+        command(QStringLiteral("disasm"));
+        command(QStringLiteral("list"));
+        QStringList listing;
+        if (!waitForLine(QStringLiteral("program memory:"), from, 10000))
+            return listing;
+        // "list" answers one line a slot, then the memory line.
+        for (qsizetype i = from; i < lines_.size() && !lines_[i].contains(QLatin1String("program memory:")); ++i)
+            listing << lines_[i].trimmed();
+        return listing.mid(0, std::max<qsizetype>(0, listing.size() - 5));
+    }
+
     const QStringList &lines() const { return lines_; }
 
     // The environment for a veltc that talks to this brick: COM1 is its link, the other ports
     // lead nowhere, so that no probe reaches a real serial port.
     QProcessEnvironment veltcEnvironment() const
     {
+        const QString folder = QFileInfo(link_).absolutePath();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VELT_COM1"), linkPath());
+        env.insert(QStringLiteral("VELT_COM1"), link_);
         for (int port = 2; port <= 4; ++port)
-            env.insert(QStringLiteral("VELT_COM%1").arg(port), QDir(folder_).filePath(QStringLiteral("nothing")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_);
+            env.insert(QStringLiteral("VELT_COM%1").arg(port), QDir(folder).filePath(QStringLiteral("nothing")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
         return env;
     }
 
@@ -118,7 +138,7 @@ private:
         }
     }
 
-    QString folder_;
+    QString link_;
     QProcess process_;
     QByteArray pending_;
     QStringList lines_;
