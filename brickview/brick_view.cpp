@@ -5,6 +5,8 @@
 #include "view_clock.h"
 
 #include <QByteArrayView>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <cmath>
 #include <limits>
@@ -37,6 +39,26 @@ int NearestViewSpeed(double speed)
     return nearest;
 }
 
+namespace {
+
+// VELT's main window stands at (142, 94), 476 pixels wide: the brick's window opens to its right,
+// as large as its design where the screen has room, so that neither hides the other.
+void PlaceBesideVelt(QWidget &window)
+{
+    constexpr QPoint BesideVelt(630, 94);
+    constexpr QSize Smallest(800, 600);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = QRect(BesideVelt, screen->availableGeometry().bottomRight());
+    if (room.width() < Smallest.width() || room.height() < Smallest.height())
+        return;
+    window.move(BesideVelt);
+    window.resize(window.size().boundedTo(room.size()));
+}
+
+} // namespace
+
 std::unique_ptr<BrickWindow> OpenBrickView(brick::Brick &brick, brick::PtyServer &pty, double speed)
 {
     auto window = std::make_unique<BrickWindow>(brick);
@@ -47,6 +69,7 @@ std::unique_ptr<BrickWindow> OpenBrickView(brick::Brick &brick, brick::PtyServer
     QObject::connect(&clock, &ViewClock::speedChanged, window.get(), pace);
     clock.setSpeed(NearestViewSpeed(speed));
     pace(clock.speed());
+    PlaceBesideVelt(*window);
     window->show();
     clock.start();
     return window;
