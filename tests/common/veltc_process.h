@@ -2,6 +2,9 @@
 
 // Runs the built veltc as a teacher would from a shell, and collects what it printed.
 
+#include <QDir>
+#include <QFile>
+#include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -12,6 +15,17 @@ struct VeltcRun {
     QString out;
     QString err;
 };
+
+// Writes each file's bytes into folder; false when any cannot be written whole.
+inline bool WriteFiles(const QString &folder, const QList<std::pair<QString, QByteArray>> &files)
+{
+    for (const auto &[name, bytes] : files) {
+        QFile file(QDir(folder).filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return false;
+    }
+    return true;
+}
 
 inline VeltcRun RunVeltc(const QStringList &args, const QString &workingDirectory,
                          QProcessEnvironment env = QProcessEnvironment::systemEnvironment())

@@ -75,11 +75,7 @@ void TestVeltcBrick::run()
         {"jump.vlt", "FORWARD 10 JUMP 5 *"},
         {"big.vlt", big + "*"},
     };
-    for (const auto &[name, bytes] : files) {
-        QFile file(folder.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    QVERIFY(WriteFiles(folder.path(), files));
 
     VirtualBrickProcess brick(QDir(folder.path()).filePath(QStringLiteral("brick")));
     if (brickThere)

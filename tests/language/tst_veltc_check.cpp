@@ -29,11 +29,7 @@ void TestVeltcCheck::initTestCase()
         {"negative.vlt", "REPEAT 2 [ REPEAT -1 [ FORWARD 10 ] ]\r\n*"},
         {"umlaut.vlt", "FORWARD 10 \xE4 *"},  // not UTF-8, so read as Windows-1252
     };
-    for (const auto &[name, bytes] : files) {
-        QFile file(dir.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    QVERIFY(WriteFiles(dir.path(), files));
 }
 
 void TestVeltcCheck::run_data()

@@ -25,11 +25,7 @@ void TestVeltcOps::initTestCase()
         {"negative.vlt", "FORWARD 5\r\nREPEAT -1 [ FORWARD 10 ] *\r\n"},
         {"jump.vlt", "FORWARD 10 JUMP 5 *"},
     };
-    for (const auto &[name, bytes] : files) {
-        QFile file(dir.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    QVERIFY(WriteFiles(dir.path(), files));
 }
 
 void TestVeltcOps::run_data()
