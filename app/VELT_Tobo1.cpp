@@ -10,6 +10,7 @@
 #include "path_drawing.h"
 #include "preview_view.h"
 #include "probe.h"
+#include "program_editor.h"
 #include "spirit_view.h"
 #include "start_up.h"
 
@@ -192,7 +193,7 @@ void TFormVelt::createComponents()
     Image2->setGeometry(376, 330, 54, 54);
     Image2->hide();
 
-    Memo1 = new QPlainTextEdit(client);
+    Memo1 = new ProgramEditor(client);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(3, 2, 229, 302);
     Memo1->setFont(designFont(13));
@@ -577,6 +578,7 @@ void TFormVelt::showCheckError(const CheckError &error)
     cursor.setPosition(selection.start);
     cursor.setPosition(selection.start + selection.length, QTextCursor::KeepAnchor);
     Memo1->setTextCursor(cursor);
+    Memo1->markError(selection.start, selection.length);
 
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
                     QStringLiteral("Error : ") + error.message, QMessageBox::Ok, this);

@@ -16,12 +16,12 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace velt {
 
 class PreviewView;
+class ProgramEditor;
 struct VeltWindows;
 namespace rcx {
 class BrickCommands;
@@ -131,7 +131,7 @@ private:
     std::unique_ptr<rcx::BrickCommands> brickCommands_;
 
     QLabel *Image2 = nullptr;
-    QPlainTextEdit *Memo1 = nullptr;
+    ProgramEditor *Memo1 = nullptr;
     QPushButton *Button1 = nullptr;
     rcx::SpiritView *Spirit1 = nullptr;
     QFrame *Panel1 = nullptr;
