@@ -60,6 +60,7 @@ bool Checker::check(const QString &text)
     checkFailed = false;
     error = CheckError();
     listingLines.clear();
+    spans.clear();
     StarSeen = false;
     list.CommandCount = 0;
     ExpectArgument = false;
@@ -169,6 +170,7 @@ void Checker::EndToken()
         ++list.CommandCount;
         commandStart = TokenStart;
         commandEnd = tokenEnd;
+        spans.push_back({TokenStart - 1, tokenEnd - TokenStart + 1});
         CommandEntry &entry = list.entry(list.CommandCount);
         entry.setArgument(QString());
         if (*word == u"D") {
@@ -187,6 +189,7 @@ void Checker::EndToken()
         }
     } else {
         ExpectArgument = false;
+        spans.back().length = tokenEnd - spans.back().start;
         list.entry(list.CommandCount).setArgument(*word);
         listingLines.append(list.listingLine(list.CommandCount));
     }
@@ -253,6 +256,11 @@ const QStringList &Checker::listing() const
     return listingLines;
 }
 
+const std::vector<SourceSpan> &Checker::entrySpans() const
+{
+    return spans;
+}
+
 int ToEditorPosition(const QString &text, int offset)
 {
     int twoCharPos = 0;
@@ -273,8 +281,13 @@ int ToEditorPosition(const QString &text, int offset)
 
 EditorSelection ToEditorSelection(const QString &text, const CheckError &checkError)
 {
-    const int start = ToEditorPosition(text, checkError.selectionStart);
-    const int end = ToEditorPosition(text, checkError.selectionStart + checkError.selectionLength);
+    return ToEditorSelection(text, SourceSpan{checkError.selectionStart, checkError.selectionLength});
+}
+
+EditorSelection ToEditorSelection(const QString &text, const SourceSpan &span)
+{
+    const int start = ToEditorPosition(text, span.start);
+    const int end = ToEditorPosition(text, span.start + span.length);
     return {start, end - start};
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace velt {
 
@@ -17,6 +18,13 @@ struct CheckError {
     QString message;
     int selectionStart = 0;
     int selectionLength = 0;
+};
+
+// Where a compiled entry stands in the program text: from the first character of its command word
+// to the last character of its argument (a closing entry: its "]" alone). Offsets as CheckError's.
+struct SourceSpan {
+    int start = 0;
+    int length = 0;
 };
 
 // More lines than this are refused before anything else is looked at.
@@ -50,6 +58,9 @@ public:
     // The hidden listing of the last check, one line per completed entry.
     const QStringList &listing() const;
 
+    // The text of every entry of the last check: spans[n - 1] for entry n.
+    const std::vector<SourceSpan> &entrySpans() const;
+
 private:
     void scanLine(QStringView line);
     void EndToken();
@@ -62,6 +73,7 @@ private:
     bool checkFailed = false;
     CheckError error;
     QStringList listingLines;
+    std::vector<SourceSpan> spans;
 
     // Scan state. Text positions count from 1, a line break as two characters.
     QString TokenText;
@@ -91,5 +103,6 @@ struct EditorSelection {
     int length = 0;
 };
 EditorSelection ToEditorSelection(const QString &text, const CheckError &error);
+EditorSelection ToEditorSelection(const QString &text, const SourceSpan &span);
 
 } // namespace velt
