@@ -1,6 +1,6 @@
 #pragma once
 
-#include "command_walk.h"
+#include "step_walk.h"
 
 #include <QRect>
 
@@ -33,7 +33,7 @@ public:
 
 private:
     Surface &surface_;
-    CommandWalk walk_;
+    StepWalk walk_;
     quint64 clearCount_ = 0;
     bool done_ = false;
     bool cleared_ = false;

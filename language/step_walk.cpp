@@ -1,4 +1,4 @@
-#include "command_walk.h"
+#include "step_walk.h"
 
 #include <QStringList>
 
@@ -34,7 +34,7 @@ int closingOf(const CommandList &list, int position)
 
 } // namespace
 
-CommandWalk::CommandWalk(const CommandList &list)
+StepWalk::StepWalk(const CommandList &list)
     : list_(list)
     , closing_(list.CommandCount + 2, 0)
     , acts_(list.CommandCount + 2, false)
@@ -57,7 +57,7 @@ CommandWalk::CommandWalk(const CommandList &list)
         frames_.push_back(Frame{1, 1, list_.CommandCount});
 }
 
-bool CommandWalk::next()
+bool StepWalk::next()
 {
     while (!frames_.empty()) {
         Frame &top = frames_.back();
@@ -95,7 +95,7 @@ bool CommandWalk::next()
     return false;
 }
 
-std::vector<RepeatPass> CommandWalk::repeats() const
+std::vector<RepeatPass> StepWalk::repeats() const
 {
     std::vector<RepeatPass> running;
     for (const Frame &frame : frames_) {

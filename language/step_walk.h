@@ -22,10 +22,10 @@ struct RepeatPass {
 // REPEAT without its closing entry repeats everything up to the last entry, REPEAT 0 runs 500
 // times, a negative count ends its range and no body is begun again after it. Bodies in which
 // nothing acts are passed over at once, however often they would run.
-class CommandWalk {
+class StepWalk {
 public:
     // The list is copied: the checker may compile another program while the walk goes on.
-    explicit CommandWalk(const CommandList &list);
+    explicit StepWalk(const CommandList &list);
 
     // Goes to the next acting entry; false when the walk is over.
     bool next();
