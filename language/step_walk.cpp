@@ -1,60 +1,49 @@
 #include "step_walk.h"
 
-#include <QStringList>
+#include "command_walk.h"
 
 namespace velt {
 
 namespace {
 
-// One REPEAT 0 runs its body this many times, as the path interpreter runs it.
-constexpr qint64 RepeatsOfZero = 500;
-
-bool isRepeat(const CommandEntry &entry)
+bool actsOn(const Command &c)
 {
-    return entry.Code.startsWith(u'D') && TextToInt(entry.Argument).has_value();
-}
-
-bool acts(const CommandEntry &entry)
-{
-    static const QStringList acting{QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("R"),
-                                    QStringLiteral("K"), QStringLiteral("P")};
-    return acting.contains(entry.Code) && TextToInt(entry.Argument).has_value();
-}
-
-// The first "]" of the REPEAT's level after it; CommandCount + 1 when there is none.
-int closingOf(const CommandList &list, int position)
-{
-    const std::optional<qint32> level = EntryLevel(list, position);
-    for (int j = position + 1; j <= list.CommandCount; ++j) {
-        if (level && list.entry(j).Code.startsWith(u']') && EntryLevel(list, j) == level)
-            return j;
+    switch (c.kind) {
+    case CommandKind::Forward:
+    case CommandKind::Left:
+    case CommandKind::Right:
+    case CommandKind::Direction:
+    case CommandKind::Mission:
+        return c.argument.has_value();
+    default:
+        return false;
     }
-    return list.CommandCount + 1;
+}
+
+bool isRepeat(const Command &c)
+{
+    return c.kind == CommandKind::Repeat && c.argument.has_value();
 }
 
 } // namespace
 
 StepWalk::StepWalk(const CommandList &list)
     : list_(list)
-    , closing_(list.CommandCount + 2, 0)
-    , acts_(list.CommandCount + 2, false)
+    , commands_(list_)
+    , acts_(commands_.count() + 2, false)
 {
-    for (int i = 1; i <= list_.CommandCount; ++i) {
-        if (isRepeat(list_.entry(i)))
-            closing_[i] = closingOf(list_, i);
-    }
     // From the end, so that a body's entries are known before the REPEAT around them.
-    for (int i = list_.CommandCount; i >= 1; --i) {
-        const CommandEntry &entry = list_.entry(i);
-        if (acts(entry)) {
+    for (int i = commands_.count(); i >= 1; --i) {
+        const Command &c = commands_.at(i);
+        if (actsOn(c)) {
             acts_[i] = true;
-        } else if (isRepeat(entry)) {
-            for (int j = i + 1; j < closing_[i] && !acts_[i]; ++j)
+        } else if (isRepeat(c)) {
+            for (int j = i + 1; j < c.closing && !acts_[i]; ++j)
                 acts_[i] = acts_[j];
         }
     }
-    if (list_.CommandCount >= 1)
-        frames_.push_back(Frame{1, 1, list_.CommandCount});
+    if (commands_.count() >= 1)
+        frames_.push_back(Frame{1, 1, commands_.count()});
 }
 
 bool StepWalk::next()
@@ -71,25 +60,22 @@ bool StepWalk::next()
             continue;
         }
         const int position = top.next++;
-        const CommandEntry &entry = list_.entry(position);
-        if (acts(entry)) {
+        const Command &c = commands_.at(position);
+        if (actsOn(c)) {
             entry_ = position;
             ++steps_;
             return true;
         }
-        if (!isRepeat(entry))
+        if (!isRepeat(c))
             continue;
-        const qint32 count = *TextToInt(entry.Argument);
-        if (count < 0) {
+        if (*c.argument < 0) {
             failed_ = true;
             frames_.pop_back();
             continue;
         }
-        top.next = closing_[position] + 1;
-        if (acts_[position] && !failed_) {
-            frames_.push_back(Frame{position + 1, position + 1, closing_[position] - 1, position, 1,
-                                    count == 0 ? RepeatsOfZero : count});
-        }
+        top.next = c.closing + 1;
+        if (acts_[position] && !failed_)
+            frames_.push_back(Frame{position + 1, position + 1, c.closing - 1, position, 1, Repetitions(*c.argument)});
     }
     entry_ = 0;
     return false;

@@ -49,7 +49,7 @@ private:
     };
 
     CommandList list_;
-    std::vector<int> closing_;  // by position: a REPEAT's closing entry
+    DecodedCommands commands_;
     std::vector<bool> acts_;    // by position: the entry acts, or a REPEAT's body holds one that does
     std::vector<Frame> frames_;
     bool failed_ = false;

@@ -22,10 +22,9 @@ bool StepRun::step()
         done_ = true;
         return false;
     }
-    // One acting entry is a range of its own: the interpreter draws it as it draws it within
-    // the whole path. Nothing in it can fail.
-    static const ErrorReporting noErrors{[] { return false; }, [](int) {}};
-    RunCommands(surface_, walk_.list(), walk_.entry(), walk_.entry(), noErrors);
+    // One acting entry is a range of its own: the interpreter draws it from where the turtle
+    // stands, as it draws it within the whole path.
+    RunCommands(surface_, walk_.list(), walk_.entry(), walk_.entry());
     surface_.canvas().end();
     return true;
 }
