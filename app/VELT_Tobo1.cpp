@@ -13,6 +13,7 @@
 #include "program_editor.h"
 #include "spirit_view.h"
 #include "start_up.h"
+#include "step_run_controls.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -150,6 +151,7 @@ TFormVelt::TFormVelt(QWidget *parent)
     setWindowTitle(Caption);
     setFont(designFont(11));
     createComponents();
+    createStepRun();
     createMenu();
     // Room for the progress of long drawings, below the buttons; the layout measures the whole
     // window, so it does not move the controls.
@@ -162,9 +164,9 @@ TFormVelt::TFormVelt(QWidget *parent)
     connect(&runner_, &PathRunner::stopped, this, [this] {
         statusBar()->showMessage(QStringLiteral("Drawing stopped."), StoppedMessageMilliseconds);
     });
-    // Escape stops a long drawing, wherever the focus is in the window.
+    // Escape stops a long drawing and a step run, wherever the focus is in the window.
     auto *stopDrawing = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(stopDrawing, &QShortcut::activated, &runner_, &PathRunner::stop);
+    connect(stopDrawing, &QShortcut::activated, this, &TFormVelt::stopDrawing);
     connect(&spirit_, &rcx::TSpirit::OnDownloadDone, this, [this](int ErrorCode, int DownloadNo) {
         RunGuarded([&] { Spirit1DownloadDone(ErrorCode, DownloadNo); });
     });
@@ -279,6 +281,13 @@ void TFormVelt::createMenu()
     addMenuItem(Install1, QStringLiteral("Testgitter1"), QStringLiteral("&Grid"), &TFormVelt::Testgitter1Click);
     addMenuItem(Install1, QStringLiteral("Zoomout"), QStringLiteral("Zoom &out"), &TFormVelt::ZoomoutClick);
     addMenuItem(Install1, QStringLiteral("Zoomin1"), QStringLiteral("Zoom &in"), &TFormVelt::Zoomin1Click);
+    Install1->addSeparator();
+    addMenuItem(Install1, QStringLiteral("Test1"), QStringLiteral("&Test"), &TFormVelt::Button1Click)
+        ->setShortcut(QKeySequence(Qt::Key_F9));
+    addMenuItem(Install1, QStringLiteral("Download1"), QStringLiteral("&Download"), &TFormVelt::Button2Click)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F9));
+    Install1->addSeparator();
+    stepRun_->addTo(Install1);
 
     QMenu *Installieren1 = MainMenu1->addMenu(QStringLiteral("&Install"));
     Installieren1->setObjectName(QStringLiteral("Installieren1"));
@@ -290,6 +299,18 @@ void TFormVelt::createMenu()
     QAction *Hilfe1 = MainMenu1->addAction(QStringLiteral("&Help"));
     Hilfe1->setObjectName(QStringLiteral("Hilfe1"));
     connectHandler(Hilfe1, &TFormVelt::Help1Click);
+}
+
+void TFormVelt::createStepRun()
+{
+    stepRun_ = new StepRunControls(this, Memo1, Image1, surface_, [this]() -> std::optional<StepRunControls::Program> {
+        if (checkProgram() == TestResult::TextRejected)
+            return std::nullopt;
+        StepRunControls::Program program{&commandList_, {}};
+        for (const SourceSpan &span : checker_.entrySpans())
+            program.entries.push_back(ToEditorSelection(checkedText_, span));
+        return program;
+    });
 }
 
 void TFormVelt::FormCreate()
@@ -339,9 +360,15 @@ void TFormVelt::layOutControls()
     Spirit1->move(W / 2 - 18, Button2->y() + 10);
 }
 
-void TFormVelt::resetPreview()
+void TFormVelt::stopDrawing()
 {
     runner_.stop();
+    stepRun_->end();
+}
+
+void TFormVelt::resetPreview()
+{
+    stopDrawing();
     surface_.paint(Image1->size());
     showPreviewChange();
 }
@@ -366,28 +393,28 @@ void TFormVelt::Testgitter1Click()
 {
     if (windows_->FormGrid->exec() != QDialog::Accepted)
         return;
-    runner_.stop();
+    stopDrawing();
     surface_.chooseGridItem(windows_->FormGrid->itemIndex());
     showPreviewChange();
 }
 
 void TFormVelt::ZoomoutClick()
 {
-    runner_.stop();
+    stopDrawing();
     surface_.zoomOut();
     showPreviewChange();
 }
 
 void TFormVelt::Zoomin1Click()
 {
-    runner_.stop();
+    stopDrawing();
     surface_.zoomIn();
     showPreviewChange();
 }
 
 void TFormVelt::Image1MouseUp(QPoint point)
 {
-    runner_.stop();
+    stopDrawing();
     surface_.moveStart(point);
     showPreviewChange();
 }
@@ -509,7 +536,7 @@ bool TFormVelt::FormClose()
 
 void TFormVelt::closeEvent(QCloseEvent *event)
 {
-    runner_.stop();
+    stopDrawing();
     bool mayClose = false;
     RunGuarded([&] { mayClose = FormClose(); });
     if (!mayClose) {
@@ -520,17 +547,22 @@ void TFormVelt::closeEvent(QCloseEvent *event)
     emit closed();
 }
 
-void TFormVelt::Button1Click()
+TestResult TFormVelt::checkProgram()
 {
-    runner_.stop();
+    stopDrawing();
     if (!Memo1->hasFocus())
         Memo1->setFocus();
     ListBox1->clear();
     checkedText_ = EditorText(Memo1);
     const TestResult result = TestProgram(checker_, checkedText_);
     ListBox1->addItems(checker_.listing());
+    return result;
+}
+
+void TFormVelt::Button1Click()
+{
     // After error 32 the path is still drawn up to the negative count, as the pupil should see it.
-    if (result != TestResult::TextRejected)
+    if (checkProgram() != TestResult::TextRejected)
         DrawPath();
 }
 

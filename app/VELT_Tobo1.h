@@ -22,6 +22,7 @@ namespace velt {
 
 class PreviewView;
 class ProgramEditor;
+class StepRunControls;
 struct VeltWindows;
 namespace rcx {
 class BrickCommands;
@@ -45,6 +46,8 @@ public:
     // The preview picture and the drawing of a path in progress.
     const Surface &surface() const { return surface_; }
     bool drawing() const { return runner_.isRunning(); }
+    // The step-by-step run (View menu).
+    const StepRunControls &stepRun() const { return *stepRun_; }
 
     // Unsaved changes of the editor.
     bool modified() const { return ModifiedFlag; }
@@ -91,6 +94,7 @@ private:
     void FormCreate();
     void createComponents();
     void createMenu();
+    void createStepRun();
     QAction *addMenuItem(QMenu *menu, const QString &objectName, const QString &caption,
                          void (TFormVelt::*handler)());
     // Every handler runs through the default error box's guard, also when triggered from code.
@@ -98,6 +102,10 @@ private:
     void clientPainted(const QRegion &region, const QRect &clientRect);
     void layOutControls();
     void resetPreview();
+    // Ends a drawing in progress and a step run; the picture stays as it is.
+    void stopDrawing();
+    // Test's check of the editor's text, without drawing.
+    TestResult checkProgram();
     void showPreviewChange();
     void showDrawingProgress(qint64 done, qint64 total);
 
@@ -125,6 +133,7 @@ private:
 
     Surface surface_;
     PathRunner runner_;
+    StepRunControls *stepRun_ = nullptr;
 
     rcx::TSpirit spirit_;
     const VeltWindows *windows_ = nullptr;

@@ -1,5 +1,7 @@
 #include "preview_view.h"
 
+#include "surface.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,6 +26,45 @@ void PreviewView::showChanged(const QRect &bitmapRect)
     update(bitmapRect);
 }
 
+void PreviewView::setTurtles(std::vector<TurtleMark> turtles)
+{
+    turtles_ = std::move(turtles);
+    // A turned arrow reaches out to the diagonal of its square around the tip; a whole repaint
+    // is cheap next to a step's time.
+    update();
+}
+
+namespace {
+
+QImage tinted(const QColor &tint)
+{
+    QImage picture = StartMarkerPicture().convertToFormat(QImage::Format_ARGB32);
+    if (!tint.isValid())
+        return picture;
+    const QRgb lime = qRgb(0, 255, 0);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if ((picture.pixel(x, y) & 0xFFFFFF) == (lime & 0xFFFFFF))
+                picture.setPixel(x, y, tint.rgb());
+        }
+    }
+    return picture;
+}
+
+void drawTurtle(QPainter &painter, const TurtleMark &turtle)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(turtle.position);
+    painter.rotate(turtle.heading);
+    // As the start marker hangs below the start point: the tip on the turtle, the square behind.
+    const int a = turtle.side / 2;
+    painter.drawImage(QRect(-a, 0, 2 * a, 2 * a), tinted(turtle.tint));
+    painter.restore();
+}
+
+} // namespace
+
 void PreviewView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -35,6 +76,8 @@ void PreviewView::paintEvent(QPaintEvent *event)
     }
     for (const QRect &rect : background)
         painter.fillRect(rect, palette().window());
+    for (const TurtleMark &turtle : turtles_)
+        drawTurtle(painter, turtle);
 }
 
 void PreviewView::mouseReleaseEvent(QMouseEvent *event)

@@ -31,31 +31,34 @@ StepRunner::StepRunner(QObject *parent)
 
 StepRunner::~StepRunner() = default;
 
-void StepRunner::start(std::unique_ptr<StepRun> run, RobotTime robotTime, bool paused)
+void StepRunner::start(std::unique_ptr<StepRun> run, RobotTime robotTime, bool startPaused)
 {
     stop();
     run_ = std::move(run);
     robotTime_ = std::move(robotTime);
+    paused_ = startPaused;
     clock_.start();
     due_ = 0;
     if (!runOneStep())
         return;
-    if (!paused)
+    if (!startPaused)
         scheduleNext();
 }
 
 void StepRunner::pause()
 {
-    if (!run_ || !timer_.isActive())
+    if (!run_ || paused_)
         return;
     timer_.stop();
+    paused_ = true;
     emit paused();
 }
 
 void StepRunner::resume()
 {
-    if (!run_ || timer_.isActive())
+    if (!run_ || !paused_)
         return;
+    paused_ = false;
     // The current command gets its whole time again from now.
     due_ = double(clock_.elapsed());
     scheduleNext();
@@ -66,8 +69,9 @@ void StepRunner::stepOnce()
 {
     if (!run_)
         return;
-    const bool wasRunning = timer_.isActive();
+    const bool wasRunning = !paused_;
     timer_.stop();
+    paused_ = true;
     due_ = double(clock_.elapsed());
     if (runOneStep() && wasRunning)
         emit paused();

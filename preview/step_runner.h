@@ -30,7 +30,7 @@ public:
 
     // Stops a run still on, then runs the first command at once; paused, the run waits there for
     // stepOnce or resume.
-    void start(std::unique_ptr<StepRun> run, RobotTime robotTime, bool paused = false);
+    void start(std::unique_ptr<StepRun> run, RobotTime robotTime, bool startPaused = false);
     void pause();
     void resume();
     // The next command at once; a running run pauses there.
@@ -39,7 +39,7 @@ public:
     void stop();
 
     bool isOn() const { return run_ != nullptr; }
-    bool isPaused() const { return run_ && !timer_.isActive(); }
+    bool isPaused() const { return run_ && paused_; }
     const StepRun *run() const { return run_.get(); }
 
     void setSpeed(StepSpeed speed);
@@ -74,6 +74,7 @@ private:
     QElapsedTimer clock_;
     double due_ = 0;  // milliseconds on clock_ when the current command's time is over
     double currentMilliseconds_ = 0;
+    bool paused_ = false;
     StepSpeed speed_ = StepSpeed::Robot;
     double frameMilliseconds_ = 1000.0 / 60;
 };
