@@ -440,6 +440,7 @@ bool TFormVelt::askToSave()
 
 void TFormVelt::New1Click()
 {
+    stopDrawing();
     if (!askToSave())
         return;
     Memo1->clear();
@@ -454,6 +455,7 @@ void TFormVelt::New1Click()
 
 void TFormVelt::Open1Click()
 {
+    stopDrawing();
     if (!askToSave())
         return;
     const QString path = runProgramFileDialog(this, QStringLiteral("OpenDialog1"),

@@ -55,6 +55,8 @@ void drawTurtle(QPainter &painter, const TurtleMark &turtle)
 {
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The path under the turtle stays visible through it.
+    painter.setOpacity(0.75);
     painter.translate(turtle.position);
     painter.rotate(turtle.heading);
     // As the start marker hangs below the start point: the tip on the turtle, the square behind.

@@ -216,7 +216,7 @@ void StepRunControls::showStatus()
     if (text.isEmpty())
         text = QStringLiteral("Step %1").arg(run->steps());
     if (runner_.isPaused())
-        text += QStringLiteral(" - paused: F5 goes on, F10 one step, Escape stops");
+        text += QStringLiteral(" (paused)");
     window_->statusBar()->showMessage(text);
     updateItems();
 }
