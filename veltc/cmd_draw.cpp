@@ -1,6 +1,5 @@
 #include "command.h"
 
-#include "check_report.h"
 #include "checker.h"
 #include "path_drawing.h"
 #include "program_check.h"
@@ -111,8 +110,11 @@ int runDraw(const QStringList &args, QTextStream &out, QTextStream &err)
     velt::CommandList list;
     velt::Checker checker(list);
     QString text;
-    if (const auto failed = ReadAndCheck(options.file, checker, text, out, err))
-        return *failed;
+    if (const auto unreadable = ReadProgram(options.file, text, err))
+        return *unreadable;
+    const velt::TestResult result = velt::TestProgram(checker, text);
+    if (result == velt::TestResult::TextRejected)
+        return PrintCheckError(options.file, text, checker, out);
 
     velt::Surface surface;
     surface.paint(options.area);
@@ -124,16 +126,14 @@ int runDraw(const QStringList &args, QTextStream &out, QTextStream &err)
         surface.chooseGridItem(options.gridItem);
     if (options.start)
         surface.moveStart(*options.start);
-    velt::DrawPath(surface, list, velt::reportingTo(checker))->finish();
+    velt::DrawPath(surface, list)->finish();
 
     if (!surface.image().save(options.output, "PNG")) {
         err << "veltc: cannot write " << options.output << '\n';
         return UsageError;
     }
-    if (checker.CheckFailed()) {
-        out << velt::FormatCheckError(options.file, text, checker.lastError());
-        return Failure;
-    }
+    if (result == velt::TestResult::NegativeRepeat)
+        return PrintCheckError(options.file, text, checker, out);
     return Success;
 }
 
