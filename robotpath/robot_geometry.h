@@ -16,7 +16,7 @@ struct RobotGeometry {
 
 // How much one call of a subroutine moves the robot, from the resident program's amount: Tobo 1
 // runs its motors for the amount in hundredths of a second, Tobo 2 until the sensor has counted
-// the amount in impulses.
+// the amount in impulses; both a few instructions longer.
 struct RobotStep {
     double centimetres = 0;  // signed, positive ahead
     double degrees = 0;      // signed, positive clockwise
