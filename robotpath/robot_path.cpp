@@ -136,7 +136,8 @@ void RobotPath::drive(int entry, qint32 centimetres, const rcx::MotorRun &run)
     d.entry = entry;
     const QString command = QStringLiteral("FORWARD %1").arg(centimetres);
     const QString robot = RobotName(model);
-    const double drives = std::fabs(step.centimetres);
+    // What the pupil is told is the whole steps, not the few instructions the motors run over.
+    const double drives = run.amount * DriveQuantum(model, options_.geometry);
     const double plain = untruncated(double(centimetres) * brick_.driveScale() / 10.0, model, true, options_.geometry);
     if (run.wrapped) {
         d.reason = Departure::Reason::Wrapped;
@@ -145,7 +146,7 @@ void RobotPath::drive(int entry, qint32 centimetres, const rcx::MotorRun &run)
                         .arg(command, robot, decimal(drives),
                              reversed ? (step.centimetres < 0 ? QStringLiteral(" backwards") : QStringLiteral(" ahead")) : QString(),
                              countWord(movesNeeded(centimetres, brick_.driveScale())));
-    } else if (std::fabs(plain - centimetres) > std::fabs(step.centimetres - plain)) {
+    } else if (std::fabs(plain - centimetres) > std::fabs(std::copysign(drives, step.centimetres) - plain)) {
         d.reason = Departure::Reason::Calibration;
         d.message = QStringLiteral("%1: with the calibration %2 for 10 cm, %3 drives %4 cm")
                         .arg(command).arg(brick_.driveScale()).arg(robot, decimal(drives));
@@ -205,7 +206,7 @@ void RobotPath::turn(int entry, const QString &command, double commanded, const 
     d.entry = entry;
     const QString robot = RobotName(model);
     const double wanted = std::fabs(std::remainder(commanded, 360.0));
-    const double turns = std::fabs(step.degrees);
+    const double turns = run.amount * TurnQuantum(model, options_.geometry);
     const double plain = untruncated(wanted * brick_.turnScale() / 90.0, model, false, options_.geometry);
     if (run.wrapped) {
         d.reason = Departure::Reason::Wrapped;
