@@ -61,6 +61,7 @@ bool Checker::check(const QString &text)
     checkFailed = false;
     error = CheckError();
     listingLines.clear();
+    spans.clear();
     StarSeen = false;
     list.CommandCount = 0;
     ExpectArgument = false;
@@ -170,6 +171,7 @@ void Checker::EndToken()
         ++list.CommandCount;
         commandStart = TokenStart;
         commandEnd = tokenEnd;
+        spans.push_back({TokenStart - 1, tokenEnd - TokenStart + 1});
         CommandEntry &entry = list.entry(list.CommandCount);
         entry.setArgument(QString());
         if (*word == u"D") {
@@ -188,6 +190,7 @@ void Checker::EndToken()
         }
     } else {
         ExpectArgument = false;
+        spans.back().length = tokenEnd - spans.back().start;
         list.entry(list.CommandCount).setArgument(*word);
         listingLines.append(list.listingLine(list.CommandCount));
     }
@@ -252,6 +255,11 @@ const CheckError &Checker::lastError() const
 const QStringList &Checker::listing() const
 {
     return listingLines;
+}
+
+Checker::CommandSpan Checker::commandSpan(int number) const
+{
+    return number >= 1 && number <= int(spans.size()) ? spans[number - 1] : CommandSpan();
 }
 
 TestResult TestProgram(Checker &checker, const QString &text)

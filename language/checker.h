@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace velt {
 
@@ -53,6 +54,14 @@ public:
     // The hidden listing of the last check, one line per completed entry.
     const QStringList &listing() const;
 
+    // Where an entry (1-based) of the last check stands in its text: the command's word through
+    // its argument, in the offsets of CheckError (line breaks as two characters).
+    struct CommandSpan {
+        int start = 0;
+        int length = 0;
+    };
+    CommandSpan commandSpan(int number) const;
+
 private:
     void scanLine(QStringView line);
     void EndToken();
@@ -65,6 +74,7 @@ private:
     bool checkFailed = false;
     CheckError error;
     QStringList listingLines;
+    std::vector<CommandSpan> spans;  // spans[n - 1] for entry n
 
     // Scan state. Text positions count from 1, a line break as two characters.
     QString TokenText;
