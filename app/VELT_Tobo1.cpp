@@ -307,8 +307,8 @@ void TFormVelt::createStepRun()
         if (checkProgram() == TestResult::TextRejected)
             return std::nullopt;
         StepRunControls::Program program{&commandList_, {}};
-        for (const SourceSpan &span : checker_.entrySpans())
-            program.entries.push_back(ToEditorSelection(checkedText_, span));
+        for (int n = 1; n <= commandList_.CommandCount; ++n)
+            program.entries.push_back(ToEditorSelection(checkedText_, checker_.commandSpan(n)));
         return program;
     });
 }

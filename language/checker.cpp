@@ -257,9 +257,9 @@ const QStringList &Checker::listing() const
     return listingLines;
 }
 
-const std::vector<SourceSpan> &Checker::entrySpans() const
+Checker::CommandSpan Checker::commandSpan(int number) const
 {
-    return spans;
+    return number >= 1 && number <= int(spans.size()) ? spans[number - 1] : CommandSpan();
 }
 
 TestResult TestProgram(Checker &checker, const QString &text)
@@ -293,10 +293,10 @@ int ToEditorPosition(const QString &text, int offset)
 
 EditorSelection ToEditorSelection(const QString &text, const CheckError &checkError)
 {
-    return ToEditorSelection(text, SourceSpan{checkError.selectionStart, checkError.selectionLength});
+    return ToEditorSelection(text, Checker::CommandSpan{checkError.selectionStart, checkError.selectionLength});
 }
 
-EditorSelection ToEditorSelection(const QString &text, const SourceSpan &span)
+EditorSelection ToEditorSelection(const QString &text, const Checker::CommandSpan &span)
 {
     const int start = ToEditorPosition(text, span.start);
     const int end = ToEditorPosition(text, span.start + span.length);

@@ -20,13 +20,6 @@ struct CheckError {
     int selectionLength = 0;
 };
 
-// Where a compiled entry stands in the program text: from the first character of its command word
-// to the last character of its argument (a closing entry: its "]" alone). Offsets as CheckError's.
-struct SourceSpan {
-    int start = 0;
-    int length = 0;
-};
-
 // More lines than this are refused before anything else is looked at.
 inline constexpr int MaxLines = 2000;
 
@@ -61,8 +54,13 @@ public:
     // The hidden listing of the last check, one line per completed entry.
     const QStringList &listing() const;
 
-    // The text of every entry of the last check: spans[n - 1] for entry n.
-    const std::vector<SourceSpan> &entrySpans() const;
+    // Where an entry (1-based) of the last check stands in its text: the command's word through
+    // its argument, in the offsets of CheckError (line breaks as two characters).
+    struct CommandSpan {
+        int start = 0;
+        int length = 0;
+    };
+    CommandSpan commandSpan(int number) const;
 
 private:
     void scanLine(QStringView line);
@@ -76,7 +74,7 @@ private:
     bool checkFailed = false;
     CheckError error;
     QStringList listingLines;
-    std::vector<SourceSpan> spans;
+    std::vector<CommandSpan> spans;  // spans[n - 1] for entry n
 
     // Scan state. Text positions count from 1, a line break as two characters.
     QString TokenText;
@@ -122,6 +120,6 @@ struct EditorSelection {
     int length = 0;
 };
 EditorSelection ToEditorSelection(const QString &text, const CheckError &error);
-EditorSelection ToEditorSelection(const QString &text, const SourceSpan &span);
+EditorSelection ToEditorSelection(const QString &text, const Checker::CommandSpan &span);
 
 } // namespace velt

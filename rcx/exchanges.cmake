@@ -8,6 +8,7 @@ add_library(velt_rcx_exchanges STATIC
   ${CMAKE_CURRENT_LIST_DIR}/resident_programs.h ${CMAKE_CURRENT_LIST_DIR}/resident_programs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/parameters.h ${CMAKE_CURRENT_LIST_DIR}/parameters.cpp
   ${CMAKE_CURRENT_LIST_DIR}/robot_timing.h ${CMAKE_CURRENT_LIST_DIR}/robot_timing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/resident_arithmetic.h ${CMAKE_CURRENT_LIST_DIR}/resident_arithmetic.cpp
 )
 target_include_directories(velt_rcx_exchanges PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(velt_rcx_exchanges PUBLIC velt_language Qt6::Core)

@@ -80,8 +80,8 @@ struct ResidentProgram {
     void (*scaleTurnToHeading)(BrickOperations &);
 };
 
-constexpr ResidentProgram Tobo1{{2, 50}, {3, 90}, 2, 3, false, MoveByTime, ScaleTurnByTime};
-constexpr ResidentProgram Tobo2{{4, 32}, {5, 25}, 4, 5, true, MoveByImpulses, ScaleTurnByImpulses};
+constexpr ResidentProgram Tobo1{{2, InstalledCalibration[0]}, {3, InstalledCalibration[1]}, 2, 3, false, MoveByTime, ScaleTurnByTime};
+constexpr ResidentProgram Tobo2{{4, InstalledCalibration[2]}, {5, InstalledCalibration[3]}, 4, 5, true, MoveByImpulses, ScaleTurnByImpulses};
 
 void DirectSettings(BrickOperations &b, const ResidentProgram &p)
 {

@@ -7,6 +7,7 @@
 #include "virtual_brick_process.h"
 
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -86,9 +87,11 @@ void TstBrickFromWindow::installAndDownloadDriveTheTestedPath()
 
     const QString afterInstall = pieces;
 
-    form->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->setPlainText(
-        QStringLiteral("REPEAT 4 [ FORWARD 50 RIGHT 90 ] *"));
-    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("Button2")), Qt::LeftButton);
+    auto *memo = form->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    auto *downloadButton = form->findChild<QPushButton *>(QStringLiteral("Button2"));
+    memo->setPlainText(QStringLiteral("REPEAT 4 [ FORWARD 50 RIGHT 90 ] *"));
+    const qsizetype beforeDownload = brick.mark();
+    QTest::mouseClick(downloadButton, Qt::LeftButton);
     QVERIFY(!form->drawing());  // Download ran Test, which drew the square
     // Only task 1 is replaced: the sample task of the install by the square.
     static const QRegularExpression task1(QStringLiteral("task 1 \\(\\d+ bytes\\)"));
@@ -96,6 +99,8 @@ void TstBrickFromWindow::installAndDownloadDriveTheTestedPath()
     QTRY_VERIFY_WITH_TIMEOUT(!(pieces = storedPieces(brick, "slot 3")).contains(sampleTask), 30000);
     QCOMPARE(QString(pieces).remove(task1), QString(afterInstall).remove(task1));
     QVERIFY2(answerer.seenNames() == QStringList({"FormSlot"}), qPrintable(answerer.seenNames().join(", ")));
+    // The window answers the transfer's report: success plays sound 3 on the brick.
+    QVERIFY2(brick.waitForLine(QStringLiteral("3 sweep up"), beforeDownload, 10000), qPrintable(brick.lines().join('\n')));
 
     QVERIFY2(brick.runToEnd(3, 60000), qPrintable(brick.lines().join('\n')));
     const QList<VirtualBrickProcess::PathPoint> path = brick.path();
@@ -108,6 +113,16 @@ void TstBrickFromWindow::installAndDownloadDriveTheTestedPath()
     // North 50 cm, then east, south and west again: the square of the preview, in centimetres.
     QVERIFY2(reaches({0, 50}) && reaches({50, 50}) && reaches({50, 0}), qPrintable(brick.lines().join('\n')));
     QVERIFY(QLineF(path.constLast().position, QPointF(0, 0)).length() < 1.0);
+
+    // A task of 1100 moves (7 bytes each) takes more than the brick's 6144 bytes of program
+    // memory: the brick refuses it, and the window tells the pupil so.
+    memo->setPlainText(QStringLiteral("FORWARD 1\n").repeated(1100) + QStringLiteral("*"));
+    answerer.queue(DialogAnswerer::click(QMessageBox::Ok));
+    QTest::mouseClick(downloadButton, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.seen().size(), 2, 30000);
+    QCOMPARE(answerer.seen().last().title, QStringLiteral("Error"));
+    QCOMPARE(answerer.seen().last().text, QStringLiteral("An error occured while transmitting task 1"));
+    QCOMPARE(storedPieces(brick, "slot 3"), pieces);
 }
 
 int main(int argc, char **argv)

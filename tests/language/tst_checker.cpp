@@ -35,8 +35,10 @@ private slots:
     void laterErrorsAreNotReported();
     void toEditorPosition_data();
     void toEditorPosition();
-    void entrySpans_data();
-    void entrySpans();
+    void commandSpansInTheEditor_data();
+    void commandSpansInTheEditor();
+    void commandSpans_data();
+    void commandSpans();
 };
 
 void TestChecker::passes_data()
@@ -234,7 +236,7 @@ void TestChecker::toEditorPosition()
     QCOMPARE(ToEditorPosition(text, offset), position);
 }
 
-void TestChecker::entrySpans_data()
+void TestChecker::commandSpansInTheEditor_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("entries");  // the editor's text of each entry
@@ -250,22 +252,52 @@ void TestChecker::entrySpans_data()
     QTest::newRow("only a star") << "*" << QStringList{};
 }
 
-void TestChecker::entrySpans()
+void TestChecker::commandSpansInTheEditor()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, entries);
     CommandList list;
     Checker checker(list);
     QVERIFY(checker.check(text));
-    QCOMPARE(int(checker.entrySpans().size()), list.CommandCount);
     QString editorText = text;
     editorText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList seen;
-    for (const SourceSpan &span : checker.entrySpans()) {
-        const EditorSelection selection = ToEditorSelection(editorText, span);
+    for (int n = 1; n <= list.CommandCount; ++n) {
+        const EditorSelection selection = ToEditorSelection(editorText, checker.commandSpan(n));
         seen << editorText.mid(selection.start, selection.length);
     }
     QCOMPARE(seen, entries);
+}
+
+// Where each entry stands in the text: the command's word through its argument, as the window
+// selects a command; offsets count a line break as two characters.
+void TestChecker::commandSpans_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("spans");  // start, length for each entry in turn
+
+    QTest::newRow("one line") << "FORWARD 10 RIGHT 90 *" << QList<int>{0, 10, 11, 8};
+    QTest::newRow("the argument on the next line, after blanks")
+        << "FORWARD\r\n  10 LEFT 5*" << QList<int>{0, 13, 14, 6};
+    QTest::newRow("a bracket is a command of its own")
+        << "REPEAT 2 [ FORWARD 1 ] *" << QList<int>{0, 8, 11, 9, 21, 1};
+    QTest::newRow("a comment is passed over") << "/ a square\nFORWARD 1 *" << QList<int>{12, 9};
+}
+
+void TestChecker::commandSpans()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<int>, spans);
+    CommandList list;
+    Checker checker(list);
+    QVERIFY(checker.check(text));
+    QCOMPARE(list.CommandCount * 2, spans.size());
+    for (int entry = 1; entry <= list.CommandCount; ++entry) {
+        const Checker::CommandSpan span = checker.commandSpan(entry);
+        QCOMPARE(span.start, spans[2 * entry - 2]);
+        QCOMPARE(span.length, spans[2 * entry - 1]);
+    }
+    QCOMPARE(checker.commandSpan(list.CommandCount + 1).length, 0);
 }
 
 QTEST_APPLESS_MAIN(TestChecker)

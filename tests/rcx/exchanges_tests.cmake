@@ -11,3 +11,5 @@ velt_add_test(NAME tst_veltc_ops SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_veltc_ops
 add_dependencies(tst_veltc_ops veltc)
 velt_add_test(NAME tst_robot_timing SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_robot_timing.cpp
   LIBS velt_rcx_exchanges velt_brick)
+velt_add_test(NAME tst_resident_arithmetic SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_resident_arithmetic.cpp
+  LIBS velt_rcx_exchanges)

@@ -1,0 +1,47 @@
+#include "robot_path_sink.h"
+
+namespace velt {
+
+RobotPathSink::RobotPathSink(const CommandList &list, const RobotPathOptions &options)
+    : commands_(list)
+    , path_(options)
+{
+}
+
+void RobotPathSink::move(const Move &move)
+{
+    const Command &command = commands_.at(move.entry);
+    if (!command.argument)
+        return;
+    const qint32 argument = *command.argument;
+    switch (command.kind) {
+    case CommandKind::Forward:
+        path_.Forward(move.entry, argument);
+        break;
+    case CommandKind::Left:
+        path_.Left(move.entry, argument);
+        break;
+    case CommandKind::Right:
+        path_.Right(move.entry, argument);
+        break;
+    case CommandKind::Direction:
+        path_.Direction(move.entry, argument);
+        break;
+    default:
+        return;
+    }
+    steps_.push_back({move.entry, path_.robot(), path_.exact()});
+}
+
+std::vector<RobotPathStep> RobotPathSink::takeSteps()
+{
+    return std::exchange(steps_, {});
+}
+
+std::unique_ptr<PathDrawing> TraceRobotPath(const CommandList &list, RobotPathSink &sink)
+{
+    // The robot path takes only the entries and arguments of the moves, not the turtle's pixels.
+    return TracePath(PathGeometry{}, list, sink);
+}
+
+} // namespace velt

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "robot_path.h"
+
+#include "command_list.h"
+#include "path_drawing.h"
+
+#include <memory>
+#include <vector>
+
+namespace velt {
+
+// One movement command as both paths took it.
+struct RobotPathStep {
+    int entry = 0;  // 1-based
+    PathPoint robot;
+    PathPoint exact;
+};
+
+// The robot's path fed by the interpreter's moves: every FORWARD, LEFT, RIGHT and DIRECTION that
+// the run makes goes to the robot path with its entry's argument. A MISSION moves nothing: neither
+// resident program has its subroutine. The steps pile up until they are taken.
+class RobotPathSink final : public MoveSink {
+public:
+    RobotPathSink(const CommandList &list, const RobotPathOptions &options);
+
+    void move(const Move &move) override;
+
+    const RobotPath &path() const { return path_; }
+    // The steps made since the last call, in order.
+    std::vector<RobotPathStep> takeSteps();
+
+private:
+    DecodedCommands commands_;
+    RobotPath path_;
+    std::vector<RobotPathStep> steps_;
+};
+
+// The interpreter's run of a list into the sink, a slice at a time as Test's drawing runs; the
+// control flow is Test's, which is also the downloaded task's for every list that can be
+// downloaded. The sink must outlive the run.
+std::unique_ptr<PathDrawing> TraceRobotPath(const CommandList &list, RobotPathSink &sink);
+
+} // namespace velt

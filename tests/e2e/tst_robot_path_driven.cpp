@@ -1,0 +1,284 @@
+#include "veltc_process.h"
+#include "virtual_brick_process.h"
+
+#include "command_list.h"
+#include "checker.h"
+#include "resident_arithmetic.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+// The robot path that veltc path --robot predicts, held against the path the virtual robot
+// drives: the resident program installed into a slot of velt-brick, the calibration set, the
+// program downloaded and run. After every movement command (one switching off of both motors),
+// the robot must stand within 1 cm plus 5 cm for every 100 cm driven so far of the prediction,
+// and face within 0.5 degree plus 0.3 degree for every turn so far: the virtual robot runs a few
+// instructions past each count before its motors stop.
+
+namespace {
+
+struct Pose {
+    double x = 0;
+    double y = 0;
+    double heading = 0;
+};
+
+QString Describe(const QList<Pose> &poses)
+{
+    QStringList parts;
+    for (const Pose &p : poses)
+        parts << QStringLiteral("(%1, %2, %3)").arg(p.x, 0, 'f', 1).arg(p.y, 0, 'f', 1).arg(p.heading, 0, 'f', 1);
+    return parts.join(u' ');
+}
+
+QList<Pose> ParsePath(const QString &printed)
+{
+    QList<Pose> poses;
+    for (const QString &line : printed.split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList v = line.split(u' ');
+        if (v.size() == 3)
+            poses.append({v[0].toDouble(), v[1].toDouble(), v[2].toDouble()});
+    }
+    return poses;
+}
+
+// Where the virtual robot stood each time both motors were switched off, after the start.
+QList<Pose> DrivenAfterEachCommand(VirtualBrickProcess &brick)
+{
+    const qsizetype from = brick.mark();
+    brick.command(QStringLiteral("path"));
+    brick.command(QStringLiteral("events"));
+    if (!brick.waitForLine(QStringLiteral(" events"), from, 10000))
+        return {};
+    static const QRegularExpression pathLine(
+        QStringLiteral("^\\s*(\\S+) s  path  x (\\S+) cm  y (\\S+) cm  heading (\\S+)$"));
+    // Both motors switched off while they ran; the directions are also set while they are off.
+    static const QRegularExpression motorLine(QStringLiteral("^\\s*(\\S+) s  motor  (.*)$"));
+    QList<std::pair<double, Pose>> points;
+    QList<double> offTimes;
+    bool running = false;
+    for (qsizetype i = from; i < brick.lines().size(); ++i) {
+        const QString &line = brick.lines()[i];
+        if (const auto m = pathLine.match(line); m.hasMatch()) {
+            points.append({m.captured(1).toDouble(), {m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble()}});
+        } else if (const auto motor = motorLine.match(line); motor.hasMatch()) {
+            const QString text = motor.captured(2);
+            if (running && text.startsWith(QLatin1String("A off")) && text.contains(QLatin1String("C off")))
+                offTimes.append(motor.captured(1).toDouble());
+            running = text.contains(QLatin1String(" on "));
+        }
+    }
+    QList<Pose> driven{Pose{}};
+    for (double t : offTimes) {
+        Pose at;
+        for (const auto &[time, pose] : points) {
+            if (time <= t)
+                at = pose;
+        }
+        driven.append(at);
+    }
+    return driven;
+}
+
+// The brick's variables after the run, from "vars".
+QList<int> Variables(VirtualBrickProcess &brick)
+{
+    const qsizetype from = brick.mark();
+    brick.command(QStringLiteral("vars"));
+    QList<int> values(32, 0);
+    if (!brick.waitForLine(QStringLiteral("var[31]"), from, 10000))
+        return {};
+    static const QRegularExpression varLine(QStringLiteral("var\\[(\\d+)\\] = (-?\\d+)"));
+    for (qsizetype i = from; i < brick.lines().size(); ++i) {
+        if (const auto m = varLine.match(brick.lines()[i]); m.hasMatch() && m.captured(1).toInt() < 32)
+            values[m.captured(1).toInt()] = m.captured(2).toInt();
+    }
+    return values;
+}
+
+} // namespace
+
+class TestRobotPathDriven : public QObject {
+    Q_OBJECT
+private slots:
+    void predictionMatchesTheDrivenPath_data();
+    void predictionMatchesTheDrivenPath();
+    void sixteenBitArithmeticAsTheBrickHasIt_data();
+    void sixteenBitArithmeticAsTheBrickHasIt();
+};
+
+namespace {
+
+// Installs the model into slot 3, sets the calibration when given, downloads and runs the
+// program; the path veltc predicts with the same calibration is returned in predicted.
+bool DriveOnTheBrick(VirtualBrickProcess &brick, const QString &folder, const QString &model,
+                     const QString &calibration, const QString &program, QString &predicted, QString &problem)
+{
+    if (!WriteFiles(folder, {{QStringLiteral("program.vlt"), program.toLatin1() + "\r\n"}})) {
+        problem = QStringLiteral("cannot write the program");
+        return false;
+    }
+    const QProcessEnvironment env = brick.veltcEnvironment();
+    QList<QStringList> steps{{"install", model, "--slot", "3"}};
+    if (!calibration.isEmpty())
+        steps.append({"params", "--set", calibration});
+    steps.append({"download", "program.vlt", "--slot", "3"});
+    for (const QStringList &args : steps) {
+        const VeltcRun run = RunVeltc(args, folder, env);
+        if (run.exitCode != 0) {
+            problem = args.join(u' ') + QStringLiteral(": ") + run.out + run.err;
+            return false;
+        }
+    }
+    QStringList pathArgs{"path", "program.vlt", "--robot", model};
+    if (!calibration.isEmpty())
+        pathArgs << "--calibration" << calibration;
+    const VeltcRun path = RunVeltc(pathArgs, folder, env);
+    if (path.exitCode != 0) {
+        problem = QStringLiteral("veltc path: ") + path.out + path.err;
+        return false;
+    }
+    predicted = path.out;
+    if (!brick.runToEnd(3, 120000)) {
+        problem = brick.lines().join(u'\n');
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TestRobotPathDriven::predictionMatchesTheDrivenPath_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("calibration");  // for veltc params --set; empty: the install's
+    QTest::addColumn<QString>("program");
+
+    const QList<std::pair<const char *, const char *>> programs = {
+        {"the square", "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *"},
+        {"a circle of small turns", "REPEAT 36 [ FORWARD 5 RIGHT 10 ] *"},
+        {"REPEAT 0 of one degree", "REPEAT 0 [ FORWARD 1 RIGHT 1 ] *"},
+        {"DIRECTION 350 then 10", "DIRECTION 350 FORWARD 10 DIRECTION 10 FORWARD 10 *"},
+        {"turns the brick brings round", "LEFT 270 FORWARD 10 RIGHT 45 FORWARD -10 MISSION GAMMA LEFT 180 FORWARD 5 RIGHT -180 *"},
+        {"nested REPEATs and compass words", "REPEAT 2 [ REPEAT 3 [ FORWARD 10 LEFT 60 ] RIGHT 90 FORWARD 5 ] DIRECTION SW FORWARD 10 DIRECTION E FORWARD 3 *"},
+        {"FORWARD 700", "FORWARD 700 *"},
+        {"FORWARD 1100", "FORWARD 1100 *"},
+    };
+    const QList<std::pair<const char *, QString>> calibrations = {
+        {"installed", QString()},
+        {"recalibrated", QStringLiteral("60,80,40,20")},
+    };
+    for (const char *model : {"tobo1", "tobo2"}) {
+        for (const auto &[calibrationName, calibration] : calibrations) {
+            for (const auto &[name, program] : programs)
+                QTest::addRow("%s %s: %s", model, calibrationName, name) << model << calibration << program;
+        }
+    }
+}
+
+void TestRobotPathDriven::predictionMatchesTheDrivenPath()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, calibration);
+    QFETCH(QString, program);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    VirtualBrickProcess brick(QDir(folder.path()).filePath(QStringLiteral("brick")));
+    QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0")}));
+    QString printed;
+    QString problem;
+    QVERIFY2(DriveOnTheBrick(brick, folder.path(), model, calibration, program, printed, problem), qPrintable(problem));
+
+    const QList<Pose> predicted = ParsePath(printed);
+    const QList<Pose> driven = DrivenAfterEachCommand(brick);
+    const QString both = QStringLiteral("\npredicted %1\ndriven    %2").arg(Describe(predicted), Describe(driven));
+    QVERIFY2(predicted.size() > 1, qPrintable(both));
+    QCOMPARE(driven.size(), predicted.size());
+    double distance = 0;
+    int turns = 0;
+    for (qsizetype i = 1; i < predicted.size(); ++i) {
+        const Pose &p = predicted[i];
+        const double moved = std::hypot(p.x - predicted[i - 1].x, p.y - predicted[i - 1].y);
+        distance += moved;
+        if (moved == 0)
+            ++turns;
+        const double off = std::hypot(p.x - driven[i].x, p.y - driven[i].y);
+        const double turnedOff = std::fabs(std::remainder(p.heading - driven[i].heading, 360.0));
+        const QString at = QStringLiteral("after command %1: %2 cm and %3 degrees off").arg(i).arg(off).arg(turnedOff) + both;
+        QVERIFY2(off <= 1.0 + 0.05 * distance, qPrintable(at));
+        QVERIFY2(turnedOff <= 0.5 + 0.3 * turns, qPrintable(at));
+    }
+}
+
+void TestRobotPathDriven::sixteenBitArithmeticAsTheBrickHasIt_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("calibration");
+    QTest::addColumn<QString>("program");  // no REPEAT: the calls are the entries in order
+
+    QTest::newRow("Tobo 1 FORWARD 700") << "tobo1" << QString() << "FORWARD 700 *";
+    QTest::newRow("Tobo 1 FORWARD 1100") << "tobo1" << QString() << "FORWARD 1100 *";
+    QTest::newRow("Tobo 2 FORWARD 1100") << "tobo2" << QString() << "FORWARD 1100 *";
+    QTest::newRow("Tobo 1 FORWARD -32768") << "tobo1" << QString() << "FORWARD -32768 *";
+    QTest::newRow("Tobo 2 DIRECTION 350 then 10") << "tobo2" << QString() << "DIRECTION 350 DIRECTION 10 *";
+    QTest::newRow("Tobo 1 RIGHT 170 at 200 for 90 degrees") << "tobo1" << "50,200,32,25" << "RIGHT 170 *";
+    QTest::newRow("Tobo 2 DIRECTION 170 at 200 for 90 degrees") << "tobo2" << "50,90,32,200" << "DIRECTION 170 *";
+    QTest::newRow("Tobo 2 LEFT -32768") << "tobo2" << QString() << "LEFT -32768 *";
+}
+
+// What the brick's variables hold after the run: the last call's amount (variable 0, or 8 after a
+// DIRECTION) and the heading (7), exactly as the arithmetic model says.
+void TestRobotPathDriven::sixteenBitArithmeticAsTheBrickHasIt()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, calibration);
+    QFETCH(QString, program);
+
+    velt::CommandList list;
+    velt::Checker checker(list);
+    QCOMPARE(velt::TestProgram(checker, program), velt::TestResult::Passed);
+    velt::rcx::Calibration values = velt::rcx::InstalledCalibration;
+    if (!calibration.isEmpty()) {
+        const QStringList parts = calibration.split(u',');
+        for (int i = 0; i < 4; ++i)
+            values[i] = qint16(parts[i].toInt());
+    }
+    velt::rcx::ResidentArithmetic arithmetic(model == QLatin1String("tobo1") ? velt::rcx::RobotModel::Tobo1
+                                                                              : velt::rcx::RobotModel::Tobo2,
+                                             values);
+    const velt::DecodedCommands commands(list);
+    velt::rcx::MotorRun last;
+    bool direction = false;
+    for (int i = 1; i <= commands.count(); ++i) {
+        const velt::Command &c = commands.at(i);
+        const auto argument = qint16(c.argument.value_or(0));
+        direction = c.kind == velt::CommandKind::Direction;
+        if (c.kind == velt::CommandKind::Forward)
+            last = arithmetic.Forward(argument);
+        else if (c.kind == velt::CommandKind::Left)
+            last = arithmetic.Left(argument);
+        else if (c.kind == velt::CommandKind::Right)
+            last = arithmetic.Right(argument);
+        else if (direction)
+            last = arithmetic.Direction(argument);
+    }
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    VirtualBrickProcess brick(QDir(folder.path()).filePath(QStringLiteral("brick")));
+    QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0")}));
+    QString printed;
+    QString problem;
+    QVERIFY2(DriveOnTheBrick(brick, folder.path(), model, calibration, program, printed, problem), qPrintable(problem));
+    const QList<int> variables = Variables(brick);
+    QCOMPARE(variables.size(), 32);
+    QCOMPARE(variables[direction ? 8 : 0], int(last.amount));
+    QCOMPARE(variables[7], int(arithmetic.heading()));
+}
+
+QTEST_GUILESS_MAIN(TestRobotPathDriven)
+#include "tst_robot_path_driven.moc"

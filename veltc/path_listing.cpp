@@ -1,0 +1,81 @@
+#include "path_listing.h"
+
+#include "program_check.h"
+#include "robot_options.h"
+#include "robot_path_sink.h"
+
+#include <cmath>
+
+namespace veltc {
+
+namespace {
+
+// Steps of the interpreter between two printings.
+constexpr qint64 Slice = 65536;
+
+// Hundredths, and no "-0.00" for a value that only rounding made negative.
+QString hundredths(double value)
+{
+    const double rounded = std::round(value * 100) / 100;
+    return QString::number(rounded == 0 ? 0.0 : rounded, 'f', 2);
+}
+
+void printPoint(QTextStream &out, const velt::PathPoint &p)
+{
+    out << hundredths(p.x) << ' ' << hundredths(p.y) << ' ' << hundredths(p.heading) << '\n';
+}
+
+} // namespace
+
+// The path of a program, one line a point: the start, then the point after each movement command,
+// as "x y heading" (cm east, cm north, degrees clockwise from north). With --robot it is the path
+// the robot drives with the installed resident program; without, the program's own path, as the
+// preview draws it but without the rounding to pixels. A negative REPEAT count is reported as Test
+// reports it; the program's own path up to it is printed first, the robot's not at all, since no
+// Download sends such a program.
+int runPath(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    QCommandLineParser parser;
+    const RobotOptionNames names;
+    names.addTo(parser);
+    parser.addPositionalArgument(QStringLiteral("FILE"), {});
+    QString problem;
+    if (!parser.parse(QStringList(QStringLiteral("veltc")) + args))
+        problem = parser.errorText();
+    else if (parser.positionalArguments().size() != 1)
+        problem = QStringLiteral("one program file expected");
+    const RobotChoice choice = ReadRobotOptions(parser, names);
+    if (problem.isEmpty())
+        if (const QString *bad = std::get_if<QString>(&choice))
+            problem = *bad;
+    if (!problem.isEmpty()) {
+        err << "veltc path: " << problem << "\nusage: veltc " << PathUsage << '\n';
+        return UsageError;
+    }
+    const auto robot = std::get<std::optional<velt::RobotPathOptions>>(choice);
+    const QString file = parser.positionalArguments().first();
+
+    velt::CommandList list;
+    velt::Checker checker(list);
+    QString text;
+    if (const auto unreadable = ReadProgram(file, text, err))
+        return *unreadable;
+    const velt::TestResult result = velt::TestProgram(checker, text);
+    if (result == velt::TestResult::TextRejected || (robot && result == velt::TestResult::NegativeRepeat))
+        return PrintCheckError(file, text, checker, out);
+
+    velt::RobotPathSink sink(list, robot.value_or(velt::RobotPathOptions{}));
+    printPoint(out, {});
+    const auto run = velt::TraceRobotPath(list, sink);
+    bool more = true;
+    while (more) {
+        more = run->step(Slice);
+        for (const velt::RobotPathStep &step : sink.takeSteps())
+            printPoint(out, robot ? step.robot : step.exact);
+    }
+    if (result == velt::TestResult::NegativeRepeat)
+        return PrintCheckError(file, text, checker, out);
+    return Success;
+}
+
+} // namespace veltc

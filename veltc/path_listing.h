@@ -1,0 +1,17 @@
+#pragma once
+
+// `veltc path`: the path of a program as points. It follows the path interpreter, which lives with
+// the preview in a QtGui library, so it runs in the helper veltc-path and veltc itself stays on
+// QtCore.
+
+#include "command.h"
+
+namespace veltc {
+
+inline constexpr const char *PathUsage = "path FILE [--robot tobo1|tobo2] [--calibration A,B,C,D]";
+
+inline constexpr const char *PathHelper = "veltc-path";
+
+int runPath(const QStringList &args, QTextStream &out, QTextStream &err);
+
+} // namespace veltc

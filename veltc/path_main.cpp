@@ -1,0 +1,14 @@
+#include "path_listing.h"
+#include "quiet_messages.h"
+
+#include <QCoreApplication>
+
+// veltc-path, which veltc runs for `veltc path`.
+int main(int argc, char **argv)
+{
+    veltc::KeepQtQuiet();
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return veltc::runPath(QCoreApplication::arguments().mid(1), out, err);
+}

@@ -1,0 +1,39 @@
+#include "robot_options.h"
+
+#include "command_list.h"
+
+#include <limits>
+
+namespace veltc {
+
+RobotChoice ReadRobotOptions(const QCommandLineParser &parser, const RobotOptionNames &names)
+{
+    if (!parser.isSet(names.robot)) {
+        if (parser.isSet(names.calibration))
+            return QStringLiteral("--calibration needs --robot");
+        return std::optional<velt::RobotPathOptions>();
+    }
+    velt::RobotPathOptions options;
+    const QString robot = parser.value(names.robot);
+    if (robot == QLatin1String("tobo1"))
+        options.model = velt::rcx::RobotModel::Tobo1;
+    else if (robot == QLatin1String("tobo2"))
+        options.model = velt::rcx::RobotModel::Tobo2;
+    else
+        return QStringLiteral("--robot takes tobo1 or tobo2");
+    if (parser.isSet(names.calibration)) {
+        const QStringList values = parser.value(names.calibration).split(u',');
+        const QString problem = QStringLiteral("--calibration takes four whole numbers from -32768 to 32767, A,B,C,D");
+        if (values.size() != int(options.calibration.size()))
+            return problem;
+        for (std::size_t i = 0; i < options.calibration.size(); ++i) {
+            const auto value = velt::TextToInt(values[int(i)]);
+            if (!value || *value < std::numeric_limits<qint16>::min() || *value > std::numeric_limits<qint16>::max())
+                return problem;
+            options.calibration[i] = qint16(*value);
+        }
+    }
+    return std::optional<velt::RobotPathOptions>(options);
+}
+
+} // namespace veltc
