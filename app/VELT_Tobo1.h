@@ -46,8 +46,8 @@ public:
     // The preview picture and the drawing of a path in progress.
     const Surface &surface() const { return surface_; }
     bool drawing() const { return runner_.isRunning(); }
-    // The step-by-step run (View menu).
-    const StepRunControls &stepRun() const { return *stepRun_; }
+    // The step-by-step run (View menu); the robot path tells it the robot's model and turtle.
+    StepRunControls &stepRun() const { return *stepRun_; }
 
     // Unsaved changes of the editor.
     bool modified() const { return ModifiedFlag; }

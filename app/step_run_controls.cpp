@@ -3,7 +3,8 @@
 #include "app_error.h"
 #include "preview_view.h"
 #include "program_editor.h"
-#include "robot_timing.h"
+#include "robot_path_picture.h"
+#include "robot_path_sink.h"
 #include "surface.h"
 
 #include <QActionGroup>
@@ -57,7 +58,6 @@ StepRunControls::StepRunControls(QMainWindow *window, ProgramEditor *editor, Pre
     , preview_(preview)
     , surface_(surface)
     , check_(std::move(check))
-    , calibration_(rcx::DefaultCalibration)
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && screen->refreshRate() > 0)
         runner_.setFrameMilliseconds(1000.0 / screen->refreshRate());
@@ -128,18 +128,31 @@ void StepRunControls::addTo(QMenu *menu)
         QAction *action = speeds->addAction(caption);
         action->setObjectName(name);
         action->setCheckable(true);
-        action->setChecked(model == model_);
+        action->setData(int(model));
         models->addAction(action);
+        models_ << action;
         const rcx::RobotModel chosen = model;
-        connect(action, &QAction::triggered, this, [this, chosen] { setRobot(chosen, calibration_); });
+        connect(action, &QAction::triggered, this, [this, chosen] {
+            RobotPathOptions options = robot_;
+            options.model = chosen;
+            setRobot(options);
+        });
     }
+    setRobot(robot_);
     updateItems();
 }
 
-void StepRunControls::setRobot(rcx::RobotModel model, const rcx::Calibration &calibration)
+void StepRunControls::setRobot(const RobotPathOptions &options)
 {
-    model_ = model;
-    calibration_ = calibration;
+    robot_ = options;
+    for (QAction *action : std::as_const(models_))
+        action->setChecked(action->data().toInt() == int(robot_.model));
+}
+
+void StepRunControls::showRobotTurtle(bool shown)
+{
+    robotTurtleShown_ = shown;
+    showStep();
 }
 
 void StepRunControls::StepRun1Click()
@@ -180,10 +193,18 @@ void StepRunControls::start(bool paused)
         return;
     entries_ = program->entries;
     editor_->setReadOnly(true);
-    // The robot's clock runs with the commands in the order they run, from the task's start.
-    auto clock = std::make_shared<rcx::RobotClock>(model_, calibration_);
-    runner_.start(std::make_unique<StepRun>(surface_, *program->list), [clock](const CommandEntry &entry) {
-        return clock->milliseconds(entry);
+    // The robot follows the commands in the order they run, from the task's start; its time for
+    // each is what "as fast as the robot" waits.
+    robotPath_ = std::make_shared<RobotPathSink>(*program->list, robot_);
+    auto run = std::make_unique<StepRun>(surface_, *program->list);
+    robotStart_ = QPointF(surface_.StartX(), surface_.StartY());
+    pixelsPerCentimetre_ = surface_.GridStep() / (10.0 * surface_.GridUnit());
+    runner_.start(std::move(run), [robot = robotPath_](const StepRun &step) {
+        const double before = robot->path().seconds();
+        // The robot path takes only the entry of a move.
+        robot->move(Move{step.entry(), {}, {}, false, std::nullopt});
+        robot->takeSteps();
+        return 1000 * (robot->path().seconds() - before);
     }, paused);
     updateItems();
 }
@@ -203,7 +224,15 @@ void StepRunControls::showStep()
         editor_->ensureCursorVisible();
     }
     const Turtle &t = surface_.turtle();
-    preview_->setTurtles({TurtleMark{QPointF(t.PosX, t.PosY), t.Heading, 2 * surface_.StartMarkerHalfSide(), {}}});
+    const int side = 2 * surface_.StartMarkerHalfSide();
+    std::vector<TurtleMark> turtles{TurtleMark{QPointF(t.PosX, t.PosY), t.Heading, side, {}}};
+    if (robotTurtleShown_ && robotPath_) {
+        // cm east and north of the start point, as pixels with y growing downwards.
+        const PathPoint &robot = robotPath_->path().robot();
+        turtles.push_back({robotStart_ + QPointF(robot.x, -robot.y) * pixelsPerCentimetre_, robot.heading,
+                           side, RobotPathColour});
+    }
+    preview_->setTurtles(std::move(turtles));
     showStatus();
 }
 
@@ -223,6 +252,7 @@ void StepRunControls::showStatus()
 
 void StepRunControls::ended(const QString &message)
 {
+    robotPath_.reset();
     editor_->setReadOnly(false);
     preview_->setTurtles({});
     window_->statusBar()->showMessage(message, EndedMessageMilliseconds);

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "checker.h"
-#include "parameters.h"
-#include "resident_programs.h"
+#include "robot_path.h"
 #include "step_runner.h"
 
 #include <QObject>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,6 +15,10 @@ class QAction;
 class QActionGroup;
 class QMainWindow;
 class QMenu;
+
+namespace velt {
+class RobotPathSink;
+}
 
 namespace velt {
 
@@ -55,9 +59,14 @@ public:
 
     bool isOn() const { return runner_.isOn(); }
     const StepRunner &runner() const { return runner_; }
-    // The model whose times "as fast as the robot" takes, with its calibration.
-    void setRobot(rcx::RobotModel model, const rcx::Calibration &calibration);
-    rcx::RobotModel robotModel() const { return model_; }
+    // The robot whose times "as fast as the robot" takes: its model (also chosen in the Speed
+    // menu), calibration and geometry. Takes effect at the next start.
+    void setRobot(const RobotPathOptions &options);
+    const RobotPathOptions &robot() const { return robot_; }
+    // With the robot path on, the robot's own turtle moves beside the preview's, where the
+    // robot path library puts it.
+    void showRobotTurtle(bool shown);
+    bool robotTurtleShown() const { return robotTurtleShown_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -80,8 +89,14 @@ private:
     CheckProgram check_;
     StepRunner runner_;
     std::vector<EditorSelection> entries_;
-    rcx::RobotModel model_ = rcx::RobotModel::Tobo1;
-    rcx::Calibration calibration_;
+    RobotPathOptions robot_;
+    bool robotTurtleShown_ = false;
+    // The robot's path of the run on, fed command by command; the start point and scale in
+    // pixels that it is drawn at.
+    std::shared_ptr<RobotPathSink> robotPath_;
+    QPointF robotStart_;
+    double pixelsPerCentimetre_ = 0;
+    QList<QAction *> models_;
     QAction *run_ = nullptr;
     QAction *pause_ = nullptr;
     QAction *stop_ = nullptr;

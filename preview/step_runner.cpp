@@ -107,7 +107,7 @@ bool StepRunner::runOneStep()
         end(!run_->cleared());
         return false;
     }
-    const double robot = robotTime_ ? robotTime_(run_->command()) : 0;
+    const double robot = robotTime_ ? robotTime_(*run_) : 0;
     const double factor = speedFactor(speed_);
     currentMilliseconds_ = factor == 0 ? frameMilliseconds_ : std::max(frameMilliseconds_, robot / factor);
     const QRect rect = run_->takeChangedRect();

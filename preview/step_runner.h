@@ -21,9 +21,9 @@ enum class StepSpeed { Robot, Twice, FiveTimes, TenTimes, Screen };
 class StepRunner : public QObject {
     Q_OBJECT
 public:
-    // The robot's time for a command in milliseconds, asked once per command in the order they
-    // run (the robot's heading depends on the commands before).
-    using RobotTime = std::function<double(const CommandEntry &)>;
+    // The robot's time in milliseconds for the command that the run has just run, asked once per
+    // command in the order they run (the robot's heading depends on the commands before).
+    using RobotTime = std::function<double(const StepRun &)>;
 
     explicit StepRunner(QObject *parent = nullptr);
     ~StepRunner() override;

@@ -3,6 +3,7 @@
 #include "path_drawing.h"
 #include "preview_view.h"
 #include "program_editor.h"
+#include "robot_path_picture.h"
 #include "start_up.h"
 #include "step_run_controls.h"
 #include "velt_application.h"
@@ -47,6 +48,9 @@ private slots:
     void waysOfEndingTheRun_data();
     void waysOfEndingTheRun();
     void aFailedCheckStartsNoRun();
+    void asFastAsTheChosenRobot_data();
+    void asFastAsTheChosenRobot();
+    void robotTurtleBesideWithTheRobotPathOn();
     void keysOfTheMenus_data();
     void keysOfTheMenus();
 
@@ -248,6 +252,91 @@ void TstStepRunWindow::aFailedCheckStartsNoRun()
     QVERIFY(!form()->stepRun().isOn());
     QVERIFY(!memo()->isReadOnly());
     QVERIFY(memo()->errorMark());
+}
+
+void TstStepRunWindow::asFastAsTheChosenRobot_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<double>("factor");
+
+    QTest::newRow("Tobo 1 as fast as the robot") << "SpeedTobo1" << "SpeedRobot1" << 1.0;
+    QTest::newRow("Tobo 2 as fast as the robot") << "SpeedTobo2" << "SpeedRobot1" << 1.0;
+    QTest::newRow("Tobo 2, 5 times") << "SpeedTobo2" << "SpeedFive1" << 5.0;
+    QTest::newRow("Tobo 1, 10 times") << "SpeedTobo1" << "SpeedTen1" << 10.0;
+}
+
+void TstStepRunWindow::asFastAsTheChosenRobot()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, speed);
+    QFETCH(double, factor);
+
+    item(model.toLatin1().constData())->trigger();
+    item(speed.toLatin1().constData())->trigger();
+    memo()->setPlainText("FORWARD 40 RIGHT 10 DIRECTION 190 MISSION BETA *");
+    // The robot's time of each command, from the robot path of the chosen model.
+    RobotPathOptions options = form()->stepRun().robot();
+    QCOMPARE(options.model, model == "SpeedTobo1" ? rcx::RobotModel::Tobo1 : rcx::RobotModel::Tobo2);
+    RobotPath robot(options);
+    QList<double> seconds;
+    const auto took = [&](const std::function<void()> &command) {
+        const double before = robot.seconds();
+        command();
+        seconds << robot.seconds() - before;
+    };
+    took([&] { robot.Forward(1, 40); });
+    took([&] { robot.Right(2, 10); });
+    took([&] { robot.Direction(3, 190); });
+    seconds << 0;  // MISSION: neither resident program has it
+    const double frame = form()->stepRun().runner().frameMilliseconds();
+    for (int k = 0; k < seconds.size(); ++k) {
+        key(Qt::Key_F10);
+        QCOMPARE(form()->stepRun().runner().currentMilliseconds(), std::max(frame, 1000 * seconds[k] / factor));
+    }
+    QVERIFY(seconds[0] > 1.0);  // 40 cm take two seconds and more on either model
+}
+
+void TstStepRunWindow::robotTurtleBesideWithTheRobotPathOn()
+{
+    memo()->setPlainText("REPEAT 36 [ FORWARD 5 RIGHT 10 ] *");
+    RobotPathOptions options;
+    options.model = rcx::RobotModel::Tobo2;
+    form()->stepRun().setRobot(options);
+    QVERIFY(item("SpeedTobo2")->isChecked());
+    auto *image1 = child<PreviewView>("Image1");
+
+    // Off: only the preview's turtle.
+    key(Qt::Key_F10);
+    QCOMPARE(image1->turtles().size(), std::size_t(1));
+    form()->stepRun().showRobotTurtle(true);
+    QCOMPARE(image1->turtles().size(), std::size_t(2));
+
+    RobotPath robot(options);
+    robot.Forward(2, 5);
+    for (int k = 0; k < 3; ++k) {
+        key(Qt::Key_F10);
+        if (k % 2 == 0)
+            robot.Right(3, 10);
+        else
+            robot.Forward(2, 5);
+    }
+    const TurtleMark &preview = image1->turtles().front();
+    const TurtleMark &beside = image1->turtles().back();
+    QCOMPARE(preview.heading, 20.0);
+    // Tobo 2 turns in whole impulses: 10 degrees become 7.2.
+    QCOMPARE(beside.heading, robot.robot().heading);
+    QVERIFY(qAbs(beside.heading - 14.4) < 0.5);
+    QCOMPARE(beside.tint, RobotPathColour);
+    const double pixelsPerCentimetre = form()->surface().GridStep() / 10.0;
+    QCOMPARE(beside.position, QPointF(form()->surface().StartX() + robot.robot().x * pixelsPerCentimetre,
+                                      form()->surface().StartY() - robot.robot().y * pixelsPerCentimetre));
+    QCOMPARE(beside.side, preview.side);
+
+    form()->stepRun().showRobotTurtle(false);
+    QCOMPARE(image1->turtles().size(), std::size_t(1));
+    key(Qt::Key_Escape);
+    QVERIFY(image1->turtles().empty());
 }
 
 void TstStepRunWindow::keysOfTheMenus_data()

@@ -259,7 +259,8 @@ void TestStepRun::speedAsTheRobotWithinAFrame()
     const auto list = compiled("FORWARD 10 RIGHT 90 FORWARD 30 LEFT 45 FORWARD 0 *");
     QVERIFY(list);
     // The robot's time of each command: 10 ms per cm, 4 ms per degree.
-    const auto robotTime = [](const CommandEntry &e) {
+    const auto robotTime = [](const StepRun &run) {
+        const CommandEntry &e = run.command();
         const double argument = std::abs(e.Argument.toDouble());
         return e.Code == u"F" ? 10 * argument : 4 * argument;
     };

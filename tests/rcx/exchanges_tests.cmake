@@ -9,7 +9,5 @@ velt_add_test(NAME tst_brick_dialogs
 # Runs the built veltc, so it must be built first.
 velt_add_test(NAME tst_veltc_ops SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_veltc_ops.cpp LIBS Qt6::Core)
 add_dependencies(tst_veltc_ops veltc)
-velt_add_test(NAME tst_robot_timing SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_robot_timing.cpp
-  LIBS velt_rcx_exchanges velt_brick)
 velt_add_test(NAME tst_resident_arithmetic SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_resident_arithmetic.cpp
   LIBS velt_rcx_exchanges)
