@@ -8,7 +8,9 @@
 #include "step_run_controls.h"
 #include "velt_application.h"
 
+#include <QFile>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -53,6 +55,7 @@ private slots:
     void robotTurtleBesideWithTheRobotPathOn();
     void keysOfTheMenus_data();
     void keysOfTheMenus();
+    void guideListsEveryKeyOfTheMenus();
 
 private:
     TFormVelt *form() const { return windows->FormVelt.get(); }
@@ -361,6 +364,27 @@ void TstStepRunWindow::keysOfTheMenus()
     QAction *action = this->item(item.toLatin1().constData());
     QVERIFY(action);
     QCOMPARE(action->shortcut().toString(QKeySequence::PortableText), keys);
+}
+
+void TstStepRunWindow::guideListsEveryKeyOfTheMenus()
+{
+    QFile file(qEnvironmentVariable("VELT_SOURCE_DIR") + "/app/resources/HELP1.txt");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString guide = QString::fromUtf8(file.readAll());
+    int keys = 0;
+    for (const QAction *action : form()->menuBar()->findChildren<QAction *>()) {
+        if (action->shortcut().isEmpty())
+            continue;
+        ++keys;
+        // "    F9          Test": the key, then the item's caption as the menu shows it.
+        const QString key = action->shortcut().toString(QKeySequence::PortableText);
+        QString caption = action->text();
+        caption.remove(u'&');
+        const QRegularExpression line("^    " + QRegularExpression::escape(key) + " +" + QRegularExpression::escape(caption),
+                                      QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+        QVERIFY2(line.match(guide).hasMatch(), qPrintable(key + " " + caption));
+    }
+    QVERIFY(keys >= 11);
 }
 
 int main(int argc, char **argv)
