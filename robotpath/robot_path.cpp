@@ -86,6 +86,16 @@ QString RobotTimeText(double seconds)
     return QStringLiteral("about %1 on the robot").arg(time);
 }
 
+QString PartingText(const RobotPath &path)
+{
+    const Parting parting = path.parting();
+    QString text = QStringLiteral("%1 ends %2 cm from the preview's end, %3.")
+                       .arg(RobotName(path.options().model), decimal(parting.endDistance), RobotTimeText(path.seconds()));
+    if (parting.responsible)
+        text += u' ' + parting.responsible->message;
+    return text;
+}
+
 RobotPath::RobotPath(const RobotPathOptions &options)
     : options_(options)
     , brick_(options.model, options.calibration)
