@@ -199,9 +199,10 @@ void TestRobotPath::partingText()
     QCOMPARE(PartingText(circle->path()),
              "Tobo 2 ends 57.4 cm from the preview's end, about 12 s on the robot. "
              "RIGHT 10: Tobo 2 turns in steps of 3.6 degrees and turns 7.2");
+    // 4 x (1.00 s for 20 cm + 0.90 s for 90 degrees) and 8 calls of 5 ms: 7.64 s.
     const auto square = RunProgram("REPEAT 4 [ FORWARD 20 RIGHT 90 ] *", Options(RobotModel::Tobo1));
     QVERIFY(square);
-    QCOMPARE(PartingText(square->path()), "Tobo 1 ends 0 cm from the preview's end, about 6 s on the robot.");
+    QCOMPARE(PartingText(square->path()), "Tobo 1 ends 0 cm from the preview's end, about 8 s on the robot.");
 }
 
 QTEST_GUILESS_MAIN(TestRobotPath)
