@@ -10,6 +10,7 @@
 #include "path_drawing.h"
 #include "preview_view.h"
 #include "probe.h"
+#include "robot_path_view.h"
 #include "spirit_view.h"
 #include "start_up.h"
 
@@ -164,6 +165,21 @@ TFormVelt::TFormVelt(QWidget *parent)
     // Escape stops a long drawing, wherever the focus is in the window.
     auto *stopDrawing = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(stopDrawing, &QShortcut::activated, &runner_, &PathRunner::stop);
+
+    // The robot's path follows the preview's once that is drawn.
+    robotPath_ = new RobotPathView(surface_, findChild<QMenu *>(QStringLiteral("Install1")), statusBar(), this);
+    connect(&runner_, &PathRunner::finished, this, [this] {
+        if (downloadable_)
+            RunGuarded([this] { robotPath_->draw(commandList_); });
+    });
+    connect(robotPath_, &RobotPathView::changed, Image1, &PreviewView::showChanged);
+    connect(robotPath_, &RobotPathView::commandChosen, this, [this](int entry) {
+        RunGuarded([&] { RobotPathMessageClick(entry); });
+    });
+    connect(stopDrawing, &QShortcut::activated, robotPath_, [this] {
+        if (robotPath_->drawing())
+            robotPath_->stop();
+    });
     connect(&spirit_, &rcx::TSpirit::OnDownloadDone, this, [this](int ErrorCode, int DownloadNo) {
         RunGuarded([&] { Spirit1DownloadDone(ErrorCode, DownloadNo); });
     });
@@ -177,6 +193,13 @@ void TFormVelt::reachWindows(const VeltWindows *windows)
     windows_ = windows;
     brickCommands_ = std::make_unique<rcx::BrickCommands>(
         spirit_, [this] { return ProbeBrick(); }, *windows->FormSlot, *windows->FormResetTobo1, this);
+    brickCommands_->installed = [this](rcx::RobotModel model) { robotPath_->installed(model); };
+    brickCommands_->calibrationKnown = [this](const rcx::Calibration &values) { robotPath_->calibrationKnown(values); };
+}
+
+void TFormVelt::keepSettingsIn(QSettings *settings)
+{
+    robotPath_->keepSettingsIn(settings);
 }
 
 void TFormVelt::createComponents()
@@ -347,6 +370,8 @@ void TFormVelt::resetPreview()
 
 void TFormVelt::showPreviewChange()
 {
+    // Every clearing of the picture ends here: the robot path went with it.
+    robotPath_->stop();
     Image1->update();
 }
 
@@ -358,6 +383,7 @@ void TFormVelt::showDrawingProgress(qint64 done, qint64 total)
 
 void TFormVelt::DrawPath()
 {
+    robotPath_->stop();
     runner_.start(::velt::DrawPath(surface_, commandList_));
 }
 
@@ -527,6 +553,7 @@ void TFormVelt::Button1Click()
     ListBox1->clear();
     checkedText_ = EditorText(Memo1);
     const TestResult result = TestProgram(checker_, checkedText_);
+    downloadable_ = result == TestResult::Passed;
     ListBox1->addItems(checker_.listing());
     // After error 32 the path is still drawn up to the negative count, as the pupil should see it.
     if (result != TestResult::TextRejected)
@@ -583,6 +610,16 @@ void TFormVelt::showCheckError(const CheckError &error)
                     QStringLiteral("Error : ") + error.message, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.exec();
+}
+
+void TFormVelt::RobotPathMessageClick(int entry)
+{
+    const Checker::CommandSpan span = checker_.commandSpan(entry);
+    QTextCursor cursor = Memo1->textCursor();
+    cursor.setPosition(ToEditorPosition(checkedText_, span.start));
+    cursor.setPosition(ToEditorPosition(checkedText_, span.start + span.length), QTextCursor::KeepAnchor);
+    Memo1->setTextCursor(cursor);
+    Memo1->setFocus();
 }
 
 void TFormVelt::Help1Click()

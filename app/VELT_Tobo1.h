@@ -18,10 +18,12 @@ class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QSettings;
 
 namespace velt {
 
 class PreviewView;
+class RobotPathView;
 struct VeltWindows;
 namespace rcx {
 class BrickCommands;
@@ -41,6 +43,11 @@ public:
 
     // An Open without the dialog, for a file named when the program is started (from the desktop).
     void OpenFile(const QString &path);
+
+    // Where the window keeps what it remembers between runs (the robot path's choice and the
+    // calibration); without it nothing is kept.
+    void keepSettingsIn(QSettings *settings);
+    RobotPathView &robotPath() { return *robotPath_; }
 
     // The preview picture and the drawing of a path in progress.
     const Surface &surface() const { return surface_; }
@@ -73,6 +80,7 @@ public:
     void Slot1Click();
     void Spirit1DownloadDone(int ErrorCode, int DownloadNo);
     void Help1Click();
+    void RobotPathMessageClick(int entry);
 
     // Draws the path of the checked program; a long one goes on drawing from the event loop.
     void DrawPath();
@@ -125,6 +133,8 @@ private:
 
     Surface surface_;
     PathRunner runner_;
+    bool downloadable_ = false;  // the last Test passed: the robot path can follow it
+    RobotPathView *robotPath_ = nullptr;
 
     rcx::TSpirit spirit_;
     const VeltWindows *windows_ = nullptr;
