@@ -196,9 +196,11 @@ void RobotPathView::finished()
     if (!sink_)
         return;
     const Parting parting = sink_->path().parting();
-    message_->setText(PartingText(sink_->path()));
+    const QString text = PartingText(sink_->path());
+    message_->setText(text);
     namedEntry_ = parting.responsible ? parting.responsible->entry : 0;
-    message_->setToolTip(namedEntry_ > 0 ? QStringLiteral("Click to select the command in the program") : QString());
+    // The whole text, also where the status bar is too narrow for it.
+    message_->setToolTip(namedEntry_ > 0 ? text + QStringLiteral("\nClick to select the command in the program.") : text);
     message_->setCursor(namedEntry_ > 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 

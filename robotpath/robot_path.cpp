@@ -89,11 +89,10 @@ QString RobotTimeText(double seconds)
 QString PartingText(const RobotPath &path)
 {
     const Parting parting = path.parting();
-    QString text = QStringLiteral("%1 ends %2 cm from the preview's end, %3.")
-                       .arg(RobotName(path.options().model), decimal(parting.endDistance), RobotTimeText(path.seconds()));
-    if (parting.responsible)
-        text += u' ' + parting.responsible->message;
-    return text;
+    const QString ends = QStringLiteral("%1 ends %2 cm from the preview's end, %3.")
+                             .arg(RobotName(path.options().model), decimal(parting.endDistance), RobotTimeText(path.seconds()));
+    // The command first: a narrow window's status bar shows the start of the text.
+    return parting.responsible ? parting.responsible->message + QStringLiteral(". ") + ends : ends;
 }
 
 RobotPath::RobotPath(const RobotPathOptions &options)

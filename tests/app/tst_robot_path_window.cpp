@@ -165,7 +165,7 @@ void TstRobotPathWindow::messageNamesTheCommandAClickSelects()
     trigger(qPrintable(robot));
     test(program);
     auto *label = child<QLabel>("RobotPathMessage");
-    QVERIFY2(label->text().endsWith(message), qPrintable(label->text()));
+    QVERIFY2(label->text().startsWith(message), qPrintable(label->text()));
     QVERIFY(label->isVisible());
     auto *memo = child<QPlainTextEdit>("Memo1");
     QTextCursor cursor = memo->textCursor();
@@ -234,7 +234,7 @@ void TstRobotPathWindow::settingsKeepChoiceAndCalibration()
     // The robot path follows the kept calibration: 300 impulses for 100 cm are 93.75 cm.
     windows_->FormVelt->show();
     test(QStringLiteral("FORWARD 100 *"));
-    QVERIFY2(child<QLabel>("RobotPathMessage")->text().endsWith(
+    QVERIFY2(child<QLabel>("RobotPathMessage")->text().startsWith(
                  QStringLiteral("FORWARD 100: with the calibration 30 for 10 cm, Tobo 2 drives 93.8 cm")),
              qPrintable(child<QLabel>("RobotPathMessage")->text()));
 }
