@@ -11,6 +11,7 @@
 #include "preview_view.h"
 #include "probe.h"
 #include "program_editor.h"
+#include "robot_path_view.h"
 #include "spirit_view.h"
 #include "start_up.h"
 #include "step_run_controls.h"
@@ -167,6 +168,21 @@ TFormVelt::TFormVelt(QWidget *parent)
     // Escape stops a long drawing and a step run, wherever the focus is in the window.
     auto *stopDrawing = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(stopDrawing, &QShortcut::activated, this, &TFormVelt::stopDrawing);
+
+    // The robot's path follows the preview's once that is drawn.
+    robotPath_ = new RobotPathView(surface_, findChild<QMenu *>(QStringLiteral("Install1")), statusBar(), this);
+    connect(&runner_, &PathRunner::finished, this, [this] {
+        if (downloadable_)
+            RunGuarded([this] { robotPath_->draw(commandList_); });
+    });
+    connect(robotPath_, &RobotPathView::changed, Image1, &PreviewView::showChanged);
+    connect(robotPath_, &RobotPathView::commandChosen, this, [this](int entry) {
+        RunGuarded([&] { RobotPathMessageClick(entry); });
+    });
+    connect(stopDrawing, &QShortcut::activated, robotPath_, [this] {
+        if (robotPath_->drawing())
+            robotPath_->stop();
+    });
     connect(&spirit_, &rcx::TSpirit::OnDownloadDone, this, [this](int ErrorCode, int DownloadNo) {
         RunGuarded([&] { Spirit1DownloadDone(ErrorCode, DownloadNo); });
     });
@@ -180,6 +196,13 @@ void TFormVelt::reachWindows(const VeltWindows *windows)
     windows_ = windows;
     brickCommands_ = std::make_unique<rcx::BrickCommands>(
         spirit_, [this] { return ProbeBrick(); }, *windows->FormSlot, *windows->FormResetTobo1, this);
+    brickCommands_->installed = [this](rcx::RobotModel model) { robotPath_->installed(model); };
+    brickCommands_->calibrationKnown = [this](const rcx::Calibration &values) { robotPath_->calibrationKnown(values); };
+}
+
+void TFormVelt::keepSettingsIn(QSettings *settings)
+{
+    robotPath_->keepSettingsIn(settings);
 }
 
 void TFormVelt::createComponents()
@@ -306,6 +329,14 @@ void TFormVelt::createStepRun()
     stepRun_ = new StepRunControls(this, Memo1, Image1, surface_, [this]() -> std::optional<StepRunControls::Program> {
         if (checkProgram() == TestResult::TextRejected)
             return std::nullopt;
+        // The run draws the preview's path only; the robot's is its turtle, when the robot path
+        // is on, and that robot's times set the pace. Otherwise the Speed menu's robot does.
+        robotPath_->stop();
+        RobotPathOptions robot = stepRun_->robot();
+        robot.model = robotPath_->robot().value_or(robot.model);
+        robot.calibration = robotPath_->calibration();
+        stepRun_->setRobot(robot);
+        stepRun_->showRobotTurtle(robotPath_->robot().has_value());
         StepRunControls::Program program{&commandList_, {}};
         for (int n = 1; n <= commandList_.CommandCount; ++n)
             program.entries.push_back(ToEditorSelection(checkedText_, checker_.commandSpan(n)));
@@ -375,6 +406,8 @@ void TFormVelt::resetPreview()
 
 void TFormVelt::showPreviewChange()
 {
+    // Every clearing of the picture ends here: the robot path went with it.
+    robotPath_->stop();
     Image1->update();
 }
 
@@ -386,6 +419,7 @@ void TFormVelt::showDrawingProgress(qint64 done, qint64 total)
 
 void TFormVelt::DrawPath()
 {
+    robotPath_->stop();
     runner_.start(::velt::DrawPath(surface_, commandList_));
 }
 
@@ -557,6 +591,7 @@ TestResult TFormVelt::checkProgram()
     ListBox1->clear();
     checkedText_ = EditorText(Memo1);
     const TestResult result = TestProgram(checker_, checkedText_);
+    downloadable_ = result == TestResult::Passed;
     ListBox1->addItems(checker_.listing());
     return result;
 }
@@ -619,6 +654,16 @@ void TFormVelt::showCheckError(const CheckError &error)
                     QStringLiteral("Error : ") + error.message, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.exec();
+}
+
+void TFormVelt::RobotPathMessageClick(int entry)
+{
+    const Checker::CommandSpan span = checker_.commandSpan(entry);
+    QTextCursor cursor = Memo1->textCursor();
+    cursor.setPosition(ToEditorPosition(checkedText_, span.start));
+    cursor.setPosition(ToEditorPosition(checkedText_, span.start + span.length), QTextCursor::KeepAnchor);
+    Memo1->setTextCursor(cursor);
+    Memo1->setFocus();
 }
 
 void TFormVelt::Help1Click()

@@ -17,12 +17,14 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class QSettings;
 
 namespace velt {
 
 class PreviewView;
 class ProgramEditor;
 class StepRunControls;
+class RobotPathView;
 struct VeltWindows;
 namespace rcx {
 class BrickCommands;
@@ -42,6 +44,11 @@ public:
 
     // An Open without the dialog, for a file named when the program is started (from the desktop).
     void OpenFile(const QString &path);
+
+    // Where the window keeps what it remembers between runs (the robot path's choice and the
+    // calibration); without it nothing is kept.
+    void keepSettingsIn(QSettings *settings);
+    RobotPathView &robotPath() { return *robotPath_; }
 
     // The preview picture and the drawing of a path in progress.
     const Surface &surface() const { return surface_; }
@@ -76,6 +83,7 @@ public:
     void Slot1Click();
     void Spirit1DownloadDone(int ErrorCode, int DownloadNo);
     void Help1Click();
+    void RobotPathMessageClick(int entry);
 
     // Draws the path of the checked program; a long one goes on drawing from the event loop.
     void DrawPath();
@@ -134,6 +142,8 @@ private:
     Surface surface_;
     PathRunner runner_;
     StepRunControls *stepRun_ = nullptr;
+    bool downloadable_ = false;  // the last Test passed: the robot path can follow it
+    RobotPathView *robotPath_ = nullptr;
 
     rcx::TSpirit spirit_;
     const VeltWindows *windows_ = nullptr;

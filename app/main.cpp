@@ -3,6 +3,7 @@
 #include "velt_application.h"
 
 #include <QFileInfo>
+#include <QSettings>
 #include <QTimer>
 
 #include <cstdio>
@@ -21,6 +22,8 @@ int main(int argc, char **argv)
     velt::InitialiseApplication();
     const std::unique_ptr<velt::VeltWindows> windows = velt::CreateWindows();
     velt::TFormVelt *FormVelt = windows->FormVelt.get();
+    QSettings settings(QStringLiteral("VELT"), QStringLiteral("VELT"));
+    FormVelt->keepSettingsIn(&settings);
     // The help window may still be open: the program ends with the main window, not the last one.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(FormVelt, &velt::TFormVelt::closed, &app, &QCoreApplication::quit);

@@ -102,13 +102,13 @@ void StepRunControls::addSpeed(QMenu *menu, QActionGroup *group, const QString &
 
 void StepRunControls::addTo(QMenu *menu)
 {
-    run_ = addItem(menu, QStringLiteral("StepRun1"), QStringLiteral("&Run step by step"),
+    run_ = addItem(menu, QStringLiteral("StepRun1"), QStringLiteral("Run step &by step"),
                    QKeySequence(Qt::Key_F5), &StepRunControls::StepRun1Click);
     pause_ = addItem(menu, QStringLiteral("StepPause1"), QStringLiteral("&Pause"),
                      QKeySequence(Qt::Key_F6), &StepRunControls::StepPause1Click);
-    addItem(menu, QStringLiteral("StepOne1"), QStringLiteral("One s&tep"), QKeySequence(Qt::Key_F10),
+    addItem(menu, QStringLiteral("StepOne1"), QStringLiteral("On&e step"), QKeySequence(Qt::Key_F10),
             &StepRunControls::StepOne1Click);
-    stop_ = addItem(menu, QStringLiteral("StepStop1"), QStringLiteral("Stop the step &run"),
+    stop_ = addItem(menu, QStringLiteral("StepStop1"), QStringLiteral("Stop the step r&un"),
                     QKeySequence(Qt::SHIFT | Qt::Key_F5), &StepRunControls::StepStop1Click);
 
     QMenu *speeds = menu->addMenu(QStringLiteral("Step &speed"));
@@ -263,7 +263,7 @@ void StepRunControls::updateItems()
 {
     if (!run_)
         return;
-    run_->setText(runner_.isPaused() ? QStringLiteral("&Continue the step run") : QStringLiteral("&Run step by step"));
+    run_->setText(runner_.isPaused() ? QStringLiteral("&Continue the step run") : QStringLiteral("Run step &by step"));
     pause_->setEnabled(runner_.isOn() && !runner_.isPaused());
     stop_->setEnabled(runner_.isOn());
 }

@@ -56,8 +56,11 @@ void BrickCommands::download(const CommandList &list)
 void BrickCommands::install(RobotModel model)
 {
     exclusively([&] {
-        if (probe())
-            RecordInstall(spirit_, model, formSlot_.slotInEffect());
+        if (!probe())
+            return;
+        RecordInstall(spirit_, model, formSlot_.slotInEffect());
+        if (installed)
+            installed(model);
     });
 }
 
@@ -65,7 +68,10 @@ void BrickCommands::editParameters()
 {
     exclusively([&] {
         if (probeBrick_()) {
-            formResetTobo1_.showBrickValues(ReadCalibration(spirit_));
+            const std::optional<Calibration> values = ReadCalibration(spirit_);
+            if (values && calibrationKnown)
+                calibrationKnown(*values);
+            formResetTobo1_.showBrickValues(values);
         } else {
             communicationProblem();
             formResetTobo1_.showBrickValues(std::nullopt);
@@ -77,8 +83,11 @@ void BrickCommands::editParameters()
             formResetTobo1_.putBackInputs();
             return;
         }
-        if (!WriteCalibration(spirit_, formResetTobo1_.inputValues()))
+        const Calibration values = formResetTobo1_.inputValues();
+        if (!WriteCalibration(spirit_, values))
             communicationProblem();
+        else if (calibrationKnown)
+            calibrationKnown(values);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "brick_operations.h"
 #include "command_list.h"
+#include "parameters.h"
 #include "resident_programs.h"
 
 #include <functional>
@@ -35,6 +36,12 @@ public:
     void chooseSlot();
     // A transfer's outcome (Spirit1DownloadDone), for every piece of a Download or an install.
     void downloadDone(qint16 errorCode, qint16 downloadNo);
+
+    // What the brick was last told or said of its robot: an install of a model (which also sets
+    // that model's two calibration values), and the four values read or written by the parameters
+    // exchange.
+    std::function<void(RobotModel model)> installed;
+    std::function<void(const Calibration &values)> calibrationKnown;
 
 private:
     // Runs one command unless another is still in the middle of its own exchange: the probe lets

@@ -86,6 +86,15 @@ QString RobotTimeText(double seconds)
     return QStringLiteral("about %1 on the robot").arg(time);
 }
 
+QString PartingText(const RobotPath &path)
+{
+    const Parting parting = path.parting();
+    const QString ends = QStringLiteral("%1 ends %2 cm from the preview's end, %3.")
+                             .arg(RobotName(path.options().model), decimal(parting.endDistance), RobotTimeText(path.seconds()));
+    // The command first: a narrow window's status bar shows the start of the text.
+    return parting.responsible ? parting.responsible->message + QStringLiteral(". ") + ends : ends;
+}
+
 RobotPath::RobotPath(const RobotPathOptions &options)
     : options_(options)
     , brick_(options.model, options.calibration)

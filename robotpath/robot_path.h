@@ -103,4 +103,10 @@ QString RobotName(rcx::RobotModel model);
 // "about 42 s on the robot", "about 3 min 20 s on the robot".
 QString RobotTimeText(double seconds);
 
+// What a pupil reads after Test: the command responsible when the paths part, how far the
+// robot's end is from the preview's, and the robot's time ("RIGHT 10: Tobo 2 turns in steps of
+// 3.6 degrees and turns 7.2. Tobo 2 ends 57.4 cm from the preview's end, about 12 s on the
+// robot.").
+QString PartingText(const RobotPath &path);
+
 } // namespace velt

@@ -167,7 +167,7 @@ void TstStepRunWindow::runPauseContinueToTheEnd()
     QVERIFY(!memo()->isReadOnly());
     QVERIFY(child<PreviewView>("Image1")->turtles().empty());
     QVERIFY(form()->surface().image() == testedPicture(*form(), Square));
-    QCOMPARE(item("StepRun1")->text(), QStringLiteral("&Run step by step"));
+    QCOMPARE(item("StepRun1")->text(), QStringLiteral("Run step &by step"));
 }
 
 void TstStepRunWindow::waysOfEndingTheRun_data()
@@ -303,20 +303,25 @@ void TstStepRunWindow::asFastAsTheChosenRobot()
 void TstStepRunWindow::robotTurtleBesideWithTheRobotPathOn()
 {
     memo()->setPlainText("REPEAT 36 [ FORWARD 5 RIGHT 10 ] *");
-    RobotPathOptions options;
-    options.model = rcx::RobotModel::Tobo2;
-    form()->stepRun().setRobot(options);
-    QVERIFY(item("SpeedTobo2")->isChecked());
     auto *image1 = child<PreviewView>("Image1");
 
-    // Off: only the preview's turtle.
+    // Robot path off: only the preview's turtle.
+    item("RobotPathNone")->trigger();
     key(Qt::Key_F10);
     QCOMPARE(image1->turtles().size(), std::size_t(1));
-    form()->stepRun().showRobotTurtle(true);
-    QCOMPARE(image1->turtles().size(), std::size_t(2));
+    key(Qt::Key_Escape);
 
+    // On for Tobo 2: its turtle beside, and its times for the pace.
+    item("RobotPathTobo2")->trigger();
+    QVERIFY(item("SpeedTobo1")->isChecked());
+    RobotPathOptions options;
+    options.model = rcx::RobotModel::Tobo2;
     RobotPath robot(options);
     robot.Forward(2, 5);
+    key(Qt::Key_F10);
+    QVERIFY(item("SpeedTobo2")->isChecked());
+    QCOMPARE(form()->stepRun().robot().model, rcx::RobotModel::Tobo2);
+    QCOMPARE(image1->turtles().size(), std::size_t(2));
     for (int k = 0; k < 3; ++k) {
         key(Qt::Key_F10);
         if (k % 2 == 0)

@@ -50,6 +50,7 @@ private slots:
     void robotTime();
     void robotTimeText_data();
     void robotTimeText();
+    void partingText();
 };
 
 void TestRobotPath::geometryIsTheVirtualRobots()
@@ -187,6 +188,21 @@ void TestRobotPath::robotTimeText()
     QFETCH(double, seconds);
     QFETCH(QString, text);
     QCOMPARE(RobotTimeText(seconds), text);
+}
+
+void TestRobotPath::partingText()
+{
+    const auto circle = RunProgram("REPEAT 36 [ FORWARD 5 RIGHT 10 ] *", Options(RobotModel::Tobo2));
+    QVERIFY(circle);
+    // 36 moves of 16 impulses (5 cm, 0.25 s) and 36 turns of 2 impulses (7.2 degrees, 0.072 s),
+    // each 1.8 ms late and 5 ms for its call: 12.1 s.
+    QCOMPARE(PartingText(circle->path()),
+             "RIGHT 10: Tobo 2 turns in steps of 3.6 degrees and turns 7.2. "
+             "Tobo 2 ends 57.4 cm from the preview's end, about 12 s on the robot.");
+    // 4 x (1.00 s for 20 cm + 0.90 s for 90 degrees) and 8 calls of 5 ms: 7.64 s.
+    const auto square = RunProgram("REPEAT 4 [ FORWARD 20 RIGHT 90 ] *", Options(RobotModel::Tobo1));
+    QVERIFY(square);
+    QCOMPARE(PartingText(square->path()), "Tobo 1 ends 0 cm from the preview's end, about 8 s on the robot.");
 }
 
 QTEST_GUILESS_MAIN(TestRobotPath)

@@ -1,0 +1,218 @@
+#include "robot_path_view.h"
+
+#include "surface.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QStatusBar>
+
+namespace velt {
+
+namespace {
+
+const QString ChoiceKey = QStringLiteral("robotPath/choice");
+const QString InstalledKey = QStringLiteral("robotPath/installed");
+const QString CalibrationKey = QStringLiteral("robotPath/calibration");
+
+QString modelName(rcx::RobotModel model)
+{
+    return model == rcx::RobotModel::Tobo1 ? QStringLiteral("tobo1") : QStringLiteral("tobo2");
+}
+
+std::optional<rcx::RobotModel> modelNamed(const QString &name)
+{
+    if (name == QLatin1String("tobo1"))
+        return rcx::RobotModel::Tobo1;
+    if (name == QLatin1String("tobo2"))
+        return rcx::RobotModel::Tobo2;
+    return std::nullopt;
+}
+
+} // namespace
+
+RobotPathMessage::RobotPathMessage(QWidget *parent)
+    : QLabel(parent)
+{
+}
+
+void RobotPathMessage::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+}
+
+RobotPathView::RobotPathView(Surface &surface, QMenu *viewMenu, QStatusBar *statusBar, QObject *parent)
+    : QObject(parent)
+    , surface_(surface)
+    , message_(new RobotPathMessage(statusBar))
+{
+    message_->setObjectName(QStringLiteral("RobotPathMessage"));
+    statusBar->addWidget(message_, 1);
+    connect(message_, &RobotPathMessage::clicked, this, [this] {
+        if (namedEntry_ > 0)
+            emit commandChosen(namedEntry_);
+    });
+
+    QMenu *menu = viewMenu->addMenu(QStringLiteral("&Robot path"));
+    menu->setObjectName(QStringLiteral("RobotPath1"));
+    choices_ = new QActionGroup(this);
+    auto addChoice = [&](const QString &objectName, const QString &caption, Choice choice) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(objectName);
+        action->setCheckable(true);
+        choices_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, choice] { choose(choice); });
+        return action;
+    };
+    none_ = addChoice(QStringLiteral("RobotPathNone"), QStringLiteral("&None"), Choice::None);
+    tobo1_ = addChoice(QStringLiteral("RobotPathTobo1"), QStringLiteral("Tobo &1"), Choice::Tobo1);
+    tobo2_ = addChoice(QStringLiteral("RobotPathTobo2"), QStringLiteral("Tobo &2"), Choice::Tobo2);
+    showChoice();
+
+    connect(&runner_, &PathRunner::progress, this, [this] { drawSteps(); });
+    connect(&runner_, &PathRunner::finished, this, &RobotPathView::finished);
+}
+
+RobotPathView::~RobotPathView() = default;
+
+void RobotPathView::keepSettingsIn(QSettings *settings)
+{
+    settings_ = settings;
+    const QString chosen = settings->value(ChoiceKey).toString();
+    if (chosen == QLatin1String("none"))
+        chosen_ = Choice::None;
+    else if (const auto model = modelNamed(chosen))
+        chosen_ = *model == rcx::RobotModel::Tobo1 ? Choice::Tobo1 : Choice::Tobo2;
+    installed_ = modelNamed(settings->value(InstalledKey).toString());
+    const QVariantList values = settings->value(CalibrationKey).toList();
+    if (values.size() == int(calibration_.size())) {
+        for (std::size_t i = 0; i < calibration_.size(); ++i)
+            calibration_[i] = qint16(values[int(i)].toInt());
+    }
+    showChoice();
+}
+
+void RobotPathView::save() const
+{
+    if (!settings_)
+        return;
+    if (chosen_) {
+        static const char *const names[] = {"none", "tobo1", "tobo2"};
+        settings_->setValue(ChoiceKey, QString::fromLatin1(names[int(*chosen_)]));
+    }
+    if (installed_)
+        settings_->setValue(InstalledKey, modelName(*installed_));
+    QVariantList values;
+    for (qint16 value : calibration_)
+        values.append(int(value));
+    settings_->setValue(CalibrationKey, values);
+}
+
+RobotPathView::Choice RobotPathView::effectiveChoice() const
+{
+    if (chosen_)
+        return *chosen_;
+    if (installed_)
+        return *installed_ == rcx::RobotModel::Tobo1 ? Choice::Tobo1 : Choice::Tobo2;
+    return Choice::None;
+}
+
+std::optional<rcx::RobotModel> RobotPathView::robot() const
+{
+    switch (effectiveChoice()) {
+    case Choice::Tobo1:
+        return rcx::RobotModel::Tobo1;
+    case Choice::Tobo2:
+        return rcx::RobotModel::Tobo2;
+    case Choice::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+void RobotPathView::showChoice()
+{
+    const Choice choice = effectiveChoice();
+    (choice == Choice::None ? none_ : choice == Choice::Tobo1 ? tobo1_ : tobo2_)->setChecked(true);
+}
+
+void RobotPathView::choose(Choice choice)
+{
+    chosen_ = choice;
+    save();
+    showChoice();
+}
+
+void RobotPathView::installed(rcx::RobotModel model)
+{
+    installed_ = model;
+    const std::size_t first = model == rcx::RobotModel::Tobo1 ? 0 : 2;
+    calibration_[first] = rcx::InstalledCalibration[first];
+    calibration_[first + 1] = rcx::InstalledCalibration[first + 1];
+    save();
+    showChoice();
+}
+
+void RobotPathView::calibrationKnown(const rcx::Calibration &values)
+{
+    calibration_ = values;
+    save();
+}
+
+void RobotPathView::draw(const CommandList &list)
+{
+    stop();
+    const auto model = robot();
+    if (!model)
+        return;
+    RobotPathOptions options;
+    options.model = *model;
+    options.calibration = calibration_;
+    sink_ = std::make_unique<RobotPathSink>(list, options);
+    picture_ = std::make_unique<RobotPathPicture>(surface_);
+    message_->setText(QStringLiteral("%1: following the path ...").arg(RobotName(*model)));
+    runner_.start(TraceRobotPath(list, *sink_));
+}
+
+void RobotPathView::drawSteps()
+{
+    if (!picture_)
+        return;
+    if (!picture_->draw(sink_->takeSteps())) {
+        stop();
+        return;
+    }
+    const QRect rect = picture_->takeChangedRect();
+    if (!rect.isEmpty())
+        emit changed(rect);
+}
+
+void RobotPathView::finished()
+{
+    drawSteps();
+    if (!sink_)
+        return;
+    const Parting parting = sink_->path().parting();
+    const QString text = PartingText(sink_->path());
+    message_->setText(text);
+    namedEntry_ = parting.responsible ? parting.responsible->entry : 0;
+    // The whole text, also where the status bar is too narrow for it.
+    message_->setToolTip(namedEntry_ > 0 ? text + QStringLiteral("\nClick to select the command in the program.") : text);
+    message_->setCursor(namedEntry_ > 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void RobotPathView::stop()
+{
+    runner_.stop();
+    sink_.reset();
+    picture_.reset();
+    namedEntry_ = 0;
+    message_->clear();
+    message_->setToolTip(QString());
+    message_->unsetCursor();
+}
+
+} // namespace velt

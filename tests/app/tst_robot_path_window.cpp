@@ -1,0 +1,277 @@
+#include "Reset_Tobo1.h"
+#include "VELT_Tobo1.h"
+#include "dialog_answerer.h"
+#include "path_drawing.h"
+#include "robot_path_view.h"
+#include "start_up.h"
+#include "velt_application.h"
+#include "virtual_brick_process.h"
+
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+// View > Robot path on the real main window: the picture Test leaves with the robot path off and
+// on, the status message and the command a click on it selects, the choice that follows the
+// install, what the settings keep, and the hooks from the brick commands against velt-brick.
+
+using namespace velt;
+
+Q_DECLARE_METATYPE(rcx::Calibration)
+
+class TstRobotPathWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void pictureUnchangedWithTheRobotPathOff();
+    void robotPathDrawnOverThePreviewsPath();
+    void messageNamesTheCommandAClickSelects_data();
+    void messageNamesTheCommandAClickSelects();
+    void clearingThePictureClearsTheMessage();
+    void choiceFollowsTheInstallUntilChosen();
+    void settingsKeepChoiceAndCalibration();
+    void installAndParametersOnTheBrickReachTheRobotPath();
+
+private:
+    template <class T>
+    T *child(const char *name) const
+    {
+        return windows_->FormVelt->findChild<T *>(QString::fromLatin1(name));
+    }
+    void trigger(const char *action) const { child<QAction>(action)->trigger(); }
+    void test(const QString &program) const
+    {
+        child<QPlainTextEdit>("Memo1")->setPlainText(program);
+        QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
+        QTRY_VERIFY(!windows_->FormVelt->drawing() && !windows_->FormVelt->robotPath().drawing());
+    }
+    // The picture Test draws without the robot, on a surface of the same size.
+    QImage previewAlone(const QString &program) const;
+    static int robotPixels(const QImage &image);
+
+    std::unique_ptr<VeltWindows> windows_;
+};
+
+void TstRobotPathWindow::init()
+{
+    windows_ = CreateWindows();
+    windows_->FormVelt->show();
+    QVERIFY(QTest::qWaitForWindowExposed(windows_->FormVelt.get()));
+}
+
+void TstRobotPathWindow::cleanup()
+{
+    windows_.reset();
+}
+
+QImage TstRobotPathWindow::previewAlone(const QString &program) const
+{
+    CommandList list;
+    Checker checker(list);
+    if (TestProgram(checker, program) == TestResult::TextRejected)
+        return {};
+    Surface surface;
+    surface.paint(windows_->FormVelt->surface().area());
+    DrawPath(surface, list)->finish();
+    return surface.image();
+}
+
+int TstRobotPathWindow::robotPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == RobotPathColour;
+    }
+    return count;
+}
+
+void TstRobotPathWindow::pictureUnchangedWithTheRobotPathOff()
+{
+    QVERIFY(child<QAction>("RobotPathNone")->isChecked());
+    const QString program = QStringLiteral("REPEAT 36 [ FORWARD 5 RIGHT 10 ] MISSION BETA *");
+    test(program);
+    QCOMPARE(windows_->FormVelt->surface().image(), previewAlone(program));
+    QCOMPARE(child<QLabel>("RobotPathMessage")->text(), QString());
+}
+
+// Over the navy path, in its own colour; where Tobo 1 drives the preview's path exactly, the navy
+// path still shows on both sides of the robot's narrower line.
+void TstRobotPathWindow::robotPathDrawnOverThePreviewsPath()
+{
+    const QString program = QStringLiteral("REPEAT 4 [ FORWARD 20 RIGHT 90 ] *");
+    trigger("RobotPathTobo1");
+    test(program);
+    const QImage drawn = windows_->FormVelt->surface().image();
+    const QImage alone = previewAlone(program);
+    QVERIFY(robotPixels(drawn) > 0);
+    QCOMPARE(robotPixels(alone), 0);
+    // Every robot pixel lies on the preview's navy line of three pixels: the robot path is its middle.
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixelColor(x, y) == RobotPathColour)
+                QCOMPARE(alone.pixelColor(x, y), QColor(0, 0, 128));
+            else
+                QCOMPARE(drawn.pixel(x, y), alone.pixel(x, y));
+        }
+    }
+
+    // Tobo 2's circle of 7.2-degree turns leaves the preview's circle.
+    trigger("RobotPathTobo2");
+    const QString circle = QStringLiteral("REPEAT 36 [ FORWARD 5 RIGHT 10 ] *");
+    test(circle);
+    const QImage circles = windows_->FormVelt->surface().image();
+    const QImage circleAlone = previewAlone(circle);
+    int apart = 0;
+    for (int y = 0; y < circles.height(); ++y) {
+        for (int x = 0; x < circles.width(); ++x)
+            apart += circles.pixelColor(x, y) == RobotPathColour && circleAlone.pixelColor(x, y) != QColor(0, 0, 128);
+    }
+    QVERIFY2(apart > 100, qPrintable(QString::number(apart)));
+}
+
+void TstRobotPathWindow::messageNamesTheCommandAClickSelects_data()
+{
+    QTest::addColumn<QString>("robot");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("selected");  // after a click on the message; empty: nothing selected
+
+    QTest::newRow("Tobo 2's small turns") << "RobotPathTobo2" << "FORWARD 10\nREPEAT 36 [ FORWARD 5\n  RIGHT 10 ] *"
+                                          << "RIGHT 10: Tobo 2 turns in steps of 3.6 degrees and turns 7.2" << "RIGHT 10";
+    QTest::newRow("Tobo 1's overflow")
+        << "RobotPathTobo1" << "FORWARD 10 RIGHT 90\nFORWARD 700 *"
+        << "FORWARD 700: too far for one move, Tobo 1 drives 610.6 cm backwards; split it into two moves" << "FORWARD 700";
+    QTest::newRow("a compass word") << "RobotPathTobo2" << "DIRECTION NW FORWARD 100 *"
+                                    << "DIRECTION 315: Tobo 2 turns in steps of 3.6 degrees and turns 43.2 of the 45 it needs"
+                                    << "DIRECTION NW";
+    QTest::newRow("the square names nothing") << "RobotPathTobo1" << "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *"
+                                              << "Tobo 1 ends 0 cm from the preview's end, about 8 s on the robot." << "";
+}
+
+void TstRobotPathWindow::messageNamesTheCommandAClickSelects()
+{
+    QFETCH(QString, robot);
+    QFETCH(QString, program);
+    QFETCH(QString, message);
+    QFETCH(QString, selected);
+
+    trigger(qPrintable(robot));
+    test(program);
+    auto *label = child<QLabel>("RobotPathMessage");
+    QVERIFY2(label->text().startsWith(message), qPrintable(label->text()));
+    QVERIFY(label->isVisible());
+    auto *memo = child<QPlainTextEdit>("Memo1");
+    QTextCursor cursor = memo->textCursor();
+    cursor.clearSelection();
+    memo->setTextCursor(cursor);
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(memo->textCursor().selectedText(), selected);
+    if (!selected.isEmpty())
+        QCOMPARE(windows_->FormVelt->focusWidget(), memo);
+}
+
+void TstRobotPathWindow::clearingThePictureClearsTheMessage()
+{
+    trigger("RobotPathTobo2");
+    test(QStringLiteral("REPEAT 36 [ FORWARD 5 RIGHT 10 ] *"));
+    auto *label = child<QLabel>("RobotPathMessage");
+    QVERIFY(!label->text().isEmpty());
+    trigger("Zoomout");
+    QCOMPARE(label->text(), QString());
+    QCOMPARE(robotPixels(windows_->FormVelt->surface().image()), 0);
+    // A negative count: Test draws the path up to it, but the robot gets nothing to drive.
+    DialogAnswerer answerer;
+    answerer.queue(DialogAnswerer::click(QMessageBox::Ok));
+    test(QStringLiteral("FORWARD 10 REPEAT -1 [ FORWARD 10 ] *"));
+    QCOMPARE(answerer.seenNames(), QStringList({"ErrorBox"}));
+    QCOMPARE(label->text(), QString());
+    QCOMPARE(robotPixels(windows_->FormVelt->surface().image()), 0);
+}
+
+void TstRobotPathWindow::choiceFollowsTheInstallUntilChosen()
+{
+    RobotPathView &view = windows_->FormVelt->robotPath();
+    QCOMPARE(view.robot(), std::nullopt);
+    view.installed(rcx::RobotModel::Tobo2);
+    QCOMPARE(view.robot(), rcx::RobotModel::Tobo2);
+    QVERIFY(child<QAction>("RobotPathTobo2")->isChecked());
+    view.installed(rcx::RobotModel::Tobo1);
+    QVERIFY(child<QAction>("RobotPathTobo1")->isChecked());
+    trigger("RobotPathNone");
+    view.installed(rcx::RobotModel::Tobo2);
+    QCOMPARE(view.robot(), std::nullopt);
+    QVERIFY(child<QAction>("RobotPathNone")->isChecked());
+    // An install resets its own model's two values, as on the brick.
+    view.calibrationKnown({60, 80, 40, 20});
+    view.installed(rcx::RobotModel::Tobo1);
+    QCOMPARE(view.calibration(), (rcx::Calibration{50, 90, 40, 20}));
+}
+
+void TstRobotPathWindow::settingsKeepChoiceAndCalibration()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("velt.conf"));
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        windows_->FormVelt->keepSettingsIn(&settings);
+        trigger("RobotPathTobo2");
+        windows_->FormVelt->robotPath().calibrationKnown({48, 92, 30, 27});
+    }
+    windows_ = CreateWindows();
+    QSettings settings(file, QSettings::IniFormat);
+    windows_->FormVelt->keepSettingsIn(&settings);
+    QCOMPARE(windows_->FormVelt->robotPath().robot(), rcx::RobotModel::Tobo2);
+    QVERIFY(child<QAction>("RobotPathTobo2")->isChecked());
+    QCOMPARE(windows_->FormVelt->robotPath().calibration(), (rcx::Calibration{48, 92, 30, 27}));
+    // The robot path follows the kept calibration: 300 impulses for 100 cm are 93.75 cm.
+    windows_->FormVelt->show();
+    test(QStringLiteral("FORWARD 100 *"));
+    QVERIFY2(child<QLabel>("RobotPathMessage")->text().startsWith(
+                 QStringLiteral("FORWARD 100: with the calibration 30 for 10 cm, Tobo 2 drives 93.8 cm")),
+             qPrintable(child<QLabel>("RobotPathMessage")->text()));
+}
+
+void TstRobotPathWindow::installAndParametersOnTheBrickReachTheRobotPath()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    VirtualBrickProcess brick(QDir(folder.path()).filePath(QStringLiteral("brick")));
+    QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0")}));
+    qputenv("VELT_COM1", brick.linkPath().toLocal8Bit());
+    for (int port = 2; port <= 4; ++port)
+        qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(port)), QDir(folder.path()).filePath("nothing").toLocal8Bit());
+
+    trigger("Hauptprogramm2");
+    QCOMPARE(windows_->FormVelt->robotPath().robot(), rcx::RobotModel::Tobo2);
+
+    DialogAnswerer answerer;
+    answerer.queue([](QWidget *dialog) {
+        auto *parameters = qobject_cast<rcx::TFormResetTobo1 *>(dialog);
+        QVERIFY(parameters);
+        // The brick's values, read when the dialog opened.
+        QCOMPARE(parameters->Edit7->text(), QStringLiteral("32"));
+        parameters->Edit1->setText(QStringLiteral("55"));
+        parameters->Edit3->setText(QStringLiteral("35"));
+        parameters->Button1->click();
+    });
+    trigger("Parameter1");
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(windows_->FormVelt->robotPath().calibration(), (rcx::Calibration{55, 90, 35, 25}));
+}
+
+int main(int argc, char **argv)
+{
+    VeltApplication app(argc, argv);
+    TstRobotPathWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_robot_path_window.moc"
