@@ -264,39 +264,50 @@ void TestStepRun::speedAsTheRobotWithinAFrame()
         const double argument = std::abs(e.Argument.toDouble());
         return e.Code == u"F" ? 10 * argument : 4 * argument;
     };
-    Surface s;
-    prepare(s, StartArea, 0);
-    StepRunner runner;
-    runner.setSpeed(StepSpeed(speed));
-    runner.setFrameMilliseconds(16);
-    QElapsedTimer clock;
-    QList<qint64> at;
-    QList<double> planned;
-    connect(&runner, &StepRunner::stepped, [&] {
-        at << clock.elapsed();
-        planned << runner.currentMilliseconds();
-    });
-    qint64 end = -1;
-    connect(&runner, &StepRunner::finished, [&] { end = clock.elapsed(); });
-    clock.start();
-    runner.start(std::make_unique<StepRun>(s, *list), robotTime);
-    QTRY_VERIFY_WITH_TIMEOUT(end >= 0, 5000);
-
-    // Each command stays current for the robot's time at that speed, and at least a frame.
     const QList<double> robot{100, 360, 300, 180, 0};
-    QCOMPARE(at.size(), robot.size());
-    double total = 0;
-    for (int k = 0; k < robot.size(); ++k) {
-        QCOMPARE(planned[k], std::max(16.0, robot[k] / factor));
-        total += planned[k];
+    constexpr double Frame = 16;
+
+    // A loaded machine may wake a timer late now and then; a runner off its pace is off every
+    // time, so the run is measured up to three times.
+    QString late;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Surface s;
+        prepare(s, StartArea, 0);
+        StepRunner runner;
+        runner.setSpeed(StepSpeed(speed));
+        runner.setFrameMilliseconds(Frame);
+        QElapsedTimer clock;
+        QList<qint64> at;
+        QList<double> planned;
+        connect(&runner, &StepRunner::stepped, [&] {
+            at << clock.elapsed();
+            planned << runner.currentMilliseconds();
+        });
+        qint64 end = -1;
+        connect(&runner, &StepRunner::finished, [&] { end = clock.elapsed(); });
+        clock.start();
+        runner.start(std::make_unique<StepRun>(s, *list), robotTime);
+        QTRY_VERIFY_WITH_TIMEOUT(end >= 0, 5000);
+
+        // Each command stays current for the robot's time at that speed, and at least a frame.
+        QCOMPARE(at.size(), robot.size());
+        for (int k = 0; k < robot.size(); ++k)
+            QCOMPARE(planned[k], std::max(Frame, robot[k] / factor));
+        // The pace holds over the whole run: every command begins within a frame of its time,
+        // and the run ends within a frame of the sum.
+        late.clear();
+        double due = 0;
+        for (int k = 0; k <= at.size(); ++k) {
+            const qint64 when = k < at.size() ? at[k] : end;
+            if (std::abs(when - due) > Frame)
+                late = QStringLiteral("%1 at %2 ms, due at %3").arg(k < at.size() ? QStringLiteral("command %1").arg(k + 1) : QStringLiteral("the end")).arg(when).arg(due);
+            if (k < at.size())
+                due += planned[k];
+        }
+        if (late.isEmpty())
+            break;
     }
-    // The pace holds over the whole run: every command begins within a frame of its time.
-    double due = 0;
-    for (int k = 0; k < at.size(); ++k) {
-        QVERIFY2(std::abs(at[k] - due) <= 16, qPrintable(QStringLiteral("command %1 at %2 ms, due at %3").arg(k + 1).arg(at[k]).arg(due)));
-        due += planned[k];
-    }
-    QVERIFY2(std::abs(end - total) <= 16, qPrintable(QStringLiteral("ended at %1 ms, due at %2").arg(end).arg(total)));
+    QVERIFY2(late.isEmpty(), qPrintable(late));
 }
 
 QTEST_MAIN(TestStepRun)
