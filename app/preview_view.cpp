@@ -36,17 +36,17 @@ void PreviewView::setTurtles(std::vector<TurtleMark> turtles)
 
 namespace {
 
+// The start marker, or with a tint only its arrow, in that colour, on nothing: a second turtle
+// over the first leaves the first in sight.
 QImage tinted(const QColor &tint)
 {
     QImage picture = StartMarkerPicture().convertToFormat(QImage::Format_ARGB32);
     if (!tint.isValid())
         return picture;
-    const QRgb lime = qRgb(0, 255, 0);
+    const QRgb arrow = qRgb(255, 0, 0);
     for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            if ((picture.pixel(x, y) & 0xFFFFFF) == (lime & 0xFFFFFF))
-                picture.setPixel(x, y, tint.rgb());
-        }
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, picture.pixel(x, y) == arrow ? tint.rgb() : qRgba(0, 0, 0, 0));
     }
     return picture;
 }

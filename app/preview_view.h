@@ -15,7 +15,7 @@ struct TurtleMark {
     QPointF position;
     double heading = 0;
     int side = 4;
-    QColor tint;  // invalid: the marker's own colours; else the arrow's field in this colour
+    QColor tint;  // invalid: the marker as it is; else only its arrow, in this colour
 };
 
 // The image control Image1: shows the preview bitmap at its natural size with its top-left pixel

@@ -36,7 +36,8 @@ bool isEdit(const QKeyEvent *key)
     if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)
         return true;
     const QString text = key->text();
-    return !text.isEmpty() && (text.front().isPrint() || text.front() == u'\t')
+    // Tab moves the focus out of the editor: no edit.
+    return !text.isEmpty() && text.front().isPrint()
            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
@@ -178,7 +179,7 @@ void StepRunControls::StepOne1Click()
 
 void StepRunControls::StepStop1Click()
 {
-    runner_.stop();
+    end();
 }
 
 void StepRunControls::end()
