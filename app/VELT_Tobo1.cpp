@@ -326,22 +326,25 @@ void TFormVelt::createMenu()
 
 void TFormVelt::createStepRun()
 {
-    stepRun_ = new StepRunControls(this, Memo1, Image1, surface_, [this]() -> std::optional<StepRunControls::Program> {
-        if (checkProgram() == TestResult::TextRejected)
-            return std::nullopt;
-        // The run draws the preview's path only; the robot's is its turtle, when the robot path
-        // is on, and that robot's times set the pace. Otherwise the Speed menu's robot does.
-        robotPath_->stop();
-        RobotPathOptions robot = stepRun_->robot();
-        robot.model = robotPath_->robot().value_or(robot.model);
-        robot.calibration = robotPath_->calibration();
-        stepRun_->setRobot(robot);
-        stepRun_->showRobotTurtle(robotPath_->robot().has_value());
-        StepRunControls::Program program{&commandList_, {}};
-        for (int n = 1; n <= commandList_.CommandCount; ++n)
-            program.entries.push_back(ToEditorSelection(checkedText_, checker_.commandSpan(n)));
-        return program;
-    });
+    stepRun_ = new StepRunControls(this, Memo1, Image1, surface_, [this] { return checkForStepRun(); });
+}
+
+std::optional<StepRunControls::Program> TFormVelt::checkForStepRun()
+{
+    if (checkProgram() == TestResult::TextRejected)
+        return std::nullopt;
+    // The run draws the preview's path only; the robot's is its turtle, when the robot path is on,
+    // and that robot's times set the pace. Otherwise the Speed menu's robot does.
+    robotPath_->stop();
+    RobotPathOptions robot = stepRun_->robot();
+    robot.model = robotPath_->robot().value_or(robot.model);
+    robot.calibration = robotPath_->calibration();
+    stepRun_->setRobot(robot);
+    stepRun_->showRobotTurtle(robotPath_->robot().has_value());
+    StepRunControls::Program program{&commandList_, {}};
+    for (int n = 1; n <= commandList_.CommandCount; ++n)
+        program.entries.push_back(ToEditorSelection(checkedText_, checker_.commandSpan(n)));
+    return program;
 }
 
 void TFormVelt::FormCreate()

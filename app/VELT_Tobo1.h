@@ -5,6 +5,7 @@
 #include "command_list.h"
 #include "path_runner.h"
 #include "program_text.h"
+#include "step_run_controls.h"
 #include "surface.h"
 
 #include <QMainWindow>
@@ -23,7 +24,6 @@ namespace velt {
 
 class PreviewView;
 class ProgramEditor;
-class StepRunControls;
 class RobotPathView;
 struct VeltWindows;
 namespace rcx {
@@ -114,6 +114,8 @@ private:
     void stopDrawing();
     // Test's check of the editor's text, without drawing.
     TestResult checkProgram();
+    // The check before a step run, and what the run starts from.
+    std::optional<StepRunControls::Program> checkForStepRun();
     void showPreviewChange();
     void showDrawingProgress(qint64 done, qint64 total);
 
