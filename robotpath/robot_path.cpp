@@ -113,7 +113,7 @@ RobotPath::Effect &RobotPath::effect(int entry)
 
 void RobotPath::record(const RobotStep &step)
 {
-    seconds_ += CallSeconds + step.seconds;
+    seconds_ += CallSeconds(options_.model) + step.seconds;
     ++commands_;
 }
 

@@ -4,6 +4,7 @@
 #include "command_list.h"
 #include "checker.h"
 #include "resident_arithmetic.h"
+#include "robot_path_sink.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -13,7 +14,8 @@
 
 // The robot path that veltc path --robot predicts, held against the path the virtual robot
 // drives: the resident program installed into a slot of velt-brick, the calibration set, the
-// program downloaded and run. After every movement command (one switching off of both motors),
+// program downloaded and run, and the robot's time against the time the downloaded task ran.
+// After every movement command (one switching off of both motors),
 // the robot must stand within 1 cm plus 5 cm for every 100 cm driven so far of the prediction,
 // and face within 0.5 degree plus 0.3 degree for every turn so far: the virtual robot runs a few
 // instructions past each count before its motors stop.
@@ -81,6 +83,38 @@ QList<Pose> DrivenAfterEachCommand(VirtualBrickProcess &brick)
         driven.append(at);
     }
     return driven;
+}
+
+// How long task 1 ran on the brick's clock, in seconds, from the events printed so far.
+double TaskSeconds(const VirtualBrickProcess &brick)
+{
+    static const QRegularExpression taskLine(QStringLiteral("^\\s*(\\S+) s  task  task 1 (started|ended)$"));
+    double started = 0;
+    double ended = 0;
+    for (const QString &line : brick.lines()) {
+        if (const auto m = taskLine.match(line); m.hasMatch())
+            (m.captured(2) == QLatin1String("started") ? started : ended) = m.captured(1).toDouble();
+    }
+    return ended - started;
+}
+
+// The robot's time that the robot path gives for a program.
+double PredictedSeconds(const QString &program, const QString &model, const QString &calibration)
+{
+    velt::CommandList list;
+    velt::Checker checker(list);
+    if (velt::TestProgram(checker, program) != velt::TestResult::Passed)
+        return -1;
+    velt::RobotPathOptions options;
+    options.model = model == QLatin1String("tobo1") ? velt::rcx::RobotModel::Tobo1 : velt::rcx::RobotModel::Tobo2;
+    if (!calibration.isEmpty()) {
+        const QStringList parts = calibration.split(u',');
+        for (int i = 0; i < 4; ++i)
+            options.calibration[i] = qint16(parts[i].toInt());
+    }
+    velt::RobotPathSink sink(list, options);
+    velt::TraceRobotPath(list, sink)->finish();
+    return sink.path().seconds();
 }
 
 // The brick's variables after the run, from "vars".
@@ -212,6 +246,11 @@ void TestRobotPathDriven::predictionMatchesTheDrivenPath()
         QVERIFY2(off <= 1.0 + 0.05 * distance, qPrintable(at));
         QVERIFY2(turnedOff <= 0.5 + 0.3 * turns, qPrintable(at));
     }
+    // The robot's time, which Test shows: the motors' and each call's own.
+    const double seconds = TaskSeconds(brick);
+    const double predictedSeconds = PredictedSeconds(program, model, calibration);
+    QVERIFY2(std::fabs(predictedSeconds - seconds) <= 0.05 + 0.02 * seconds,
+             qPrintable(QStringLiteral("predicted %1 s, the brick ran %2 s").arg(predictedSeconds).arg(seconds)));
 }
 
 void TestRobotPathDriven::sixteenBitArithmeticAsTheBrickHasIt_data()
