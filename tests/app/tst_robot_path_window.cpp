@@ -245,9 +245,7 @@ void TstRobotPathWindow::installAndParametersOnTheBrickReachTheRobotPath()
     QVERIFY(folder.isValid());
     VirtualBrickProcess brick(QDir(folder.path()).filePath(QStringLiteral("brick")));
     QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0")}));
-    qputenv("VELT_COM1", brick.linkPath().toLocal8Bit());
-    for (int port = 2; port <= 4; ++port)
-        qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(port)), QDir(folder.path()).filePath("nothing").toLocal8Bit());
+    brick.pointPortsHere();
 
     trigger("Hauptprogramm2");
     QCOMPARE(windows_->FormVelt->robotPath().robot(), rcx::RobotModel::Tobo2);
