@@ -87,7 +87,7 @@ public:
     // Messages sent again so far because their reply did not come (lost or damaged frames).
     int retransmissions();
     // Whether the brick answered the last direct operation.
-    bool lastCommandAnswered() const { return lastAnswered_; }
+    bool lastCommandAnswered() const override { return lastAnswered_; }
     // Why the last operation or transfer that failed did ("OpenLoop(2, 4): the loops nest 24 deep
     // ...", "The transfer of task 1 failed: The brick stopped answering.").
     const QString &lastError() const { return lastError_; }

@@ -67,15 +67,13 @@ void BrickCommands::install(RobotModel model)
 void BrickCommands::editParameters()
 {
     exclusively([&] {
-        if (probeBrick_()) {
-            const std::optional<Calibration> values = ReadCalibration(spirit_);
-            if (values && calibrationKnown)
-                calibrationKnown(*values);
-            formResetTobo1_.showBrickValues(values);
-        } else {
+        // A brick that answers the probe but not the reads is no brick to read values from.
+        const std::optional<Calibration> values = probeBrick_() ? ReadCalibration(spirit_) : std::nullopt;
+        if (!values)
             communicationProblem();
-            formResetTobo1_.showBrickValues(std::nullopt);
-        }
+        else if (calibrationKnown)
+            calibrationKnown(*values);
+        formResetTobo1_.showBrickValues(values);
         if (formResetTobo1_.exec() != QDialog::Accepted)
             return;
         if (!probeBrick_()) {
@@ -83,11 +81,11 @@ void BrickCommands::editParameters()
             formResetTobo1_.putBackInputs();
             return;
         }
-        const Calibration values = formResetTobo1_.inputValues();
-        if (!WriteCalibration(spirit_, values))
+        const Calibration written = formResetTobo1_.inputValues();
+        if (!WriteCalibration(spirit_, written))
             communicationProblem();
         else if (calibrationKnown)
-            calibrationKnown(values);
+            calibrationKnown(written);
     });
 }
 

@@ -35,6 +35,11 @@ RobotStep StepOf(const rcx::MotorRun &run, RobotModel model, const RobotGeometry
     return step;
 }
 
+double CallSeconds(RobotModel model)
+{
+    return model == RobotModel::Tobo1 ? 0.004 : 0.005;
+}
+
 double DriveQuantum(RobotModel model, const RobotGeometry &g)
 {
     return model == RobotModel::Tobo1 ? g.centimetresPerSecond / 100.0 : 1.0 / g.impulsesPerCentimetre;

@@ -29,7 +29,8 @@ double DriveQuantum(rcx::RobotModel model, const RobotGeometry &geometry);  // c
 double TurnQuantum(rcx::RobotModel model, const RobotGeometry &geometry);   // degrees
 
 // The time the brick spends on one subroutine call besides the motors' own: setting the argument,
-// the call, the arithmetic and the motor switching, about 15 instructions at 3 a millisecond.
-inline constexpr double CallSeconds = 0.005;
+// the call, the arithmetic and the motor switching, about 12 instructions at 3 a millisecond, and
+// 3 more for Tobo 2's sensor (measured on the virtual brick).
+double CallSeconds(rcx::RobotModel model);
 
 } // namespace velt

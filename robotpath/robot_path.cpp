@@ -66,6 +66,50 @@ double untruncated(double amount, RobotModel model, bool drive, const RobotGeome
     return amount / (drive ? g.impulsesPerCentimetre : g.impulsesPerDegree);
 }
 
+// Why a FORWARD does not drive what it says: the 16-bit product wrapped, the calibration does not
+// fit the robot, or the robot's whole steps. The pupil is told the whole steps, not the few
+// instructions the motors run over.
+QString driveMessage(qint32 centimetres, const rcx::MotorRun &run, bool backwards, qint16 scale,
+                     const RobotPathOptions &options)
+{
+    const QString command = QStringLiteral("FORWARD %1").arg(centimetres);
+    const QString robot = RobotName(options.model);
+    const double drives = run.amount * DriveQuantum(options.model, options.geometry);
+    if (run.wrapped) {
+        const bool reversed = backwards != (centimetres < 0) && run.amount != 0;
+        const QString sense = !reversed ? QString() : backwards ? QStringLiteral(" backwards") : QStringLiteral(" ahead");
+        return QStringLiteral("%1: too far for one move, %2 drives %3 cm%4; split it into %5 moves")
+            .arg(command, robot, decimal(drives), sense, countWord(movesNeeded(centimetres, scale)));
+    }
+    const double plain = untruncated(double(centimetres) * scale / 10.0, options.model, true, options.geometry);
+    if (std::fabs(plain - centimetres) > std::fabs((backwards ? -drives : drives) - plain))
+        return QStringLiteral("%1: with the calibration %2 for 10 cm, %3 drives %4 cm")
+            .arg(command).arg(scale).arg(robot, decimal(drives));
+    return QStringLiteral("%1: %2 drives in steps of %3 cm and drives %4")
+        .arg(command, robot, decimal(DriveQuantum(options.model, options.geometry)), decimal(drives));
+}
+
+// Why a turn is not the one the command asks for (wanted degrees, either way), for the same three
+// reasons. A DIRECTION's turn is not in its text, so its message says it.
+QString turnMessage(const QString &command, double wanted, bool turnInText, const rcx::MotorRun &run, bool left,
+                    qint16 scale, const RobotPathOptions &options)
+{
+    const QString robot = RobotName(options.model);
+    const double turns = run.amount * TurnQuantum(options.model, options.geometry);
+    if (run.wrapped)
+        return QStringLiteral("%1: too big a turn for this calibration, %2 turns %3 degrees %4; split it into smaller turns")
+            .arg(command, robot, decimal(turns), left ? QStringLiteral("left") : QStringLiteral("right"));
+    const double plain = untruncated(wanted * scale / 90.0, options.model, false, options.geometry);
+    if (std::fabs(plain - wanted) > std::fabs(turns - plain))
+        return QStringLiteral("%1: with the calibration %2 for 90 degrees, %3 turns %4 degrees")
+            .arg(command).arg(scale).arg(robot, decimal(turns));
+    QString message = QStringLiteral("%1: %2 turns in steps of %3 degrees and turns %4")
+                          .arg(command, robot, decimal(TurnQuantum(options.model, options.geometry)), decimal(turns));
+    if (!turnInText)
+        message += QStringLiteral(" of the %1 it needs").arg(decimal(wanted));
+    return message;
+}
+
 } // namespace
 
 QString RobotName(RobotModel model)
@@ -113,7 +157,7 @@ RobotPath::Effect &RobotPath::effect(int entry)
 
 void RobotPath::record(const RobotStep &step)
 {
-    seconds_ += CallSeconds + step.seconds;
+    seconds_ += CallSeconds(options_.model) + step.seconds;
     ++commands_;
 }
 
@@ -127,8 +171,7 @@ void RobotPath::Forward(int entry, qint32 centimetres)
 
 void RobotPath::drive(int entry, qint32 centimetres, const rcx::MotorRun &run)
 {
-    const RobotModel model = options_.model;
-    const RobotStep step = StepOf(run, model, options_.geometry);
+    const RobotStep step = StepOf(run, options_.model, options_.geometry);
     Effect &e = effect(entry);
     walk(exact_, centimetres);
     const double a = std::fmod(robot_.heading, 360.0) * Radians;
@@ -136,33 +179,10 @@ void RobotPath::drive(int entry, qint32 centimetres, const rcx::MotorRun &run)
     e.moveErrorX += std::sin(a) * error;
     e.moveErrorY += std::cos(a) * error;
     walk(robot_, step.centimetres);
-    robotDistance_ += std::fabs(step.centimetres);
     record(step);
-    if (std::fabs(error) <= e.worst)
-        return;
-    e.worst = std::fabs(error);
-    Departure &d = e.departure;
-    d.entry = entry;
-    const QString command = QStringLiteral("FORWARD %1").arg(centimetres);
-    const QString robot = RobotName(model);
-    // What the pupil is told is the whole steps, not the few instructions the motors run over.
-    const double drives = run.amount * DriveQuantum(model, options_.geometry);
-    const double plain = untruncated(double(centimetres) * brick_.driveScale() / 10.0, model, true, options_.geometry);
-    if (run.wrapped) {
-        d.reason = Departure::Reason::Wrapped;
-        const bool reversed = (step.centimetres < 0) != (centimetres < 0) && step.centimetres != 0;
-        d.message = QStringLiteral("%1: too far for one move, %2 drives %3 cm%4; split it into %5 moves")
-                        .arg(command, robot, decimal(drives),
-                             reversed ? (step.centimetres < 0 ? QStringLiteral(" backwards") : QStringLiteral(" ahead")) : QString(),
-                             countWord(movesNeeded(centimetres, brick_.driveScale())));
-    } else if (std::fabs(plain - centimetres) > std::fabs(std::copysign(drives, step.centimetres) - plain)) {
-        d.reason = Departure::Reason::Calibration;
-        d.message = QStringLiteral("%1: with the calibration %2 for 10 cm, %3 drives %4 cm")
-                        .arg(command).arg(brick_.driveScale()).arg(robot, decimal(drives));
-    } else {
-        d.reason = Departure::Reason::Steps;
-        d.message = QStringLiteral("%1: %2 drives in steps of %3 cm and drives %4")
-                        .arg(command, robot, decimal(DriveQuantum(model, options_.geometry)), decimal(drives));
+    if (std::fabs(error) > e.worst) {
+        e.worst = std::fabs(error);
+        e.departure = {entry, driveMessage(centimetres, run, step.centimetres < 0, brick_.driveScale(), options_)};
     }
 }
 
@@ -196,11 +216,10 @@ void RobotPath::Direction(int entry, qint32 heading)
 }
 
 // commanded: the turn the command asks for, degrees clockwise; whole turns more or less are the
-// same turn. A DIRECTION's turn is not in its text, so its message says it.
+// same turn.
 void RobotPath::turn(int entry, const QString &command, double commanded, const rcx::MotorRun &run, bool turnInText)
 {
-    const RobotModel model = options_.model;
-    const RobotStep step = StepOf(run, model, options_.geometry);
+    const RobotStep step = StepOf(run, options_.model, options_.geometry);
     Effect &e = effect(entry);
     const double error = std::remainder(step.degrees - commanded, 360.0);
     e.turnError += error * Radians;
@@ -208,29 +227,10 @@ void RobotPath::turn(int entry, const QString &command, double commanded, const 
     e.turnAtY += error * Radians * robot_.y;
     robot_.heading += step.degrees;
     record(step);
-    if (std::fabs(error) <= e.worst)
-        return;
-    e.worst = std::fabs(error);
-    Departure &d = e.departure;
-    d.entry = entry;
-    const QString robot = RobotName(model);
-    const double wanted = std::fabs(std::remainder(commanded, 360.0));
-    const double turns = run.amount * TurnQuantum(model, options_.geometry);
-    const double plain = untruncated(wanted * brick_.turnScale() / 90.0, model, false, options_.geometry);
-    if (run.wrapped) {
-        d.reason = Departure::Reason::Wrapped;
-        d.message = QStringLiteral("%1: too big a turn for this calibration, %2 turns %3 degrees %4; split it into smaller turns")
-                        .arg(command, robot, decimal(turns), step.degrees < 0 ? QStringLiteral("left") : QStringLiteral("right"));
-    } else if (std::fabs(plain - wanted) > std::fabs(turns - plain)) {
-        d.reason = Departure::Reason::Calibration;
-        d.message = QStringLiteral("%1: with the calibration %2 for 90 degrees, %3 turns %4 degrees")
-                        .arg(command).arg(brick_.turnScale()).arg(robot, decimal(turns));
-    } else {
-        d.reason = Departure::Reason::Steps;
-        d.message = QStringLiteral("%1: %2 turns in steps of %3 degrees and turns %4")
-                        .arg(command, robot, decimal(TurnQuantum(model, options_.geometry)), decimal(turns));
-        if (!turnInText)
-            d.message += QStringLiteral(" of the %1 it needs").arg(decimal(wanted));
+    if (std::fabs(error) > e.worst) {
+        e.worst = std::fabs(error);
+        const double wanted = std::fabs(std::remainder(commanded, 360.0));
+        e.departure = {entry, turnMessage(command, wanted, turnInText, run, step.degrees < 0, brick_.turnScale(), options_)};
     }
 }
 

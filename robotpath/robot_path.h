@@ -23,15 +23,10 @@ struct RobotPathOptions {
     RobotGeometry geometry;
 };
 
-// Why the robot does not do what one command says.
+// Why the robot does not do what one command says: the brick's 16-bit product wrapped, the robot
+// moves in whole hundredths of a second or whole impulses, or the calibration does not fit it.
 struct Departure {
-    enum class Reason {
-        Wrapped,      // the brick's 16-bit product overflowed
-        Steps,        // the robot moves in whole hundredths of a second or whole impulses
-        Calibration,  // the calibration does not match the robot
-    };
-    int entry = 0;  // the command, 1-based
-    Reason reason = Reason::Steps;
+    int entry = 0;    // the command, 1-based
     QString message;  // for the pupil: "RIGHT 10: Tobo 2 turns in steps of 3.6 degrees and turns 7.2"
 };
 
@@ -64,8 +59,6 @@ public:
 
     // The robot's time for the commands so far: the motors' time and each call's own.
     double seconds() const { return seconds_; }
-    qint64 commands() const { return commands_; }
-    double robotDistance() const { return robotDistance_; }  // cm driven, either way
 
     Parting parting() const;
 
@@ -92,8 +85,7 @@ private:
     PathPoint robot_;
     PathPoint exact_;
     double seconds_ = 0;
-    qint64 commands_ = 0;
-    double robotDistance_ = 0;
+    qint64 commands_ = 0;  // run so far, to order the entries by their first run
     std::vector<Effect> effects_;
 };
 

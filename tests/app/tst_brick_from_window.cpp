@@ -55,9 +55,7 @@ void TstBrickFromWindow::installAndDownloadDriveTheTestedPath()
     QVERIFY(folder.isValid());
     VirtualBrickProcess brick(QDir(folder.path()).filePath(QStringLiteral("brick")));
     QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0")}));
-    qputenv("VELT_COM1", brick.linkPath().toLocal8Bit());
-    for (int port = 2; port <= 4; ++port)
-        qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(port)), QDir(folder.path()).filePath("nothing").toLocal8Bit());
+    brick.pointPortsHere();
 
     const std::unique_ptr<VeltWindows> windows = CreateWindows();
     TFormVelt *form = windows->FormVelt.get();

@@ -31,6 +31,8 @@ private slots:
     void cleanup();
     void pictureUnchangedWithTheRobotPathOff();
     void robotPathDrawnOverThePreviewsPath();
+    void robotPathOverMissionDiscsAtEveryZoom_data();
+    void robotPathOverMissionDiscsAtEveryZoom();
     void messageNamesTheCommandAClickSelects_data();
     void messageNamesTheCommandAClickSelects();
     void clearingThePictureClearsTheMessage();
@@ -134,6 +136,39 @@ void TstRobotPathWindow::robotPathDrawnOverThePreviewsPath()
             apart += circles.pixelColor(x, y) == RobotPathColour && circleAlone.pixelColor(x, y) != QColor(0, 0, 128);
     }
     QVERIFY2(apart > 100, qPrintable(QString::number(apart)));
+}
+
+void TstRobotPathWindow::robotPathOverMissionDiscsAtEveryZoom_data()
+{
+    QTest::addColumn<QStringList>("zoom");  // menu items, from 10 cells across
+    QTest::newRow("5 cells") << QStringList{"Zoomin1"};
+    QTest::newRow("10 cells") << QStringList();
+    QTest::newRow("20 cells") << QStringList{"Zoomout", "Zoomout"};
+    QTest::newRow("30 cells") << QStringList{"Zoomout", "Zoomout", "Zoomout", "Zoomout"};
+}
+
+// The robot's line is drawn last: it runs across the coloured discs and the preview's line at
+// every pen width, one pixel wide where the preview's is wider, two where it is one.
+void TstRobotPathWindow::robotPathOverMissionDiscsAtEveryZoom()
+{
+    QFETCH(QStringList, zoom);
+    for (const QString &item : zoom)
+        trigger(qPrintable(item));
+    trigger("RobotPathTobo1");
+    test(QStringLiteral("MISSION ALPHA FORWARD 30 MISSION GAMMA FORWARD 30 MISSION DELTA *"));
+    const Surface &surface = windows_->FormVelt->surface();
+    const QImage &image = surface.image();
+    const int x = surface.StartX();
+    for (int cm : {0, 30, 60}) {
+        const int y = surface.StartY() - surface.ToPixels(cm / 10.0);
+        if (y < 0)
+            continue;  // above the picture at the larger cells
+        QCOMPARE(image.pixelColor(x, y), RobotPathColour);
+        // Beside the robot's line lies the preview's navy one, or the disc where the line is thin.
+        const int width = RobotPathPenWidth(surface.PathPenWidth());
+        QVERIFY(image.pixelColor(x + width, y) != RobotPathColour);
+    }
+    QVERIFY(robotPixels(image) >= std::min(surface.ToPixels(6.0), surface.StartY()));
 }
 
 void TstRobotPathWindow::messageNamesTheCommandAClickSelects_data()
@@ -245,9 +280,7 @@ void TstRobotPathWindow::installAndParametersOnTheBrickReachTheRobotPath()
     QVERIFY(folder.isValid());
     VirtualBrickProcess brick(QDir(folder.path()).filePath(QStringLiteral("brick")));
     QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0")}));
-    qputenv("VELT_COM1", brick.linkPath().toLocal8Bit());
-    for (int port = 2; port <= 4; ++port)
-        qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(port)), QDir(folder.path()).filePath("nothing").toLocal8Bit());
+    brick.pointPortsHere();
 
     trigger("Hauptprogramm2");
     QCOMPARE(windows_->FormVelt->robotPath().robot(), rcx::RobotModel::Tobo2);

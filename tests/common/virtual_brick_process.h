@@ -128,6 +128,15 @@ public:
         return env;
     }
 
+    // The same ports for this process, for a window under test that probes them itself.
+    void pointPortsHere() const
+    {
+        const QString folder = QFileInfo(link_).absolutePath();
+        qputenv("VELT_COM1", link_.toLocal8Bit());
+        for (int port = 2; port <= 4; ++port)
+            qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(port)), QDir(folder).filePath(QStringLiteral("nothing")).toLocal8Bit());
+    }
+
 private:
     void readLines()
     {

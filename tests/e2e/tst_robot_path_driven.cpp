@@ -4,6 +4,7 @@
 #include "command_list.h"
 #include "checker.h"
 #include "resident_arithmetic.h"
+#include "robot_path_sink.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -13,7 +14,8 @@
 
 // The robot path that veltc path --robot predicts, held against the path the virtual robot
 // drives: the resident program installed into a slot of velt-brick, the calibration set, the
-// program downloaded and run. After every movement command (one switching off of both motors),
+// program downloaded and run, and the robot's time against the time the downloaded task ran.
+// After every movement command (one switching off of both motors),
 // the robot must stand within 1 cm plus 5 cm for every 100 cm driven so far of the prediction,
 // and face within 0.5 degree plus 0.3 degree for every turn so far: the virtual robot runs a few
 // instructions past each count before its motors stop.
@@ -83,6 +85,48 @@ QList<Pose> DrivenAfterEachCommand(VirtualBrickProcess &brick)
     return driven;
 }
 
+// How long task 1 ran on the brick's clock, in seconds, from the events printed so far.
+double TaskSeconds(const VirtualBrickProcess &brick)
+{
+    static const QRegularExpression taskLine(QStringLiteral("^\\s*(\\S+) s  task  task 1 (started|ended)$"));
+    double started = 0;
+    double ended = 0;
+    for (const QString &line : brick.lines()) {
+        if (const auto m = taskLine.match(line); m.hasMatch())
+            (m.captured(2) == QLatin1String("started") ? started : ended) = m.captured(1).toDouble();
+    }
+    return ended - started;
+}
+
+velt::rcx::RobotModel ModelNamed(const QString &model)
+{
+    return model == QLatin1String("tobo1") ? velt::rcx::RobotModel::Tobo1 : velt::rcx::RobotModel::Tobo2;
+}
+
+// "A,B,C,D" as veltc params --set takes it; empty: what an install sets.
+velt::rcx::Calibration CalibrationOf(const QString &values)
+{
+    velt::rcx::Calibration calibration = velt::rcx::InstalledCalibration;
+    if (!values.isEmpty()) {
+        const QStringList parts = values.split(u',');
+        for (int i = 0; i < int(calibration.size()); ++i)
+            calibration[i] = qint16(parts.value(i).toInt());
+    }
+    return calibration;
+}
+
+// The robot's time that the robot path gives for a program.
+double PredictedSeconds(const QString &program, const QString &model, const QString &calibration)
+{
+    velt::CommandList list;
+    velt::Checker checker(list);
+    if (velt::TestProgram(checker, program) != velt::TestResult::Passed)
+        return -1;
+    velt::RobotPathSink sink(list, {ModelNamed(model), CalibrationOf(calibration), {}});
+    velt::TraceRobotPath(list, sink)->finish();
+    return sink.path().seconds();
+}
+
 // The brick's variables after the run, from "vars".
 QList<int> Variables(VirtualBrickProcess &brick)
 {
@@ -112,42 +156,45 @@ private slots:
 
 namespace {
 
-// Installs the model into slot 3, sets the calibration when given, downloads and runs the
-// program; the path veltc predicts with the same calibration is returned in predicted.
-bool DriveOnTheBrick(VirtualBrickProcess &brick, const QString &folder, const QString &model,
-                     const QString &calibration, const QString &program, QString &predicted, QString &problem)
-{
-    if (!WriteFiles(folder, {{QStringLiteral("program.vlt"), program.toLatin1() + "\r\n"}})) {
-        problem = QStringLiteral("cannot write the program");
-        return false;
-    }
-    const QProcessEnvironment env = brick.veltcEnvironment();
-    QList<QStringList> steps{{"install", model, "--slot", "3"}};
-    if (!calibration.isEmpty())
-        steps.append({"params", "--set", calibration});
-    steps.append({"download", "program.vlt", "--slot", "3"});
-    for (const QStringList &args : steps) {
-        const VeltcRun run = RunVeltc(args, folder, env);
-        if (run.exitCode != 0) {
-            problem = args.join(u' ') + QStringLiteral(": ") + run.out + run.err;
+// A velt-brick of its own in a folder of its own, with the model installed into slot 3, the
+// calibration set when given, and the program downloaded and run; veltc path --robot with the same
+// calibration has printed the prediction.
+struct BrickRun {
+    QTemporaryDir folder;
+    VirtualBrickProcess brick{QDir(folder.path()).filePath(QStringLiteral("brick"))};
+    QString predicted;
+    QString problem;  // why the run did not come about
+
+    bool drive(const QString &model, const QString &calibration, const QString &program)
+    {
+        if (!folder.isValid() || !brick.start({QStringLiteral("--speed"), QStringLiteral("0")})
+            || !WriteFiles(folder.path(), {{QStringLiteral("program.vlt"), program.toLatin1() + "\r\n"}})) {
+            problem = QStringLiteral("no brick or no program file");
             return false;
         }
+        QList<QStringList> steps{{"install", model, "--slot", "3"}};
+        if (!calibration.isEmpty())
+            steps.append({"params", "--set", calibration});
+        steps.append({"download", "program.vlt", "--slot", "3"});
+        QStringList pathArgs{"path", "program.vlt", "--robot", model};
+        if (!calibration.isEmpty())
+            pathArgs << "--calibration" << calibration;
+        steps.append(pathArgs);
+        for (const QStringList &args : steps) {
+            const VeltcRun run = RunVeltc(args, folder.path(), brick.veltcEnvironment());
+            if (run.exitCode != 0) {
+                problem = args.join(u' ') + QStringLiteral(": ") + run.out + run.err;
+                return false;
+            }
+            predicted = run.out;
+        }
+        if (!brick.runToEnd(3, 120000)) {
+            problem = brick.lines().join(u'\n');
+            return false;
+        }
+        return true;
     }
-    QStringList pathArgs{"path", "program.vlt", "--robot", model};
-    if (!calibration.isEmpty())
-        pathArgs << "--calibration" << calibration;
-    const VeltcRun path = RunVeltc(pathArgs, folder, env);
-    if (path.exitCode != 0) {
-        problem = QStringLiteral("veltc path: ") + path.out + path.err;
-        return false;
-    }
-    predicted = path.out;
-    if (!brick.runToEnd(3, 120000)) {
-        problem = brick.lines().join(u'\n');
-        return false;
-    }
-    return true;
-}
+};
 
 } // namespace
 
@@ -185,16 +232,11 @@ void TestRobotPathDriven::predictionMatchesTheDrivenPath()
     QFETCH(QString, calibration);
     QFETCH(QString, program);
 
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    VirtualBrickProcess brick(QDir(folder.path()).filePath(QStringLiteral("brick")));
-    QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0")}));
-    QString printed;
-    QString problem;
-    QVERIFY2(DriveOnTheBrick(brick, folder.path(), model, calibration, program, printed, problem), qPrintable(problem));
+    BrickRun run;
+    QVERIFY2(run.drive(model, calibration, program), qPrintable(run.problem));
 
-    const QList<Pose> predicted = ParsePath(printed);
-    const QList<Pose> driven = DrivenAfterEachCommand(brick);
+    const QList<Pose> predicted = ParsePath(run.predicted);
+    const QList<Pose> driven = DrivenAfterEachCommand(run.brick);
     const QString both = QStringLiteral("\npredicted %1\ndriven    %2").arg(Describe(predicted), Describe(driven));
     QVERIFY2(predicted.size() > 1, qPrintable(both));
     QCOMPARE(driven.size(), predicted.size());
@@ -212,6 +254,11 @@ void TestRobotPathDriven::predictionMatchesTheDrivenPath()
         QVERIFY2(off <= 1.0 + 0.05 * distance, qPrintable(at));
         QVERIFY2(turnedOff <= 0.5 + 0.3 * turns, qPrintable(at));
     }
+    // The robot's time, which Test shows: the motors' and each call's own.
+    const double seconds = TaskSeconds(run.brick);
+    const double predictedSeconds = PredictedSeconds(program, model, calibration);
+    QVERIFY2(std::fabs(predictedSeconds - seconds) <= 0.05 + 0.02 * seconds,
+             qPrintable(QStringLiteral("predicted %1 s, the brick ran %2 s").arg(predictedSeconds).arg(seconds)));
 }
 
 void TestRobotPathDriven::sixteenBitArithmeticAsTheBrickHasIt_data()
@@ -241,15 +288,7 @@ void TestRobotPathDriven::sixteenBitArithmeticAsTheBrickHasIt()
     velt::CommandList list;
     velt::Checker checker(list);
     QCOMPARE(velt::TestProgram(checker, program), velt::TestResult::Passed);
-    velt::rcx::Calibration values = velt::rcx::InstalledCalibration;
-    if (!calibration.isEmpty()) {
-        const QStringList parts = calibration.split(u',');
-        for (int i = 0; i < 4; ++i)
-            values[i] = qint16(parts[i].toInt());
-    }
-    velt::rcx::ResidentArithmetic arithmetic(model == QLatin1String("tobo1") ? velt::rcx::RobotModel::Tobo1
-                                                                              : velt::rcx::RobotModel::Tobo2,
-                                             values);
+    velt::rcx::ResidentArithmetic arithmetic(ModelNamed(model), CalibrationOf(calibration));
     const velt::DecodedCommands commands(list);
     velt::rcx::MotorRun last;
     bool direction = false;
@@ -267,14 +306,9 @@ void TestRobotPathDriven::sixteenBitArithmeticAsTheBrickHasIt()
             last = arithmetic.Direction(argument);
     }
 
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    VirtualBrickProcess brick(QDir(folder.path()).filePath(QStringLiteral("brick")));
-    QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0")}));
-    QString printed;
-    QString problem;
-    QVERIFY2(DriveOnTheBrick(brick, folder.path(), model, calibration, program, printed, problem), qPrintable(problem));
-    const QList<int> variables = Variables(brick);
+    BrickRun run;
+    QVERIFY2(run.drive(model, calibration, program), qPrintable(run.problem));
+    const QList<int> variables = Variables(run.brick);
     QCOMPARE(variables.size(), 32);
     QCOMPARE(variables[direction ? 8 : 0], int(last.amount));
     QCOMPARE(variables[7], int(arithmetic.heading()));

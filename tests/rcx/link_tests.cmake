@@ -5,5 +5,5 @@ velt_add_test(NAME tst_spirit_view SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_spirit_
 # Starts the built velt-brick and veltc, so they must be built first.
 velt_add_test(NAME tst_link
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_link.cpp ${CMAKE_CURRENT_LIST_DIR}/scripted_peer.h
-  LIBS velt_rcx TIMEOUT 600)
+  LIBS velt_rcx velt_rcx_exchanges velt_brick TIMEOUT 600)
 add_dependencies(tst_link velt-brick veltc)

@@ -154,12 +154,12 @@ void TestRobotPath::robotTime_data()
     QTest::addColumn<RobotPathOptions>("options");
     QTest::addColumn<double>("seconds");
 
-    // 0.50 s for 10 cm, 0.90 s for 90 degrees, and each call's own 5 ms.
-    QTest::newRow("Tobo 1 square") << "REPEAT 4 [ FORWARD 10 RIGHT 90 ] *" << Options(RobotModel::Tobo1) << 5.64;
-    // 32 impulses at 64 a second, 25 at 27.8 a second, each 1.8 ms late.
+    // 0.50 s for 10 cm, 0.90 s for 90 degrees, and each call's own 4 ms.
+    QTest::newRow("Tobo 1 square") << "REPEAT 4 [ FORWARD 10 RIGHT 90 ] *" << Options(RobotModel::Tobo1) << 5.632;
+    // 32 impulses at 64 a second, 25 at 27.8 a second, each 1.8 ms late; 5 ms a call.
     QTest::newRow("Tobo 2 square") << "REPEAT 4 [ FORWARD 10 RIGHT 90 ] *" << Options(RobotModel::Tobo2) << 5.6544;
     QTest::newRow("Tobo 1 times its moves by the calibration")
-        << "FORWARD 10 *" << Options(RobotModel::Tobo1, {100, 90, 32, 25}) << 1.005;
+        << "FORWARD 10 *" << Options(RobotModel::Tobo1, {100, 90, 32, 25}) << 1.004;
     QTest::newRow("nothing to do") << "MISSION ALPHA *" << Options(RobotModel::Tobo2) << 0.0;
 }
 
@@ -199,7 +199,7 @@ void TestRobotPath::partingText()
     QCOMPARE(PartingText(circle->path()),
              "RIGHT 10: Tobo 2 turns in steps of 3.6 degrees and turns 7.2. "
              "Tobo 2 ends 57.4 cm from the preview's end, about 12 s on the robot.");
-    // 4 x (1.00 s for 20 cm + 0.90 s for 90 degrees) and 8 calls of 5 ms: 7.64 s.
+    // 4 x (1.00 s for 20 cm + 0.90 s for 90 degrees) and 8 calls of 4 ms: 7.63 s.
     const auto square = RunProgram("REPEAT 4 [ FORWARD 20 RIGHT 90 ] *", Options(RobotModel::Tobo1));
     QVERIFY(square);
     QCOMPARE(PartingText(square->path()), "Tobo 1 ends 0 cm from the preview's end, about 8 s on the robot.");
