@@ -9,9 +9,10 @@ std::optional<int> ReadAndCheck(const QString &path, velt::Checker &checker, QSt
                                 QTextStream &checkErrors, QTextStream &diagnostics)
 {
     QString readError;
-    const auto program = velt::ReadProgramFile(path, &readError);
+    QString reason;
+    const auto program = velt::ReadProgramFile(path, &readError, &reason);
     if (!program) {
-        diagnostics << "veltc: " << readError << '\n';
+        diagnostics << "veltc: " << readError << ": " << reason << '\n';
         return UsageError;
     }
     text = program->text;
