@@ -56,8 +56,8 @@ void BrickCommands::download(const CommandList &list)
 void BrickCommands::install(RobotModel model)
 {
     exclusively([&] {
-        if (probe())
-            RecordInstall(spirit_, model, formSlot_.slotInEffect());
+        if (probe() && !RecordInstall(spirit_, model, formSlot_.slotInEffect()))
+            communicationProblem();
     });
 }
 

@@ -2,13 +2,16 @@
 
 #include "check_report.h"
 #include "checker.h"
+#include "file_save.h"
 #include "path_drawing.h"
 #include "program_check.h"
 #include "surface.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <optional>
 #include <variant>
 
@@ -17,7 +20,12 @@ namespace veltc {
 namespace {
 
 const char *const Usage =
-    "draw FILE -o OUT.png [--cells 5|10|...|30] [--grid 10cm|100cm|10m] [--start X,Y] [--area WxH]";
+    "draw FILE -o OUT.png [--cells 5|10|...|30] [--grid 10cm|100cm|10m] [--start X,Y] [--area WxH] "
+    "[--max-moves N]";
+
+// Far beyond any classroom program, yet reached within seconds: three nested REPEAT 32767 would
+// otherwise draw for days. A move is one command carried out or one repetition begun.
+constexpr qint64 DefaultMaxMoves = 1'000'000'000;
 
 struct DrawOptions {
     QString file;
@@ -26,6 +34,7 @@ struct DrawOptions {
     int gridItem = 0;                // of the grid dialog: 10 cm, 100 cm, 10 m
     std::optional<QPoint> start;     // pixels; the default start point when not given
     QSize area = QSize(228, 294);    // of the image control at start-up
+    qint64 maxMoves = DefaultMaxMoves;
 };
 
 std::optional<QPoint> parsePoint(const QString &text)
@@ -58,7 +67,8 @@ std::variant<DrawOptions, QString> parse(const QStringList &args)
     const QCommandLineOption grid(QStringLiteral("grid"), {}, QStringLiteral("UNIT"));
     const QCommandLineOption start(QStringLiteral("start"), {}, QStringLiteral("X,Y"));
     const QCommandLineOption area(QStringLiteral("area"), {}, QStringLiteral("WxH"));
-    parser.addOptions({output, cells, grid, start, area});
+    const QCommandLineOption maxMoves(QStringLiteral("max-moves"), {}, QStringLiteral("N"));
+    parser.addOptions({output, cells, grid, start, area, maxMoves});
     parser.addPositionalArgument(QStringLiteral("FILE"), {});
     if (!parser.parse(QStringList(QStringLiteral("veltc")) + args))
         return parser.errorText();
@@ -93,12 +103,43 @@ std::variant<DrawOptions, QString> parse(const QStringList &args)
             return QStringLiteral("--area takes WxH in pixels, such as 228x294");
         options.area = *size;
     }
+    if (parser.isSet(maxMoves)) {
+        bool ok = false;
+        options.maxMoves = parser.value(maxMoves).toLongLong(&ok);
+        if (!ok || options.maxMoves < 1)
+            return QStringLiteral("--max-moves takes a number of 1 or more");
+    }
     return options;
+}
+
+// Runs the drawing for at most maxMoves moves; false when it had to stop before its end.
+bool drawWithin(velt::PathDrawing &drawing, qint64 maxMoves)
+{
+    constexpr qint64 Slice = 1 << 20;
+    for (qint64 left = maxMoves; !drawing.done(); left -= std::min(left, Slice)) {
+        if (left == 0)
+            return false;
+        drawing.step(std::min(left, Slice));
+    }
+    return true;
+}
+
+// The PNG's bytes, written through SaveFile: a full disk or a failing device leaves an old
+// picture as it was and is told, which QImage::save, writing in place, would not notice.
+velt::FileSave writePicture(const QImage &image, const QString &path)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return {false, false, false, QStringLiteral("the picture could not be encoded")};
+    return velt::SaveFile(path, png);
 }
 
 // Draws a program as Test leaves it on the preview after the given zoom, grid and start point,
 // and writes the 400 x 600 bitmap as PNG. A negative REPEAT count is reported as Test reports it;
-// the picture drawn up to it is still written.
+// the picture drawn up to it is still written, as is the picture of a drawing stopped after
+// --max-moves.
 int runDraw(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     const auto parsed = parse(args);
@@ -124,11 +165,19 @@ int runDraw(const QStringList &args, QTextStream &out, QTextStream &err)
         surface.chooseGridItem(options.gridItem);
     if (options.start)
         surface.moveStart(*options.start);
-    velt::DrawPath(surface, list, velt::reportingTo(checker))->finish();
+    const bool complete = drawWithin(*velt::DrawPath(surface, list, velt::reportingTo(checker)), options.maxMoves);
 
-    if (!surface.image().save(options.output, "PNG")) {
-        err << "veltc: cannot write " << options.output << '\n';
+    const velt::FileSave saved = writePicture(surface.image(), options.output);
+    if (!saved.ok) {
+        err << "veltc: cannot write " << options.output << ": " << saved.reason << '\n';
         return UsageError;
+    }
+    if (saved.inPlace)
+        err << "veltc: the folder of " << options.output << " allows no temporary file; written in place\n";
+    if (!complete) {
+        err << "veltc draw: stopped after " << options.maxMoves << " moves; " << options.output
+            << " shows the path drawn so far\n";
+        return Failure;
     }
     if (checker.CheckFailed()) {
         out << velt::FormatCheckError(options.file, text, checker.lastError());

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 struct VeltcRun {
     int exitCode = -1;  // -1 when veltc crashed or did not finish in time
     QString out;
@@ -27,8 +29,10 @@ inline bool WriteFiles(const QString &folder, const QList<std::pair<QString, QBy
     return true;
 }
 
+// childSetup, when given, runs in the child before veltc starts (a file size limit, another user).
 inline VeltcRun RunVeltc(const QStringList &args, const QString &workingDirectory,
-                         QProcessEnvironment env = QProcessEnvironment::systemEnvironment())
+                         QProcessEnvironment env = QProcessEnvironment::systemEnvironment(),
+                         const std::function<void()> &childSetup = {})
 {
     // A runtime folder of its own keeps Qt's warning about a missing one out of veltc's stderr.
     QTemporaryDir runtimeDir;
@@ -36,6 +40,8 @@ inline VeltcRun RunVeltc(const QStringList &args, const QString &workingDirector
     QProcess veltc;
     veltc.setProcessEnvironment(env);
     veltc.setWorkingDirectory(workingDirectory);
+    if (childSetup)
+        veltc.setChildProcessModifier(childSetup);
     veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"), args);
     VeltcRun run;
     if (!veltc.waitForFinished(120000) || veltc.exitStatus() != QProcess::NormalExit)
