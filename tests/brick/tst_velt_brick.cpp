@@ -137,6 +137,17 @@ QMap<int, int> parseVariables(const QString &text)
     return vars;
 }
 
+// The resident set of a process in kB, from /proc; -1 when it cannot be read.
+qint64 residentKilobytes(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression line(QStringLiteral(R"(VmRSS:\s+(\d+) kB)"));
+    const auto match = line.match(QString::fromLatin1(status.readAll()));
+    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+}
+
 QList<Corner> parseCorners(const QString &text)
 {
     QList<Corner> corners;
@@ -159,6 +170,8 @@ private slots:
     void faultsAsTheWireHasThem();
     void linkIsSafe();
     void deviceCanBeReopened();
+    void memoryStaysFlat_data();
+    void memoryStaysFlat();
 };
 
 void TestVeltBrick::initTestCase()
@@ -393,6 +406,44 @@ void TestVeltBrick::linkIsSafe()
         QCOMPARE(QFileInfo(link).symLinkTarget(), served);
     }
     QVERIFY(!QFileInfo(link).isSymLink());
+}
+
+// What a long run at full speed keeps growing: the events of a task that plays a sound in a tight
+// loop (about 170 MB a second before they were bounded), and input that never ends a line.
+void TestVeltBrick::memoryStaysFlat_data()
+{
+    QTest::addColumn<QString>("source");  // an nqc program to run, or none
+    QTest::addColumn<bool>("inputFromZero");
+
+    QTest::newRow("a task that plays sounds without end")
+        << QStringLiteral("task main() { while (true) PlaySound(SOUND_CLICK); }") << false;
+    QTest::newRow("standard input from /dev/zero") << QString() << true;
+}
+
+void TestVeltBrick::memoryStaysFlat()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, inputFromZero);
+
+    QTemporaryDir dir;
+    VeltBrick brick(dir);
+    if (inputFromZero)
+        brick.process.setStandardInputFile(QStringLiteral("/dev/zero"));
+    // Quiet: printed events would wait on this test reading them and slow the brick down.
+    QVERIFY(brick.start({"--quiet"}));
+    if (!source.isEmpty()) {
+        const NqcResult result = nqc(brick.link, {"-d"}, source, {"-run"}, dir);
+        QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    }
+    QTest::qWait(1000);
+    const qint64 before = residentKilobytes(brick.process.processId());
+    QTest::qWait(4000);
+    const qint64 after = residentKilobytes(brick.process.processId());
+    QVERIFY(before > 0 && after > 0);
+    QVERIFY2(after - before < 16 * 1024, qPrintable(QStringLiteral("%1 kB, then %2 kB").arg(before).arg(after)));
+    QCOMPARE(brick.process.state(), QProcess::Running);
+    if (inputFromZero)
+        brick.process.kill();
 }
 
 void TestVeltBrick::deviceCanBeReopened()
