@@ -28,7 +28,8 @@ void onSignal(int)
     [[maybe_unused]] const auto n = ::write(signalPipe[1], &byte, 1);
 }
 
-// SIGINT and SIGTERM end the event loop, so that the link is removed on the way out.
+// SIGINT, SIGTERM and SIGHUP (its terminal closed) end the event loop, so that the link is removed
+// on the way out.
 void quitOnSignals(QCoreApplication &app)
 {
     if (::pipe(signalPipe) != 0)
@@ -37,6 +38,7 @@ void quitOnSignals(QCoreApplication &app)
     QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+    std::signal(SIGHUP, onSignal);
 }
 
 bool parseRate(const QString &text, double *rate)

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
@@ -169,6 +170,8 @@ private slots:
     void nqcActions();
     void faultsAsTheWireHasThem();
     void linkIsSafe();
+    void staleLinkReplaced_data();
+    void staleLinkReplaced();
     void deviceCanBeReopened();
     void memoryStaysFlat_data();
     void memoryStaysFlat();
@@ -406,6 +409,73 @@ void TestVeltBrick::linkIsSafe()
         QCOMPARE(QFileInfo(link).symLinkTarget(), served);
     }
     QVERIFY(!QFileInfo(link).isSymLink());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+// A link that no velt-brick serves any more is taken over by the next one, also when its
+// pseudo-terminal number went to another program meanwhile (the next terminal window opened);
+// that program's terminal is never touched.
+void TestVeltBrick::staleLinkReplaced_data()
+{
+    QTest::addColumn<int>("signal");  // that ends the first velt-brick; 0: the link is to a terminal
+    QTest::addColumn<bool>("linkLeft");
+
+    QTest::newRow("its terminal closed (SIGHUP)") << int(SIGHUP) << false;
+    QTest::newRow("killed (SIGKILL)") << int(SIGKILL) << true;
+    QTest::newRow("its pseudo-terminal taken by a terminal") << 0 << true;
+}
+
+void TestVeltBrick::staleLinkReplaced()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, linkLeft);
+
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("rcx"));
+    int terminal = -1;
+    int shell = -1;  // the terminal's other side, held as a shell would hold it
+    termios terminalSettings{};
+    if (signal == 0) {
+        terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(terminal >= 0 && ::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
+        const QString slave = QString::fromLocal8Bit(::ptsname(terminal));
+        shell = ::open(ptsname(terminal), O_RDWR | O_NOCTTY);
+        QVERIFY(shell >= 0);
+        ::tcgetattr(shell, &terminalSettings);
+        QVERIFY(QFile::link(slave, link));
+    } else {
+        VeltBrick first(dir);
+        QVERIFY(first.start());
+        ::kill(pid_t(first.process.processId()), signal);
+        QVERIFY(first.process.waitForFinished(10000));
+    }
+    QCOMPARE(QFileInfo(link).isSymLink(), linkLeft);
+    QCOMPARE(QFileInfo::exists(dir.filePath(QStringLiteral(".rcx.lock"))), signal == SIGKILL);
+
+    VeltBrick second(dir);
+    QVERIFY(second.start());
+    const QString served = QFileInfo(link).symLinkTarget();
+    QVERIFY(second.lines.first().contains(served));
+    // veltc's probe goes to the new brick, and nothing reaches the terminal.
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELT_COM1"), link);
+    probe.setProcessEnvironment(env);
+    probe.start(QStringLiteral(VELTC_EXECUTABLE), {"probe"});
+    QVERIFY(probe.waitForFinished(60000));
+    QCOMPARE(probe.exitCode(), 0);
+    if (terminal >= 0) {
+        char byte;
+        QCOMPARE(::read(terminal, &byte, 1), ssize_t(-1));
+        QCOMPARE(errno, EAGAIN);
+        termios now{};
+        ::tcgetattr(shell, &now);
+        QCOMPARE(now.c_lflag, terminalSettings.c_lflag);
+        QCOMPARE(cfgetospeed(&now), cfgetospeed(&terminalSettings));
+        ::close(shell);
+        ::close(terminal);
+    }
 }
 
 // What a long run at full speed keeps growing: the events of a task that plays a sound in a tight
