@@ -129,6 +129,8 @@ int main(int argc, char *argv[])
     settings.firmwareLoaded = !parser.isSet(noFirmware);
     settings.echo = !parser.isSet(noEcho);
 
+    // Before the link exists: a signal from then on ends the event loop, which removes it.
+    quitOnSignals(app);
     Brick brick(settings);
     PtyServer pty;
     QString error;
@@ -153,7 +155,6 @@ int main(int argc, char *argv[])
     console.readCommandsFrom(STDIN_FILENO);
     QObject::connect(&console, &BrickConsole::quitRequested, &app, &QCoreApplication::quit);
 
-    quitOnSignals(app);
     std::unique_ptr<velt::BrickWindow> window;
     if (parser.isSet(view))
         window = velt::OpenBrickView(brick, pty, speedValue);

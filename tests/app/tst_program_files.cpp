@@ -349,6 +349,8 @@ void TstProgramFiles::filesComeBackByteForByte_data()
     QTest::newRow("Windows-1252") << QByteArray("/ Vorw\xe4rts, \x80 5\xa0x\r\n*")
         << QString::fromUtf8("/ Vorw\xc3\xa4rts, \xe2\x82\xac 5\xc2\xa0x\n*")
         << QByteArray("/ Vorw\xe4rts, \x80 5\xa0x\r\n*");
+    QTest::newRow("UTF-8 with two byte-order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "FORWARD 10 *")
+        << QString(QChar(0xFEFF)) + "FORWARD 10 *" << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "FORWARD 10 *");
     QTest::newRow("tabs and control characters") << QByteArray("FORWARD\t10\x01 *\r\n")
         << "FORWARD\t10\x01 *\n" << QByteArray("FORWARD\t10\x01 *\r\n");
 }
@@ -379,10 +381,12 @@ void TstProgramFiles::failedWriteKeepsTheOldFile()
     }
     QCOMPARE(answerer.seenNames(), QStringList({"DefaultErrorBox"}));
     QCOMPARE(answerer.seen().constFirst().text, QStringLiteral("Stream write error."));
+    QCOMPARE(answerer.seen().constFirst().detail, QStringLiteral("File too large"));
     QCOMPARE(readBytes(path("a.VLT")), FileA);
     QVERIFY(form()->modified());
     QCOMPARE(form()->currentFileName(), path("a.VLT"));
-    QCOMPARE(QDir(folder->path()).entryList(QDir::Files).size(), 3);  // no temporary file left
+    // no temporary file left, hidden or not
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
 void TstProgramFiles::unreadableFileKeepsTheText()
@@ -396,6 +400,7 @@ void TstProgramFiles::unreadableFileKeepsTheText()
     RunGuarded([&] { form()->OpenFile(path("gone.VLT")); });
 
     QCOMPARE(answerer.seen().constFirst().text, "Cannot open file " + path("gone.VLT") + ".");
+    QCOMPARE(answerer.seen().constFirst().detail, QStringLiteral("No such file or directory"));
     QCOMPARE(memo()->toPlainText(), editorFromFile(FileA) + "RIGHT 5");
     QVERIFY(form()->modified());
     QCOMPARE(form()->currentFileName(), path("a.VLT"));
