@@ -5,8 +5,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <optional>
 #include <cstring>
+#include <optional>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -53,12 +53,15 @@ private:
     int fd_;
 };
 
-// 0, or the errno of the first write that failed.
-int writeAll(int fd, const QByteArray &bytes, off_t at)
+// 0, or the errno of the first write that failed. Without an offset (a pipe or a device has
+// none), the bytes go where the descriptor stands.
+int writeAll(int fd, const QByteArray &bytes, std::optional<off_t> at = 0)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), at + done);
+        const char *from = bytes.constData() + done;
+        const size_t count = size_t(bytes.size() - done);
+        const ssize_t n = at ? ::pwrite(fd, from, count, *at + done) : ::write(fd, from, count);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -71,24 +74,9 @@ int writeAll(int fd, const QByteArray &bytes, off_t at)
 // 0, or the errno of the step that failed.
 int replaceContent(int fd, const QByteArray &bytes)
 {
-    if (const int error = writeAll(fd, bytes, 0))
+    if (const int error = writeAll(fd, bytes))
         return error;
     return ::ftruncate(fd, off_t(bytes.size())) == 0 ? 0 : errno;
-}
-
-// For a pipe or a device, which has no offset to write at.
-int writeStream(int fd, const QByteArray &bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return n < 0 ? errno : ENOSPC;
-        done += n;
-    }
-    return 0;
 }
 
 std::optional<QByteArray> readAll(int fd)
@@ -171,7 +159,7 @@ FileSave writeDevice(const QByteArray &target, const QByteArray &bytes)
     if (!fd.valid())
         return failure(false, errno);
     ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
-    if (const int error = writeStream(fd.get(), bytes))
+    if (const int error = writeAll(fd.get(), bytes, std::nullopt))
         return failure(true, error);
     if (const int error = fd.close())
         return failure(true, error);
@@ -236,7 +224,7 @@ FileSave SaveFile(const QString &path, const QByteArray &bytes)
     const mode_t mode = exists ? (old.st_mode & 07777) : (0666 & ~currentUmask());
     if (::fchmod(fd.get(), mode) != 0)
         return abandon(errno);
-    if (const int error = writeAll(fd.get(), bytes, 0))
+    if (const int error = writeAll(fd.get(), bytes))
         return abandon(error);
     if (::fsync(fd.get()) != 0)
         return abandon(errno);
