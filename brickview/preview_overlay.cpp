@@ -45,9 +45,12 @@ PreviewPath TracePreviewPath(const CommandList &list, const ErrorReporting &erro
 PreviewFile LoadPreviewFile(const QString &filePath)
 {
     PreviewFile result;
-    const std::optional<ProgramText> program = ReadProgramFile(filePath, &result.error);
-    if (!program)
+    QString reason;
+    const std::optional<ProgramText> program = ReadProgramFile(filePath, &result.error, &reason);
+    if (!program) {
+        result.error += QStringLiteral(": ") + reason;
         return result;
+    }
     CommandList list;
     Checker checker(list);
     const QString name = QFileInfo(filePath).fileName();
