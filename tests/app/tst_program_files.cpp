@@ -11,12 +11,15 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace velt;
 
@@ -89,6 +92,7 @@ private slots:
     void filesComeBackByteForByte_data();
     void filesComeBackByteForByte();
     void failedWriteKeepsTheOldFile();
+    void savedInPlaceWhereTheFolderRefuses();
     void unreadableFileKeepsTheText();
     void markingAnErrorIsNoChange();
 
@@ -386,6 +390,48 @@ void TstProgramFiles::failedWriteKeepsTheOldFile()
     QVERIFY(form()->modified());
     QCOMPARE(form()->currentFileName(), path("a.VLT"));
     // no temporary file left, hidden or not
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+// A folder that refuses new entries while its files may be written: read-only for a user; for
+// root, whom permissions do not bind, immutable (chattr +i). Undone when the guard goes.
+class ClosedFolder {
+public:
+    explicit ClosedFolder(const QString &folder) : folder_(folder)
+    {
+        closed_ = geteuid() == 0 ? QProcess::execute(QStringLiteral("chattr"), {"+i", folder}) == 0
+                                 : QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    ~ClosedFolder()
+    {
+        if (geteuid() == 0)
+            QProcess::execute(QStringLiteral("chattr"), {"-i", folder_});
+        else
+            QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bool closed() const { return closed_; }
+
+private:
+    QString folder_;
+    bool closed_ = false;
+};
+
+void TstProgramFiles::savedInPlaceWhereTheFolderRefuses()
+{
+    form()->OpenFile(path("a.VLT"));
+    typeAtEnd(QStringLiteral("RIGHT 5"));
+    DialogAnswerer answerer;
+    {
+        const ClosedFolder closed(folder->path());
+        if (!closed.closed())
+            QSKIP("this file system cannot close a folder to root (chattr +i)");
+        trigger("Save1");
+    }
+    QCOMPARE(answerer.seen().size(), 0);
+    QCOMPARE(readBytes(path("a.VLT")), fileFromEditor(editorFromFile(FileA) + "RIGHT 5"));
+    QVERIFY(!form()->modified());
+    QCOMPARE(form()->statusBar()->currentMessage(),
+             "Saved in place: the folder of " + path("a.VLT") + " allows no temporary file.");
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
