@@ -69,9 +69,10 @@ QString TFormHelp::helpFilePath() const
 
 void TFormHelp::FormActivate()
 {
-    const std::optional<ProgramText> help = ReadProgramFile(helpFilePath());
+    QString reason;
+    const std::optional<ProgramText> help = ReadProgramFile(helpFilePath(), nullptr, &reason);
     if (!help)
-        throw AppError(QStringLiteral("Cannot open file ") + QString::fromLatin1(HelpFileName));
+        throw AppError(QStringLiteral("Cannot open file ") + QString::fromLatin1(HelpFileName), reason);
     if (help->text != EditorText(Memo1))
         Memo1->setPlainText(help->text);
 }

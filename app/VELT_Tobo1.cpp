@@ -47,6 +47,7 @@ const QString DefaultExtension = QStringLiteral("VLT");
 constexpr int ButtonWidth = 93;
 constexpr int ButtonHeight = 44;
 constexpr int StoppedMessageMilliseconds = 3000;
+constexpr int SavedInPlaceMessageMilliseconds = 10000;
 
 QFont designFont(int pixelSize)
 {
@@ -517,9 +518,10 @@ void TFormVelt::OpenFile(const QString &path)
 void TFormVelt::readProgram(const QString &path)
 {
     QString error;
-    const std::optional<ProgramText> program = ReadProgramFile(path, &error);
+    QString reason;
+    const std::optional<ProgramText> program = ReadProgramFile(path, &error, &reason);
     if (!program)
-        throw AppError(error);
+        throw AppError(error, reason);
     Memo1->setPlainText(program->text);
     encoding_ = program->encoding;
 }
@@ -562,10 +564,16 @@ void TFormVelt::writeProgram(const QString &path)
 {
     QString error;
     TextEncoding written = encoding_;
+    FileSave save;
     // An atomic write: a failure leaves the old file as it was.
-    if (!WriteProgramFile(path, EditorText(Memo1), encoding_, &error, &written))
-        throw AppError(error);
+    if (!WriteProgramFile(path, EditorText(Memo1), encoding_, &error, &written, &save))
+        throw AppError(error, save.reason);
     encoding_ = written;
+    if (save.inPlace) {
+        statusBar()->showMessage(
+            QStringLiteral("Saved in place: the folder of %1 allows no temporary file.").arg(path),
+            SavedInPlaceMessageMilliseconds);
+    }
 }
 
 bool TFormVelt::FormClose()

@@ -6,8 +6,8 @@
 
 namespace velt {
 
-AppError::AppError(QString message)
-    : message_(std::move(message)), utf8_(message_.toUtf8())
+AppError::AppError(QString message, QString detail)
+    : message_(std::move(message)), detail_(std::move(detail)), utf8_(message_.toUtf8())
 {
 }
 
@@ -22,11 +22,13 @@ QString ApplicationTitle()
     return TitleFromProgramFile(QCoreApplication::applicationFilePath());
 }
 
-void ShowDefaultErrorBox(const QString &message)
+void ShowDefaultErrorBox(const QString &message, const QString &detail)
 {
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message + u'.', QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("DefaultErrorBox"));
+    if (!detail.isEmpty())
+        box.setDetailedText(detail);
     box.exec();
 }
 
@@ -35,7 +37,7 @@ void RunGuarded(const std::function<void()> &handler)
     try {
         handler();
     } catch (const AppError &error) {
-        ShowDefaultErrorBox(error.message());
+        ShowDefaultErrorBox(error.message(), error.detail());
     } catch (const std::exception &error) {
         ShowDefaultErrorBox(QString::fromLocal8Bit(error.what()));
     }

@@ -8,15 +8,18 @@
 namespace velt {
 
 // An error that ends a handler: the rest of the handler is skipped and the message goes to the
-// application's default error box. The message carries no final full stop; the box adds it.
+// application's default error box. The message carries no final full stop; the box adds it. The
+// detail, when there is one, is the box's detailed text (the platform's reason: "Is a directory").
 class AppError : public std::exception {
 public:
-    explicit AppError(QString message);
+    explicit AppError(QString message, QString detail = {});
     const QString &message() const { return message_; }
+    const QString &detail() const { return detail_; }
     const char *what() const noexcept override { return utf8_.constData(); }
 
 private:
     QString message_;
+    QString detail_;
     QByteArray utf8_;
 };
 
@@ -27,8 +30,8 @@ QString TitleFromProgramFile(const QString &path);
 QString ApplicationTitle();
 
 // The default error box: error icon, one OK button, the application's title as caption, the
-// message followed by ".".
-void ShowDefaultErrorBox(const QString &message);
+// message followed by "."; a detail goes into the box's detailed text.
+void ShowDefaultErrorBox(const QString &message, const QString &detail = {});
 
 // Runs a handler; an error escaping it is shown in the default error box and the program goes on.
 // Every handler runs through here, also those reached without an event (QAction::trigger).

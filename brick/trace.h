@@ -40,14 +40,29 @@ QString formatEvent(const TraceEvent &event);
 // "12.345 s  path  x 10.0 cm  y 0.0 cm  heading 90.0"
 QString formatPathPoint(const PathPoint &point);
 
+// Both the path and the events are bounded, so that a brick can run for hours: a task that plays a
+// sound in a tight loop adds millions of events a minute at full speed.
 class Trace {
 public:
+    // The most recent events kept (a few hundred bytes each).
+    static constexpr qsizetype EventCapacity = 10000;
+    // The most recent path points kept (32 bytes each). Points on one straight line are merged, so
+    // only a robot that keeps turning for hours reaches it.
+    static constexpr qsizetype PathCapacity = 100000;
+
     const QList<PathPoint> &path() const { return path_; }
     const QList<TraceEvent> &events() const { return events_; }
     QList<TraceEvent> events(TraceEvent::Kind kind) const;
+    // Counted since the start, kept or not: the owner of a view takes what came since it last
+    // looked. A merge changes the last point and counts as no new point.
+    qint64 eventsAdded() const { return eventsAdded_; }
+    qint64 pathPointsAdded() const { return pathPointsAdded_; }
 
     void addEvent(qint64 time, TraceEvent::Kind kind, const QString &text);
-    // Adds the point unless the robot stands where the last point has it.
+    // Adds the point unless the robot stands where the last point has it. A point that goes on
+    // straight ahead from the last two (the same heading, the same line, the same sense) takes the
+    // last one's place instead, unless the robot stopped there: a stop is kept, since what drove
+    // each move is read from where the robot stood when its motors went off.
     void addPathPoint(qint64 time, const Pose &pose);
 
     // Called for every new event and path point, as they happen.
@@ -57,6 +72,9 @@ public:
 private:
     QList<PathPoint> path_;
     QList<TraceEvent> events_;
+    qint64 eventsAdded_ = 0;
+    qint64 pathPointsAdded_ = 0;
+    bool stoppedAtLast_ = false;  // the motors changed while the robot stood at the last point
 };
 
 }  // namespace velt::brick

@@ -28,6 +28,11 @@ namespace velt {
 
 namespace {
 
+QPointF position(const brick::PathPoint &point)
+{
+    return {point.pose.x, point.pose.y};
+}
+
 // The floor shown when the window opens: the start and a metre around it to the north-east,
 // where a pupil's first squares go.
 const QRectF FirstView(-40, -40, 140, 140);
@@ -103,12 +108,12 @@ BrickWindow::BrickWindow(brick::Brick &brick, QWidget *parent)
 
     sentLog_.update(brick_.firmware());
     sentView_->setPieces(sentLog_.pieces());
-    eventsSeen_ = brick_.trace().events().size();
+    eventsSeen_ = brick_.trace().eventsAdded();
     if (!brick_.trace().path().isEmpty()) {
         const brick::PathPoint &last = brick_.trace().path().last();
         field_->setDrivenPath({QPointF(last.pose.x, last.pose.y)});
     }
-    pathSeen_ = brick_.trace().path().size();
+    pathSeen_ = brick_.trace().pathPointsAdded();
     resize(1280, 860);
     refresh();
 }
@@ -211,20 +216,21 @@ void BrickWindow::takeNewTrace()
 {
     const brick::Trace &trace = brick_.trace();
     const QList<brick::PathPoint> &path = trace.path();
-    if (path.size() < pathSeen_) {
-        // The trace was cleared (by the brick's owner): start the drawn path afresh.
-        pathSeen_ = 0;
-        field_->setDrivenPath({});
-    }
-    for (; pathSeen_ < path.size(); ++pathSeen_)
-        field_->appendDrivenPoint(QPointF(path[pathSeen_].pose.x, path[pathSeen_].pose.y));
+    // The trace keeps only the most recent points and events, and its last point moves on while
+    // the robot drives straight on: what is new is counted from the end.
+    const qsizetype firstNewPoint = path.size() - std::min<qint64>(trace.pathPointsAdded() - pathSeen_, path.size());
+    if (firstNewPoint > 0)
+        field_->moveLastDrivenPoint(position(path[firstNewPoint - 1]));
+    for (qsizetype i = firstNewPoint; i < path.size(); ++i)
+        field_->appendDrivenPoint(position(path[i]));
+    pathSeen_ = trace.pathPointsAdded();
 
     const QList<brick::TraceEvent> &events = trace.events();
-    if (events.size() < eventsSeen_)
-        eventsSeen_ = 0;
+    const qsizetype firstNewEvent = events.size() - std::min<qint64>(trace.eventsAdded() - eventsSeen_, events.size());
+    eventsSeen_ = trace.eventsAdded();
     bool sent = false;
-    for (; eventsSeen_ < events.size(); ++eventsSeen_) {
-        const brick::TraceEvent &event = events[eventsSeen_];
+    for (qsizetype i = firstNewEvent; i < events.size(); ++i) {
+        const brick::TraceEvent &event = events[i];
         if (event.kind == brick::TraceEvent::Kind::Sound) {
             face_->soundPlayed(event.text);
         } else if (event.kind == brick::TraceEvent::Kind::Download) {
@@ -304,7 +310,7 @@ void BrickWindow::backToStart()
         brick_.stop();
     brick_.robot().place(brick::Pose{});
     brick_.trace().addPathPoint(brick_.now(), brick_.robot().pose());
-    pathSeen_ = brick_.trace().path().size();
+    pathSeen_ = brick_.trace().pathPointsAdded();
     field_->setDrivenPath({QPointF(0, 0)});
     refresh();
 }

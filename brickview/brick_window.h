@@ -80,8 +80,8 @@ private:
     QLabel *poseLabel_;
     QLabel *previewLabel_;
     QLabel *linkLabel_;
-    qsizetype pathSeen_ = 0;    // trace path points already on the field
-    qsizetype eventsSeen_ = 0;  // trace events already looked at
+    qint64 pathSeen_ = 0;    // trace path points already on the field, as Trace counts them
+    qint64 eventsSeen_ = 0;  // trace events already looked at, as Trace counts them
     bool firstShow_ = true;
 };
 

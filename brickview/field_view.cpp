@@ -1,6 +1,7 @@
 #include "field_view.h"
 
 #include "surface.h"
+#include "trace.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -87,7 +88,17 @@ void FieldView::appendDrivenPoint(QPointF point)
 {
     if (!driven_.isEmpty() && driven_.last() == point)
         return;
+    if (driven_.size() >= brick::Trace::PathCapacity)
+        driven_.remove(0, driven_.size() - brick::Trace::PathCapacity + brick::Trace::PathCapacity / 10);
     driven_.append(point);
+    update();
+}
+
+void FieldView::moveLastDrivenPoint(QPointF point)
+{
+    if (driven_.isEmpty() || driven_.last() == point)
+        return;
+    driven_.last() = point;
     update();
 }
 

@@ -23,9 +23,12 @@ public:
     void setRobotSize(double trackCentimetres, double lengthCentimetres);
 
     // The path the robot drove, one point per change of its motors (and along curves); the
-    // last stretch, to where the robot stands now, is drawn as it grows.
+    // last stretch, to where the robot stands now, is drawn as it grows. As many points are kept
+    // as the brick's trace keeps; the oldest go first.
     void setDrivenPath(const QList<QPointF> &points);
     void appendDrivenPoint(QPointF point);
+    // The last point moved on (the robot drove straight on from it).
+    void moveLastDrivenPoint(QPointF point);
     const QList<QPointF> &drivenPath() const { return driven_; }
 
     // The preview's path (faint, under the driven one) and its name for the legend; an empty

@@ -67,9 +67,12 @@ PreviewPath TracePreviewPath(const CommandList &list, int gridStep, qint64 mostM
 PreviewFile LoadPreviewFile(const QString &filePath)
 {
     PreviewFile result;
-    const std::optional<ProgramText> program = ReadProgramFile(filePath, &result.error);
-    if (!program)
+    QString reason;
+    const std::optional<ProgramText> program = ReadProgramFile(filePath, &result.error, &reason);
+    if (!program) {
+        result.error += QStringLiteral(": ") + reason;
         return result;
+    }
     CommandList list;
     Checker checker(list);
     const QString name = QFileInfo(filePath).fileName();

@@ -6,6 +6,53 @@
 
 namespace velt {
 
+namespace {
+
+// A line longer than this is cut to a window around the error, ShownWindow characters long and
+// beginning ContextBefore characters before the error, with "..." where it is cut.
+constexpr qsizetype LongestShownLine = 160;
+constexpr qsizetype ShownWindow = 120;
+constexpr qsizetype ContextBefore = 40;
+const QString Cut = QStringLiteral("...");
+
+// A control character would act on the terminal (an escape sequence, a bell, a carriage return)
+// instead of being seen, so it is shown as \xHH.
+QString shown(QStringView part)
+{
+    QString result;
+    for (const QChar c : part) {
+        if (c.category() == QChar::Other_Control)
+            result += QStringLiteral("\\x%1").arg(QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0'));
+        else
+            result += c;
+    }
+    return result;
+}
+
+struct ShownLine {
+    QString text;
+    qsizetype caret = 0;   // column of the first selected character in text
+    qsizetype marked = 0;  // columns that the selected characters take in text
+};
+
+// The part of line that is printed, with the selection's place in it.
+ShownLine showLine(QStringView line, qsizetype column, qsizetype selected)
+{
+    qsizetype from = 0;
+    qsizetype to = line.size();
+    if (line.size() > LongestShownLine) {
+        from = std::max<qsizetype>(0, column - ContextBefore);
+        to = std::min(line.size(), from + ShownWindow);
+    }
+    const qsizetype markedEnd = std::clamp(column + selected, column, std::max(column, to));
+    const QString before = (from > 0 ? Cut : QString()) + shown(line.mid(from, column - from));
+    const QString marked = shown(line.mid(column, markedEnd - column));
+    const QString after = shown(line.mid(markedEnd, to - markedEnd)) + (to < line.size() ? Cut : QString());
+    return {before + marked + after, before.size(), marked.size()};
+}
+
+} // namespace
+
 QString FormatCheckError(const QString &fileName, const QString &text, const CheckError &error)
 {
     const EditorSelection selection = ToEditorSelection(text, error);
@@ -21,19 +68,18 @@ QString FormatCheckError(const QString &fileName, const QString &text, const Che
     }
     const QStringView line = lineIndex < lines.size() ? lines[lineIndex] : QStringView();
     const int column = std::min(selection.start - lineStart, int(line.size()));
+    const ShownLine shownLine = showLine(line, column, selection.length);
 
-    // A tab always lies in a token the checker rejected or in a comment, so none comes before
-    // the start of a selection and blanks line the marker up.
-    QString marker(column, u' ');
-    const int marked = std::min(selection.length, int(line.size()) - column);
+    // Tabs are shown escaped like every control character, so blanks line the marker up.
+    QString marker(shownLine.caret, u' ');
     marker += u'^';
-    marker += QString(std::max(marked - 1, 0), u'~');
+    marker += QString(std::max<qsizetype>(shownLine.marked - 1, 0), u'~');
 
     return QStringLiteral("%1:%2:%3: Error : %4\n%5\n%6\n")
         .arg(fileName)
         .arg(lineIndex + 1)
         .arg(column + 1)
-        .arg(error.message, line.toString(), marker);
+        .arg(error.message, shownLine.text, marker);
 }
 
 } // namespace velt

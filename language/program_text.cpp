@@ -1,10 +1,14 @@
 #include "program_text.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace velt {
 
@@ -34,7 +38,10 @@ QString normaliseBreaks(QStringView text, QStringView lineBreak)
 
 std::optional<QString> decodeUtf8(const QByteArray &bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The byte-order mark that marks the encoding is taken off before; one more at the start is
+    // text (a U+FEFF the pupil cannot see) and must come back on saving.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString text = decoder(bytes);
     if (decoder.hasError())
         return std::nullopt;
@@ -43,7 +50,7 @@ std::optional<QString> decodeUtf8(const QByteArray &bytes)
 
 QString decodeWindows1252(const QByteArray &bytes)
 {
-    QStringDecoder decoder(Windows1252Name);
+    QStringDecoder decoder(Windows1252Name, QStringDecoder::Flag::ConvertInitialBom);
     return decoder(bytes);
 }
 
@@ -61,6 +68,31 @@ QByteArray encodeUtf8(const QString &text, bool withBom)
 {
     QByteArray bytes = withBom ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     return bytes + text.toUtf8();
+}
+
+// The whole content of a regular file, or nothing with the reason in why.
+std::optional<QByteArray> readRegularFile(const QString &path, QString &why)
+{
+    // Not blocking at the open: opening a pipe that nobody writes would wait for ever.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why = QString::fromLocal8Bit(std::strerror(errno));
+        return std::nullopt;
+    }
+    QFile file;
+    file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        why = S_ISDIR(info.st_mode) ? QString::fromLocal8Bit(std::strerror(EISDIR))
+                                    : QStringLiteral("Not a file but a pipe or a device");
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        why = file.errorString();
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 } // namespace
@@ -93,45 +125,31 @@ QByteArray EncodeProgramText(const QString &text, TextEncoding encoding, TextEnc
     return bytes;
 }
 
-std::optional<ProgramText> ReadProgramFile(const QString &path, QString *error)
+std::optional<ProgramText> ReadProgramFile(const QString &path, QString *error, QString *reason)
 {
-    QFile file(path);
-    // Only a regular file has an end: reading a pipe or a device (a FIFO, /dev/zero) would keep
-    // the window waiting for ever.
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    QString why;
+    const std::optional<QByteArray> bytes = readRegularFile(path, why);
+    if (!bytes) {
         if (error)
             *error = QStringLiteral("Cannot open file %1").arg(path);
+        if (reason)
+            *reason = why;
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = QStringLiteral("Cannot open file %1").arg(path);
-        return std::nullopt;
-    }
-    return DecodeProgramText(bytes);
+    return DecodeProgramText(*bytes);
 }
 
 bool WriteProgramFile(const QString &path, const QString &text, TextEncoding encoding,
-                      QString *error, TextEncoding *encodingUsed)
+                      QString *error, TextEncoding *encodingUsed, FileSave *save)
 {
-    // QSaveFile replaces the old file only once the new one is complete, so a failed write
-    // leaves the pupil's previous version on disk.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = QStringLiteral("Cannot create file %1").arg(path);
-        return false;
+    const FileSave saved = SaveFile(path, EncodeProgramText(text, encoding, encodingUsed));
+    if (save)
+        *save = saved;
+    if (!saved.ok && error) {
+        *error = saved.opened ? QStringLiteral("Stream write error")
+                              : QStringLiteral("Cannot create file %1").arg(path);
     }
-    const QByteArray bytes = EncodeProgramText(text, encoding, encodingUsed);
-    // The explicit flush: commit() does not notice when writing out its buffer fails (a full
-    // disk after part of the file), and would put the cut-off file in place of the old one.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("Stream write error");
-        return false;
-    }
-    return true;
+    return saved.ok;
 }
 
 QList<QStringView> ProgramLines(QStringView text)

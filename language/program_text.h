@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file_save.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -32,10 +34,16 @@ QByteArray EncodeProgramText(const QString &text, TextEncoding encoding,
                              TextEncoding *encodingUsed = nullptr);
 
 // Whole-file read and write. On failure the result is empty and error holds the message the
-// pupil sees ("Cannot open file PATH", "Cannot create file PATH", "Stream write error").
-std::optional<ProgramText> ReadProgramFile(const QString &path, QString *error = nullptr);
+// pupil sees ("Cannot open file PATH", "Cannot create file PATH", "Stream write error"); reason,
+// when given, gets the platform's reason ("No such file or directory", "Is a directory").
+// A pipe or a device is refused: it has no end, and reading it would keep the window waiting.
+std::optional<ProgramText> ReadProgramFile(const QString &path, QString *error = nullptr,
+                                           QString *reason = nullptr);
+// Saved with SaveFile (file_save.h); save, when given, tells how it went (the reason of a failure,
+// whether the file had to be overwritten in place).
 bool WriteProgramFile(const QString &path, const QString &text, TextEncoding encoding,
-                      QString *error = nullptr, TextEncoding *encodingUsed = nullptr);
+                      QString *error = nullptr, TextEncoding *encodingUsed = nullptr,
+                      FileSave *save = nullptr);
 
 // The lines of a program text. CR LF, a lone CR and a lone LF each end a line; a break at the
 // very end begins no further line, and an empty text has no line at all.

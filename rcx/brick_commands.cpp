@@ -58,7 +58,10 @@ void BrickCommands::install(RobotModel model)
     exclusively([&] {
         if (!probe())
             return;
-        RecordInstall(spirit_, model, formSlot_.slotInEffect());
+        if (!RecordInstall(spirit_, model, formSlot_.slotInEffect())) {
+            communicationProblem();
+            return;
+        }
         if (installed)
             installed(model);
     });

@@ -83,11 +83,13 @@ struct ResidentProgram {
 constexpr ResidentProgram Tobo1{{2, InstalledCalibration[0]}, {3, InstalledCalibration[1]}, 2, 3, false, MoveByTime, ScaleTurnByTime};
 constexpr ResidentProgram Tobo2{{4, InstalledCalibration[2]}, {5, InstalledCalibration[3]}, 4, 5, true, MoveByImpulses, ScaleTurnByImpulses};
 
-void DirectSettings(BrickOperations &b, const ResidentProgram &p)
+// True when the brick confirmed all three; each is sent either way.
+bool DirectSettings(BrickOperations &b, const ResidentProgram &p)
 {
-    b.SetVariable(p.first.variable, C, p.first.value);
-    b.SetVariable(p.second.variable, C, p.second.value);
-    b.SetVariable(7, C, 0);
+    const bool first = b.SetVariable(p.first.variable, C, p.first.value);
+    const bool second = b.SetVariable(p.second.variable, C, p.second.value);
+    const bool heading = b.SetVariable(7, C, 0);
+    return first && second && heading;
 }
 
 void Task0(BrickOperations &b, const ResidentProgram &p)
@@ -205,10 +207,10 @@ void SampleTask1(BrickOperations &b)
 
 } // namespace
 
-void RecordInstall(BrickOperations &brick, RobotModel model, qint16 slot)
+bool RecordInstall(BrickOperations &brick, RobotModel model, qint16 slot)
 {
     const ResidentProgram &program = model == RobotModel::Tobo1 ? Tobo1 : Tobo2;
-    DirectSettings(brick, program);
+    const bool confirmed = DirectSettings(brick, program);
     brick.SelectProgram(slot);
     Task0(brick, program);
     Subroutine0(brick, program);
@@ -216,6 +218,7 @@ void RecordInstall(BrickOperations &brick, RobotModel model, qint16 slot)
     TurnSubroutine(brick, program, Turn::Right);
     Subroutine4(brick, program);
     SampleTask1(brick);
+    return confirmed;
 }
 
 } // namespace velt::rcx

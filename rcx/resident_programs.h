@@ -16,7 +16,9 @@ inline constexpr Calibration InstalledCalibration{50, 90, 32, 25};
 // An install after a successful probe: the model's two calibration variables and the heading are
 // set at once (they are the brick's, not the slot's), then the slot (0..4) receives task 0,
 // subroutines 0, 1, 2 and 4 and the sample task 1, each handed over for transfer as it closes.
-// Every piece is issued whatever the brick answers.
-void RecordInstall(BrickOperations &brick, RobotModel model, qint16 slot);
+// Every piece is issued whatever the brick answers. False when the brick did not confirm one of
+// the three settings: that is a failed transfer like any other (a Tobo 1 whose drive time stayed 0
+// drives 0 cm for every FORWARD), which the caller reports as "Communicationproblem".
+bool RecordInstall(BrickOperations &brick, RobotModel model, qint16 slot);
 
 } // namespace velt::rcx

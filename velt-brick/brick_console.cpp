@@ -69,11 +69,21 @@ void BrickConsole::readInput()
         return;
     }
     pending_.append(buffer, int(n));
-    for (int end = pending_.indexOf('\n'); end >= 0; end = pending_.indexOf('\n')) {
+    for (qsizetype end = pending_.indexOf('\n'); end >= 0; end = pending_.indexOf('\n')) {
         const QString line = QString::fromLocal8Bit(pending_.left(end)).trimmed();
         pending_.remove(0, end + 1);
-        if (!line.isEmpty())
+        if (skippingLongLine_)
+            skippingLongLine_ = false;
+        else if (!line.isEmpty())
             execute(line);
+    }
+    // No command is that long: input without line breaks (a binary file, /dev/zero) is dropped
+    // as it comes instead of being kept.
+    if (pending_.size() > LongestCommandLine) {
+        if (!skippingLongLine_)
+            print(QStringLiteral("input line longer than %1 bytes ignored").arg(LongestCommandLine));
+        skippingLongLine_ = true;
+        pending_.clear();
     }
 }
 
@@ -151,7 +161,9 @@ void BrickConsole::execute(const QString &line)
         const auto &events = brick_.trace().events();
         for (const TraceEvent &event : events)
             print(formatEvent(event));
-        print(QStringLiteral("%1 events").arg(events.size()));
+        const qint64 dropped = brick_.trace().eventsAdded() - events.size();
+        print(dropped > 0 ? QStringLiteral("%1 events (the %2 before them are no longer kept)").arg(events.size()).arg(dropped)
+                          : QStringLiteral("%1 events").arg(events.size()));
     } else if (command == QLatin1String("status")) {
         print(status());
     } else if (command == QLatin1String("off")) {

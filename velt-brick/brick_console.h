@@ -45,9 +45,12 @@ private:
     std::FILE *out_;
     bool printEvents_ = true;
     bool followPath_ = false;
+    static constexpr qsizetype LongestCommandLine = 4096;  // bytes
+
     int inputFd_ = -1;
     QSocketNotifier *input_ = nullptr;
     QByteArray pending_;
+    bool skippingLongLine_ = false;  // the rest of an over-long line is dropped up to its break
 };
 
 }  // namespace velt::brick

@@ -28,7 +28,8 @@ void onSignal(int)
     [[maybe_unused]] const auto n = ::write(signalPipe[1], &byte, 1);
 }
 
-// SIGINT and SIGTERM end the event loop, so that the link is removed on the way out.
+// SIGINT, SIGTERM and SIGHUP (its terminal closed) end the event loop, so that the link is removed
+// on the way out.
 void quitOnSignals(QCoreApplication &app)
 {
     if (::pipe(signalPipe) != 0)
@@ -37,6 +38,7 @@ void quitOnSignals(QCoreApplication &app)
     QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+    std::signal(SIGHUP, onSignal);
 }
 
 bool parseRate(const QString &text, double *rate)
@@ -127,6 +129,8 @@ int main(int argc, char *argv[])
     settings.firmwareLoaded = !parser.isSet(noFirmware);
     settings.echo = !parser.isSet(noEcho);
 
+    // Before the link exists: a signal from then on ends the event loop, which removes it.
+    quitOnSignals(app);
     Brick brick(settings);
     PtyServer pty;
     QString error;
@@ -151,7 +155,6 @@ int main(int argc, char *argv[])
     console.readCommandsFrom(STDIN_FILENO);
     QObject::connect(&console, &BrickConsole::quitRequested, &app, &QCoreApplication::quit);
 
-    quitOnSignals(app);
     std::unique_ptr<velt::BrickWindow> window;
     if (parser.isSet(view))
         window = velt::OpenBrickView(brick, pty, speedValue);

@@ -22,8 +22,12 @@ int runInstall(const QStringList &arguments, QTextStream &, QTextStream &err)
     BrickSession session(err);
     if (!session.probe())
         return Failure;
-    velt::rcx::RecordInstall(session.spirit(), *model, *slot);
-    return session.finish();
+    // An unconfirmed calibration is told at once; the pieces are on their way all the same.
+    const bool confirmed = velt::rcx::RecordInstall(session.spirit(), *model, *slot);
+    if (!confirmed)
+        session.communicationProblem();
+    const int status = session.finish();
+    return confirmed ? status : Failure;
 }
 
 const bool registered = registerCommand({"install", Usage, runInstall});

@@ -1,21 +1,28 @@
 #include "draw_picture.h"
 
 #include "checker.h"
+#include "file_save.h"
 #include "path_drawing.h"
 #include "program_check.h"
 #include "robot_options.h"
 #include "robot_path_picture.h"
 #include "surface.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <optional>
 #include <variant>
 
 namespace veltc {
 
 namespace {
+
+// Far beyond any classroom program, yet reached within seconds: three nested REPEAT 32767 would
+// otherwise draw for days. A move is one command carried out or one repetition begun.
+constexpr qint64 DefaultMaxMoves = 1'000'000'000;
 
 struct DrawOptions {
     QString file;
@@ -25,6 +32,7 @@ struct DrawOptions {
     std::optional<QPoint> start;     // pixels; the default start point when not given
     QSize area = QSize(228, 294);    // of the image control at start-up
     std::optional<velt::RobotPathOptions> robot;  // drawn over the preview's path when given
+    qint64 maxMoves = DefaultMaxMoves;
 };
 
 std::optional<QPoint> parsePoint(const QString &text)
@@ -57,7 +65,8 @@ std::variant<DrawOptions, QString> parse(const QStringList &args)
     const QCommandLineOption grid(QStringLiteral("grid"), {}, QStringLiteral("UNIT"));
     const QCommandLineOption start(QStringLiteral("start"), {}, QStringLiteral("X,Y"));
     const QCommandLineOption area(QStringLiteral("area"), {}, QStringLiteral("WxH"));
-    parser.addOptions({output, cells, grid, start, area});
+    const QCommandLineOption maxMoves(QStringLiteral("max-moves"), {}, QStringLiteral("N"));
+    parser.addOptions({output, cells, grid, start, area, maxMoves});
     const RobotOptionNames robotNames;
     robotNames.addTo(parser);
     parser.addPositionalArgument(QStringLiteral("FILE"), {});
@@ -94,6 +103,12 @@ std::variant<DrawOptions, QString> parse(const QStringList &args)
             return QStringLiteral("--area takes WxH in pixels, such as 228x294");
         options.area = *size;
     }
+    if (parser.isSet(maxMoves)) {
+        bool ok = false;
+        options.maxMoves = parser.value(maxMoves).toLongLong(&ok);
+        if (!ok || options.maxMoves < 1)
+            return QStringLiteral("--max-moves takes a number of 1 or more");
+    }
     const RobotChoice robot = ReadRobotOptions(parser, robotNames);
     if (const QString *problem = std::get_if<QString>(&robot))
         return *problem;
@@ -101,11 +116,36 @@ std::variant<DrawOptions, QString> parse(const QStringList &args)
     return options;
 }
 
+// Runs the drawing for at most maxMoves moves; false when it had to stop before its end.
+bool drawWithin(velt::PathDrawing &drawing, qint64 maxMoves)
+{
+    constexpr qint64 Slice = 1 << 20;
+    for (qint64 left = maxMoves; !drawing.done(); left -= std::min(left, Slice)) {
+        if (left == 0)
+            return false;
+        drawing.step(std::min(left, Slice));
+    }
+    return true;
+}
+
+// The PNG's bytes, written through SaveFile: a full disk or a failing device leaves an old
+// picture as it was and is told, which QImage::save, writing in place, would not notice.
+velt::FileSave writePicture(const QImage &image, const QString &path)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return {false, false, false, QStringLiteral("the picture could not be encoded")};
+    return velt::SaveFile(path, png);
+}
+
 } // namespace
 
 // Draws a program as Test leaves it on the preview after the given zoom, grid and start point,
 // with the robot's path over it when --robot is given, and writes the 400 x 600 bitmap as PNG. A
-// negative REPEAT count is reported as Test reports it; the picture drawn up to it is still written.
+// negative REPEAT count is reported as Test reports it; the picture drawn up to it is still written,
+// as is the picture of a drawing stopped after --max-moves.
 
 int runDraw(const QStringList &args, QTextStream &out, QTextStream &err)
 {
@@ -135,18 +175,26 @@ int runDraw(const QStringList &args, QTextStream &out, QTextStream &err)
         surface.chooseGridItem(options.gridItem);
     if (options.start)
         surface.moveStart(*options.start);
-    velt::DrawPath(surface, list)->finish();
+    const bool complete = drawWithin(*velt::DrawPath(surface, list), options.maxMoves);
     // A program with a negative count is never downloaded: the robot drives nothing of it.
-    if (options.robot && result == velt::TestResult::Passed) {
+    if (options.robot && complete && result == velt::TestResult::Passed) {
         velt::RobotPathSink sink(list, *options.robot);
         velt::RobotPathPicture picture(surface);
         velt::TraceRobotPath(list, sink)->finish();
         picture.draw(sink.takeSteps());
     }
 
-    if (!surface.image().save(options.output, "PNG")) {
-        err << "veltc: cannot write " << options.output << '\n';
+    const velt::FileSave saved = writePicture(surface.image(), options.output);
+    if (!saved.ok) {
+        err << "veltc: cannot write " << options.output << ": " << saved.reason << '\n';
         return UsageError;
+    }
+    if (saved.inPlace)
+        err << "veltc: the folder of " << options.output << " allows no temporary file; written in place\n";
+    if (!complete) {
+        err << "veltc draw: stopped after " << options.maxMoves << " moves; " << options.output
+            << " shows the path drawn so far\n";
+        return Failure;
     }
     if (result == velt::TestResult::NegativeRepeat)
         return PrintCheckError(options.file, text, checker, out);

@@ -8,9 +8,10 @@ namespace veltc {
 std::optional<int> ReadProgram(const QString &path, QString &text, QTextStream &diagnostics)
 {
     QString readError;
-    const auto program = velt::ReadProgramFile(path, &readError);
+    QString reason;
+    const auto program = velt::ReadProgramFile(path, &readError, &reason);
     if (!program) {
-        diagnostics << "veltc: " << readError << '\n';
+        diagnostics << "veltc: " << readError << ": " << reason << '\n';
         return UsageError;
     }
     text = program->text;

@@ -9,7 +9,7 @@
 namespace veltc {
 
 // Reads the program in path as the editor reads it into text. When the file cannot be read
-// ("veltc: Cannot open file ..." on diagnostics) the result is the exit status UsageError.
+// ("veltc: Cannot open file PATH: REASON" on diagnostics) the result is the exit status UsageError.
 std::optional<int> ReadProgram(const QString &path, QString &text, QTextStream &diagnostics);
 
 // Prints the checker's last error as `veltc check` prints it; returns the exit status Failure.

@@ -53,6 +53,7 @@ void DialogAnswerer::poll()
     seen.title = dialog->windowTitle();
     if (box) {
         seen.text = box->text();
+        seen.detail = box->detailedText();
         seen.icon = box->icon();
         for (const QAbstractButton *button : box->buttons())
             seen.buttons << button->text().remove(u'&');

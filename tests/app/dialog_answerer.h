@@ -21,6 +21,7 @@ public:
         QString name;
         QString title;
         QString text;
+        QString detail;          // a message box's detailed text
         int icon = 0;            // QMessageBox::Icon of a message box
         QStringList buttons;     // a message box's buttons, their texts without the "&"
         QString defaultButton;

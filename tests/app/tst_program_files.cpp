@@ -11,12 +11,15 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace velt;
 
@@ -89,6 +92,7 @@ private slots:
     void filesComeBackByteForByte_data();
     void filesComeBackByteForByte();
     void failedWriteKeepsTheOldFile();
+    void savedInPlaceWhereTheFolderRefuses();
     void unreadableFileKeepsTheText();
     void markingAnErrorIsNoChange();
 
@@ -349,6 +353,8 @@ void TstProgramFiles::filesComeBackByteForByte_data()
     QTest::newRow("Windows-1252") << QByteArray("/ Vorw\xe4rts, \x80 5\xa0x\r\n*")
         << QString::fromUtf8("/ Vorw\xc3\xa4rts, \xe2\x82\xac 5\xc2\xa0x\n*")
         << QByteArray("/ Vorw\xe4rts, \x80 5\xa0x\r\n*");
+    QTest::newRow("UTF-8 with two byte-order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "FORWARD 10 *")
+        << QString(QChar(0xFEFF)) + "FORWARD 10 *" << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "FORWARD 10 *");
     QTest::newRow("tabs and control characters") << QByteArray("FORWARD\t10\x01 *\r\n")
         << "FORWARD\t10\x01 *\n" << QByteArray("FORWARD\t10\x01 *\r\n");
 }
@@ -379,10 +385,54 @@ void TstProgramFiles::failedWriteKeepsTheOldFile()
     }
     QCOMPARE(answerer.seenNames(), QStringList({"DefaultErrorBox"}));
     QCOMPARE(answerer.seen().constFirst().text, QStringLiteral("Stream write error."));
+    QCOMPARE(answerer.seen().constFirst().detail, QStringLiteral("File too large"));
     QCOMPARE(readBytes(path("a.VLT")), FileA);
     QVERIFY(form()->modified());
     QCOMPARE(form()->currentFileName(), path("a.VLT"));
-    QCOMPARE(QDir(folder->path()).entryList(QDir::Files).size(), 3);  // no temporary file left
+    // no temporary file left, hidden or not
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+// A folder that refuses new entries while its files may be written: read-only for a user; for
+// root, whom permissions do not bind, immutable (chattr +i). Undone when the guard goes.
+class ClosedFolder {
+public:
+    explicit ClosedFolder(const QString &folder) : folder_(folder)
+    {
+        closed_ = geteuid() == 0 ? QProcess::execute(QStringLiteral("chattr"), {"+i", folder}) == 0
+                                 : QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    ~ClosedFolder()
+    {
+        if (geteuid() == 0)
+            QProcess::execute(QStringLiteral("chattr"), {"-i", folder_});
+        else
+            QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bool closed() const { return closed_; }
+
+private:
+    QString folder_;
+    bool closed_ = false;
+};
+
+void TstProgramFiles::savedInPlaceWhereTheFolderRefuses()
+{
+    form()->OpenFile(path("a.VLT"));
+    typeAtEnd(QStringLiteral("RIGHT 5"));
+    DialogAnswerer answerer;
+    {
+        const ClosedFolder closed(folder->path());
+        if (!closed.closed())
+            QSKIP("this file system cannot close a folder to root (chattr +i)");
+        trigger("Save1");
+    }
+    QCOMPARE(answerer.seen().size(), 0);
+    QCOMPARE(readBytes(path("a.VLT")), fileFromEditor(editorFromFile(FileA) + "RIGHT 5"));
+    QVERIFY(!form()->modified());
+    QCOMPARE(form()->statusBar()->currentMessage(),
+             "Saved in place: the folder of " + path("a.VLT") + " allows no temporary file.");
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
 void TstProgramFiles::unreadableFileKeepsTheText()
@@ -396,6 +446,7 @@ void TstProgramFiles::unreadableFileKeepsTheText()
     RunGuarded([&] { form()->OpenFile(path("gone.VLT")); });
 
     QCOMPARE(answerer.seen().constFirst().text, "Cannot open file " + path("gone.VLT") + ".");
+    QCOMPARE(answerer.seen().constFirst().detail, QStringLiteral("No such file or directory"));
     QCOMPARE(memo()->toPlainText(), editorFromFile(FileA) + "RIGHT 5");
     QVERIFY(form()->modified());
     QCOMPARE(form()->currentFileName(), path("a.VLT"));

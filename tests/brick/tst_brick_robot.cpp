@@ -56,6 +56,8 @@ const QList<Corner> SquareCorners = {{0, 40, 0}, {0, 40, 90}, {40, 40, 90}, {40,
                                      {40, 0, 180}, {40, 0, 270}, {0, 0, 270}, {0, 0, 360}};
 }  // namespace
 
+Q_DECLARE_METATYPE(QList<Corner>)
+
 class TestBrickRobot : public QObject {
     Q_OBJECT
 private slots:
@@ -63,6 +65,9 @@ private slots:
     void moves();
     void squareByTime();
     void squareByRotationSensor();
+    void pathCompacted_data();
+    void pathCompacted();
+    void traceBounded();
 };
 
 void TestBrickRobot::moves_data()
@@ -168,6 +173,68 @@ void TestBrickRobot::squareByRotationSensor()
     QVERIFY(runUntilEnd(host.brick));
     // One impulse is 0.31 cm or 3.6 degrees; the loop stops within a few ms of the last one.
     compareCorners(host.brick, SquareCorners, 0.5, 1.0);
+}
+
+// Points that go straight on merge into the last one; a corner, a turn or a reversal stays.
+void TestBrickRobot::pathCompacted_data()
+{
+    QTest::addColumn<QList<Corner>>("driven");  // x, y, heading of each point added
+    QTest::addColumn<QList<Corner>>("kept");
+
+    QTest::newRow("straight on north") << QList<Corner>{{0, 0, 0}, {0, 10, 0}, {0, 20, 0}, {0, 35, 0}}
+                                       << QList<Corner>{{0, 0, 0}, {0, 35, 0}};
+    QTest::newRow("straight on south-east") << QList<Corner>{{0, 0, 135}, {5, -5, 135}, {12.5, -12.5, 135}}
+                                            << QList<Corner>{{0, 0, 135}, {12.5, -12.5, 135}};
+    QTest::newRow("back the same way") << QList<Corner>{{0, 0, 0}, {0, 10, 0}, {0, 4, 0}}
+                                       << QList<Corner>{{0, 0, 0}, {0, 10, 0}, {0, 4, 0}};
+    QTest::newRow("a turn on the spot, then on") << QList<Corner>{{0, 0, 0}, {0, 10, 0}, {0, 10, 90}, {10, 10, 90}}
+                                                 << QList<Corner>{{0, 0, 0}, {0, 10, 0}, {0, 10, 90}, {10, 10, 90}};
+    QTest::newRow("a bend") << QList<Corner>{{0, 0, 0}, {0, 10, 0}, {1, 20, 0}}
+                            << QList<Corner>{{0, 0, 0}, {0, 10, 0}, {1, 20, 0}};
+}
+
+void TestBrickRobot::pathCompacted()
+{
+    QFETCH(QList<Corner>, driven);
+    QFETCH(QList<Corner>, kept);
+    Trace trace;
+    QList<PathPoint> seen;
+    trace.onPathPoint = [&seen](const PathPoint &point) { seen << point; };
+    for (int i = 0; i < driven.size(); ++i)
+        trace.addPathPoint(i * 100, Pose{driven[i].x, driven[i].y, driven[i].heading});
+    QCOMPARE(trace.path().size(), kept.size());
+    QCOMPARE(trace.pathPointsAdded(), qint64(kept.size()));
+    for (int i = 0; i < kept.size(); ++i) {
+        const Pose &at = trace.path()[i].pose;
+        QCOMPARE(at.x, kept[i].x);
+        QCOMPARE(at.y, kept[i].y);
+        QCOMPARE(at.heading, kept[i].heading);
+    }
+    // The merged point carries the time it was reached, and every point is still reported live.
+    QCOMPARE(trace.path().last().time, qint64(driven.size() - 1) * 100);
+    QCOMPARE(seen.size(), driven.size());
+}
+
+// Events and turning points beyond what is kept push the oldest out; the counts go on.
+void TestBrickRobot::traceBounded()
+{
+    Trace trace;
+    const qint64 events = Trace::EventCapacity * 3 + 7;
+    for (qint64 i = 0; i < events; ++i)
+        trace.addEvent(i, TraceEvent::Kind::Sound, QString::number(i));
+    QVERIFY(trace.events().size() <= Trace::EventCapacity);
+    QVERIFY(trace.events().size() >= Trace::EventCapacity * 9 / 10);
+    QCOMPARE(trace.eventsAdded(), events);
+    QCOMPARE(trace.events().last().text, QString::number(events - 1));
+    QCOMPARE(trace.events().first().text, QString::number(events - trace.events().size()));
+
+    // Turning on the spot for ever: no two points go straight on.
+    const qint64 points = Trace::PathCapacity * 2 + 3;
+    for (qint64 i = 0; i < points; ++i)
+        trace.addPathPoint(i, Pose{0, 0, double(i)});
+    QVERIFY(trace.path().size() <= Trace::PathCapacity);
+    QCOMPARE(trace.pathPointsAdded(), points);
+    QCOMPARE(trace.path().last().pose.heading, double(points - 1));
 }
 
 QTEST_GUILESS_MAIN(TestBrickRobot)

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
@@ -137,6 +138,17 @@ QMap<int, int> parseVariables(const QString &text)
     return vars;
 }
 
+// The resident set of a process in kB, from /proc; -1 when it cannot be read.
+qint64 residentKilobytes(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression line(QStringLiteral(R"(VmRSS:\s+(\d+) kB)"));
+    const auto match = line.match(QString::fromLatin1(status.readAll()));
+    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+}
+
 QList<Corner> parseCorners(const QString &text)
 {
     QList<Corner> corners;
@@ -158,7 +170,11 @@ private slots:
     void nqcActions();
     void faultsAsTheWireHasThem();
     void linkIsSafe();
+    void staleLinkReplaced_data();
+    void staleLinkReplaced();
     void deviceCanBeReopened();
+    void memoryStaysFlat_data();
+    void memoryStaysFlat();
 };
 
 void TestVeltBrick::initTestCase()
@@ -393,6 +409,111 @@ void TestVeltBrick::linkIsSafe()
         QCOMPARE(QFileInfo(link).symLinkTarget(), served);
     }
     QVERIFY(!QFileInfo(link).isSymLink());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+// A link that no velt-brick serves any more is taken over by the next one, also when its
+// pseudo-terminal number went to another program meanwhile (the next terminal window opened);
+// that program's terminal is never touched.
+void TestVeltBrick::staleLinkReplaced_data()
+{
+    QTest::addColumn<int>("signal");  // that ends the first velt-brick; 0: the link is to a terminal
+    QTest::addColumn<bool>("linkLeft");
+
+    QTest::newRow("its terminal closed (SIGHUP)") << int(SIGHUP) << false;
+    QTest::newRow("killed (SIGKILL)") << int(SIGKILL) << true;
+    QTest::newRow("its pseudo-terminal taken by a terminal") << 0 << true;
+}
+
+void TestVeltBrick::staleLinkReplaced()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, linkLeft);
+
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("rcx"));
+    int terminal = -1;
+    int shell = -1;  // the terminal's other side, held as a shell would hold it
+    termios terminalSettings{};
+    if (signal == 0) {
+        terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(terminal >= 0 && ::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
+        const QString slave = QString::fromLocal8Bit(::ptsname(terminal));
+        shell = ::open(ptsname(terminal), O_RDWR | O_NOCTTY);
+        QVERIFY(shell >= 0);
+        ::tcgetattr(shell, &terminalSettings);
+        QVERIFY(QFile::link(slave, link));
+    } else {
+        VeltBrick first(dir);
+        QVERIFY(first.start());
+        ::kill(pid_t(first.process.processId()), signal);
+        QVERIFY(first.process.waitForFinished(10000));
+    }
+    QCOMPARE(QFileInfo(link).isSymLink(), linkLeft);
+    QCOMPARE(QFileInfo::exists(dir.filePath(QStringLiteral(".rcx.lock"))), signal == SIGKILL);
+
+    VeltBrick second(dir);
+    QVERIFY(second.start());
+    const QString served = QFileInfo(link).symLinkTarget();
+    QVERIFY(second.lines.first().contains(served));
+    // veltc's probe goes to the new brick, and nothing reaches the terminal.
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELT_COM1"), link);
+    probe.setProcessEnvironment(env);
+    probe.start(QStringLiteral(VELTC_EXECUTABLE), {"probe"});
+    QVERIFY(probe.waitForFinished(60000));
+    QCOMPARE(probe.exitCode(), 0);
+    if (terminal >= 0) {
+        char byte;
+        QCOMPARE(::read(terminal, &byte, 1), ssize_t(-1));
+        QCOMPARE(errno, EAGAIN);
+        termios now{};
+        ::tcgetattr(shell, &now);
+        QCOMPARE(now.c_lflag, terminalSettings.c_lflag);
+        QCOMPARE(cfgetospeed(&now), cfgetospeed(&terminalSettings));
+        ::close(shell);
+        ::close(terminal);
+    }
+}
+
+// What a long run at full speed keeps growing: the events of a task that plays a sound in a tight
+// loop (about 170 MB a second before they were bounded), and input that never ends a line.
+void TestVeltBrick::memoryStaysFlat_data()
+{
+    QTest::addColumn<QString>("source");  // an nqc program to run, or none
+    QTest::addColumn<bool>("inputFromZero");
+
+    QTest::newRow("a task that plays sounds without end")
+        << QStringLiteral("task main() { while (true) PlaySound(SOUND_CLICK); }") << false;
+    QTest::newRow("standard input from /dev/zero") << QString() << true;
+}
+
+void TestVeltBrick::memoryStaysFlat()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, inputFromZero);
+
+    QTemporaryDir dir;
+    VeltBrick brick(dir);
+    if (inputFromZero)
+        brick.process.setStandardInputFile(QStringLiteral("/dev/zero"));
+    // Quiet: printed events would wait on this test reading them and slow the brick down.
+    QVERIFY(brick.start({"--quiet"}));
+    if (!source.isEmpty()) {
+        const NqcResult result = nqc(brick.link, {"-d"}, source, {"-run"}, dir);
+        QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    }
+    QTest::qWait(1000);
+    const qint64 before = residentKilobytes(brick.process.processId());
+    QTest::qWait(4000);
+    const qint64 after = residentKilobytes(brick.process.processId());
+    QVERIFY(before > 0 && after > 0);
+    QVERIFY2(after - before < 16 * 1024, qPrintable(QStringLiteral("%1 kB, then %2 kB").arg(before).arg(after)));
+    QCOMPARE(brick.process.state(), QProcess::Running);
+    if (inputFromZero)
+        brick.process.kill();
 }
 
 void TestVeltBrick::deviceCanBeReopened()

@@ -48,8 +48,7 @@ public:
         }
         if (!velt::rcx::ProbeBrick(spirit_))
             return false;
-        velt::rcx::RecordInstall(spirit_, model, slot);
-        if (!velt::rcx::RecordDownload(spirit_, list, slot))
+        if (!velt::rcx::RecordInstall(spirit_, model, slot) || !velt::rcx::RecordDownload(spirit_, list, slot))
             return false;
         return spirit_.waitForTransfers(60000) && failedTransfers_ == 0;
     }

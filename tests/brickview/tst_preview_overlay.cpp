@@ -100,6 +100,7 @@ private slots:
     void negativeRepeatEndsItsRange();
     void longProgramIsCutShort();
     void loadsAFile_data();
+    void unreadableFileSaysWhy();
     void loadsAFile();
     void matchesVeltcDraw_data();
     void matchesVeltcDraw();
@@ -206,6 +207,15 @@ void TestPreviewOverlay::loadsAFile()
         QCOMPARE(loaded.error, QString());
     else
         QVERIFY2(loaded.error.startsWith(error), qPrintable(loaded.error));
+}
+
+void TestPreviewOverlay::unreadableFileSaysWhy()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const PreviewFile loaded = LoadPreviewFile(dir.path());
+    QCOMPARE(loaded.error, QStringLiteral("Cannot open file %1: Is a directory").arg(dir.path()));
+    QVERIFY(loaded.path.points.isEmpty());
 }
 
 void TestPreviewOverlay::matchesVeltcDraw_data()

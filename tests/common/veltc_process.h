@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 struct VeltcRun {
     int exitCode = -1;  // -1 when veltc crashed or did not finish in time
     QString out;
@@ -28,10 +30,11 @@ inline bool WriteFiles(const QString &folder, const QList<std::pair<QString, QBy
 }
 
 // env is veltc's whole environment; a runtime folder of its own is added unless env names one or
-// withoutRuntimeDir asks for none (veltc must then be as quiet as with one).
+// withoutRuntimeDir asks for none (veltc must then be as quiet as with one). childSetup, when
+// given, runs in the child before veltc starts (a file size limit, another user).
 inline VeltcRun RunVeltc(const QStringList &args, const QString &workingDirectory,
                          QProcessEnvironment env = QProcessEnvironment::systemEnvironment(),
-                         bool withoutRuntimeDir = false)
+                         const std::function<void()> &childSetup = {}, bool withoutRuntimeDir = false)
 {
     QTemporaryDir runtimeDir;
     if (withoutRuntimeDir)
@@ -41,6 +44,8 @@ inline VeltcRun RunVeltc(const QStringList &args, const QString &workingDirector
     QProcess veltc;
     veltc.setProcessEnvironment(env);
     veltc.setWorkingDirectory(workingDirectory);
+    if (childSetup)
+        veltc.setChildProcessModifier(childSetup);
     veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"), args);
     VeltcRun run;
     if (!veltc.waitForFinished(120000) || veltc.exitStatus() != QProcess::NormalExit)

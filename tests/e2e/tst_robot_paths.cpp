@@ -34,14 +34,27 @@ Run Veltc(const QProcessEnvironment &env, const QString &folder, const QStringLi
             QString::fromUtf8(veltc.readAll())};
 }
 
+// Whether b lies on the way from a straight on to c: no corner (the brick's trace keeps no point
+// there, since the robot went on the same way).
+bool StraightOn(QPointF a, QPointF b, QPointF c)
+{
+    const QPointF ab = b - a;
+    const QPointF bc = c - b;
+    const double cross = ab.x() * bc.y() - ab.y() * bc.x();
+    return QPointF::dotProduct(ab, bc) > 0 && std::abs(cross) <= 1e-3 * QLineF(a, b).length() * QLineF(b, c).length();
+}
+
 // The corners of a path: points closer than a tenth of a millimetre to the one before (a turn on
-// the spot, a move of 0) are one point.
+// the spot, a move of 0) are one point, and a stop on the way straight on is none.
 QList<QPointF> Corners(const QList<QPointF> &points)
 {
     QList<QPointF> corners;
     for (const QPointF &p : points) {
-        if (corners.isEmpty() || QLineF(corners.last(), p).length() > 0.01)
-            corners.append(p);
+        if (!corners.isEmpty() && QLineF(corners.last(), p).length() <= 0.01)
+            continue;
+        if (corners.size() >= 2 && StraightOn(corners[corners.size() - 2], corners.last(), p))
+            corners.removeLast();
+        corners.append(p);
     }
     return corners;
 }

@@ -4,7 +4,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QDir>
+#include <QElapsedTimer>
+
+#include <csignal>
+#include <functional>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace velt;
 
@@ -21,7 +29,41 @@ private slots:
     void fileRoundTrip_data();
     void fileRoundTrip();
     void fileErrors();
+    void readReasons_data();
+    void readReasons();
+    void killedSaveLeavesNothingVisible();
+    void savedInPlaceWhereTheFolderRefuses();
 };
+
+namespace {
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// Runs work in a child process as a user whom the permissions bind (nobody, when the test runs as
+// root); the child's exit status is work's result (0 for success).
+int asUnprivilegedUser(const std::function<int()> &work)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(99);
+        _exit(work());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
 
 void TestProgramText::decode_data()
 {
@@ -37,6 +79,10 @@ void TestProgramText::decode_data()
     QTest::newRow("UTF-8") << QByteArray("\xC3\xA4 *") << QString::fromUtf8("\xC3\xA4 *")
                            << TextEncoding::Utf8;
     QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF*") << "*" << TextEncoding::Utf8WithBom;
+    QTest::newRow("a second BOM is text") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF*") << QString(QChar(0xFEFF)) + u'*'
+                                          << TextEncoding::Utf8WithBom;
+    QTest::newRow("a BOM after the first character is text") << QByteArray("*\xEF\xBB\xBF") << QStringLiteral("*") + QChar(0xFEFF)
+                                                             << TextEncoding::Utf8;
     QTest::newRow("Windows-1252") << QByteArray("\xE4\x80\r\n*")
                                   << QString::fromUtf8("\xC3\xA4\xE2\x82\xAC\n*")
                                   << TextEncoding::Windows1252;
@@ -99,6 +145,8 @@ void TestProgramText::fileRoundTrip_data()
     QTest::newRow("Windows-1252 unassigned bytes") << QByteArray("/ \x81\x8D\x8F\x90\x9D\r\n*");
     QTest::newRow("UTF-8") << QByteArray("/ Stra\xC3\x9F" "e\r\n*");
     QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF/ \xC3\xA4\r\n*");
+    QTest::newRow("UTF-8 with two BOMs") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "FORWARD 10 *");
+    QTest::newRow("Windows-1252 after what looks like a BOM") << QByteArray("\xEF\xBB\xBF\xE4 *");
 }
 
 void TestProgramText::fileRoundTrip()
@@ -142,6 +190,129 @@ void TestProgramText::fileErrors()
     const QString noFolder = dir.filePath(QStringLiteral("no/such/folder.vlt"));
     QVERIFY(!WriteProgramFile(noFolder, QStringLiteral("*"), TextEncoding::Windows1252, &error));
     QCOMPARE(error, QStringLiteral("Cannot create file ") + noFolder);
+}
+
+// "Cannot open file" goes with the reason the platform gives.
+void TestProgramText::readReasons_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("missing") << "missing.vlt" << "No such file or directory";
+    QTest::newRow("a folder") << "folder.vlt" << "Is a directory";
+    QTest::newRow("a pipe") << "pipe.vlt" << "Not a file but a pipe or a device";
+    QTest::newRow("a device") << "/dev/zero" << "Not a file but a pipe or a device";
+    QTest::newRow("no permission") << "secret.vlt" << "Permission denied";
+}
+
+void TestProgramText::readReasons()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ExeOther | QFile::ReadOther));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.vlt")));
+    QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.vlt"))).constData(), 0600), 0);
+    QFile secret(dir.filePath(QStringLiteral("secret.vlt")));
+    QVERIFY(secret.open(QIODevice::WriteOnly));
+    secret.close();
+    QVERIFY(secret.setPermissions(QFile::WriteOwner));
+    const QString path = name.startsWith(u'/') ? name : dir.filePath(name);
+
+    if (name == QLatin1String("secret.vlt")) {
+        // The reason is the child's to find: root may read anything.
+        QCOMPARE(asUnprivilegedUser([&] {
+                     QString error, why;
+                     return !ReadProgramFile(path, &error, &why) && why == reason ? 0 : 1;
+                 }),
+                 0);
+        return;
+    }
+    QString error;
+    QString why;
+    QVERIFY(!ReadProgramFile(path, &error, &why));
+    QCOMPARE(error, QStringLiteral("Cannot open file ") + path);
+    QCOMPARE(why, reason);
+}
+
+// A save killed at any moment leaves the program file as it was, and what it leaves beside it is
+// hidden and cleared by the next save; a temporary file that another save is still writing (it
+// holds a lock on it) stays.
+void TestProgramText::killedSaveLeavesNothingVisible()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("program.vlt"));
+    const QByteArray old = "FORWARD 10 *";
+    QVERIFY(WriteProgramFile(path, QString::fromLatin1(old), TextEncoding::Utf8));
+    const QString big = QStringLiteral("FORWARD 10\n").repeated(2'000'000);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(WriteProgramFile(path, big, TextEncoding::Utf8));
+    const qint64 saveMilliseconds = std::max<qint64>(clock.elapsed(), 10);
+    QVERIFY(WriteProgramFile(path, QString::fromLatin1(old), TextEncoding::Utf8));
+
+    // Killed at every tenth of the time a save takes, until one has left something.
+    QStringList left;
+    for (int attempt = 0; attempt < 100 && left.isEmpty(); ++attempt) {
+        const pid_t child = fork();
+        if (child == 0) {
+            WriteProgramFile(path, big, TextEncoding::Utf8);
+            _exit(0);
+        }
+        QTest::qSleep(int(saveMilliseconds * (attempt % 10) / 10));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        QVERIFY(contents(path) == old || contents(path).size() == big.size() * 12 / 11);
+        if (contents(path) != old)
+            QVERIFY(WriteProgramFile(path, QString::fromLatin1(old), TextEncoding::Utf8));
+        left = entries(dir.path());
+        left.removeOne(QStringLiteral("program.vlt"));
+    }
+    QVERIFY2(!left.isEmpty(), "no save was killed half-way");
+    for (const QString &leftover : left)
+        QVERIFY2(leftover.startsWith(QStringLiteral(".program.vlt.")), qPrintable(leftover));
+
+    // One more: being written by a save that is still running.
+    const QString busy = dir.filePath(QStringLiteral(".program.vlt.Busy01"));
+    QFile busyFile(busy);
+    QVERIFY(busyFile.open(QIODevice::WriteOnly));
+    QCOMPARE(flock(busyFile.handle(), LOCK_EX), 0);
+    QVERIFY(WriteProgramFile(path, QStringLiteral("RIGHT 5 *"), TextEncoding::Utf8));
+    QCOMPARE(contents(path), QByteArray("RIGHT 5 *"));
+    QCOMPARE(entries(dir.path()), QStringList({".program.vlt.Busy01", "program.vlt"}));
+}
+
+// A file that may be written in a folder that may not (no temporary file beside it): written in
+// place, and the caller is told so.
+void TestProgramText::savedInPlaceWhereTheFolderRefuses()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("program.vlt"));
+    QVERIFY(WriteProgramFile(path, QStringLiteral("FORWARD 10 *"), TextEncoding::Utf8));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+
+    const QString text = QStringLiteral("REPEAT 4 [ FORWARD 10 RIGHT 90 ]\n*");
+    const int status = asUnprivilegedUser([&] {
+        FileSave save;
+        QString error;
+        if (!WriteProgramFile(path, text, TextEncoding::Utf8, &error, nullptr, &save))
+            return 1;
+        return save.inPlace ? 0 : 2;
+    });
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(status, 0);
+    QCOMPARE(contents(path), QByteArray("REPEAT 4 [ FORWARD 10 RIGHT 90 ]\r\n*"));
+    QCOMPARE(entries(dir.path()), QStringList({"program.vlt"}));
+
+    // Shorter than before: the rest of the old text is cut off.
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    QCOMPARE(asUnprivilegedUser([&] { return WriteProgramFile(path, QStringLiteral("*"), TextEncoding::Utf8) ? 0 : 1; }), 0);
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(contents(path), QByteArray("*"));
 }
 
 QTEST_APPLESS_MAIN(TestProgramText)

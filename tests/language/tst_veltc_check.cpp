@@ -32,6 +32,9 @@ void TestVeltcCheck::initTestCase()
         {"empty.vlt", ""},
         {"negative.vlt", "REPEAT 2 [ REPEAT -1 [ FORWARD 10 ] ]\r\n*"},
         {"umlaut.vlt", "FORWARD 10 \xE4 *"},  // not UTF-8, so read as Windows-1252
+        {"escape.vlt", "FORWARD 10 \x1B]0;owned\x07\x1B[2J *"},
+        {"long.vlt", "REPEAT 2 [ " + QByteArray("FORWARD 1 ").repeated(300) + "\x1B[31mJUMP "
+                         + QByteArray("LEFT 1 ").repeated(700) + "] *"},
     };
     QVERIFY(WriteFiles(dir.path(), files));
 }
@@ -65,7 +68,23 @@ void TestVeltcCheck::run_data()
         << "";
     QTest::newRow("check unreadable file") << QStringList{"check", "jump.vlt", "missing.vlt"} << 2
                                            << "jump.vlt:1:12: Error : Code error\nFORWARD 10 JUMP 5 *\n           ^~~~\n"
-                                           << "veltc: Cannot open file missing.vlt\n";
+                                           << "veltc: Cannot open file missing.vlt: No such file or directory\n";
+    // What a file holds must not act on the terminal, and one long line must not flood it.
+    QTest::newRow("check control characters")
+        << QStringList{"check", "escape.vlt"} << 1
+        << "escape.vlt:1:12: Error : Problem with brakets!\n"
+           "FORWARD 10 \\x1B]0;owned\\x07\\x1B[2J *\n"
+           "           ^~~~\n"
+        << "";
+    QTest::newRow("check long line")
+        << QStringList{"check", "long.vlt"} << 1
+        << "long.vlt:1:3012: Error : Code error\n..." + QString("FORWARD 1 ").repeated(4) + "\\x1B[31mJUMP "
+               + QString("LEFT 1 ").repeated(10) + "...\n" + QString(43, u' ') + "^~~~~~~~~~~~\n"
+        << "";
+    QTest::newRow("check a folder") << QStringList{"check", "."} << 2 << ""
+                                    << "veltc: Cannot open file .: Is a directory\n";
+    QTest::newRow("check a device") << QStringList{"check", "/dev/null"} << 2 << ""
+                                    << "veltc: Cannot open file /dev/null: Not a file but a pipe or a device\n";
     QTest::newRow("check without files") << QStringList{"check"} << 2 << ""
                                          << "usage: veltc check FILE...\n";
     QTest::newRow("list passing") << QStringList{"list", "square.vlt"} << 0
@@ -149,7 +168,7 @@ void TestVeltcCheck::quietWithoutADisplay()
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    const VeltcRun run = RunVeltc(args, dir.path(), env, true);
+    const VeltcRun run = RunVeltc(args, dir.path(), env, {}, true);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.out, out);
     QCOMPARE(run.exitCode, 0);

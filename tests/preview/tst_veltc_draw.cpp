@@ -2,9 +2,14 @@
 #include "path_fixture.h"
 #include "pixels.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace velt;
 
@@ -16,6 +21,11 @@ private slots:
     void picture();
     void errors_data();
     void errors();
+    void failedWriteKeepsTheOldPicture_data();
+    void failedWriteKeepsTheOldPicture();
+    void folderWithoutTemporaryFiles();
+    void boundedDrawing_data();
+    void boundedDrawing();
 
 private:
     VeltcRun veltc(const QStringList &args);
@@ -133,6 +143,10 @@ void TestVeltcDraw::errors_data()
                                     << usage;
     QTest::newRow("unreadable file") << QStringList{"missing.vlt", "-o", "x.png"} << 2 << QString()
                                      << "veltc: Cannot open file missing.vlt";
+    QTest::newRow("no move bound") << QStringList{"good.vlt", "-o", "x.png", "--max-moves", "0"} << 2
+                                   << QString() << usage + "--max-moves";
+    QTest::newRow("a device that refuses every byte") << QStringList{"good.vlt", "-o", "/dev/full"} << 2
+        << QString() << "veltc: cannot write /dev/full: No space left on device\n";
     QTest::newRow("unwritable picture") << QStringList{"good.vlt", "-o", "no/such/folder/x.png"} << 2
                                         << QString() << "veltc: cannot write no/such/folder/x.png";
 }
@@ -149,8 +163,129 @@ void TestVeltcDraw::errors()
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.out, out);
     QVERIFY2(run.err.startsWith(errStart), qPrintable(run.err));
-    if (exitCode != 0 && args.size() >= 3 && args[1] == "-o")
+    if (exitCode != 0 && args.size() >= 3 && args[1] == "-o" && !QDir::isAbsolutePath(args[2]))
         QVERIFY(!QFile::exists(dir.filePath(args[2])));
+}
+
+// A file size limit makes every write past it fail as on a full disk, root or not.
+void limitFileSize()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1024, 1024};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
+void TestVeltcDraw::failedWriteKeepsTheOldPicture_data()
+{
+    QTest::addColumn<QByteArray>("old");  // empty: no picture before
+
+    QTest::newRow("an existing picture stays whole") << QByteArray("an older picture\n").repeated(20);
+    QTest::newRow("no picture, and none is left") << QByteArray();
+}
+
+void TestVeltcDraw::failedWriteKeepsTheOldPicture()
+{
+    QFETCH(QByteArray, old);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // Lines every which way: a PNG far larger than the limit.
+    QVERIFY(WriteFiles(folder.path(), {{"star.vlt", "REPEAT 180 [ FORWARD 150 RIGHT 179 ] *"}}));
+    const QString picture = folder.filePath(QStringLiteral("star.png"));
+    if (!old.isEmpty())
+        QVERIFY(WriteFiles(folder.path(), {{"star.png", old}}));
+    const QStringList before = entries(folder.path());
+
+    const VeltcRun run = RunVeltc({"draw", "star.vlt", "-o", "star.png"}, folder.path(),
+                                  QProcessEnvironment::systemEnvironment(), limitFileSize);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err, QStringLiteral("veltc: cannot write star.png: File too large\n"));
+    QCOMPARE(entries(folder.path()), before);
+    if (!old.isEmpty()) {
+        QFile file(picture);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+    }
+}
+
+// A picture that may be written in a folder that may not: it is overwritten in place, and veltc
+// says so. Run as another user when the test runs as root, whom no folder refuses.
+void TestVeltcDraw::folderWithoutTemporaryFiles()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString locked = folder.filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkdir(locked));
+    QVERIFY(WriteFiles(locked, {{"good.vlt", "FORWARD 10 *"}, {"good.png", "old"}}));
+    const QString picture = QDir(locked).filePath(QStringLiteral("good.png"));
+    const bool root = geteuid() == 0;
+    const auto perms = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                       | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(folder.path(), perms));
+    QVERIFY(QFile::setPermissions(locked, perms | (root ? QFile::WriteOwner : QFile::Permissions())));
+    QVERIFY(QFile::setPermissions(picture, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther
+                                               | QFile::WriteOther));
+    const auto asAnotherUser = [root] {
+        if (root && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(99);
+    };
+
+    const VeltcRun run = RunVeltc({"draw", "good.vlt", "-o", "good.png"}, locked,
+                                  QProcessEnvironment::systemEnvironment(), asAnotherUser);
+    QVERIFY(QFile::setPermissions(locked, perms | QFile::WriteOwner));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.contains(QStringLiteral("veltc: the folder of good.png allows no temporary file; written in place\n")),
+             qPrintable(run.err));
+    QCOMPARE(QImage(picture).size(), QSize(400, 600));
+    QCOMPARE(entries(locked), QStringList({"good.png", "good.vlt"}));
+}
+
+void TestVeltcDraw::boundedDrawing_data()
+{
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<QStringList>("bound");
+    QTest::addColumn<qint64>("moves");  // the bound in effect; 0: the drawing ends before it
+
+    const QByteArray endless = "REPEAT 32767 [ REPEAT 32767 [ REPEAT 32767 [ FORWARD 1 LEFT 1 ] ] ] *";
+    QTest::newRow("three REPEAT 32767 stop at the default bound") << endless << QStringList() << qint64(1'000'000'000);
+    QTest::newRow("a bound of 1000 moves") << endless << QStringList{"--max-moves", "1000"} << qint64(1000);
+    QTest::newRow("a program within its bound") << QByteArray("REPEAT 4 [ FORWARD 50 RIGHT 90 ] *")
+                                                << QStringList{"--max-moves", "14"} << qint64(0);
+}
+
+void TestVeltcDraw::boundedDrawing()
+{
+    QFETCH(QByteArray, program);
+    QFETCH(QStringList, bound);
+    QFETCH(qint64, moves);
+    QVERIFY(!writeProgram(QStringLiteral("bounded.vlt"), program).isEmpty());
+    const QString png = dir.filePath(QStringLiteral("bounded.png"));
+    QFile::remove(png);
+
+    const VeltcRun run = veltc(QStringList{"bounded.vlt", "-o", png} + bound);
+    QCOMPARE(run.exitCode, moves ? 1 : 0);
+    QCOMPARE(run.err, moves ? QStringLiteral("veltc draw: stopped after %1 moves; %2 shows the path drawn so far\n")
+                                  .arg(moves).arg(png)
+                            : QString());
+
+    if (moves > 1'000'000) {
+        // Drawing a billion moves a second time to compare shows nothing more.
+        QCOMPARE(QImage(png).size(), QSize(400, 600));
+        return;
+    }
+    // The picture that the same number of steps of the drawing leaves.
+    const auto list = compiled(QString::fromLatin1(program));
+    QVERIFY(list);
+    Surface expected;
+    expected.paint(QSize(228, 294));
+    const auto drawing = DrawPath(expected, *list);
+    drawing->step(moves ? moves : 1'000'000);
+    QCOMPARE(drawing->finished(), moves == 0);
+    QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32) == expected.image());
 }
 
 QTEST_MAIN(TestVeltcDraw)

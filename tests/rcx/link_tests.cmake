@@ -7,3 +7,9 @@ velt_add_test(NAME tst_link
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_link.cpp ${CMAKE_CURRENT_LIST_DIR}/scripted_peer.h
   LIBS velt_rcx velt_rcx_exchanges velt_brick TIMEOUT 600)
 add_dependencies(tst_link velt-brick veltc)
+# A brick served in the test's own process that drops the install's SetVariable requests; runs the
+# built veltc against it too.
+velt_add_test(NAME tst_unconfirmed_install
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_unconfirmed_install.cpp
+  LIBS velt_rcx velt_rcx_exchanges velt_brick TIMEOUT 300)
+add_dependencies(tst_unconfirmed_install veltc)

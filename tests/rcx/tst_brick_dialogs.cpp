@@ -365,30 +365,37 @@ void TestBrickDialogs::downloadAndInstall_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("brickThere");
+    QTest::addColumn<QString>("refused");  // an operation that the brick does not confirm
     QTest::addColumn<QStringList>("firstOperations");
     QTest::addColumn<QStringList>("boxes");
 
     QTest::newRow("download into the chosen slot")
-        << "download" << true << QStringList{"SelectProgram(3)", "OpenTask(1)", "SetVariable(7, 2, 0)"}
+        << "download" << true << "" << QStringList{"SelectProgram(3)", "OpenTask(1)", "SetVariable(7, 2, 0)"}
         << QStringList();
-    QTest::newRow("download without a brick") << "download" << false << QStringList()
+    QTest::newRow("download without a brick") << "download" << false << "" << QStringList()
                                               << QStringList{"Communicationproblem"};
     QTest::newRow("Tobo 2 into the chosen slot")
-        << "tobo2" << true
+        << "tobo2" << true << ""
         << QStringList{"SetVariable(4, 2, 32)", "SetVariable(5, 2, 25)", "SetVariable(7, 2, 0)", "SelectProgram(3)"}
         << QStringList();
-    QTest::newRow("Tobo 1 without a brick") << "tobo1" << false << QStringList()
+    QTest::newRow("Tobo 1 without a brick") << "tobo1" << false << "" << QStringList()
                                             << QStringList{"Communicationproblem"};
+    QTest::newRow("Tobo 1 whose drive time the brick did not confirm")
+        << "tobo1" << true << "SetVariable(2, 2, 50)"
+        << QStringList{"SetVariable(2, 2, 50)", "SetVariable(3, 2, 90)", "SetVariable(7, 2, 0)", "SelectProgram(3)"}
+        << QStringList{"Communicationproblem"};
 }
 
 void TestBrickDialogs::downloadAndInstall()
 {
     QFETCH(QString, command);
     QFETCH(bool, brickThere);
+    QFETCH(QString, refused);
     QFETCH(QStringList, firstOperations);
     QFETCH(QStringList, boxes);
 
     OperationRecorder brick;
+    brick.setAnswer([&refused](const QString &line) { return line != refused; });
     int probeCalls = 0;
     TFormSlot formSlot;
     TFormResetTobo1 form;

@@ -272,6 +272,8 @@ private slots:
     void install_data();
     void install();
     void everyPieceDespiteRefusals();
+    void calibrationConfirmed_data();
+    void calibrationConfirmed();
 };
 
 void TestResidentPrograms::install_data()
@@ -306,10 +308,41 @@ void TestResidentPrograms::everyPieceDespiteRefusals()
 {
     OperationRecorder brick;
     brick.setAnswer([](const QString &) { return false; });
-    RecordInstall(brick, RobotModel::Tobo2, 1);
+    QVERIFY(!RecordInstall(brick, RobotModel::Tobo2, 1));
     const QStringList closings = brick.lines().filter(QRegularExpression(QStringLiteral("^Close(Task|Subroutine)")));
     QCOMPARE(closings, (QStringList{"CloseTask()", "CloseSubroutine()", "CloseSubroutine()", "CloseSubroutine()",
                                     "CloseSubroutine()", "CloseTask()"}));
+}
+
+// A brick that drops just the calibration's requests must not leave an install reported as done.
+void TestResidentPrograms::calibrationConfirmed_data()
+{
+    QTest::addColumn<RobotModel>("model");
+    QTest::addColumn<QString>("refused");  // the operation the brick does not confirm; "": none
+    QTest::addColumn<bool>("confirmed");
+
+    QTest::newRow("Tobo 1, all confirmed") << RobotModel::Tobo1 << "" << true;
+    QTest::newRow("Tobo 1, drive time lost") << RobotModel::Tobo1 << "SetVariable(2, 2, 50)" << false;
+    QTest::newRow("Tobo 1, turn time lost") << RobotModel::Tobo1 << "SetVariable(3, 2, 90)" << false;
+    QTest::newRow("Tobo 2, impulses per turn lost") << RobotModel::Tobo2 << "SetVariable(5, 2, 25)" << false;
+    QTest::newRow("Tobo 2, heading lost") << RobotModel::Tobo2 << "SetVariable(7, 2, 0)" << false;
+}
+
+void TestResidentPrograms::calibrationConfirmed()
+{
+    QFETCH(RobotModel, model);
+    QFETCH(QString, refused);
+    QFETCH(bool, confirmed);
+
+    OperationRecorder brick;
+    brick.setAnswer([&refused](const QString &line) { return line != refused; });
+    QCOMPARE(RecordInstall(brick, model, 0), confirmed);
+    // All three settings are sent, and every piece after them, as with any failed transfer.
+    const QStringList settings = model == RobotModel::Tobo1
+        ? QStringList{"SetVariable(2, 2, 50)", "SetVariable(3, 2, 90)", "SetVariable(7, 2, 0)"}
+        : QStringList{"SetVariable(4, 2, 32)", "SetVariable(5, 2, 25)", "SetVariable(7, 2, 0)"};
+    QCOMPARE(brick.lines().mid(0, 3), settings);
+    QCOMPARE(brick.lines().filter(QRegularExpression(QStringLiteral("^Close(Task|Subroutine)"))).size(), 6);
 }
 
 QTEST_GUILESS_MAIN(TestResidentPrograms)

@@ -52,7 +52,7 @@ void TestVeltcOps::run_data()
         << QStringList{"ops", "negative.vlt"} << 1 << ""
         << "negative.vlt:1:1: Error : Number of REPEATs must be positive!\nFORWARD 5\n^~~~~~~~~\n";
     QTest::newRow("an unreadable file") << QStringList{"ops", "missing.vlt"} << 2 << ""
-                                        << "veltc: Cannot open file missing.vlt\n";
+                                        << "veltc: Cannot open file missing.vlt: No such file or directory\n";
     QTest::newRow("slot 0 does not exist") << QStringList{"ops", "square.vlt", "--slot", "0"} << 2 << ""
                                            << "veltc: --slot takes a slot from 1 to 5\n";
     QTest::newRow("an unknown model") << QStringList{"ops", "--install", "tobo3"} << 2 << "" << usage;
