@@ -614,6 +614,12 @@ void TFormVelt::showCheckError(const CheckError &error)
 
 void TFormVelt::RobotPathMessageClick(int entry)
 {
+    // The places are those of the text that Test checked.
+    if (EditorText(Memo1) != checkedText_) {
+        statusBar()->showMessage(QStringLiteral("The program has changed since Test: press Test again."),
+                                 StoppedMessageMilliseconds);
+        return;
+    }
     const Checker::CommandSpan span = checker_.commandSpan(entry);
     QTextCursor cursor = Memo1->textCursor();
     cursor.setPosition(ToEditorPosition(checkedText_, span.start));

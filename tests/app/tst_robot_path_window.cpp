@@ -210,6 +210,12 @@ void TstRobotPathWindow::messageNamesTheCommandAClickSelects()
     QCOMPARE(memo->textCursor().selectedText(), selected);
     if (!selected.isEmpty())
         QCOMPARE(windows_->FormVelt->focusWidget(), memo);
+
+    // After an edit the places of the last Test are no longer the text's: nothing is selected.
+    memo->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(memo, " ");
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(memo->textCursor().selectedText(), QString());
 }
 
 void TstRobotPathWindow::clearingThePictureClearsTheMessage()
