@@ -172,6 +172,11 @@ TFormVelt::TFormVelt(QWidget *parent)
         if (downloadable_)
             RunGuarded([this] { robotPath_->draw(commandList_); });
     });
+    // Another robot chosen while the picture still shows Test's drawing: Test's drawing again.
+    connect(robotPath_, &RobotPathView::choiceChanged, this, [this] {
+        if (downloadable_ && surface_.clearCount() == drawnClearCount_ && !runner_.isRunning())
+            RunGuarded([this] { DrawPath(); });
+    });
     connect(robotPath_, &RobotPathView::changed, Image1, &PreviewView::showChanged);
     connect(robotPath_, &RobotPathView::commandChosen, this, [this](int entry) {
         RunGuarded([&] { RobotPathMessageClick(entry); });
@@ -384,7 +389,9 @@ void TFormVelt::showDrawingProgress(qint64 done, qint64 total)
 void TFormVelt::DrawPath()
 {
     robotPath_->stop();
-    runner_.start(::velt::DrawPath(surface_, commandList_));
+    std::unique_ptr<PathDrawing> drawing = ::velt::DrawPath(surface_, commandList_);
+    drawnClearCount_ = surface_.clearCount();
+    runner_.start(std::move(drawing));
 }
 
 void TFormVelt::Testgitter1Click()
