@@ -10,9 +10,11 @@
 #include "path_drawing.h"
 #include "preview_view.h"
 #include "probe.h"
+#include "program_editor.h"
 #include "robot_path_view.h"
 #include "spirit_view.h"
 #include "start_up.h"
+#include "step_run_controls.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -150,6 +152,7 @@ TFormVelt::TFormVelt(QWidget *parent)
     setWindowTitle(Caption);
     setFont(designFont(11));
     createComponents();
+    createStepRun();
     createMenu();
     // Room for the progress of long drawings, below the buttons; the layout measures the whole
     // window, so it does not move the controls.
@@ -162,9 +165,9 @@ TFormVelt::TFormVelt(QWidget *parent)
     connect(&runner_, &PathRunner::stopped, this, [this] {
         statusBar()->showMessage(QStringLiteral("Drawing stopped."), StoppedMessageMilliseconds);
     });
-    // Escape stops a long drawing, wherever the focus is in the window.
+    // Escape stops a long drawing and a step run, wherever the focus is in the window.
     auto *stopDrawing = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(stopDrawing, &QShortcut::activated, &runner_, &PathRunner::stop);
+    connect(stopDrawing, &QShortcut::activated, this, &TFormVelt::stopDrawing);
 
     // The robot's path follows the preview's once that is drawn.
     robotPath_ = new RobotPathView(surface_, findChild<QMenu *>(QStringLiteral("Install1")), statusBar(), this);
@@ -220,7 +223,7 @@ void TFormVelt::createComponents()
     Image2->setGeometry(376, 330, 54, 54);
     Image2->hide();
 
-    Memo1 = new QPlainTextEdit(client);
+    Memo1 = new ProgramEditor(client);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(3, 2, 229, 302);
     Memo1->setFont(designFont(13));
@@ -306,6 +309,13 @@ void TFormVelt::createMenu()
     addMenuItem(Install1, QStringLiteral("Testgitter1"), QStringLiteral("&Grid"), &TFormVelt::Testgitter1Click);
     addMenuItem(Install1, QStringLiteral("Zoomout"), QStringLiteral("Zoom &out"), &TFormVelt::ZoomoutClick);
     addMenuItem(Install1, QStringLiteral("Zoomin1"), QStringLiteral("Zoom &in"), &TFormVelt::Zoomin1Click);
+    Install1->addSeparator();
+    addMenuItem(Install1, QStringLiteral("Test1"), QStringLiteral("&Test"), &TFormVelt::Button1Click)
+        ->setShortcut(QKeySequence(Qt::Key_F9));
+    addMenuItem(Install1, QStringLiteral("Download1"), QStringLiteral("&Download"), &TFormVelt::Button2Click)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F9));
+    Install1->addSeparator();
+    stepRun_->addTo(Install1);
 
     QMenu *Installieren1 = MainMenu1->addMenu(QStringLiteral("&Install"));
     Installieren1->setObjectName(QStringLiteral("Installieren1"));
@@ -317,6 +327,29 @@ void TFormVelt::createMenu()
     QAction *Hilfe1 = MainMenu1->addAction(QStringLiteral("&Help"));
     Hilfe1->setObjectName(QStringLiteral("Hilfe1"));
     connectHandler(Hilfe1, &TFormVelt::Help1Click);
+}
+
+void TFormVelt::createStepRun()
+{
+    stepRun_ = new StepRunControls(this, Memo1, Image1, surface_, [this] { return checkForStepRun(); });
+}
+
+std::optional<StepRunControls::Program> TFormVelt::checkForStepRun()
+{
+    if (checkProgram() == TestResult::TextRejected)
+        return std::nullopt;
+    // The run draws the preview's path only; the robot's is its turtle, when the robot path is on,
+    // and that robot's times set the pace. Otherwise the Speed menu's robot does.
+    robotPath_->stop();
+    RobotPathOptions robot = stepRun_->robot();
+    robot.model = robotPath_->robot().value_or(robot.model);
+    robot.calibration = robotPath_->calibration();
+    stepRun_->setRobot(robot);
+    stepRun_->showRobotTurtle(robotPath_->robot().has_value());
+    StepRunControls::Program program{&commandList_, {}};
+    for (int n = 1; n <= commandList_.CommandCount; ++n)
+        program.entries.push_back(ToEditorSelection(checkedText_, checker_.commandSpan(n)));
+    return program;
 }
 
 void TFormVelt::FormCreate()
@@ -366,9 +399,15 @@ void TFormVelt::layOutControls()
     Spirit1->move(W / 2 - 18, Button2->y() + 10);
 }
 
-void TFormVelt::resetPreview()
+void TFormVelt::stopDrawing()
 {
     runner_.stop();
+    stepRun_->end();
+}
+
+void TFormVelt::resetPreview()
+{
+    stopDrawing();
     surface_.paint(Image1->size());
     showPreviewChange();
 }
@@ -398,28 +437,28 @@ void TFormVelt::Testgitter1Click()
 {
     if (windows_->FormGrid->exec() != QDialog::Accepted)
         return;
-    runner_.stop();
+    stopDrawing();
     surface_.chooseGridItem(windows_->FormGrid->itemIndex());
     showPreviewChange();
 }
 
 void TFormVelt::ZoomoutClick()
 {
-    runner_.stop();
+    stopDrawing();
     surface_.zoomOut();
     showPreviewChange();
 }
 
 void TFormVelt::Zoomin1Click()
 {
-    runner_.stop();
+    stopDrawing();
     surface_.zoomIn();
     showPreviewChange();
 }
 
 void TFormVelt::Image1MouseUp(QPoint point)
 {
-    runner_.stop();
+    stopDrawing();
     surface_.moveStart(point);
     showPreviewChange();
 }
@@ -445,6 +484,7 @@ bool TFormVelt::askToSave()
 
 void TFormVelt::New1Click()
 {
+    stopDrawing();
     if (!askToSave())
         return;
     Memo1->clear();
@@ -459,6 +499,7 @@ void TFormVelt::New1Click()
 
 void TFormVelt::Open1Click()
 {
+    stopDrawing();
     if (!askToSave())
         return;
     const QString path = runProgramFileDialog(this, QStringLiteral("OpenDialog1"),
@@ -541,7 +582,7 @@ bool TFormVelt::FormClose()
 
 void TFormVelt::closeEvent(QCloseEvent *event)
 {
-    runner_.stop();
+    stopDrawing();
     bool mayClose = false;
     RunGuarded([&] { mayClose = FormClose(); });
     if (!mayClose) {
@@ -552,9 +593,9 @@ void TFormVelt::closeEvent(QCloseEvent *event)
     emit closed();
 }
 
-void TFormVelt::Button1Click()
+TestResult TFormVelt::checkProgram()
 {
-    runner_.stop();
+    stopDrawing();
     if (!Memo1->hasFocus())
         Memo1->setFocus();
     ListBox1->clear();
@@ -562,8 +603,13 @@ void TFormVelt::Button1Click()
     const TestResult result = TestProgram(checker_, checkedText_);
     downloadable_ = result == TestResult::Passed;
     ListBox1->addItems(checker_.listing());
+    return result;
+}
+
+void TFormVelt::Button1Click()
+{
     // After error 32 the path is still drawn up to the negative count, as the pupil should see it.
-    if (result != TestResult::TextRejected)
+    if (checkProgram() != TestResult::TextRejected)
         DrawPath();
 }
 
@@ -612,6 +658,7 @@ void TFormVelt::showCheckError(const CheckError &error)
     cursor.setPosition(selection.start);
     cursor.setPosition(selection.start + selection.length, QTextCursor::KeepAnchor);
     Memo1->setTextCursor(cursor);
+    Memo1->markError(selection.start, selection.length);
 
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
                     QStringLiteral("Error : ") + error.message, QMessageBox::Ok, this);
@@ -627,10 +674,10 @@ void TFormVelt::RobotPathMessageClick(int entry)
                                  StoppedMessageMilliseconds);
         return;
     }
-    const Checker::CommandSpan span = checker_.commandSpan(entry);
+    const EditorSelection selection = ToEditorSelection(checkedText_, checker_.commandSpan(entry));
     QTextCursor cursor = Memo1->textCursor();
-    cursor.setPosition(ToEditorPosition(checkedText_, span.start));
-    cursor.setPosition(ToEditorPosition(checkedText_, span.start + span.length), QTextCursor::KeepAnchor);
+    cursor.setPosition(selection.start);
+    cursor.setPosition(selection.start + selection.length, QTextCursor::KeepAnchor);
     Memo1->setTextCursor(cursor);
     Memo1->setFocus();
 }

@@ -5,6 +5,7 @@
 #include "command_list.h"
 #include "path_runner.h"
 #include "program_text.h"
+#include "step_run_controls.h"
 #include "surface.h"
 
 #include <QMainWindow>
@@ -16,13 +17,13 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QSettings;
 
 namespace velt {
 
 class PreviewView;
+class ProgramEditor;
 class RobotPathView;
 struct VeltWindows;
 namespace rcx {
@@ -52,6 +53,8 @@ public:
     // The preview picture and the drawing of a path in progress.
     const Surface &surface() const { return surface_; }
     bool drawing() const { return runner_.isRunning(); }
+    // The step-by-step run (View menu); the robot path tells it the robot's model and turtle.
+    StepRunControls &stepRun() const { return *stepRun_; }
 
     // Unsaved changes of the editor.
     bool modified() const { return ModifiedFlag; }
@@ -99,6 +102,7 @@ private:
     void FormCreate();
     void createComponents();
     void createMenu();
+    void createStepRun();
     QAction *addMenuItem(QMenu *menu, const QString &objectName, const QString &caption,
                          void (TFormVelt::*handler)());
     // Every handler runs through the default error box's guard, also when triggered from code.
@@ -106,6 +110,12 @@ private:
     void clientPainted(const QRegion &region, const QRect &clientRect);
     void layOutControls();
     void resetPreview();
+    // Ends a drawing in progress and a step run; the picture stays as it is.
+    void stopDrawing();
+    // Test's check of the editor's text, without drawing.
+    TestResult checkProgram();
+    // The check before a step run, and what the run starts from.
+    std::optional<StepRunControls::Program> checkForStepRun();
     void showPreviewChange();
     void showDrawingProgress(qint64 done, qint64 total);
 
@@ -133,6 +143,7 @@ private:
 
     Surface surface_;
     PathRunner runner_;
+    StepRunControls *stepRun_ = nullptr;
     bool downloadable_ = false;  // the last Test passed: the robot path can follow it
     quint64 drawnClearCount_ = 0;  // the picture's clearing that the last Test's drawing began with
     RobotPathView *robotPath_ = nullptr;
@@ -142,7 +153,7 @@ private:
     std::unique_ptr<rcx::BrickCommands> brickCommands_;
 
     QLabel *Image2 = nullptr;
-    QPlainTextEdit *Memo1 = nullptr;
+    ProgramEditor *Memo1 = nullptr;
     QPushButton *Button1 = nullptr;
     rcx::SpiritView *Spirit1 = nullptr;
     QFrame *Panel1 = nullptr;

@@ -1,5 +1,7 @@
 #include "preview_view.h"
 
+#include "surface.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,6 +26,47 @@ void PreviewView::showChanged(const QRect &bitmapRect)
     update(bitmapRect);
 }
 
+void PreviewView::setTurtles(std::vector<TurtleMark> turtles)
+{
+    turtles_ = std::move(turtles);
+    // A turned arrow reaches out to the diagonal of its square around the tip; a whole repaint
+    // is cheap next to a step's time.
+    update();
+}
+
+namespace {
+
+// The start marker, or with a tint only its arrow, in that colour, on nothing: a second turtle
+// over the first leaves the first in sight.
+QImage tinted(const QColor &tint)
+{
+    QImage picture = StartMarkerPicture().convertToFormat(QImage::Format_ARGB32);
+    if (!tint.isValid())
+        return picture;
+    const QRgb arrow = qRgb(255, 0, 0);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, picture.pixel(x, y) == arrow ? tint.rgb() : qRgba(0, 0, 0, 0));
+    }
+    return picture;
+}
+
+void drawTurtle(QPainter &painter, const TurtleMark &turtle)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The path under the turtle stays visible through it.
+    painter.setOpacity(0.75);
+    painter.translate(turtle.position);
+    painter.rotate(turtle.heading);
+    // As the start marker hangs below the start point: the tip on the turtle, the square behind.
+    const int a = turtle.side / 2;
+    painter.drawImage(QRect(-a, 0, 2 * a, 2 * a), tinted(turtle.tint));
+    painter.restore();
+}
+
+} // namespace
+
 void PreviewView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -35,6 +78,8 @@ void PreviewView::paintEvent(QPaintEvent *event)
     }
     for (const QRect &rect : background)
         painter.fillRect(rect, palette().window());
+    for (const TurtleMark &turtle : turtles_)
+        drawTurtle(painter, turtle);
 }
 
 void PreviewView::mouseReleaseEvent(QMouseEvent *event)

@@ -1,9 +1,22 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
+#include <QPointF>
 #include <QWidget>
 
+#include <vector>
+
 namespace velt {
+
+// A turtle shown over the picture, not drawn into it: the start marker's arrow with its tip at
+// the turtle's position, turned to its heading (degrees clockwise from north), side in pixels.
+struct TurtleMark {
+    QPointF position;
+    double heading = 0;
+    int side = 4;
+    QColor tint;  // invalid: the marker as it is; else only its arrow, in this colour
+};
 
 // The image control Image1: shows the preview bitmap at its natural size with its top-left pixel
 // at the control's top-left corner. The control's size follows the window, not the bitmap: where
@@ -17,6 +30,9 @@ public:
     void setImage(const QImage *image);
     // Repaints the part of the control that shows the given rectangle of the bitmap.
     void showChanged(const QRect &bitmapRect);
+    // The turtles of a step run, drawn over the bitmap in this order; none when empty.
+    void setTurtles(std::vector<TurtleMark> turtles);
+    const std::vector<TurtleMark> &turtles() const { return turtles_; }
 
     QSize sizeHint() const override { return {}; }
     QSize minimumSizeHint() const override { return {0, 0}; }
@@ -31,6 +47,7 @@ protected:
 
 private:
     const QImage *image_ = nullptr;
+    std::vector<TurtleMark> turtles_;
 };
 
 } // namespace velt

@@ -293,8 +293,13 @@ int ToEditorPosition(const QString &text, int offset)
 
 EditorSelection ToEditorSelection(const QString &text, const CheckError &checkError)
 {
-    const int start = ToEditorPosition(text, checkError.selectionStart);
-    const int end = ToEditorPosition(text, checkError.selectionStart + checkError.selectionLength);
+    return ToEditorSelection(text, Checker::CommandSpan{checkError.selectionStart, checkError.selectionLength});
+}
+
+EditorSelection ToEditorSelection(const QString &text, const Checker::CommandSpan &span)
+{
+    const int start = ToEditorPosition(text, span.start);
+    const int end = ToEditorPosition(text, span.start + span.length);
     return {start, end - start};
 }
 

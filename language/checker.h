@@ -120,5 +120,6 @@ struct EditorSelection {
     int length = 0;
 };
 EditorSelection ToEditorSelection(const QString &text, const CheckError &error);
+EditorSelection ToEditorSelection(const QString &text, const Checker::CommandSpan &span);
 
 } // namespace velt

@@ -115,9 +115,14 @@ void Surface::DrawGrid()
     canvas_.end();
 }
 
+int Surface::StartMarkerHalfSide() const
+{
+    return std::max(SmallestMarkerHalf, ToPixels(0.5));
+}
+
 void Surface::DrawStartMarker()
 {
-    const int a = std::max(SmallestMarkerHalf, ToPixels(0.5));
+    const int a = StartMarkerHalfSide();
     canvas_.stretchDraw(QRect(startX_ - a, startY_, 2 * a, 2 * a), StartMarkerPicture());
     canvas_.moveTo(QPointF(startX_, startY_));
     turtle_.PosX = startX_;

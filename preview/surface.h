@@ -45,6 +45,8 @@ public:
     void DrawGrid();
     // Draws the start marker hanging below the start point; puts the turtle on the start point.
     void DrawStartMarker();
+    // Half the side of the start marker's square at the current scale, in pixels.
+    int StartMarkerHalfSide() const;
 
     // A length in decimetres as whole pixels at the current scale, halves to the even neighbour.
     int ToPixels(double decimetres) const { return geometry().ToPixels(decimetres); }

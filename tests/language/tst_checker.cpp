@@ -35,6 +35,8 @@ private slots:
     void laterErrorsAreNotReported();
     void toEditorPosition_data();
     void toEditorPosition();
+    void commandSpansInTheEditor_data();
+    void commandSpansInTheEditor();
     void commandSpans_data();
     void commandSpans();
 };
@@ -232,6 +234,39 @@ void TestChecker::toEditorPosition()
     QFETCH(int, position);
 
     QCOMPARE(ToEditorPosition(text, offset), position);
+}
+
+void TestChecker::commandSpansInTheEditor_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("entries");  // the editor's text of each entry
+
+    QTest::newRow("a REPEAT over lines")
+        << "REPEAT 4 [ FORWARD 10\nRIGHT 90 ] *" << QStringList{"REPEAT 4", "FORWARD 10", "RIGHT 90", "]"};
+    QTest::newRow("an argument on the next line")
+        << "FORWARD\r\n10 LEFT  NE *" << QStringList{"FORWARD\n10", "LEFT  NE"};
+    QTest::newRow("a skipped bracket inside a word")
+        << "REPEAT 4 FOR[WARD 1 ]*" << QStringList{"REPEAT 4", "FOR[WARD 1", "]"};
+    QTest::newRow("nested closings") << "REPEAT 2 [ REPEAT 3 [ MISSION beta ] ]\n*"
+                                    << QStringList{"REPEAT 2", "REPEAT 3", "MISSION beta", "]", "]"};
+    QTest::newRow("only a star") << "*" << QStringList{};
+}
+
+void TestChecker::commandSpansInTheEditor()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, entries);
+    CommandList list;
+    Checker checker(list);
+    QVERIFY(checker.check(text));
+    QString editorText = text;
+    editorText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList seen;
+    for (int n = 1; n <= list.CommandCount; ++n) {
+        const EditorSelection selection = ToEditorSelection(editorText, checker.commandSpan(n));
+        seen << editorText.mid(selection.start, selection.length);
+    }
+    QCOMPARE(seen, entries);
 }
 
 // Where each entry stands in the text: the command's word through its argument, as the window

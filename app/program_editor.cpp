@@ -1,0 +1,216 @@
+#include "program_editor.h"
+
+#include "editor_text.h"
+#include "program_highlighter.h"
+#include "word_kinds.h"
+
+#include <QPainter>
+#include <QTextBlock>
+
+namespace velt {
+
+namespace {
+
+// Pixels between the margin's numbers and its edges.
+constexpr int MarginPadding = 4;
+const QColor MarginBackground(236, 236, 236);
+const QColor MarginNumbers(120, 120, 120);
+const QColor ErrorColour(220, 0, 0);
+const QColor MatchedBracketBackground(255, 230, 140);
+
+class LineNumberMargin : public QWidget {
+public:
+    explicit LineNumberMargin(ProgramEditor *editor) : QWidget(editor), editor_(editor) {}
+
+    QSize sizeHint() const override { return {editor_->lineNumberMarginWidth(), 0}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override { editor_->paintLineNumbers(event); }
+
+private:
+    ProgramEditor *editor_;
+};
+
+QTextEdit::ExtraSelection markedRange(QTextDocument *document, int start, int length,
+                                      const QTextCharFormat &format)
+{
+    QTextEdit::ExtraSelection selection;
+    selection.cursor = QTextCursor(document);
+    selection.cursor.setPosition(start);
+    selection.cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+    selection.format = format;
+    return selection;
+}
+
+} // namespace
+
+ProgramEditor::ProgramEditor(QWidget *parent)
+    : QPlainTextEdit(parent)
+    , margin_(new LineNumberMargin(this))
+    , highlighter_(new ProgramHighlighter(document()))
+{
+    margin_->setObjectName(QStringLiteral("LineNumbers"));
+    // The selection marks the command of a step run and the error of a Test: it must show also
+    // while the focus is elsewhere (on a menu, or on the Test button).
+    QPalette p = palette();
+    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText,
+               p.color(QPalette::Active, QPalette::HighlightedText));
+    setPalette(p);
+
+    connect(this, &QPlainTextEdit::blockCountChanged, this, &ProgramEditor::updateMarginWidth);
+    connect(this, &QPlainTextEdit::updateRequest, this, &ProgramEditor::updateMargin);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &ProgramEditor::findMatchingBracket);
+    connect(document(), &QTextDocument::contentsChange, this, &ProgramEditor::textEdited);
+    updateMarginWidth();
+}
+
+int ProgramEditor::lineNumberMarginWidth() const
+{
+    int digits = 2;
+    for (int lines = std::max(1, blockCount()); lines >= 100; lines /= 10)
+        ++digits;
+    return 2 * MarginPadding + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits;
+}
+
+void ProgramEditor::updateMarginWidth()
+{
+    setViewportMargins(lineNumberMarginWidth(), 0, 0, 0);
+    placeMargin();
+}
+
+void ProgramEditor::placeMargin()
+{
+    const QRect area = contentsRect();
+    margin_->setGeometry(area.left(), area.top(), lineNumberMarginWidth(), area.height());
+}
+
+void ProgramEditor::updateMargin(const QRect &rect, int dy)
+{
+    if (dy != 0)
+        margin_->scroll(0, dy);
+    else
+        margin_->update(0, rect.y(), margin_->width(), rect.height());
+}
+
+void ProgramEditor::resizeEvent(QResizeEvent *event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    placeMargin();
+}
+
+void ProgramEditor::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    // The numbers are in the editor's font: a new font needs a new width.
+    if (event->type() == QEvent::FontChange)
+        updateMarginWidth();
+}
+
+void ProgramEditor::paintLineNumbers(QPaintEvent *event)
+{
+    QPainter painter(margin_);
+    painter.fillRect(event->rect(), MarginBackground);
+    const std::optional<int> markedLine = errorLine();
+    QTextBlock block = firstVisibleBlock();
+    int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
+    while (block.isValid() && top <= event->rect().bottom()) {
+        const int height = qRound(blockBoundingRect(block).height());
+        if (block.isVisible() && top + height >= event->rect().top()) {
+            const QRect line(0, top, margin_->width() - MarginPadding, fontMetrics().height());
+            QFont font = painter.font();
+            if (markedLine == block.blockNumber()) {
+                painter.fillRect(QRect(0, top, margin_->width(), height), ErrorColour);
+                painter.setPen(Qt::white);
+                font.setBold(true);
+            } else {
+                painter.setPen(MarginNumbers);
+                font.setBold(false);
+            }
+            painter.setFont(font);
+            painter.drawText(line, Qt::AlignRight | Qt::AlignTop, QString::number(block.blockNumber() + 1));
+        }
+        top += height;
+        block = block.next();
+    }
+}
+
+void ProgramEditor::markError(int start, int length)
+{
+    const int end = document()->characterCount() - 1;  // without the document's closing break
+    start = std::clamp(start, 0, end);
+    length = std::clamp(length, 0, end - start);
+    if (length == 0 && start < end && document()->characterAt(start) != QChar(QChar::ParagraphSeparator))
+        length = 1;
+    errorMark_ = std::pair(start, length);
+    showExtraSelections();
+    margin_->update();
+}
+
+void ProgramEditor::clearErrorMark()
+{
+    if (!errorMark_)
+        return;
+    errorMark_.reset();
+    showExtraSelections();
+    margin_->update();
+}
+
+std::optional<std::pair<int, int>> ProgramEditor::errorMark() const
+{
+    return errorMark_;
+}
+
+std::optional<int> ProgramEditor::errorLine() const
+{
+    if (!errorMark_)
+        return std::nullopt;
+    return document()->findBlock(errorMark_->first).blockNumber();
+}
+
+std::optional<std::pair<int, int>> ProgramEditor::matchedBrackets() const
+{
+    return brackets_;
+}
+
+void ProgramEditor::textEdited(int, int charsRemoved, int charsAdded)
+{
+    if (charsRemoved != 0 || charsAdded != 0)
+        clearErrorMark();
+}
+
+// The bracket just after the caret, else the one just before it, as most editors take it.
+void ProgramEditor::findMatchingBracket()
+{
+    const QString text = EditorText(this);
+    const int caret = textCursor().position();
+    brackets_.reset();
+    for (const int position : {caret, caret - 1}) {
+        if (const std::optional<int> partner = MatchingBracket(text, position)) {
+            brackets_ = std::pair(std::min(position, *partner), std::max(position, *partner));
+            break;
+        }
+    }
+    showExtraSelections();
+}
+
+void ProgramEditor::showExtraSelections()
+{
+    QList<QTextEdit::ExtraSelection> selections;
+    if (brackets_) {
+        QTextCharFormat matched;
+        matched.setBackground(MatchedBracketBackground);
+        matched.setFontWeight(QFont::Bold);
+        selections << markedRange(document(), brackets_->first, 1, matched)
+                   << markedRange(document(), brackets_->second, 1, matched);
+    }
+    if (errorMark_) {
+        QTextCharFormat wavy;
+        wavy.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+        wavy.setUnderlineColor(ErrorColour);
+        selections << markedRange(document(), errorMark_->first, errorMark_->second, wavy);
+    }
+    setExtraSelections(selections);
+}
+
+} // namespace velt

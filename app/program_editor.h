@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include <optional>
+
+namespace velt {
+
+class ProgramHighlighter;
+
+// The program editor Memo1: a plain text editor with the line numbers in a margin on its left,
+// the language's words in colour, the bracket that matches the one at the caret shown, and the
+// error of the last Test marked (a wavy underline, and its line in the margin) until the text
+// changes. None of this touches the text, the undo history or the modified flag.
+class ProgramEditor : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit ProgramEditor(QWidget *parent = nullptr);
+
+    // Marks the error's text: editor positions, a line break counted as one. An empty selection
+    // marks the character after it, so that an error before a "]" still shows.
+    void markError(int start, int length);
+    void clearErrorMark();
+    // The marked characters (start, length) and the 0-based line of their start.
+    std::optional<std::pair<int, int>> errorMark() const;
+    std::optional<int> errorLine() const;
+
+    // The positions of the matched pair of brackets at the caret, if there is one.
+    std::optional<std::pair<int, int>> matchedBrackets() const;
+
+    // Width of the line-number margin, in pixels.
+    int lineNumberMarginWidth() const;
+    // The margin, for painting its lines (used by the margin widget).
+    void paintLineNumbers(QPaintEvent *event);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void updateMarginWidth();
+    void placeMargin();
+    void updateMargin(const QRect &rect, int dy);
+    void findMatchingBracket();
+    void textEdited(int position, int charsRemoved, int charsAdded);
+    void showExtraSelections();
+
+    QWidget *margin_ = nullptr;
+    ProgramHighlighter *highlighter_ = nullptr;
+    std::optional<std::pair<int, int>> errorMark_;
+    std::optional<std::pair<int, int>> brackets_;
+};
+
+} // namespace velt

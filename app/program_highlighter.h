@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QSyntaxHighlighter>
+
+namespace velt {
+
+// Colours the words of the robot language in the program editor, line by line as the checker
+// reads them (word_kinds.h); words it does not know stay plain. Only the look changes: the text,
+// the undo history and the modified flag are untouched.
+class ProgramHighlighter : public QSyntaxHighlighter {
+    Q_OBJECT
+public:
+    explicit ProgramHighlighter(QTextDocument *document);
+
+protected:
+    void highlightBlock(const QString &text) override;
+};
+
+} // namespace velt

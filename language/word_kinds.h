@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+#include <vector>
+
+namespace velt {
+
+// What a stretch of program text is, for the editor's colours. Text that is none of these (a word
+// the checker would refuse, blanks) gets no span and stays plain.
+enum class WordKind { Command, Compass, Mission, Number, Comment, Bracket, Star };
+
+// A stretch of one line: offsets in characters from the start of the line.
+struct WordSpan {
+    int start = 0;
+    int length = 0;
+    WordKind kind = WordKind::Command;
+
+    friend bool operator==(const WordSpan &, const WordSpan &) = default;
+};
+
+// The spans of one line, in order, read as the checker reads it: blanks and * end a word, a "["
+// inside a word is skipped (FOR[WARD is FORWARD, its letters are a command and the "[" a bracket),
+// a "]" belongs to its word (10] is no word), a tab is part of a word, and "/" begins a comment
+// that runs to the end of the line. A "]" standing alone is a bracket.
+std::vector<WordSpan> ClassifyLine(QStringView line);
+
+// The bracket that matches the "[" or "]" at position (a 0-based offset into text, lines
+// separated by "\n"), counting the bracket characters outside comments as the checker counts
+// them; nothing when the character there is no such bracket or it has no partner.
+std::optional<int> MatchingBracket(const QString &text, int position);
+
+} // namespace velt

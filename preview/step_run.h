@@ -1,0 +1,42 @@
+#pragma once
+
+#include "step_walk.h"
+
+#include <QRect>
+
+namespace velt {
+
+class Surface;
+
+// The path drawn one command at a time, for a pupil to follow: after each step the picture and
+// the turtle are exactly what Test draws up to that command. The picture is cleared (DrawGrid)
+// when the run is made; a later clearing by anyone else (zoom, a click, a resize) ends it.
+class StepRun {
+public:
+    StepRun(Surface &surface, const CommandList &list);
+
+    // Runs the next command that acts; false when there is none left or the picture was cleared.
+    bool step();
+    bool done() const { return done_; }
+    // Ended because the picture was cleared under it.
+    bool cleared() const { return cleared_; }
+
+    // The command run by the last step (its entry number, 0 before the first), the REPEATs
+    // around it, and how many commands have run.
+    int entry() const { return walk_.entry(); }
+    std::vector<RepeatPass> repeats() const { return walk_.repeats(); }
+    qint64 steps() const { return walk_.steps(); }
+    const CommandEntry &command() const { return walk_.list().entry(walk_.entry()); }
+
+    // The part of the bitmap painted since the last call.
+    QRect takeChangedRect();
+
+private:
+    Surface &surface_;
+    StepWalk walk_;
+    quint64 clearCount_ = 0;
+    bool done_ = false;
+    bool cleared_ = false;
+};
+
+} // namespace velt

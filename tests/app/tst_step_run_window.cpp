@@ -1,0 +1,405 @@
+#include "VELT_Tobo1.h"
+#include "dialog_answerer.h"
+#include "path_drawing.h"
+#include "preview_view.h"
+#include "program_editor.h"
+#include "robot_path_picture.h"
+#include "start_up.h"
+#include "step_run_controls.h"
+#include "velt_application.h"
+
+#include <QFile>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+using namespace velt;
+
+namespace {
+
+const QString Square = QStringLiteral("REPEAT 4 [ FORWARD 50 RIGHT 90 ] *");
+
+// The picture that Test draws for a program, on a surface of the window's picture size.
+QImage testedPicture(const TFormVelt &form, const QString &program)
+{
+    CommandList list;
+    Checker checker(list);
+    if (!checker.check(program))
+        return {};
+    Surface surface;
+    surface.paint(form.surface().area());
+    DrawPath(surface, list)->finish();
+    return surface.image();
+}
+
+} // namespace
+
+class TstStepRunWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void eachStepSelectsItsCommand_data();
+    void eachStepSelectsItsCommand();
+    void runPauseContinueToTheEnd();
+    void waysOfEndingTheRun_data();
+    void waysOfEndingTheRun();
+    void aFailedCheckStartsNoRun();
+    void asFastAsTheChosenRobot_data();
+    void asFastAsTheChosenRobot();
+    void robotTurtleBesideWithTheRobotPathOn();
+    void keysOfTheMenus_data();
+    void keysOfTheMenus();
+    void guideListsEveryKeyOfTheMenus();
+
+private:
+    TFormVelt *form() const { return windows->FormVelt.get(); }
+    template <typename T> T *child(const char *name) const
+    {
+        T *found = form()->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no child %s", name);
+        return found;
+    }
+    ProgramEditor *memo() const { return child<ProgramEditor>("Memo1"); }
+    QAction *item(const char *name) const { return form()->menuBar()->findChild<QAction *>(QString::fromLatin1(name)); }
+    QString status() const { return form()->statusBar()->currentMessage(); }
+    void key(int k, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(memo(), Qt::Key(k), modifiers); }
+
+    std::unique_ptr<VeltWindows> windows;
+};
+
+void TstStepRunWindow::init()
+{
+    windows = CreateWindows();
+    form()->show();
+    form()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form()));
+}
+
+void TstStepRunWindow::cleanup()
+{
+    windows.reset();
+}
+
+void TstStepRunWindow::eachStepSelectsItsCommand_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("selected");  // the editor's selection after each step
+    QTest::addColumn<QStringList>("statuses");  // the status bar after each step, before " (paused)"
+
+    QTest::newRow("the square") << "FORWARD 50 RIGHT 90\nFORWARD 50 RIGHT 90 *"
+        << QStringList{"FORWARD 50", "RIGHT 90", "FORWARD 50", "RIGHT 90"}
+        << QStringList{"Step 1", "Step 2", "Step 3", "Step 4"};
+    QTest::newRow("the square as a REPEAT") << Square
+        << QStringList{"FORWARD 50", "RIGHT 90", "FORWARD 50", "RIGHT 90", "FORWARD 50"}
+        << QStringList{"REPEAT 4: pass 1 of 4", "REPEAT 4: pass 1 of 4", "REPEAT 4: pass 2 of 4",
+                       "REPEAT 4: pass 2 of 4", "REPEAT 4: pass 3 of 4"};
+    QTest::newRow("nested REPEATs") << "repeat 2 [ REPEAT 3 [ LEFT 120 ] FORWARD 5 ] *"
+        << QStringList{"LEFT 120", "LEFT 120", "LEFT 120", "FORWARD 5", "LEFT 120"}
+        << QStringList{"REPEAT 2: pass 1 of 2, REPEAT 3: pass 1 of 3", "REPEAT 2: pass 1 of 2, REPEAT 3: pass 2 of 3",
+                       "REPEAT 2: pass 1 of 2, REPEAT 3: pass 3 of 3", "REPEAT 2: pass 1 of 2",
+                       "REPEAT 2: pass 2 of 2, REPEAT 3: pass 1 of 3"};
+    QTest::newRow("a REPEAT without its closing entry")
+        << "REPEAT 2 REPEAT 3 [ FORWARD 10 ] RIGHT 90 *"
+        << QStringList{"FORWARD 10", "FORWARD 10", "FORWARD 10", "RIGHT 90", "FORWARD 10"}
+        << QStringList{"REPEAT 2: pass 1 of 2, REPEAT 3: pass 1 of 3", "REPEAT 2: pass 1 of 2, REPEAT 3: pass 2 of 3",
+                       "REPEAT 2: pass 1 of 2, REPEAT 3: pass 3 of 3", "REPEAT 2: pass 1 of 2",
+                       "REPEAT 2: pass 2 of 2, REPEAT 3: pass 1 of 3"};
+    QTest::newRow("REPEAT 0") << "REPEAT 0 [ FORWARD 1 RIGHT 1 ] *"
+        << QStringList{"FORWARD 1", "RIGHT 1", "FORWARD 1"}
+        << QStringList{"REPEAT 0: pass 1 of 500", "REPEAT 0: pass 1 of 500", "REPEAT 0: pass 2 of 500"};
+    QTest::newRow("MISSION") << "MISSION GAMMA FORWARD 20 MISSION\nbeta *"
+        << QStringList{"MISSION GAMMA", "FORWARD 20", "MISSION\nbeta"} << QStringList{"Step 1", "Step 2", "Step 3"};
+    QTest::newRow("DIRECTION") << "DIRECTION E FORWARD 10 DIRECTION   SSW *"
+        << QStringList{"DIRECTION E", "FORWARD 10", "DIRECTION   SSW"} << QStringList{"Step 1", "Step 2", "Step 3"};
+}
+
+void TstStepRunWindow::eachStepSelectsItsCommand()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, selected);
+    QFETCH(QStringList, statuses);
+
+    memo()->setPlainText(program);
+    auto *image1 = child<PreviewView>("Image1");
+    for (int k = 0; k < selected.size(); ++k) {
+        key(Qt::Key_F10);  // the first starts the run, paused at its first command
+        QVERIFY(form()->stepRun().isOn());
+        QVERIFY(memo()->isReadOnly());
+        QString shown = memo()->textCursor().selectedText();
+        shown.replace(QChar(QChar::ParagraphSeparator), u'\n');
+        QCOMPARE(shown, selected[k]);
+        QCOMPARE(status(), statuses[k] + " (paused)");
+        // The turtle over the picture stands where the interpreter's turtle stands.
+        QCOMPARE(image1->turtles().size(), std::size_t(1));
+        const TurtleMark &mark = image1->turtles().front();
+        const Turtle &t = form()->surface().turtle();
+        QCOMPARE(mark.position, QPointF(t.PosX, t.PosY));
+        QCOMPARE(mark.heading, t.Heading);
+        QCOMPARE(mark.side, 22);  // the start marker's size at the start-up scale
+    }
+}
+
+void TstStepRunWindow::runPauseContinueToTheEnd()
+{
+    memo()->setPlainText(Square);
+    item("SpeedScreen1")->trigger();
+    key(Qt::Key_F5);
+    QVERIFY(form()->stepRun().isOn());
+    QVERIFY(!form()->stepRun().runner().isPaused());
+    key(Qt::Key_F6);
+    QVERIFY(form()->stepRun().runner().isPaused());
+    const qint64 at = form()->stepRun().runner().run()->steps();
+    QTest::qWait(100);
+    QCOMPARE(form()->stepRun().runner().run()->steps(), at);
+    QCOMPARE(item("StepRun1")->text(), QStringLiteral("&Continue the step run"));
+    key(Qt::Key_F10);
+    QCOMPARE(form()->stepRun().runner().run()->steps(), at + 1);
+    key(Qt::Key_F5);
+    QTRY_VERIFY(!form()->stepRun().isOn());
+    QCOMPARE(status(), QStringLiteral("Step run finished."));
+    QVERIFY(!memo()->isReadOnly());
+    QVERIFY(child<PreviewView>("Image1")->turtles().empty());
+    QVERIFY(form()->surface().image() == testedPicture(*form(), Square));
+    QCOMPARE(item("StepRun1")->text(), QStringLiteral("Run step &by step"));
+}
+
+void TstStepRunWindow::waysOfEndingTheRun_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("pictureKept");  // else the grid was drawn anew
+
+    QTest::newRow("Escape") << "Escape" << true;
+    QTest::newRow("the Stop item (Shift+F5)") << "Stop" << true;
+    QTest::newRow("a typed letter, which is typed") << "type" << true;
+    QTest::newRow("Delete, which deletes") << "delete" << true;
+    QTest::newRow("a click into the editor") << "editor click" << true;
+    QTest::newRow("Test") << "Test" << false;
+    QTest::newRow("New") << "New1" << false;
+    QTest::newRow("Open, cancelled") << "Open1" << true;
+    QTest::newRow("zoom") << "Zoomout" << false;
+    QTest::newRow("a click on the picture") << "picture click" << false;
+}
+
+void TstStepRunWindow::waysOfEndingTheRun()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, pictureKept);
+
+    memo()->setPlainText(Square);
+    for (int k = 0; k < 3; ++k)
+        key(Qt::Key_F10);
+    key(Qt::Key_F5);  // running on its own at the robot's pace, a second and more per command
+    QVERIFY(form()->stepRun().isOn());
+    QVERIFY(memo()->isReadOnly());
+
+    DialogAnswerer answerer;
+    if (way == "Escape") {
+        key(Qt::Key_Escape);
+    } else if (way == "Stop") {
+        key(Qt::Key_F5, Qt::ShiftModifier);
+    } else if (way == "type") {
+        memo()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo(), "x");
+        QCOMPARE(memo()->toPlainText(), Square + "x");
+    } else if (way == "delete") {
+        memo()->moveCursor(QTextCursor::Start);
+        key(Qt::Key_Delete);
+        QCOMPARE(memo()->toPlainText(), Square.mid(1));
+    } else if (way == "editor click") {
+        QTest::mouseClick(memo()->viewport(), Qt::LeftButton, {}, QPoint(30, 5));
+    } else if (way == "Test") {
+        QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
+    } else if (way == "picture click") {
+        QTest::mouseClick(child<PreviewView>("Image1"), Qt::LeftButton, {}, QPoint(30, 30));
+    } else {
+        answerer.queue(DialogAnswerer::click(QMessageBox::No));  // the save question
+        if (way == "Open1")
+            answerer.queue(DialogAnswerer::reject());
+        item(way.toLatin1().constData())->trigger();
+    }
+    QVERIFY(!form()->stepRun().isOn());
+    QVERIFY(!memo()->isReadOnly());
+    QVERIFY(child<PreviewView>("Image1")->turtles().empty());
+    if (way == "Test") {
+        QVERIFY(form()->surface().image() == testedPicture(*form(), Square));
+    } else if (pictureKept) {
+        QCOMPARE(status(), QStringLiteral("Step run stopped."));
+        // Test's picture up to the third command.
+        QVERIFY(form()->surface().image() == testedPicture(*form(), "FORWARD 50 RIGHT 90 FORWARD 50 *"));
+    } else {
+        QVERIFY(form()->surface().image() != testedPicture(*form(), "FORWARD 50 RIGHT 90 FORWARD 50 *"));
+    }
+    // Nothing goes on behind the pupil's back.
+    const quint64 cleared = form()->surface().clearCount();
+    const QImage picture = form()->surface().image();
+    QTest::qWait(50);
+    QCOMPARE(form()->surface().clearCount(), cleared);
+    QVERIFY(form()->surface().image() == picture);
+}
+
+void TstStepRunWindow::aFailedCheckStartsNoRun()
+{
+    memo()->setPlainText("FORWARD 10 JUMP 5 *");
+    DialogAnswerer answerer;
+    answerer.queue(DialogAnswerer::click(QMessageBox::Ok));
+    key(Qt::Key_F5);
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().constFirst().text, QStringLiteral("Error : Code error"));
+    QVERIFY(!form()->stepRun().isOn());
+    QVERIFY(!memo()->isReadOnly());
+    QVERIFY(memo()->errorMark());
+}
+
+void TstStepRunWindow::asFastAsTheChosenRobot_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<double>("factor");
+
+    QTest::newRow("Tobo 1 as fast as the robot") << "SpeedTobo1" << "SpeedRobot1" << 1.0;
+    QTest::newRow("Tobo 2 as fast as the robot") << "SpeedTobo2" << "SpeedRobot1" << 1.0;
+    QTest::newRow("Tobo 2, 5 times") << "SpeedTobo2" << "SpeedFive1" << 5.0;
+    QTest::newRow("Tobo 1, 10 times") << "SpeedTobo1" << "SpeedTen1" << 10.0;
+}
+
+void TstStepRunWindow::asFastAsTheChosenRobot()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, speed);
+    QFETCH(double, factor);
+
+    item(model.toLatin1().constData())->trigger();
+    item(speed.toLatin1().constData())->trigger();
+    memo()->setPlainText("FORWARD 40 RIGHT 10 DIRECTION 190 MISSION BETA *");
+    // The robot's time of each command, from the robot path of the chosen model.
+    RobotPathOptions options = form()->stepRun().robot();
+    QCOMPARE(options.model, model == "SpeedTobo1" ? rcx::RobotModel::Tobo1 : rcx::RobotModel::Tobo2);
+    RobotPath robot(options);
+    QList<double> seconds;
+    const auto took = [&](const std::function<void()> &command) {
+        const double before = robot.seconds();
+        command();
+        seconds << robot.seconds() - before;
+    };
+    took([&] { robot.Forward(1, 40); });
+    took([&] { robot.Right(2, 10); });
+    took([&] { robot.Direction(3, 190); });
+    seconds << 0;  // MISSION: neither resident program has it
+    const double frame = form()->stepRun().runner().frameMilliseconds();
+    for (int k = 0; k < seconds.size(); ++k) {
+        key(Qt::Key_F10);
+        QCOMPARE(form()->stepRun().runner().currentMilliseconds(), std::max(frame, 1000 * seconds[k] / factor));
+    }
+    QVERIFY(seconds[0] > 1.0);  // 40 cm take two seconds and more on either model
+}
+
+void TstStepRunWindow::robotTurtleBesideWithTheRobotPathOn()
+{
+    memo()->setPlainText("REPEAT 36 [ FORWARD 5 RIGHT 10 ] *");
+    auto *image1 = child<PreviewView>("Image1");
+
+    // Robot path off: only the preview's turtle.
+    item("RobotPathNone")->trigger();
+    key(Qt::Key_F10);
+    QCOMPARE(image1->turtles().size(), std::size_t(1));
+    key(Qt::Key_Escape);
+
+    // On for Tobo 2: its turtle beside, and its times for the pace.
+    item("RobotPathTobo2")->trigger();
+    QVERIFY(item("SpeedTobo1")->isChecked());
+    RobotPathOptions options;
+    options.model = rcx::RobotModel::Tobo2;
+    RobotPath robot(options);
+    robot.Forward(2, 5);
+    key(Qt::Key_F10);
+    QVERIFY(item("SpeedTobo2")->isChecked());
+    QCOMPARE(form()->stepRun().robot().model, rcx::RobotModel::Tobo2);
+    QCOMPARE(image1->turtles().size(), std::size_t(2));
+    for (int k = 0; k < 3; ++k) {
+        key(Qt::Key_F10);
+        if (k % 2 == 0)
+            robot.Right(3, 10);
+        else
+            robot.Forward(2, 5);
+    }
+    const TurtleMark &preview = image1->turtles().front();
+    const TurtleMark &beside = image1->turtles().back();
+    QCOMPARE(preview.heading, 20.0);
+    // Tobo 2 turns in whole impulses: 10 degrees become 7.2.
+    QCOMPARE(beside.heading, robot.robot().heading);
+    QVERIFY(qAbs(beside.heading - 14.4) < 0.5);
+    QCOMPARE(beside.tint, RobotPathColour);
+    const double pixelsPerCentimetre = form()->surface().GridStep() / 10.0;
+    QCOMPARE(beside.position, QPointF(form()->surface().StartX() + robot.robot().x * pixelsPerCentimetre,
+                                      form()->surface().StartY() - robot.robot().y * pixelsPerCentimetre));
+    QCOMPARE(beside.side, preview.side);
+
+    form()->stepRun().showRobotTurtle(false);
+    QCOMPARE(image1->turtles().size(), std::size_t(1));
+    key(Qt::Key_Escape);
+    QVERIFY(image1->turtles().empty());
+}
+
+void TstStepRunWindow::keysOfTheMenus_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("keys");
+
+    QTest::newRow("Test") << "Test1" << "F9";
+    QTest::newRow("Download") << "Download1" << "Ctrl+F9";
+    QTest::newRow("Run step by step") << "StepRun1" << "F5";
+    QTest::newRow("Pause") << "StepPause1" << "F6";
+    QTest::newRow("One step") << "StepOne1" << "F10";
+    QTest::newRow("Stop") << "StepStop1" << "Shift+F5";
+    QTest::newRow("as fast as the robot") << "SpeedRobot1" << "Ctrl+1";
+    QTest::newRow("as fast as the screen") << "SpeedScreen1" << "Ctrl+9";
+}
+
+void TstStepRunWindow::keysOfTheMenus()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, keys);
+    QAction *action = this->item(item.toLatin1().constData());
+    QVERIFY(action);
+    QCOMPARE(action->shortcut().toString(QKeySequence::PortableText), keys);
+}
+
+void TstStepRunWindow::guideListsEveryKeyOfTheMenus()
+{
+    QFile file(qEnvironmentVariable("VELT_SOURCE_DIR") + "/app/resources/HELP1.txt");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString guide = QString::fromUtf8(file.readAll());
+    int keys = 0;
+    for (const QAction *action : form()->menuBar()->findChildren<QAction *>()) {
+        if (action->shortcut().isEmpty())
+            continue;
+        ++keys;
+        // "    F9          Test": the key, then the item's caption as the menu shows it.
+        const QString key = action->shortcut().toString(QKeySequence::PortableText);
+        QString caption = action->text();
+        caption.remove(u'&');
+        const QRegularExpression line("^    " + QRegularExpression::escape(key) + " +" + QRegularExpression::escape(caption),
+                                      QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+        QVERIFY2(line.match(guide).hasMatch(), qPrintable(key + " " + caption));
+    }
+    QVERIFY(keys >= 11);
+}
+
+int main(int argc, char **argv)
+{
+    // No serial port leads to a brick: a Download by key must fail, whatever the machine has.
+    for (int port = 1; port <= 4; ++port)
+        qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(port)), "/nonexistent/velt-test-tower");
+    VeltApplication app(argc, argv);
+    TstStepRunWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_step_run_window.moc"
