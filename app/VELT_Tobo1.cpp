@@ -176,6 +176,11 @@ TFormVelt::TFormVelt(QWidget *parent)
         if (downloadable_)
             RunGuarded([this] { robotPath_->draw(commandList_); });
     });
+    // Another robot chosen while the picture still shows Test's drawing: Test's drawing again.
+    connect(robotPath_, &RobotPathView::choiceChanged, this, [this] {
+        if (downloadable_ && surface_.clearCount() == drawnClearCount_ && !runner_.isRunning())
+            RunGuarded([this] { DrawPath(); });
+    });
     connect(robotPath_, &RobotPathView::changed, Image1, &PreviewView::showChanged);
     connect(robotPath_, &RobotPathView::commandChosen, this, [this](int entry) {
         RunGuarded([&] { RobotPathMessageClick(entry); });
@@ -424,7 +429,9 @@ void TFormVelt::showDrawingProgress(qint64 done, qint64 total)
 void TFormVelt::DrawPath()
 {
     robotPath_->stop();
-    runner_.start(::velt::DrawPath(surface_, commandList_));
+    std::unique_ptr<PathDrawing> drawing = ::velt::DrawPath(surface_, commandList_);
+    drawnClearCount_ = surface_.clearCount();
+    runner_.start(std::move(drawing));
 }
 
 void TFormVelt::Testgitter1Click()
@@ -669,10 +676,16 @@ void TFormVelt::showCheckError(const CheckError &error)
 
 void TFormVelt::RobotPathMessageClick(int entry)
 {
-    const Checker::CommandSpan span = checker_.commandSpan(entry);
+    // The places are those of the text that Test checked.
+    if (EditorText(Memo1) != checkedText_) {
+        statusBar()->showMessage(QStringLiteral("The program has changed since Test: press Test again."),
+                                 StoppedMessageMilliseconds);
+        return;
+    }
+    const EditorSelection selection = ToEditorSelection(checkedText_, checker_.commandSpan(entry));
     QTextCursor cursor = Memo1->textCursor();
-    cursor.setPosition(ToEditorPosition(checkedText_, span.start));
-    cursor.setPosition(ToEditorPosition(checkedText_, span.start + span.length), QTextCursor::KeepAnchor);
+    cursor.setPosition(selection.start);
+    cursor.setPosition(selection.start + selection.length, QTextCursor::KeepAnchor);
     Memo1->setTextCursor(cursor);
     Memo1->setFocus();
 }

@@ -145,6 +145,7 @@ private:
     PathRunner runner_;
     StepRunControls *stepRun_ = nullptr;
     bool downloadable_ = false;  // the last Test passed: the robot path can follow it
+    quint64 drawnClearCount_ = 0;  // the picture's clearing that the last Test's drawing began with
     RobotPathView *robotPath_ = nullptr;
 
     rcx::TSpirit spirit_;

@@ -141,9 +141,12 @@ void RobotPathView::showChoice()
 
 void RobotPathView::choose(Choice choice)
 {
+    const Choice before = effectiveChoice();
     chosen_ = choice;
     save();
     showChoice();
+    if (choice != before)
+        emit choiceChanged();
 }
 
 void RobotPathView::installed(rcx::RobotModel model)

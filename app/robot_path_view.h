@@ -66,6 +66,8 @@ signals:
     void changed(const QRect &rect);
     // The pupil clicked the message that names a command: entry number, 1-based.
     void commandChosen(int entry);
+    // The pupil chose another robot (or none) in the menu.
+    void choiceChanged();
 
 private:
     enum class Choice { None, Tobo1, Tobo2 };

@@ -8,7 +8,6 @@ namespace velt {
 
 namespace {
 
-using rcx::Motion;
 using rcx::RobotModel;
 
 constexpr double Radians = std::numbers::pi / 180.0;

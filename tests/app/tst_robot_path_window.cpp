@@ -36,6 +36,7 @@ private slots:
     void messageNamesTheCommandAClickSelects_data();
     void messageNamesTheCommandAClickSelects();
     void clearingThePictureClearsTheMessage();
+    void anotherChoiceDrawsTheTestedPathAgain();
     void choiceFollowsTheInstallUntilChosen();
     void settingsKeepChoiceAndCalibration();
     void installAndParametersOnTheBrickReachTheRobotPath();
@@ -210,6 +211,12 @@ void TstRobotPathWindow::messageNamesTheCommandAClickSelects()
     QCOMPARE(memo->textCursor().selectedText(), selected);
     if (!selected.isEmpty())
         QCOMPARE(windows_->FormVelt->focusWidget(), memo);
+
+    // After an edit the places of the last Test are no longer the text's: nothing is selected.
+    memo->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(memo, " ");
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(memo->textCursor().selectedText(), QString());
 }
 
 void TstRobotPathWindow::clearingThePictureClearsTheMessage()
@@ -228,6 +235,27 @@ void TstRobotPathWindow::clearingThePictureClearsTheMessage()
     QCOMPARE(answerer.seenNames(), QStringList({"ErrorBox"}));
     QCOMPARE(label->text(), QString());
     QCOMPARE(robotPixels(windows_->FormVelt->surface().image()), 0);
+}
+
+void TstRobotPathWindow::anotherChoiceDrawsTheTestedPathAgain()
+{
+    const QString circle = QStringLiteral("REPEAT 36 [ FORWARD 5 RIGHT 10 ] *");
+    test(circle);
+    auto *label = child<QLabel>("RobotPathMessage");
+    trigger("RobotPathTobo2");
+    QTRY_VERIFY(!windows_->FormVelt->drawing() && !windows_->FormVelt->robotPath().drawing());
+    QVERIFY(robotPixels(windows_->FormVelt->surface().image()) > 0);
+    QVERIFY(label->text().startsWith(QLatin1String("RIGHT 10: Tobo 2")));
+    trigger("RobotPathNone");
+    QTRY_VERIFY(!windows_->FormVelt->drawing());
+    QCOMPARE(windows_->FormVelt->surface().image(), previewAlone(circle));
+    QCOMPARE(label->text(), QString());
+    // A picture cleared since Test stays clear.
+    trigger("Zoomin1");
+    const QImage cleared = windows_->FormVelt->surface().image();
+    trigger("RobotPathTobo1");
+    QCOMPARE(windows_->FormVelt->surface().image(), cleared);
+    QVERIFY(!windows_->FormVelt->drawing());
 }
 
 void TstRobotPathWindow::choiceFollowsTheInstallUntilChosen()

@@ -1,0 +1,114 @@
+#include "veltc_process.h"
+
+#include "robot_path_picture.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// veltc path and veltc draw --robot as a teacher runs them: what they print, their exit status,
+// and the robot's line in the picture.
+
+class TestVeltcPath : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void path_data();
+    void path();
+    void drawWithTheRobot();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestVeltcPath::initTestCase()
+{
+    QVERIFY(dir.isValid());
+}
+
+void TestVeltcPath::path_data()
+{
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");  // what stdout begins with
+    QTest::addColumn<QString>("err");  // what stderr contains
+
+    QTest::newRow("the program's own path, a point after each movement command")
+        << QByteArray("FORWARD 10 MISSION ALPHA RIGHT 90 FORWARD -5 *") << QStringList() << 0
+        << "0.00 0.00 0.00\n0.00 10.00 0.00\n0.00 10.00 90.00\n-5.00 10.00 90.00\n" << "";
+    QTest::newRow("headings are not brought into 0..360")
+        << QByteArray("LEFT 400 DIRECTION 370 *") << QStringList() << 0
+        << "0.00 0.00 0.00\n0.00 0.00 -400.00\n0.00 0.00 370.00\n" << "";
+    // 700 x 50 = 35000 wraps to -30536: 3053 hundredths backwards.
+    QTest::newRow("Tobo 1 FORWARD 700 drives 610.6 cm backwards")
+        << QByteArray("FORWARD 700 *") << QStringList{"--robot", "tobo1"} << 0
+        << "0.00 0.00 0.00\n0.00 -610.60 0.00\n" << "";
+    // 2 impulses of 3.6 degrees, and 1.8 ms of the motors at 100 degrees a second.
+    QTest::newRow("Tobo 2 RIGHT 10 turns 7.38") << QByteArray("RIGHT 10 *") << QStringList{"--robot", "tobo2"} << 0
+                                              << "0.00 0.00 0.00\n0.00 0.00 7.38\n" << "";
+    // 40 impulses at 3.2 a cm, and 1.8 ms at 20 cm a second.
+    QTest::newRow("Tobo 2 with 40 impulses for 10 cm")
+        << QByteArray("FORWARD 10 *") << QStringList{"--robot", "tobo2", "--calibration", "50,90,40,$19"} << 0
+        << "0.00 0.00 0.00\n0.00 12.54 0.00\n" << "";
+    QTest::newRow("a negative count: the program's path up to it, then the error")
+        << QByteArray("FORWARD 10 REPEAT -1 [ LEFT 5 ] *") << QStringList() << 1
+        << "0.00 0.00 0.00\n0.00 10.00 0.00\nprogram.vlt:1:1: Error : Number of REPEATs must be positive!" << "";
+    QTest::newRow("a negative count: the robot gets nothing")
+        << QByteArray("FORWARD 10 REPEAT -1 [ LEFT 5 ] *") << QStringList{"--robot", "tobo1"} << 1
+        << "program.vlt:1:1: Error : Number of REPEATs must be positive!" << "";
+    QTest::newRow("a check error") << QByteArray("FORWARD 10 JUMP 5 *") << QStringList{"--robot", "tobo1"} << 1
+                                   << "program.vlt:1:12: Error : Code error" << "";
+    QTest::newRow("an unknown robot") << QByteArray("FORWARD 10 *") << QStringList{"--robot", "tobo3"} << 2 << ""
+                                      << "veltc path: --robot takes tobo1 or tobo2";
+    QTest::newRow("three calibration values") << QByteArray("FORWARD 10 *")
+                                              << QStringList{"--robot", "tobo2", "--calibration", "1,2,3"} << 2 << ""
+                                              << "--calibration takes four whole numbers";
+    QTest::newRow("a calibration value the brick cannot hold")
+        << QByteArray("FORWARD 10 *") << QStringList{"--robot", "tobo2", "--calibration", "1,2,40000,4"} << 2 << ""
+        << "--calibration takes four whole numbers";
+    QTest::newRow("a calibration without a robot") << QByteArray("FORWARD 10 *")
+                                                   << QStringList{"--calibration", "1,2,3,4"} << 2 << ""
+                                                   << "--calibration needs --robot";
+}
+
+void TestVeltcPath::path()
+{
+    QFETCH(QByteArray, program);
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    QVERIFY(WriteFiles(dir.path(), {{QStringLiteral("program.vlt"), program + "\r\n"}}));
+    const VeltcRun run = RunVeltc(QStringList{"path", "program.vlt"} + options, dir.path());
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.startsWith(out), qPrintable(run.out));
+    QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.contains(err), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty() || run.out.endsWith(u'\n'));
+}
+
+// The robot's line in its own colour over the preview's, only with --robot.
+void TestVeltcPath::drawWithTheRobot()
+{
+    QVERIFY(WriteFiles(dir.path(), {{QStringLiteral("circle.vlt"), "REPEAT 36 [ FORWARD 5 RIGHT 10 ] *\r\n"}}));
+    const auto robotPixels = [this](const QStringList &options) {
+        const VeltcRun run = RunVeltc(QStringList{"draw", "circle.vlt", "-o", "circle.png"} + options, dir.path());
+        if (run.exitCode != 0)
+            return -1;
+        const QImage image(dir.filePath(QStringLiteral("circle.png")));
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == velt::RobotPathColour;
+        }
+        return count;
+    };
+    QCOMPARE(robotPixels({}), 0);
+    QVERIFY(robotPixels({"--robot", "tobo2"}) > 100);
+    QVERIFY(robotPixels({"--robot", "tobo1", "--calibration", "50,90,32,25"}) > 100);
+    QCOMPARE(RunVeltc({"draw", "circle.vlt", "-o", "circle.png", "--robot", "x"}, dir.path()).exitCode, 2);
+}
+
+QTEST_GUILESS_MAIN(TestVeltcPath)
+#include "tst_veltc_path.moc"
