@@ -175,7 +175,7 @@ void TestBrickRobot::squareByRotationSensor()
     compareCorners(host.brick, SquareCorners, 0.5, 1.0);
 }
 
-// Points that go straight on merge into the last one; a corner, a turn or a reversal stays.
+// Points that go straight on merge into the last one; a corner, a turn, a reversal or a stop stays.
 void TestBrickRobot::pathCompacted_data()
 {
     QTest::addColumn<QList<Corner>>("driven");  // x, y, heading of each point added
@@ -191,6 +191,9 @@ void TestBrickRobot::pathCompacted_data()
                                                  << QList<Corner>{{0, 0, 0}, {0, 10, 0}, {0, 10, 90}, {10, 10, 90}};
     QTest::newRow("a bend") << QList<Corner>{{0, 0, 0}, {0, 10, 0}, {1, 20, 0}}
                             << QList<Corner>{{0, 0, 0}, {0, 10, 0}, {1, 20, 0}};
+    // The motors switched again where the robot stood: two moves, each with its end.
+    QTest::newRow("a stop, then straight on") << QList<Corner>{{0, 0, 0}, {0, 10, 0}, {0, 10, 0}, {0, 20, 0}, {0, 30, 0}}
+                                              << QList<Corner>{{0, 0, 0}, {0, 10, 0}, {0, 30, 0}};
 }
 
 void TestBrickRobot::pathCompacted()
@@ -210,9 +213,13 @@ void TestBrickRobot::pathCompacted()
         QCOMPARE(at.y, kept[i].y);
         QCOMPARE(at.heading, kept[i].heading);
     }
-    // The merged point carries the time it was reached, and every point is still reported live.
+    // The merged point carries the time it was reached, and every point the robot moved to is
+    // still reported live.
     QCOMPARE(trace.path().last().time, qint64(driven.size() - 1) * 100);
-    QCOMPARE(seen.size(), driven.size());
+    qsizetype moves = 1;
+    for (qsizetype i = 1; i < driven.size(); ++i)
+        moves += driven[i].x != driven[i - 1].x || driven[i].y != driven[i - 1].y || driven[i].heading != driven[i - 1].heading;
+    QCOMPARE(seen.size(), moves);
 }
 
 // Events and turning points beyond what is kept push the oldest out; the counts go on.
