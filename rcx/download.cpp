@@ -1,5 +1,7 @@
 #include "download.h"
 
+#include "download_error.h"
+
 #include <limits>
 
 namespace velt::rcx {
@@ -67,6 +69,7 @@ bool RecordDownload(BrickOperations &brick, const CommandList &list, qint16 slot
             brick.CloseLoop();
         }
     }
+    brick.CheckRoomBeforeTransfer();
     brick.CloseTask();
     return true;
 }
@@ -77,6 +80,8 @@ std::optional<QString> ReportDownloadDone(BrickOperations &brick, qint16 errorCo
         brick.PlayBrickSound(SuccessSound);
         return std::nullopt;
     }
+    if (errorCode == DownloadError::NoRoom && !brick.RefusalText().isEmpty())
+        return brick.RefusalText();
     return QStringLiteral("An error occured while transmitting task ") + QString::number(downloadNo);
 }
 

@@ -16,6 +16,8 @@ add_library(velt_rcx STATIC
   ${CMAKE_CURRENT_LIST_DIR}/link_ports.h ${CMAKE_CURRENT_LIST_DIR}/link_ports.cpp
   ${CMAKE_CURRENT_LIST_DIR}/transfer_queue.h ${CMAKE_CURRENT_LIST_DIR}/transfer_queue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/probe.h ${CMAKE_CURRENT_LIST_DIR}/probe.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/firmware_image.h ${CMAKE_CURRENT_LIST_DIR}/firmware_image.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/firmware_transfer.h ${CMAKE_CURRENT_LIST_DIR}/firmware_transfer.cpp
 )
 target_include_directories(velt_rcx PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(velt_rcx PUBLIC velt_rcx_protocol Qt6::Core)

@@ -60,11 +60,14 @@ inline constexpr int MemoryMapWords = 94;
 inline constexpr int MemoryMapFirstFree = 92;
 inline constexpr int MemoryMapLastValid = 93;
 
-// Quad speed: 4 times the bit rate, and no complement bytes. A request is FF, the payload, the
-// sum; the reply comes with the full header 55 FF 00, the payload and the sum. The ROM itself does
-// not speak it: downloaders first load a small quad-speed loader as a firmware (nqc -firmfast),
+// Quad speed: twice the bit rate (4800 bit/s, 8 data bits, no parity, 1 stop bit) and no
+// complement bytes, so four times the payload a second. A request is FF, the payload, the sum;
+// the reply comes with the full header 55 FF 00, the payload and the sum. The ROM itself does not
+// speak it: downloaders first load a small quad-speed loader as a firmware (nqc -firmfast does),
 // which then takes the real image this way.
-inline constexpr int QuadBaudRate = 4 * 2400;
+inline constexpr int QuadBaudRate = 4800;
+inline constexpr int QuadBitsPerByte = 10;
+inline constexpr double QuadMillisecondsPerByte = 1000.0 * QuadBitsPerByte / QuadBaudRate;
 QByteArray encodeQuadRequest(const QByteArray &payload);
 QByteArray encodeQuadReply(const QByteArray &payload);
 constexpr int quadReplySize(int payloadBytes) { return 3 + payloadBytes + 1; }
