@@ -1,5 +1,6 @@
 #include "VELT_Tobo1.h"
 
+#include "Firmware.h"
 #include "Grid.h"
 #include "Reset_Tobo1.h"
 #include "Slots.h"
@@ -153,6 +154,9 @@ TFormVelt::TFormVelt(QWidget *parent)
     // Room for the progress of long drawings, below the buttons; the layout measures the whole
     // window, so it does not move the controls.
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    BrickStatus1 = new QLabel(statusBar());
+    BrickStatus1->setObjectName(QStringLiteral("BrickStatus1"));
+    statusBar()->addPermanentWidget(BrickStatus1);
     checker_.setErrorSink([this](const CheckError &error) { showCheckError(error); });
 
     connect(&runner_, &PathRunner::changed, Image1, &PreviewView::showChanged);
@@ -177,6 +181,7 @@ void TFormVelt::reachWindows(const VeltWindows *windows)
     windows_ = windows;
     brickCommands_ = std::make_unique<rcx::BrickCommands>(
         spirit_, [this] { return ProbeBrick(); }, *windows->FormSlot, *windows->FormResetTobo1, this);
+    brickCommands_->setProbeDetails([this] { return lastProbe_.detailedText(); });
 }
 
 void TFormVelt::createComponents()
@@ -285,6 +290,7 @@ void TFormVelt::createMenu()
     addMenuItem(Installieren1, QStringLiteral("Hauptprogramm2"), QStringLiteral("Mainprogram Tobo&2"), &TFormVelt::Hauptprogramm2Click);
     addMenuItem(Installieren1, QStringLiteral("Parameter1"), QStringLiteral("&Parameter"), &TFormVelt::Parameters1Click);
     addMenuItem(Installieren1, QStringLiteral("Slot1"), QStringLiteral("&Slot"), &TFormVelt::Slot1Click);
+    addMenuItem(Installieren1, QStringLiteral("Firmware1"), QStringLiteral("&Firmware..."), &TFormVelt::Firmware1Click);
 
     QAction *Hilfe1 = MainMenu1->addAction(QStringLiteral("&Help"));
     Hilfe1->setObjectName(QStringLiteral("Hilfe1"));
@@ -542,7 +548,26 @@ void TFormVelt::Button2Click()
 
 bool TFormVelt::ProbeBrick()
 {
-    return rcx::ProbeBrick(spirit_, [] { QCoreApplication::processEvents(); });
+    return diagnoseBrick().found;
+}
+
+rcx::ProbeReport TFormVelt::diagnoseBrick()
+{
+    lastProbe_ = rcx::DiagnoseBrick(spirit_, [] { QCoreApplication::processEvents(); });
+    QString status = lastProbe_.statusText();
+    if (const rcx::PortFinding *brick = lastProbe_.brick(); brick && brick->batteryLow())
+        status += QStringLiteral(": batteries low, Tobo 1 drives shorter than the preview");
+    BrickStatus1->setText(status);
+    return lastProbe_;
+}
+
+void TFormVelt::Firmware1Click()
+{
+    if (!FormFirmware)
+        FormFirmware = new rcx::TFormFirmware(spirit_, [this] { return diagnoseBrick(); }, this);
+    FormFirmware->show();
+    FormFirmware->raise();
+    FormFirmware->activateWindow();
 }
 
 void TFormVelt::Send1Click()

@@ -12,6 +12,7 @@
 #include "virtual_brick_process.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -381,9 +382,19 @@ void TestLink::veltcProbe_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("errors");
+    // One line a port, %D the folder of the ports' links.
     QTest::newRow("a brick on port 2") << QList<Port>{Port::Missing, Port::Brick, Port::Missing, Port::Missing} << 0
-                                       << "Port: COM2 (%2)\nROM: 3.1\nFirmware: 3.9\nBattery: 8900 mV\n" << "";
-    QTest::newRow("no brick") << QList<Port>{Port::Missing, Port::Missing, Port::Missing, Port::Missing} << 1 << ""
+                                       << "COM1 (%D/com1): the device is missing (no tower plugged in there)\n"
+                                          "COM2 (%D/com2): brick found, firmware 3.9, battery 8.9 V\n"
+                                          "COM3 (%D/com3): not tried, the brick was found before\n"
+                                          "COM4 (%D/com4): not tried, the brick was found before\n"
+                                          "ROM: 3.1\n"
+                                       << "";
+    QTest::newRow("no brick") << QList<Port>{Port::Missing, Port::Missing, Port::Missing, Port::Missing} << 1
+                              << "COM1 (%D/com1): the device is missing (no tower plugged in there)\n"
+                                 "COM2 (%D/com2): the device is missing (no tower plugged in there)\n"
+                                 "COM3 (%D/com3): the device is missing (no tower plugged in there)\n"
+                                 "COM4 (%D/com4): the device is missing (no tower plugged in there)\n"
                               << "Communicationproblem\n";
 }
 
@@ -399,7 +410,7 @@ void TestLink::veltcProbe()
     veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"), {QStringLiteral("probe")});
     QVERIFY(veltc.waitForFinished(60000));
     QCOMPARE(veltc.exitCode(), exitCode);
-    QCOMPARE(QString::fromLocal8Bit(veltc.readAllStandardOutput()), output.replace(QLatin1String("%2"), setup.path(QStringLiteral("com2"))));
+    QCOMPARE(QString::fromLocal8Bit(veltc.readAllStandardOutput()), output.replace(QLatin1String("%D"), QFileInfo(setup.path(QStringLiteral("com1"))).path()));
     // Qt may add warnings of its own on stderr; only veltc's own last line is compared.
     const QString diagnostics = QString::fromLocal8Bit(veltc.readAllStandardError());
     if (errors.isEmpty())
