@@ -7,3 +7,9 @@ velt_add_test(NAME tst_link
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_link.cpp ${CMAKE_CURRENT_LIST_DIR}/scripted_peer.h
   LIBS velt_rcx TIMEOUT 600)
 add_dependencies(tst_link velt-brick veltc)
+# Firmware files, the firmware download and the probe's diagnosis, against velt-brick and nqc.
+velt_add_test(NAME tst_firmware_image SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_firmware_image.cpp LIBS velt_rcx)
+velt_add_test(NAME tst_firmware_link
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_firmware_link.cpp ${CMAKE_CURRENT_LIST_DIR}/scripted_peer.h
+  LIBS velt_rcx velt_rcx_exchanges TIMEOUT 300)
+add_dependencies(tst_firmware_link velt-brick veltc)
