@@ -364,7 +364,7 @@ void TFormVelt::showDrawingProgress(qint64 done, qint64 total)
 
 void TFormVelt::DrawPath()
 {
-    runner_.start(::velt::DrawPath(surface_, commandList_, reportingTo(checker_)));
+    runner_.start(::velt::DrawPath(surface_, commandList_));
 }
 
 void TFormVelt::Testgitter1Click()
@@ -532,9 +532,10 @@ void TFormVelt::Button1Click()
         Memo1->setFocus();
     ListBox1->clear();
     checkedText_ = EditorText(Memo1);
-    const bool passed = checker_.check(checkedText_);
+    const TestResult result = TestProgram(checker_, checkedText_);
     ListBox1->addItems(checker_.listing());
-    if (passed)
+    // After error 32 the path is still drawn up to the negative count, as the pupil should see it.
+    if (result != TestResult::TextRejected)
         DrawPath();
 }
 

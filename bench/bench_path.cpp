@@ -92,10 +92,9 @@ Timing draw(const CommandList &list, bool skipRepeatedLines, qint64 moveCap)
     Surface surface;
     surface.paint(QSize(228, 294));
     surface.canvas().setSkipRepeatedLines(skipRepeatedLines);
-    const ErrorReporting quiet{[] { return false; }, [](int) {}};
     QElapsedTimer clock;
     clock.start();
-    auto drawing = DrawPath(surface, list, quiet);
+    auto drawing = DrawPath(surface, list);
     while (drawing->movesDone() < moveCap && drawing->step(100'000)) {
     }
     Timing t;

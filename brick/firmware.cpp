@@ -35,8 +35,6 @@ constexpr int RawIdle = 1023;  // raw reading of an open input
 constexpr const char *OutputLetters = "ABC";
 }  // namespace
 
-QString slotName(int slot) { return QStringLiteral("slot %1").arg(slot + 1); }
-
 QString soundName(int sound)
 {
     static const char *const names[] = {"key click", "beep", "sweep down", "sweep up", "error", "fast sweep up"};
@@ -46,7 +44,7 @@ QString soundName(int sound)
 }
 
 Firmware::Firmware(Robot &robot, Trace &trace, const qint64 &clock, quint32 seed)
-    : robot_(robot), trace_(trace), now_(clock), random_(seed)
+    : robot_(robot), trace_(trace), now_(clock), random_(seed), memory_(trace, clock)
 {
     reset();
 }
@@ -58,7 +56,7 @@ void Firmware::reset()
     for (int i = 0; i < rcx::TasksPerSlot; ++i)
         tasks_[i].number = i;
     programRunning_ = false;
-    download_ = Download{};
+    memory_.abandonDownload();
     for (Motor &m : robot_.motors())
         m = Motor{};
     sensors_ = {};
@@ -142,85 +140,22 @@ void Firmware::selectProgram(int slot)
     selectedSlot_ = slot;
 }
 
-std::optional<QByteArray> &Firmware::pieceRef(int slot, PieceKind kind, int number)
-{
-    return kind == PieceKind::Task ? slots_[slot].tasks[number] : slots_[slot].subroutines[number];
-}
-
-const std::optional<QByteArray> &Firmware::piece(int slot, PieceKind kind, int number) const
-{
-    return kind == PieceKind::Task ? slots_[slot].tasks[number] : slots_[slot].subroutines[number];
-}
-
-int Firmware::memoryUsed() const
-{
-    int used = 0;
-    for (const ProgramSlot &slot : slots_) {
-        for (const auto &piece : slot.tasks)
-            used += piece ? int(piece->size()) : 0;
-        for (const auto &piece : slot.subroutines)
-            used += piece ? int(piece->size()) : 0;
-    }
-    return used;
-}
-
-QString Firmware::pieceName(PieceKind kind, int number, int slot) const
-{
-    return QStringLiteral("%1 %2 %3").arg(slotName(slot), kind == PieceKind::Task ? "task" : "subroutine").arg(number);
-}
-
 std::uint8_t Firmware::beginDownload(PieceKind kind, int number, int length)
 {
-    const int count = kind == PieceKind::Task ? rcx::TasksPerSlot : rcx::SubroutinesPerSlot;
-    if (number < 0 || number >= count || length < 0)
-        return status::BadIndex;
-    const auto &old = piece(selectedSlot_, kind, number);
-    const int freed = old ? int(old->size()) : 0;
-    if (memoryUsed() - freed + length > rcx::ProgramMemoryBytes) {
-        trace_.addEvent(now_, TraceEvent::Kind::Download,
-                        QStringLiteral("%1 refused: %2 bytes do not fit").arg(pieceName(kind, number, selectedSlot_)).arg(length));
-        return status::NoMemory;
-    }
+    const std::uint8_t admitted = memory_.admits(selectedSlot_, kind, number, length);
+    if (admitted != status::Ok)
+        return admitted;
     stopUsersOf(kind, number);
-    pieceRef(selectedSlot_, kind, number).reset();
-    download_ = Download{true, kind, number, selectedSlot_, length, 1, {}};
-    return status::Ok;
-}
-
-std::optional<std::uint8_t> Firmware::transferBlock(int sequence, const QByteArray &data, std::uint8_t sum)
-{
-    if (!download_.active)
-        return status::NoDownloadStarted;
-    if (blockSum(data) != sum)
-        return status::BlockChecksumBad;
-    if (sequence != 0 && sequence != download_.nextSequence)
-        return std::nullopt;
-    const QByteArray received = download_.data + data;
-    const bool last = sequence == 0;
-    if (received.size() > download_.length || (last && received.size() != download_.length))
-        return status::BlockChecksumBad;
-    download_.data = received;
-    ++download_.nextSequence;
-    if (last) {
-        pieceRef(download_.slot, download_.kind, download_.number) = download_.data;
-        trace_.addEvent(now_, TraceEvent::Kind::Download,
-                        QStringLiteral("%1 stored, %2 bytes").arg(pieceName(download_.kind, download_.number, download_.slot)).arg(download_.length));
-        download_.active = false;
-    }
+    memory_.beginDownload(selectedSlot_, kind, number, length);
     return status::Ok;
 }
 
 void Firmware::deletePiece(PieceKind kind, int number)
 {
-    const int count = kind == PieceKind::Task ? rcx::TasksPerSlot : rcx::SubroutinesPerSlot;
-    if (number < 0 || number >= count)
+    if (number < 0 || number >= PieceCount(kind))
         return;
     stopUsersOf(kind, number);
-    auto &piece = pieceRef(selectedSlot_, kind, number);
-    if (piece) {
-        piece.reset();
-        trace_.addEvent(now_, TraceEvent::Kind::Download, pieceName(kind, number, selectedSlot_) + " deleted");
-    }
+    memory_.erase(selectedSlot_, kind, number);
 }
 
 void Firmware::stopUsersOf(PieceKind kind, int number)
@@ -243,8 +178,7 @@ void Firmware::deleteAll(PieceKind kind)
 {
     if (kind == PieceKind::Task)
         stopAll();
-    const int count = kind == PieceKind::Task ? rcx::TasksPerSlot : rcx::SubroutinesPerSlot;
-    for (int n = 0; n < count; ++n)
+    for (int n = 0; n < PieceCount(kind); ++n)
         deletePiece(kind, n);
 }
 
@@ -632,25 +566,6 @@ void Firmware::execute(Task &task, const Instruction &in)
     default:
         break;
     }
-}
-
-QStringList Firmware::listing() const
-{
-    QStringList lines;
-    for (int slot = 0; slot < rcx::ProgramSlots; ++slot) {
-        for (PieceKind kind : {PieceKind::Task, PieceKind::Subroutine}) {
-            const int count = kind == PieceKind::Task ? rcx::TasksPerSlot : rcx::SubroutinesPerSlot;
-            for (int n = 0; n < count; ++n) {
-                const auto &code = piece(slot, kind, n);
-                if (!code)
-                    continue;
-                lines << QStringLiteral("%1, %2 bytes").arg(pieceName(kind, n, slot)).arg(code->size());
-                for (const QString &line : disassemble(*code))
-                    lines << QStringLiteral("  ") + line;
-            }
-        }
-    }
-    return lines;
 }
 
 }  // namespace velt::brick

@@ -1,9 +1,11 @@
 #pragma once
 
-// The standard firmware of the virtual brick: program slots, variables, downloads and the
-// bytecode interpreter that runs the tasks, interleaved, on the brick's millisecond clock.
+// The standard firmware of the virtual brick: the bytecode interpreter that runs the tasks,
+// interleaved, on the brick's millisecond clock, over the variables, outputs, sensors and timers;
+// the program memory and its downloads are ProgramMemory's.
 
 #include "bytecode.h"
+#include "program_memory.h"
 #include "rcx_protocol.h"
 #include "robot.h"
 #include "trace.h"
@@ -18,13 +20,6 @@
 #include <optional>
 
 namespace velt::brick {
-
-enum class PieceKind { Task, Subroutine };
-
-struct ProgramSlot {
-    std::array<std::optional<QByteArray>, rcx::TasksPerSlot> tasks;
-    std::array<std::optional<QByteArray>, rcx::SubroutinesPerSlot> subroutines;
-};
 
 struct Sensor {
     std::uint8_t type = 0;
@@ -56,14 +51,21 @@ public:
     int selectedSlot() const { return selectedSlot_; }
     // Also stops a running program. A slot outside 0..4 is ignored.
     void selectProgram(int slot);
-    const ProgramSlot &programSlot(int slot) const { return slots_[slot]; }
-    const std::optional<QByteArray> &piece(int slot, PieceKind kind, int number) const;
-    int memoryUsed() const;  // bytes of all pieces in all slots
+    const ProgramSlot &programSlot(int slot) const { return memory_.programSlot(slot); }
+    const std::optional<QByteArray> &piece(int slot, PieceKind kind, int number) const
+    {
+        return memory_.piece(slot, kind, number);
+    }
+    int memoryUsed() const { return memory_.memoryUsed(); }
 
-    // Downloads into the selected slot. beginDownload returns a status of rcx::status; a
-    // transfer block returns one too, or nothing when its sequence number is out of order.
+    // Downloads into the selected slot; a piece that a running task uses stops it first.
+    // beginDownload returns a status of rcx::status; a transfer block returns one too, or
+    // nothing when its sequence number is out of order.
     std::uint8_t beginDownload(PieceKind kind, int number, int length);
-    std::optional<std::uint8_t> transferBlock(int sequence, const QByteArray &data, std::uint8_t sum);
+    std::optional<std::uint8_t> transferBlock(int sequence, const QByteArray &data, std::uint8_t sum)
+    {
+        return memory_.transferBlock(sequence, data, sum);
+    }
     void deletePiece(PieceKind kind, int number);
     void deleteAll(PieceKind kind);
 
@@ -91,7 +93,7 @@ public:
     void tick();
 
     // Every stored piece of every slot, disassembled.
-    QStringList listing() const;
+    QStringList listing() const { return memory_.listing(); }
 
 private:
     struct Task {
@@ -110,17 +112,6 @@ private:
         QList<int> loopCounters;
     };
 
-    struct Download {
-        bool active = false;
-        PieceKind kind = PieceKind::Task;
-        int number = 0;
-        int slot = 0;
-        int length = 0;
-        int nextSequence = 1;
-        QByteArray data;
-    };
-
-    std::optional<QByteArray> &pieceRef(int slot, PieceKind kind, int number);
     void step(Task &task);
     void execute(Task &task, const rcx::Instruction &in);
     void endTask(Task &task, const QString &why = {});
@@ -135,13 +126,12 @@ private:
     void outputsChanged(std::uint8_t mask);
     int sensorValue(int input) const;
     int motorState(int output) const;
-    QString pieceName(PieceKind kind, int number, int slot) const;
 
     Robot &robot_;
     Trace &trace_;
     const qint64 &now_;
     QRandomGenerator random_;
-    std::array<ProgramSlot, rcx::ProgramSlots> slots_{};
+    ProgramMemory memory_;
     std::array<std::int16_t, rcx::Variables> variables_{};
     std::array<Task, rcx::TasksPerSlot> tasks_{};
     std::array<Sensor, InputCount> sensors_{};
@@ -151,10 +141,8 @@ private:
     int selectedSlot_ = 0;
     int runningSlot_ = 0;
     bool programRunning_ = false;
-    Download download_;
 };
 
-QString slotName(int slot);  // "slot 1" for slot 0, as the brick's display counts
 QString soundName(int sound);
 
 }  // namespace velt::brick

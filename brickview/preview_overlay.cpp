@@ -2,44 +2,66 @@
 
 #include "check_report.h"
 #include "checker.h"
+#include "path_drawing.h"
 #include "program_text.h"
-#include "surface.h"
 
 #include <QFileInfo>
 
 namespace velt {
 
-PreviewPath TracePreviewPath(const CommandList &list, const ErrorReporting &errors, int gridStep,
-                             qint64 mostMoves)
-{
-    // Ten cells across an image control two cells high put the start point on a grid crossing
-    // one cell down, at (5 * gridStep, gridStep), with cells of one decimetre.
-    Surface surface;
-    surface.paint(QSize(10 * gridStep, 2 * gridStep));
-    const double startX = surface.StartX();
-    const double startY = surface.StartY();
-    const double centimetresPerPixel = 10.0 * surface.GridUnit() / surface.GridStep();
-    auto floorPoint = [&](const Turtle &t) {
-        return QPointF((t.PosX - startX) * centimetresPerPixel,
-                       (startY - t.PosY) * centimetresPerPixel);
-    };
+namespace {
 
-    PreviewPath path;
-    std::unique_ptr<PathDrawing> drawing = DrawPath(surface, list, errors);
-    path.points.append(floorPoint(surface.turtle()));
-    // One step acts on one entry, so every forward move is seen on its own.
-    while (drawing->step(1)) {
-        if (drawing->movesDone() >= path.points.size()) {
-            path.points.append(floorPoint(surface.turtle()));
-            if (path.points.size() > mostMoves) {
-                path.truncated = true;
-                break;
-            }
-        }
+// Collects the turtle's position after every forward move, in floor centimetres.
+class FloorPathSink final : public MoveSink {
+public:
+    FloorPathSink(const PathGeometry &geometry, qint64 mostMoves)
+        : geometry_(geometry)
+        , centimetresPerPixel_(10.0 * geometry.gridUnit / geometry.gridStep)
+        , mostMoves_(mostMoves)
+    {
+        path_.points.append(floorPoint(Turtle{0, geometry.startX, geometry.startY}));
     }
-    if (!path.truncated && drawing->movesDone() >= path.points.size())
-        path.points.append(floorPoint(surface.turtle()));
-    return path;
+
+    void move(const Move &move) override
+    {
+        if (!move.pen || path_.truncated)
+            return;
+        if (path_.points.size() > mostMoves_)
+            path_.truncated = true;
+        else
+            path_.points.append(floorPoint(move.to));
+    }
+
+    bool full() const { return path_.truncated; }
+    PreviewPath take() { return std::move(path_); }
+
+private:
+    QPointF floorPoint(const Turtle &t) const
+    {
+        return QPointF((t.PosX - geometry_.startX) * centimetresPerPixel_,
+                       (geometry_.startY - t.PosY) * centimetresPerPixel_);
+    }
+
+    const PathGeometry geometry_;
+    const double centimetresPerPixel_;
+    const qint64 mostMoves_;
+    PreviewPath path_;
+};
+
+// Steps between two looks at whether the path is full.
+constexpr qint64 TraceSlice = 4096;
+
+} // namespace
+
+PreviewPath TracePreviewPath(const CommandList &list, int gridStep, qint64 mostMoves)
+{
+    // The start point of Test's picture at start-up scale, at gridStep pixels a decimetre.
+    const PathGeometry geometry{5.0 * gridStep, double(gridStep), gridStep, 1};
+    FloorPathSink sink(geometry, mostMoves);
+    const std::unique_ptr<PathDrawing> drawing = TracePath(geometry, list, sink);
+    while (!sink.full() && drawing->step(TraceSlice)) {
+    }
+    return sink.take();
 }
 
 PreviewFile LoadPreviewFile(const QString &filePath)
@@ -55,9 +77,10 @@ PreviewFile LoadPreviewFile(const QString &filePath)
         result.error = FormatCheckError(name, program->text, error);
     };
     checker.setErrorSink(describe);
-    if (!checker.check(program->text))
+    // After error 32 the path up to the negative count is traced beside the error, as Test draws it.
+    if (TestProgram(checker, program->text) == TestResult::TextRejected)
         return result;
-    result.path = TracePreviewPath(list, reportingTo(checker));
+    result.path = TracePreviewPath(list);
     return result;
 }
 

@@ -3,14 +3,14 @@
 #include "floor_path.h"
 
 #include "command_list.h"
-#include "path_drawing.h"
 
 #include <QString>
 
 namespace velt {
 
 // Cells of this many pixels per decimetre make the preview's whole-pixel moves exact to a
-// thousandth of a centimetre, so the traced path is the program's own, not its picture's.
+// thousandth of a centimetre, so the traced path is the program's own, not its picture's. No
+// picture is made at that scale: the moves go straight into the path.
 inline constexpr int FineGridStep = 10000;
 
 // More moves than this are not traced: the overlay is for comparing, and a nested REPEAT 0 of
@@ -18,12 +18,12 @@ inline constexpr int FineGridStep = 10000;
 inline constexpr qint64 MostTracedMoves = 100000;
 
 // The path Test draws for a compiled list, in floor centimetres from the start point (heading 0
-// is north). The preview's own interpreter walks the list on a surface whose cells are gridStep
-// pixels a decimetre, so the semantics (REPEAT 0, a negative count through errors, a REPEAT
-// without its bracket) are Test's; with gridStep 22 the points are those of Test's picture at
-// start-up, divided back into centimetres.
-PreviewPath TracePreviewPath(const CommandList &list, const ErrorReporting &errors,
-                             int gridStep = FineGridStep, qint64 mostMoves = MostTracedMoves);
+// is north). The preview's own interpreter runs the list at gridStep pixels a decimetre, so the
+// semantics (REPEAT 0, a negative count ending its range, a REPEAT without its bracket) are
+// Test's; with gridStep 22 the points are those of Test's picture at start-up, divided back into
+// centimetres.
+PreviewPath TracePreviewPath(const CommandList &list, int gridStep = FineGridStep,
+                             qint64 mostMoves = MostTracedMoves);
 
 // A program file for the overlay: read, checked, traced. On failure path is empty and error says
 // why, as the pupil should read it ("FILE:LINE:COLUMN: Error : ..." for a program error).

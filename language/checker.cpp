@@ -1,5 +1,6 @@
 #include "checker.h"
 
+#include "command_walk.h"
 #include "program_text.h"
 #include "word_table.h"
 
@@ -219,7 +220,7 @@ std::optional<QString> Checker::TranslateWord(QStringView token)
 
 void Checker::ReportError(int number)
 {
-    if (number == 32)
+    if (number == NegativeRepeatError)
         reportAt(number, 0, textLength);
     else
         reportAt(number, TokenStart - 1, TextPos - TokenStart);
@@ -251,6 +252,17 @@ const CheckError &Checker::lastError() const
 const QStringList &Checker::listing() const
 {
     return listingLines;
+}
+
+TestResult TestProgram(Checker &checker, const QString &text)
+{
+    if (!checker.check(text))
+        return TestResult::TextRejected;
+    if (WalkCommands(DecodedCommands(checker.commands())).negativeRepeat) {
+        checker.ReportError(NegativeRepeatError);
+        return TestResult::NegativeRepeat;
+    }
+    return TestResult::Passed;
 }
 
 int ToEditorPosition(const QString &text, int offset)

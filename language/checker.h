@@ -41,11 +41,14 @@ public:
     // the caller then draws the path.
     bool check(const QString &text);
 
-    // The reporter, also used after a check by the path interpreter (error 32 selects the whole text).
+    // The reporter; TestProgram reports error 32 through it after a check (selecting the whole text).
     void ReportError(int number);
 
     bool CheckFailed() const;
     const CheckError &lastError() const;
+
+    // The list the checker compiles into.
+    const CommandList &commands() const { return list; }
 
     // The hidden listing of the last check, one line per completed entry.
     const QStringList &listing() const;
@@ -80,6 +83,22 @@ private:
     bool InComment = false;
     int textLength = 0;      // of the last checked text, line breaks counted as two
 };
+
+// "Number of REPEATs must be positive!": the one error found after the text has passed, by the
+// walk of the compiled list (command_walk.h).
+inline constexpr int NegativeRepeatError = 32;
+
+enum class TestResult {
+    TextRejected,    // the text check failed: nothing is drawn or sent
+    NegativeRepeat,  // error 32: the path is drawn up to where the count is met; nothing is sent
+    Passed,
+};
+
+// What "Test" checks, for the window, veltc and the way to Download alike: the text, and then
+// the REPEAT counts that running the compiled list would meet. Either error goes through the
+// checker's reporter (error 32 selects the whole text), so CheckFailed and lastError tell the
+// outcome too.
+TestResult TestProgram(Checker &checker, const QString &text);
 
 // Maps an offset that counts line breaks as two characters onto one that counts them as one, as a
 // QTextDocument does; an offset on the second character of a break lands after the break.

@@ -1,5 +1,6 @@
 #include "command_list.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace velt {
@@ -70,6 +71,56 @@ std::optional<qint32> TextToInt(QStringView text)
 std::optional<qint32> EntryLevel(const CommandList &list, int number)
 {
     return TextToInt(QStringView(list.entry(number).Code).mid(1));
+}
+
+CommandKind KindOfCode(QStringView code)
+{
+    if (code == u"F")
+        return CommandKind::Forward;
+    if (code == u"L")
+        return CommandKind::Left;
+    if (code == u"R")
+        return CommandKind::Right;
+    if (code == u"K")
+        return CommandKind::Direction;
+    if (code == u"P")
+        return CommandKind::Mission;
+    if (code.startsWith(u'D'))
+        return CommandKind::Repeat;
+    if (code.startsWith(u']'))
+        return CommandKind::Close;
+    return CommandKind::Other;
+}
+
+namespace {
+
+int closingNumber(const CommandList &list, const std::vector<Command> &decoded, int repeat)
+{
+    const std::optional<qint32> level = EntryLevel(list, repeat);
+    int j = repeat + 1;
+    if (level) {
+        while (j <= list.CommandCount
+               && !(decoded[j - 1].kind == CommandKind::Close && EntryLevel(list, j) == level))
+            ++j;
+    } else {
+        j = list.CommandCount + 1;
+    }
+    return j;
+}
+
+} // namespace
+
+DecodedCommands::DecodedCommands(const CommandList &list)
+    : commands_(std::max(list.CommandCount, 0))
+{
+    for (int i = 1; i <= count(); ++i) {
+        const CommandEntry &e = list.entry(i);
+        commands_[i - 1] = Command{KindOfCode(e.Code), TextToInt(e.Argument), 0};
+    }
+    for (int i = 1; i <= count(); ++i) {
+        if (commands_[i - 1].kind == CommandKind::Repeat)
+            commands_[i - 1].closing = closingNumber(list, commands_, i);
+    }
 }
 
 } // namespace velt

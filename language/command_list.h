@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace velt {
 
@@ -41,5 +42,36 @@ std::optional<qint32> TextToInt(QStringView text);
 
 // The nesting number of a "D" or "]" entry: its code without the first character, read as a number.
 std::optional<qint32> EntryLevel(const CommandList &list, int number);
+
+// What an entry's code asks for. Movement codes are compared as a whole; REPEAT and closing
+// entries are told by their first character; anything else (the text of a number standing where a
+// command belongs) is Other, which neither the preview nor the brick acts on.
+enum class CommandKind : quint8 { Other, Forward, Left, Right, Direction, Mission, Repeat, Close };
+
+CommandKind KindOfCode(QStringView code);
+
+// An entry as its readers act on it, decoded once.
+struct Command {
+    CommandKind kind = CommandKind::Other;
+    // The Argument read with TextToInt; nothing when it is no number (only the last entry of a
+    // list can lack one, as an empty text). An entry without a number is acted on by no reader.
+    std::optional<qint32> argument;
+    // Repeat: the number of its closing entry, the first "]" of its own nesting number after it,
+    // looked for up to the end of the list; CommandCount + 1 when there is none, so a REPEAT
+    // without its bracket repeats everything up to the last entry.
+    int closing = 0;
+};
+
+// Entries 1 to CommandCount of a list, decoded. Numbers are 1-based, as in the list.
+class DecodedCommands {
+public:
+    explicit DecodedCommands(const CommandList &list);
+
+    int count() const { return int(commands_.size()); }
+    const Command &at(int number) const { return commands_[number - 1]; }
+
+private:
+    std::vector<Command> commands_;
+};
 
 } // namespace velt

@@ -2,8 +2,6 @@
 
 #include "surface.h"
 
-#include <QColor>
-
 #include <array>
 #include <cmath>
 #include <limits>
@@ -12,13 +10,6 @@
 namespace velt {
 
 namespace {
-
-const QColor White(255, 255, 255);
-
-// Brush colours of the missions ALPHA to EPSILON: lime, fuchsia, aqua, yellow, silver.
-const std::array<QColor, 5> MissionColours = {QColor(0, 255, 0), QColor(255, 0, 255),
-                                              QColor(0, 255, 255), QColor(255, 255, 0),
-                                              QColor(192, 192, 192)};
 
 struct SinCos {
     double sin;
@@ -73,84 +64,38 @@ SinCos sinCosOfHeading(double heading)
     return sinCosOfDegrees(std::fmod(heading, 360.0));
 }
 
-QPointF roundedPosition(const Turtle &t)
-{
-    return QPointF(RoundHalfEven(t.PosX), RoundHalfEven(t.PosY));
-}
-
-// A FORWARD move of a whole number of pixels: the turtle keeps the fractions, the line ends on
-// the nearest pixel.
-[[gnu::always_inline]] inline void moveForward(Turtle &t, Canvas &canvas, int pixels, SinCos sc)
+// A FORWARD move of a whole number of pixels; the turtle keeps the fractions.
+[[gnu::always_inline]] inline void advance(Turtle &t, int pixels, SinCos sc)
 {
     t.PosX = t.PosX + sc.sin * pixels;
     t.PosY = t.PosY - sc.cos * pixels;
-    canvas.lineTo(RoundHalfEven(t.PosX), RoundHalfEven(t.PosY));
 }
 
-// A MISSION disc of radius twice the pen width, centred on the turtle, navy rim.
-void drawMission(Surface &surface, int mission)
+int forwardPixels(const PathGeometry &geometry, qint32 centimetres)
 {
-    const Turtle &t = surface.turtle();
-    Canvas &canvas = surface.canvas();
-    const bool known = mission >= 0 && mission < int(MissionColours.size());
-    canvas.setBrushColor(known ? MissionColours[mission] : White);
-    const int w = 2 * surface.PathPenWidth();
-    // A disc wholly off the bitmap paints nothing, and its corners might not fit an int.
-    const double reach = w + surface.PathPenWidth();
-    const bool visible = t.PosX + reach >= 0 && t.PosX - reach <= Surface::BitmapWidth
-                         && t.PosY + reach >= 0 && t.PosY - reach <= Surface::BitmapHeight;
-    if (visible)
-        canvas.ellipse(int(RoundHalfEven(t.PosX - w)), int(RoundHalfEven(t.PosY - w)),
-                       int(RoundHalfEven(t.PosX + w)), int(RoundHalfEven(t.PosY + w)));
-    canvas.setBrushColor(White);
-    canvas.moveTo(roundedPosition(t));
+    return geometry.ToPixels(centimetres * 0.1);
 }
 
-int forwardPixels(const Surface &surface, qint32 centimetres)
-{
-    return surface.ToPixels(centimetres * 0.1);
-}
+// RunCommands as it stands, a call per range, the turtle and the failure shared by all calls.
+struct ReferenceRun {
+    MoveSink &sink;
+    const PathGeometry geometry;
+    const DecodedCommands commands;
+    Turtle t;
+    bool failed = false;
 
-bool isClosingOf(const CommandList &list, int position, std::optional<qint32> level)
-{
-    return level && list.entry(position).Code.startsWith(u']') && EntryLevel(list, position) == level;
-}
+    void run(int first, int last);
+    void turn(int entry, double heading)
+    {
+        const Turtle from = t;
+        t.Heading = heading;
+        sink.move({entry, from, t, false, std::nullopt});
+    }
+};
 
-// The closing entry of the REPEAT at position: the first "]" of its level after it, looked for
-// up to the end of the list whatever range is running; CommandCount + 1 when there is none, so a
-// REPEAT without its closing entry repeats everything up to the last entry.
-int closingPosition(const CommandList &list, int position)
+void ReferenceRun::run(int first, int last)
 {
-    const std::optional<qint32> level = EntryLevel(list, position);
-    int j = position + 1;
-    while (j <= list.CommandCount && !isClosingOf(list, j, level))
-        ++j;
-    return j;
-}
-
-qint64 repetitions(qint32 count)
-{
-    return count == 0 ? RepeatsOfZero : count;
-}
-
-qint64 saturatingAdd(qint64 a, qint64 b)
-{
-    qint64 sum;
-    return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<qint64>::max() : sum;
-}
-
-qint64 saturatingMul(qint64 a, qint64 b)
-{
-    qint64 product;
-    return __builtin_mul_overflow(a, b, &product) ? std::numeric_limits<qint64>::max() : product;
-}
-
-} // namespace
-
-void RunCommands(Surface &surface, const CommandList &list, int first, int last,
-                 const ErrorReporting &errors)
-{
-    if (errors.CheckFailed())
+    if (failed)
         return;
     if (last < first)
         return;
@@ -162,147 +107,88 @@ void RunCommands(Surface &surface, const CommandList &list, int first, int last,
                 skip = false;
             continue;
         }
-        const CommandEntry &e = list.entry(i);
-        const std::optional<qint32> argument = TextToInt(e.Argument);
-        if (!argument)
+        const Command &c = commands.at(i);
+        if (!c.argument)
             continue;
-        Turtle &t = surface.turtle();
-        if (e.Code == u"F") {
-            moveForward(t, surface.canvas(), forwardPixels(surface, *argument), sinCosOfHeading(t.Heading));
-        } else if (e.Code == u"L") {
-            t.Heading = t.Heading - *argument;
-        } else if (e.Code == u"R") {
-            t.Heading = t.Heading + *argument;
-        } else if (e.Code == u"K") {
-            t.Heading = *argument;
-        } else if (e.Code == u"P") {
-            drawMission(surface, *argument);
-        } else if (e.Code.startsWith(u'D')) {
+        const qint32 argument = *c.argument;
+        switch (c.kind) {
+        case CommandKind::Forward: {
+            const Turtle from = t;
+            advance(t, forwardPixels(geometry, argument), sinCosOfHeading(t.Heading));
+            sink.move({i, from, t, true, std::nullopt});
+            break;
+        }
+        case CommandKind::Left:
+            turn(i, t.Heading - argument);
+            break;
+        case CommandKind::Right:
+            turn(i, t.Heading + argument);
+            break;
+        case CommandKind::Direction:
+            turn(i, argument);
+            break;
+        case CommandKind::Mission:
+            sink.move({i, t, t, false, argument});
+            break;
+        case CommandKind::Repeat:
             skip = true;
-            closing = closingPosition(list, i);
-            if (*argument < 0) {
-                errors.ReportError(NegativeRepeatError);
+            closing = c.closing;
+            if (argument < 0) {
+                failed = true;
                 return;
             }
-            for (qint64 k = repetitions(*argument); k > 0; --k)
-                RunCommands(surface, list, i + 1, closing - 1, errors);
+            for (qint64 k = Repetitions(argument); k > 0; --k)
+                run(i + 1, closing - 1);
+            break;
+        case CommandKind::Close:
+        case CommandKind::Other:
+            break;
         }
     }
 }
 
-// The list as the drawing needs it: every entry decoded once, every closing entry found once.
+} // namespace
+
+bool RunCommands(Surface &surface, const CommandList &list, int first, int last)
+{
+    ReferenceRun reference{surface.pathSink(), surface.geometry(), DecodedCommands(list), surface.turtle()};
+    reference.run(first, last);
+    return reference.failed;
+}
+
+// The list as the sliced drawing needs it: every entry decoded, every length in pixels and every
+// turn as a change of the turn index, once.
 struct PathDrawing::Program {
-    enum class Kind : quint8 { Nothing, Forward, Left, Right, Direction, Mission, Repeat };
     struct Op {
-        Kind kind = Kind::Nothing;
+        CommandKind kind = CommandKind::Other;  // Other for every entry not acted on
         qint32 argument = 0;  // degrees, mission, repeat count, or centimetres
-        int pixels = 0;       // Forward: length at the current scale
+        int pixels = 0;       // Forward: length at the drawing's scale
         int closing = 0;      // Repeat: position of the closing entry
         int turn = 0;         // Left, Right, Direction: the change of the heading in 0..359 degrees
     };
-    // Moves a REPEAT body draws and whether it meets a negative count, run once from the start.
-    struct Summary {
-        qint64 moves = 0;
-        bool fails = false;
-    };
 
-    explicit Program(const CommandList &list);
-    void measure(const Surface &surface);
-    Summary summary(int first, int last);
-    qint64 movesAfterFailure(int first, int last) const;
-    const Summary &bodySummary(int position);
+    Program(const DecodedCommands &commands, const PathGeometry &geometry);
 
     std::vector<Op> ops;  // ops[1] to ops[count]
     int count = 0;
-    std::vector<std::optional<Summary>> bodies;
 };
 
-PathDrawing::Program::Program(const CommandList &list)
-    : ops(list.CommandCount + 1)
-    , count(list.CommandCount)
-    , bodies(list.CommandCount + 1)
+PathDrawing::Program::Program(const DecodedCommands &commands, const PathGeometry &geometry)
+    : ops(commands.count() + 1)
+    , count(commands.count())
 {
     for (int i = 1; i <= count; ++i) {
-        const CommandEntry &e = list.entry(i);
-        const std::optional<qint32> argument = TextToInt(e.Argument);
-        if (!argument)
+        const Command &c = commands.at(i);
+        if (!c.argument || c.kind == CommandKind::Close)
             continue;
         Op &op = ops[i];
-        op.argument = *argument;
-        if (e.Code == u"F")
-            op.kind = Kind::Forward;
-        else if (e.Code == u"L")
-            op.kind = Kind::Left;
-        else if (e.Code == u"R")
-            op.kind = Kind::Right;
-        else if (e.Code == u"K")
-            op.kind = Kind::Direction;
-        else if (e.Code == u"P")
-            op.kind = Kind::Mission;
-        else if (e.Code.startsWith(u'D')) {
-            op.kind = Kind::Repeat;
-            op.closing = closingPosition(list, i);
-        }
-        op.turn = wholeTurnIndex(op.kind == Kind::Left ? -qint64(op.argument) : op.argument);
+        op.kind = c.kind;
+        op.argument = *c.argument;
+        op.closing = c.closing;
+        if (op.kind == CommandKind::Forward)
+            op.pixels = forwardPixels(geometry, op.argument);
+        op.turn = wholeTurnIndex(op.kind == CommandKind::Left ? -qint64(op.argument) : op.argument);
     }
-}
-
-void PathDrawing::Program::measure(const Surface &surface)
-{
-    for (Op &op : ops) {
-        if (op.kind == Kind::Forward)
-            op.pixels = forwardPixels(surface, op.argument);
-    }
-}
-
-const PathDrawing::Program::Summary &PathDrawing::Program::bodySummary(int position)
-{
-    std::optional<Summary> &body = bodies[position];
-    if (!body)
-        body = summary(position + 1, ops[position].closing - 1);
-    return *body;
-}
-
-// Control flow does not depend on where the turtle is: every repetition of a body acts on the
-// same entries, so running each body once tells everything about the whole drawing.
-PathDrawing::Program::Summary PathDrawing::Program::summary(int first, int last)
-{
-    Summary result;
-    for (int i = first; i <= last; ++i) {
-        const Op &op = ops[i];
-        if (op.kind == Kind::Forward) {
-            result.moves = saturatingAdd(result.moves, 1);
-        } else if (op.kind == Kind::Repeat) {
-            if (op.argument < 0)
-                return {result.moves, true};
-            const Summary body = bodySummary(i);
-            if (body.fails) {
-                // The failed body ends its own range; the ranges around it go on with their
-                // own entries, but no body runs again.
-                const qint64 moves = saturatingAdd(result.moves, body.moves);
-                return {saturatingAdd(moves, movesAfterFailure(op.closing + 1, last)), true};
-            }
-            result.moves = saturatingAdd(result.moves, saturatingMul(repetitions(op.argument), body.moves));
-            i = op.closing;
-        }
-    }
-    return result;
-}
-
-qint64 PathDrawing::Program::movesAfterFailure(int first, int last) const
-{
-    qint64 moves = 0;
-    for (int i = first; i <= last; ++i) {
-        const Op &op = ops[i];
-        if (op.kind == Kind::Forward)
-            ++moves;
-        else if (op.kind == Kind::Repeat) {
-            if (op.argument < 0)
-                break;
-            i = op.closing;
-        }
-    }
-    return moves;
 }
 
 // A running call of RunCommands for a range, and how many more times the same range is to run
@@ -314,12 +200,16 @@ struct PathDrawing::Frame {
     qint64 repeatsLeft = 0;
 };
 
-PathDrawing::PathDrawing(Surface &surface, std::unique_ptr<Program> program, qint64 totalMoves)
-    : surface_(surface)
-    , program_(std::move(program))
-    , clearCount_(surface.clearCount())
-    , totalMoves_(totalMoves)
+PathDrawing::PathDrawing(MoveSink &sink, Surface *surface, const PathGeometry &geometry,
+                         const CommandList &list)
+    : sink_(sink)
+    , surface_(surface)
+    , turtle_{0, geometry.startX, geometry.startY}
+    , clearCount_(surface ? surface->clearCount() : 0)
 {
+    const DecodedCommands commands(list);
+    walk_ = WalkCommands(commands);
+    program_ = std::make_unique<Program>(commands, geometry);
     if (program_->count >= 1)
         frames_.push_back(Frame{1, 1, program_->count});
 }
@@ -328,23 +218,29 @@ PathDrawing::~PathDrawing() = default;
 
 bool PathDrawing::step(qint64 budget)
 {
-    if (surface_.clearCount() != clearCount_)
+    if (surface_ && surface_->clearCount() != clearCount_)
         stopped_ = true;
     if (stopped_)
         frames_.clear();
-    if (!frames_.empty())
-        run(budget);
-    surface_.canvas().end();
+    if (!frames_.empty()) {
+        // The surface's own sink is called directly, not through the virtual call.
+        if (surface_)
+            run(surface_->pathSink(), budget);
+        else
+            run(sink_, budget);
+    }
+    if (surface_)
+        surface_->canvas().end();
     return !done();
 }
 
-void PathDrawing::run(qint64 budget)
+template <class Sink>
+void PathDrawing::run(Sink &sink, qint64 budget)
 {
-    using Kind = Program::Kind;
+    using Kind = CommandKind;
     const Program::Op *const ops = program_->ops.data();
-    Canvas &canvas = surface_.canvas();
-    // The turtle lives in locals while the slice runs, written back for a mission and at the end.
-    Turtle t = surface_.turtle();
+    // The turtle lives in locals while the slice runs, written back at the end.
+    Turtle t = turtle_;
     // The heading in 0..359 degrees, kept up to date turn by turn; while the heading is whole it
     // picks, with the heading's sign, the same table entry as sinCosOfHeading would.
     const bool whole = std::fabs(t.Heading) < WholeHeadings && double(qint64(t.Heading)) == t.Heading;
@@ -377,32 +273,41 @@ void PathDrawing::run(qint64 budget)
             const Program::Op &op = ops[position];
             --budget;
             switch (op.kind) {
-            case Kind::Nothing:
+            case Kind::Other:
+            case Kind::Close:
                 break;
-            case Kind::Forward:
-                moveForward(t, canvas, op.pixels, indexValid ? wholeDegrees(index, t.Heading < 0) : sinCosOfHeading(t.Heading));
+            case Kind::Forward: {
+                const Turtle from = t;
+                advance(t, op.pixels, indexValid ? wholeDegrees(index, t.Heading < 0) : sinCosOfHeading(t.Heading));
+                sink.move(Move{position, from, t, true, std::nullopt});
                 ++moves;
                 break;
+            }
             case Kind::Left:
-            case Kind::Right:
+            case Kind::Right: {
+                const Turtle from = t;
                 t.Heading = op.kind == Kind::Left ? t.Heading - op.argument : t.Heading + op.argument;
                 index += op.turn;
                 if (index >= 360)
                     index -= 360;
                 indexValid = indexValid && std::fabs(t.Heading) < WholeHeadings;
+                sink.move(Move{position, from, t, false, std::nullopt});
                 break;
-            case Kind::Direction:
+            }
+            case Kind::Direction: {
+                const Turtle from = t;
                 t.Heading = op.argument;
                 index = op.turn;
                 indexValid = true;
+                sink.move(Move{position, from, t, false, std::nullopt});
                 break;
+            }
             case Kind::Mission:
-                surface_.turtle() = t;
-                drawMission(surface_, op.argument);
+                sink.move(Move{position, t, t, false, op.argument});
                 break;
             case Kind::Repeat:
                 if (op.argument < 0) {
-                    // Reported before the drawing began; this range ends here.
+                    // Known before the drawing began; this range ends here.
                     failed = true;
                     frames_.pop_back();
                     frameChanged = true;
@@ -415,7 +320,7 @@ void PathDrawing::run(qint64 budget)
                     --budget;
                     top.next = next;
                     frames_.push_back(Frame{position + 1, position + 1, op.closing - 1,
-                                            repetitions(op.argument) - 1});
+                                            Repetitions(op.argument) - 1});
                     frameChanged = true;
                 }
                 break;
@@ -424,7 +329,7 @@ void PathDrawing::run(qint64 budget)
         if (!frameChanged)
             top.next = next;
     }
-    surface_.turtle() = t;
+    turtle_ = t;
     failed_ = failed;
     movesDone_ += moves;
 }
@@ -463,27 +368,33 @@ qint64 PathDrawing::movesDone() const
 
 qint64 PathDrawing::totalMoves() const
 {
-    return totalMoves_;
+    return walk_.forwardMoves;
+}
+
+bool PathDrawing::meetsNegativeRepeat() const
+{
+    return walk_.negativeRepeat;
+}
+
+const Turtle &PathDrawing::turtle() const
+{
+    return turtle_;
 }
 
 QRect PathDrawing::takeChangedRect()
 {
-    return surface_.canvas().takeChangedRect();
+    return surface_ ? surface_->canvas().takeChangedRect() : QRect();
 }
 
-std::unique_ptr<PathDrawing> DrawPath(Surface &surface, const CommandList &list,
-                                      const ErrorReporting &errors)
+std::unique_ptr<PathDrawing> DrawPath(Surface &surface, const CommandList &list)
 {
-    // With the check failed already, RunCommands would draw nothing at all.
-    static const CommandList nothing;
-    auto program = std::make_unique<PathDrawing::Program>(errors.CheckFailed() ? nothing : list);
-    const PathDrawing::Program::Summary whole = program->summary(1, program->count);
-    if (whole.fails)
-        errors.ReportError(NegativeRepeatError);
-    // Cleared after the report: a message box lets the window repaint, which clears the picture.
     surface.DrawGrid();
-    program->measure(surface);
-    return std::unique_ptr<PathDrawing>(new PathDrawing(surface, std::move(program), whole.moves));
+    return std::unique_ptr<PathDrawing>(new PathDrawing(surface.pathSink(), &surface, surface.geometry(), list));
+}
+
+std::unique_ptr<PathDrawing> TracePath(const PathGeometry &geometry, const CommandList &list, MoveSink &sink)
+{
+    return std::unique_ptr<PathDrawing>(new PathDrawing(sink, nullptr, geometry, list));
 }
 
 } // namespace velt

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "checker.h"
 #include "command_list.h"
+#include "command_walk.h"
+#include "turtle.h"
 
 #include <QRect>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,33 +13,15 @@ namespace velt {
 
 class Surface;
 
-// What the interpreter needs of the checker: whether the current check has failed, and the
-// reporter (error 32: "Number of REPEATs must be positive!").
-struct ErrorReporting {
-    std::function<bool()> CheckFailed;
-    std::function<void(int number)> ReportError;
-};
-
-// The reporting of a Checker, which must outlive the drawing's preparation.
-inline ErrorReporting reportingTo(Checker &checker)
-{
-    return {[&checker] { return checker.CheckFailed(); },
-            [&checker](int number) { checker.ReportError(number); }};
-}
-
-inline constexpr int NegativeRepeatError = 32;
-
-// One REPEAT 0 runs its body this many times.
-inline constexpr int RepeatsOfZero = 500;
-
 // The straightforward recursive interpreter: runs entries first to last (1-based) of list on the
-// surface, recursing for REPEAT bodies, all at once. It is the measure the tests hold the sliced
-// drawing to.
-void RunCommands(Surface &surface, const CommandList &list, int first, int last,
-                 const ErrorReporting &errors);
+// surface from where its turtle stands, recursing for REPEAT bodies, all at once. It is the
+// measure the tests hold the sliced drawing to. True when it met a negative REPEAT count, which
+// ends its range; no body runs after that.
+bool RunCommands(Surface &surface, const CommandList &list, int first, int last);
 
-// A path being drawn, a bounded slice at a time, so that the window stays responsive. Created by
-// DrawPath. The finished picture is exactly the one RunCommands draws for the same list.
+// A path being run, a bounded slice at a time, so that the window stays responsive; each move
+// goes to a sink. Created by DrawPath (onto a surface) or TracePath (into any sink). The
+// finished picture of DrawPath is exactly the one RunCommands draws for the same list.
 class PathDrawing {
 public:
     ~PathDrawing();
@@ -55,39 +37,50 @@ public:
     void stop();
 
     bool done() const;       // finished or stopped
-    bool finished() const;   // every move was drawn
+    bool finished() const;   // every move was made
     bool stopped() const;    // stop() was called, or the picture was cleared meanwhile
 
-    // Forward moves drawn so far, and in all (known before the first step; saturates at the
+    // Forward moves made so far, and in all (known before the first step; saturates at the
     // largest 64-bit value for programs that could never be drawn anyway).
     qint64 movesDone() const;
     qint64 totalMoves() const;
+    // The drawing will meet a negative REPEAT count (error 32), known before the first step.
+    bool meetsNegativeRepeat() const;
 
-    // The part of the bitmap painted since the last call.
+    // Where the turtle stands now.
+    const Turtle &turtle() const;
+
+    // The part of the bitmap painted since the last call (empty when not drawing on a surface).
     QRect takeChangedRect();
 
 private:
-    friend std::unique_ptr<PathDrawing> DrawPath(Surface &, const CommandList &, const ErrorReporting &);
+    friend std::unique_ptr<PathDrawing> DrawPath(Surface &, const CommandList &);
+    friend std::unique_ptr<PathDrawing> TracePath(const PathGeometry &, const CommandList &, MoveSink &);
     struct Program;
-    PathDrawing(Surface &surface, std::unique_ptr<Program> program, qint64 totalMoves);
-    void run(qint64 budget);
-
-    Surface &surface_;
-    std::unique_ptr<Program> program_;
     struct Frame;
+    PathDrawing(MoveSink &sink, Surface *surface, const PathGeometry &geometry, const CommandList &list);
+    template <class Sink>
+    void run(Sink &sink, qint64 budget);
+
+    MoveSink &sink_;
+    Surface *const surface_;  // the picture drawn on, when there is one
+    std::unique_ptr<Program> program_;
     std::vector<Frame> frames_;
-    bool failed_ = false;     // a negative REPEAT count was met, as CheckFailed in RunCommands
+    Turtle turtle_;
+    CommandWalk walk_;
+    bool failed_ = false;     // a negative REPEAT count was met, as RunCommands's result
     bool stopped_ = false;
     quint64 clearCount_ = 0;
     qint64 movesDone_ = 0;
-    qint64 totalMoves_ = 0;
 };
 
-// Test's drawing of the compiled program: clears the picture (DrawGrid), and when errors has not
-// failed yet, prepares the drawing of entries 1 to CommandCount. A negative REPEAT count that the
-// drawing will meet is reported through errors before DrawPath returns, so CheckFailed is set by
-// then. The list is copied: the caller may check a new program while this one is drawn.
-std::unique_ptr<PathDrawing> DrawPath(Surface &surface, const CommandList &list,
-                                      const ErrorReporting &errors);
+// Test's drawing of the compiled program: clears the picture (DrawGrid) and prepares the drawing
+// of entries 1 to CommandCount from the start point. The list is copied: the caller may check a
+// new program while this one is drawn. Call it only for a list whose text check passed.
+std::unique_ptr<PathDrawing> DrawPath(Surface &surface, const CommandList &list);
+
+// The same run into sink, from geometry's start point with heading 0 at its scale; nothing is
+// drawn. The sink must outlive the drawing.
+std::unique_ptr<PathDrawing> TracePath(const PathGeometry &geometry, const CommandList &list, MoveSink &sink);
 
 } // namespace velt

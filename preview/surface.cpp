@@ -3,9 +3,8 @@
 #include <QColor>
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <iterator>
-#include <limits>
 
 namespace velt {
 
@@ -15,6 +14,11 @@ const QColor Black(0, 0, 0);
 const QColor White(255, 255, 255);
 const QColor Silver(192, 192, 192);
 const QColor Navy(0, 0, 128);
+
+// Brush colours of the missions ALPHA to EPSILON: lime, fuchsia, aqua, yellow, silver.
+const std::array<QColor, 5> MissionColours = {QColor(0, 255, 0), QColor(255, 0, 255),
+                                              QColor(0, 255, 255), QColor(255, 255, 0),
+                                              QColor(192, 192, 192)};
 
 constexpr int MostCells = 30;
 constexpr int FewestCells = 5;
@@ -121,11 +125,22 @@ void Surface::DrawStartMarker()
     canvas_.end();
 }
 
-int Surface::ToPixels(double decimetres) const
+// A MISSION disc of radius twice the pen width, centred on the turtle, navy rim; the current
+// point moves to the turtle.
+void Surface::drawMissionDisc(const Turtle &at, qint32 mission)
 {
-    const double pixels = RoundHalfEven(decimetres * gridStep_ / gridUnit_);
-    return int(std::clamp(pixels, double(std::numeric_limits<int>::min()),
-                          double(std::numeric_limits<int>::max())));
+    const bool known = mission >= 0 && mission < qint32(MissionColours.size());
+    canvas_.setBrushColor(known ? MissionColours[mission] : White);
+    const int w = 2 * pathPenWidth_;
+    // A disc wholly off the bitmap paints nothing, and its corners might not fit an int.
+    const double reach = w + pathPenWidth_;
+    const bool visible = at.PosX + reach >= 0 && at.PosX - reach <= BitmapWidth
+                         && at.PosY + reach >= 0 && at.PosY - reach <= BitmapHeight;
+    if (visible)
+        canvas_.ellipse(int(RoundHalfEven(at.PosX - w)), int(RoundHalfEven(at.PosY - w)),
+                        int(RoundHalfEven(at.PosX + w)), int(RoundHalfEven(at.PosY + w)));
+    canvas_.setBrushColor(White);
+    canvas_.moveTo(RoundHalfEven(at.PosX), RoundHalfEven(at.PosY));
 }
 
 void Surface::zoomOut()

@@ -1,25 +1,13 @@
 #pragma once
 
 #include "canvas.h"
+#include "turtle.h"
 
 #include <QImage>
 #include <QPoint>
 #include <QSize>
 
-#include <cmath>
-#if defined(__SSE2__) && defined(__x86_64__)
-#include <emmintrin.h>
-#endif
-
 namespace velt {
-
-// The turtle that the path interpreter moves: heading in degrees clockwise from north (0 up,
-// 90 right; never brought back into 0..360), position in pixels with fractions.
-struct Turtle {
-    double Heading = 0;
-    double PosX = 0;
-    double PosY = 0;
-};
 
 // The preview picture: a 400 x 600 bitmap shown unscaled at the top left of the image control
 // (Image1), the metric grid over it, the zoom and scale, the start point and the turtle.
@@ -43,8 +31,8 @@ public:
     int GridUnit() const { return gridUnit_; }        // decimetres per cell: 1, 10 or 100
     int StartX() const { return startX_; }            // pixels
     int StartY() const { return startY_; }
+    // Where the turtle of the last drawing stands; the start point after every clearing.
     const Turtle &turtle() const { return turtle_; }
-    Turtle &turtle() { return turtle_; }
     QSize area() const { return area_; }              // size of the image control
     int PathPenWidth() const { return pathPenWidth_; }
 
@@ -59,7 +47,31 @@ public:
     void DrawStartMarker();
 
     // A length in decimetres as whole pixels at the current scale, halves to the even neighbour.
-    int ToPixels(double decimetres) const;
+    int ToPixels(double decimetres) const { return geometry().ToPixels(decimetres); }
+    // The start point and the scale, as the path interpreter needs them.
+    PathGeometry geometry() const { return {double(startX_), double(startY_), gridStep_, gridUnit_}; }
+
+    // The path drawn on the picture: lines in the path pen, mission discs, the turtle kept up.
+    // Final, and defined here, so that the interpreter's loop calls it directly: every move of
+    // the turtle comes through it.
+    class PathSink final : public MoveSink {
+    public:
+        explicit PathSink(Surface &surface) : surface_(surface) {}
+
+        void move(const Move &move) override
+        {
+            surface_.turtle_ = move.to;
+            // A line ends on the nearest pixel; the turtle keeps the fractions.
+            if (move.pen)
+                surface_.canvas_.lineTo(RoundHalfEven(move.to.PosX), RoundHalfEven(move.to.PosY));
+            else if (move.disc)
+                surface_.drawMissionDisc(move.to, *move.disc);
+        }
+
+    private:
+        Surface &surface_;
+    };
+    PathSink &pathSink() { return pathSink_; }
 
     // "Zoom out" (more, smaller cells) and "Zoom in"; both redraw grid and marker, even at a limit.
     void zoomOut();
@@ -74,6 +86,8 @@ public:
     quint64 clearCount() const { return clearCount_; }
 
 private:
+    void drawMissionDisc(const Turtle &at, qint32 mission);
+
     QImage image_;
     Canvas canvas_;
     QSize area_;
@@ -85,22 +99,8 @@ private:
     int pathPenWidth_ = 3;
     Turtle turtle_;
     quint64 clearCount_ = 0;
+    PathSink pathSink_{*this};
 };
-
-// Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
-inline double RoundHalfEven(double value)
-{
-    // Beyond 2^52 every double is whole already.
-    constexpr double TwoPow52 = 4503599627370496.0;
-    if (!(std::fabs(value) < TwoPow52))
-        return value;
-#if defined(__SSE2__) && defined(__x86_64__)
-    // The processor's conversion rounds as the floating-point unit does: to nearest, halves to even.
-    return double(_mm_cvtsd_si64(_mm_set_sd(value)));
-#else
-    return std::nearbyint(value);
-#endif
-}
 
 // The label of a cell size in decimetres: "dm", "m", "dam"; empty for any other value.
 QString ScaleLabel(int gridUnit);

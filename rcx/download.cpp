@@ -10,62 +10,64 @@ namespace {
 
 inline constexpr qint16 SuccessSound = 3;
 
-std::optional<qint16> BrickNumber(const QString &text)
+std::optional<qint16> BrickNumber(std::optional<qint32> value)
 {
-    const auto value = TextToInt(text);
     if (!value || *value < std::numeric_limits<qint16>::min() || *value > std::numeric_limits<qint16>::max())
         return std::nullopt;
     return static_cast<qint16>(*value);
 }
 
-std::optional<qint16> MovementSubroutine(const QString &code)
+std::optional<qint16> MovementSubroutine(CommandKind kind)
 {
-    if (code == QLatin1String("F"))
-        return Subroutine::Forward;
-    if (code == QLatin1String("L"))
-        return Subroutine::Left;
-    if (code == QLatin1String("R"))
-        return Subroutine::Right;
-    if (code == QLatin1String("P"))
-        return Subroutine::Mission;
-    if (code == QLatin1String("K"))
-        return Subroutine::Direction;
-    return std::nullopt;
+    switch (kind) {
+    case CommandKind::Forward: return Subroutine::Forward;
+    case CommandKind::Left: return Subroutine::Left;
+    case CommandKind::Right: return Subroutine::Right;
+    case CommandKind::Mission: return Subroutine::Mission;
+    case CommandKind::Direction: return Subroutine::Direction;
+    default: return std::nullopt;
+    }
 }
 
-// Loops are told by the first character alone: the nesting number plays no part on the brick.
-bool OpensLoop(const QString &code) { return code.startsWith(QLatin1Char('D')); }
-bool ClosesLoop(const QString &code) { return code.startsWith(QLatin1Char(']')); }
-
-bool TakesArgument(const QString &code) { return MovementSubroutine(code) || OpensLoop(code); }
-
-} // namespace
-
-bool Downloadable(const CommandList &list)
+// Loops are told by the kind alone: the nesting number plays no part on the brick.
+bool TakesArgument(CommandKind kind)
 {
-    for (int i = 1; i <= list.CommandCount; ++i) {
-        const CommandEntry &entry = list.entry(i);
-        if (TakesArgument(entry.Code) && !BrickNumber(entry.Argument))
+    return MovementSubroutine(kind) || kind == CommandKind::Repeat;
+}
+
+bool Downloadable(const DecodedCommands &commands)
+{
+    for (int i = 1; i <= commands.count(); ++i) {
+        const Command &c = commands.at(i);
+        if (TakesArgument(c.kind) && !BrickNumber(c.argument))
             return false;
     }
     return true;
 }
 
+} // namespace
+
+bool Downloadable(const CommandList &list)
+{
+    return Downloadable(DecodedCommands(list));
+}
+
 bool RecordDownload(BrickOperations &brick, const CommandList &list, qint16 slot)
 {
-    if (!Downloadable(list))
+    const DecodedCommands commands(list);
+    if (!Downloadable(commands))
         return false;
     brick.SelectProgram(slot);
     brick.OpenTask(DownloadedTask);
     brick.SetVariable(HeadingVariable, Source::Constant, 0);
-    for (int i = 1; i <= list.CommandCount; ++i) {
-        const CommandEntry &entry = list.entry(i);
-        if (const auto subroutine = MovementSubroutine(entry.Code)) {
-            brick.SetVariable(ArgumentVariable, Source::Constant, *BrickNumber(entry.Argument));
+    for (int i = 1; i <= commands.count(); ++i) {
+        const Command &c = commands.at(i);
+        if (const auto subroutine = MovementSubroutine(c.kind)) {
+            brick.SetVariable(ArgumentVariable, Source::Constant, *BrickNumber(c.argument));
             brick.CallSubroutine(*subroutine);
-        } else if (OpensLoop(entry.Code)) {
-            brick.OpenLoop(Source::Constant, *BrickNumber(entry.Argument));
-        } else if (ClosesLoop(entry.Code)) {
+        } else if (c.kind == CommandKind::Repeat) {
+            brick.OpenLoop(Source::Constant, *BrickNumber(c.argument));
+        } else if (c.kind == CommandKind::Close) {
             brick.CloseLoop();
         }
     }

@@ -5,11 +5,8 @@
 
 #include "command.h"
 
-#include "check_report.h"
-#include "path_drawing.h"
 #include "program_check.h"
 #include "resident_programs.h"
-#include "surface.h"
 
 #include <optional>
 
@@ -41,22 +38,14 @@ inline std::optional<velt::rcx::RobotModel> ModelNamed(const QString &name)
     return std::nullopt;
 }
 
-// Reads and compiles the program in path as Download does: the check, then the preview's test of
-// the REPEAT counts. An error is printed as `veltc check` prints it; the result is then the exit
-// status (Failure for a program error, UsageError for an unreadable file).
+// Reads and compiles the program in path as Download does, through Test's check. An error is
+// printed as `veltc check` prints it; the result is then the exit status (Failure for a program
+// error, UsageError for an unreadable file).
 inline std::optional<int> CompileForDownload(const QString &path, velt::CommandList &list, QTextStream &err)
 {
     velt::Checker checker(list);
     QString text;
-    if (const auto failed = ReadAndCheck(path, checker, text, err, err))
-        return failed;
-    velt::Surface surface;
-    velt::DrawPath(surface, list, velt::reportingTo(checker));
-    if (checker.CheckFailed()) {
-        err << velt::FormatCheckError(path, text, checker.lastError());
-        return Failure;
-    }
-    return std::nullopt;
+    return ReadAndCheck(path, checker, text, err, err);
 }
 
 } // namespace veltc

@@ -6,7 +6,8 @@ namespace veltc {
 
 namespace {
 
-// Prints the compiled program, one entry a line, as the hidden listing of the main window holds it.
+// Prints the compiled program, one entry a line, as the hidden listing of the main window holds it:
+// the text's compilation, which a negative REPEAT count does not undo.
 int runList(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     if (args.size() != 1) {
@@ -16,8 +17,10 @@ int runList(const QStringList &args, QTextStream &out, QTextStream &err)
     velt::CommandList list;
     velt::Checker checker(list);
     QString text;
-    if (const auto failed = ReadAndCheck(args.first(), checker, text, err, err))
-        return *failed;
+    if (const auto unreadable = ReadProgram(args.first(), text, err))
+        return *unreadable;
+    if (!checker.check(text))
+        return PrintCheckError(args.first(), text, checker, err);
     for (const QString &line : checker.listing())
         out << line << '\n';
     return Success;

@@ -14,6 +14,10 @@ struct Command {
     const char *name;
     const char *usage;  // one line, after "veltc "
     int (*run)(const QStringList &args, QTextStream &out, QTextStream &err);
+    // A command run by an executable of its own instead of run (draw needs QtGui, which would
+    // slow the start of every other command): its name, looked for beside veltc and in the
+    // installed libexec folder. It gets veltc's arguments after the command's name.
+    const char *helper = nullptr;
 };
 
 // Each subcommand registers itself from its own file: static const bool r = registerCommand({...});

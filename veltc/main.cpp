@@ -1,10 +1,17 @@
 #include "command.h"
+#include "quiet_messages.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
-#include <cstdio>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace veltc {
 
@@ -15,11 +22,46 @@ std::map<std::string, Command> &commands()
     return table;
 }
 
-int printUsage(QTextStream &err)
+void printUsage(QTextStream &stream)
 {
-    err << "usage:\n";
+    stream << "usage:\n";
     for (const auto &[name, command] : commands())
-        err << "  veltc " << command.usage << '\n';
+        stream << "  veltc " << command.usage << '\n';
+    stream << "  veltc COMMAND --help\n  veltc --version\n";
+}
+
+bool asksForHelp(const QStringList &args)
+{
+    return args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"));
+}
+
+// Beside veltc in the build tree; where the installation puts helpers otherwise.
+QString helperPath(const char *helper)
+{
+    const QDir here(QCoreApplication::applicationDirPath());
+    for (const QString &candidate : {here.filePath(QLatin1String(helper)),
+                                     here.filePath(QStringLiteral(VELTC_LIBEXEC_FROM_BIN "/") + QLatin1String(helper))}) {
+        if (QFileInfo(candidate).isExecutable())
+            return QDir::cleanPath(candidate);
+    }
+    return {};
+}
+
+// Replaces this process with the command's helper, which gets the arguments after the command's
+// name exactly as they came (no text conversion on the way). Returns only when that failed.
+int runHelper(const Command &command, int argc, char **argv, QTextStream &err)
+{
+    const QByteArray path = QFile::encodeName(helperPath(command.helper));
+    if (path.isEmpty()) {
+        err << "veltc: " << command.helper << ", which runs veltc " << command.name << ", is not installed\n";
+        return UsageError;
+    }
+    std::vector<char *> helperArgs{const_cast<char *>(path.constData())};
+    helperArgs.insert(helperArgs.end(), argv + 2, argv + argc);
+    helperArgs.push_back(nullptr);
+    err.flush();
+    execv(path.constData(), helperArgs.data());
+    err << "veltc: cannot start " << QFile::decodeName(path) << ": " << std::strerror(errno) << '\n';
     return UsageError;
 }
 } // namespace
@@ -33,18 +75,38 @@ bool registerCommand(const Command &command)
 
 int main(int argc, char **argv)
 {
-    // Drawing needs a GUI application for its fonts, but veltc never shows a window.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    veltc::KeepQtQuiet();
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELT_VERSION));
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    QStringList args = app.arguments().mid(1);
-    if (args.isEmpty())
-        return veltc::printUsage(err);
-    const auto found = veltc::commands().find(args.takeFirst().toStdString());
-    if (found == veltc::commands().end())
-        return veltc::printUsage(err);
-    return found->second.run(args, out, err);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty()) {
+        veltc::printUsage(err);
+        return veltc::UsageError;
+    }
+    const QString name = args.takeFirst();
+    if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+        veltc::printUsage(out);
+        return veltc::Success;
+    }
+    if (name == QLatin1String("--version")) {
+        out << "veltc " << QCoreApplication::applicationVersion() << '\n';
+        return veltc::Success;
+    }
+    const auto found = veltc::commands().find(name.toStdString());
+    if (found == veltc::commands().end()) {
+        err << "veltc: no command " << name << '\n';
+        veltc::printUsage(err);
+        return veltc::UsageError;
+    }
+    const veltc::Command &command = found->second;
+    if (veltc::asksForHelp(args)) {
+        out << "usage: veltc " << command.usage << '\n';
+        return veltc::Success;
+    }
+    if (command.helper)
+        return veltc::runHelper(command, argc, argv, err);
+    return command.run(args, out, err);
 }

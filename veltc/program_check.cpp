@@ -5,8 +5,7 @@
 
 namespace veltc {
 
-std::optional<int> ReadAndCheck(const QString &path, velt::Checker &checker, QString &text,
-                                QTextStream &checkErrors, QTextStream &diagnostics)
+std::optional<int> ReadProgram(const QString &path, QString &text, QTextStream &diagnostics)
 {
     QString readError;
     const auto program = velt::ReadProgramFile(path, &readError);
@@ -15,10 +14,22 @@ std::optional<int> ReadAndCheck(const QString &path, velt::Checker &checker, QSt
         return UsageError;
     }
     text = program->text;
-    if (!checker.check(text)) {
-        checkErrors << velt::FormatCheckError(path, text, checker.lastError());
-        return Failure;
-    }
+    return std::nullopt;
+}
+
+int PrintCheckError(const QString &path, const QString &text, const velt::Checker &checker, QTextStream &out)
+{
+    out << velt::FormatCheckError(path, text, checker.lastError());
+    return Failure;
+}
+
+std::optional<int> ReadAndCheck(const QString &path, velt::Checker &checker, QString &text,
+                                QTextStream &checkErrors, QTextStream &diagnostics)
+{
+    if (const auto unreadable = ReadProgram(path, text, diagnostics))
+        return unreadable;
+    if (velt::TestProgram(checker, text) != velt::TestResult::Passed)
+        return PrintCheckError(path, text, checker, checkErrors);
     return std::nullopt;
 }
 

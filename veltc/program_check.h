@@ -8,9 +8,15 @@
 
 namespace veltc {
 
-// Reads the program in path as the editor reads it and checks it as Test does, leaving its text in
-// text. When the file cannot be read ("veltc: Cannot open file ..." on diagnostics) or the check
-// fails (printed on checkErrors as `veltc check` prints it), the result is the exit status
+// Reads the program in path as the editor reads it into text. When the file cannot be read
+// ("veltc: Cannot open file ..." on diagnostics) the result is the exit status UsageError.
+std::optional<int> ReadProgram(const QString &path, QString &text, QTextStream &diagnostics);
+
+// Prints the checker's last error as `veltc check` prints it; returns the exit status Failure.
+int PrintCheckError(const QString &path, const QString &text, const velt::Checker &checker, QTextStream &out);
+
+// ReadProgram, then Test's check (TestProgram: the text, then the REPEAT counts). When the file
+// cannot be read or the check fails (printed on checkErrors), the result is the exit status
 // (UsageError, Failure); nothing when the program passed.
 std::optional<int> ReadAndCheck(const QString &path, velt::Checker &checker, QString &text,
                                 QTextStream &checkErrors, QTextStream &diagnostics);

@@ -97,7 +97,7 @@ private slots:
     void tracesTestsPath_data();
     void tracesTestsPath();
     void repeatZeroRunsItsBody500Times();
-    void negativeRepeatIsReported();
+    void negativeRepeatEndsItsRange();
     void longProgramIsCutShort();
     void loadsAFile_data();
     void loadsAFile();
@@ -143,7 +143,7 @@ void TestPreviewOverlay::tracesTestsPath()
     QFETCH(int, gridStep);
     QFETCH(QList<QPointF>, expected);
     auto c = compile(program);
-    const PreviewPath path = TracePreviewPath(c->list, reportingTo(c->checker), gridStep);
+    const PreviewPath path = TracePreviewPath(c->list, gridStep);
     QVERIFY2(samePath(path.points, expected), qPrintable(describe(path.points)));
     QVERIFY(!path.truncated);
 }
@@ -151,20 +151,18 @@ void TestPreviewOverlay::tracesTestsPath()
 void TestPreviewOverlay::repeatZeroRunsItsBody500Times()
 {
     auto c = compile("REPEAT 0 [ FORWARD 2 RIGHT 90 ] *");
-    const PreviewPath path = TracePreviewPath(c->list, reportingTo(c->checker));
+    const PreviewPath path = TracePreviewPath(c->list);
     QCOMPARE(path.points.size(), 501);
     // 500 sides of a square of 2 cm: 125 full rounds end on the start.
     QVERIFY(QLineF(path.points.last(), QPointF(0, 0)).length() < 1e-6);
     QVERIFY(QLineF(path.points[2], QPointF(2, 2)).length() < 1e-6);
 }
 
-void TestPreviewOverlay::negativeRepeatIsReported()
+void TestPreviewOverlay::negativeRepeatEndsItsRange()
 {
     auto c = compile("REPEAT 2 [ REPEAT -1 [ FORWARD 10 ] FORWARD 30 ] FORWARD 50 *");
     QVERIFY(!c->checker.CheckFailed());
-    const PreviewPath path = TracePreviewPath(c->list, reportingTo(c->checker));
-    QVERIFY(c->checker.CheckFailed());
-    QCOMPARE(c->checker.lastError().number, NegativeRepeatError);
+    const PreviewPath path = TracePreviewPath(c->list);
     // FORWARD 30 is never driven, the outer body runs no more; FORWARD 50 is.
     QVERIFY(samePath(path.points, {{0, 0}, {0, 50}}));
 }
@@ -172,7 +170,7 @@ void TestPreviewOverlay::negativeRepeatIsReported()
 void TestPreviewOverlay::longProgramIsCutShort()
 {
     auto c = compile("REPEAT 0 [ REPEAT 0 [ FORWARD 1 RIGHT 1 ] ] *");
-    const PreviewPath path = TracePreviewPath(c->list, reportingTo(c->checker), FineGridStep, 1000);
+    const PreviewPath path = TracePreviewPath(c->list, FineGridStep, 1000);
     QVERIFY(path.truncated);
     QCOMPARE(path.points.size(), 1001);
 }

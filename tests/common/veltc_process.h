@@ -27,12 +27,17 @@ inline bool WriteFiles(const QString &folder, const QList<std::pair<QString, QBy
     return true;
 }
 
+// env is veltc's whole environment; a runtime folder of its own is added unless env names one or
+// withoutRuntimeDir asks for none (veltc must then be as quiet as with one).
 inline VeltcRun RunVeltc(const QStringList &args, const QString &workingDirectory,
-                         QProcessEnvironment env = QProcessEnvironment::systemEnvironment())
+                         QProcessEnvironment env = QProcessEnvironment::systemEnvironment(),
+                         bool withoutRuntimeDir = false)
 {
-    // A runtime folder of its own keeps Qt's warning about a missing one out of veltc's stderr.
     QTemporaryDir runtimeDir;
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+    if (withoutRuntimeDir)
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    else if (!env.contains(QStringLiteral("XDG_RUNTIME_DIR")))
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
     QProcess veltc;
     veltc.setProcessEnvironment(env);
     veltc.setWorkingDirectory(workingDirectory);

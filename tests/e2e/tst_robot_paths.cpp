@@ -157,7 +157,7 @@ QList<QPointF> PreviewCorners(const QString &program, velt::CommandList &list)
     velt::Checker checker(list);
     if (!checker.check(program))
         return {};
-    return Corners(velt::TracePreviewPath(list, velt::reportingTo(checker)).points);
+    return Corners(velt::TracePreviewPath(list).points);
 }
 
 bool Near(const QList<QPointF> &a, const QList<QPointF> &b, double tolerance)

@@ -1,10 +1,43 @@
 #include "command_list.h"
+#include "command_walk.h"
 
 #include <QTest>
 
 #include <limits>
 
 using namespace velt;
+
+namespace {
+
+// A list of "CODE ARGUMENT" entries, as no checker need have written it.
+CommandList listOf(const QStringList &entries)
+{
+    CommandList list;
+    for (const QString &line : entries) {
+        CommandEntry &e = list.entry(++list.CommandCount);
+        e.setCode(line.section(u' ', 0, 0));
+        e.setArgument(line.section(u' ', 1));
+    }
+    return list;
+}
+
+// Each decoded entry as "kind argument closing", "-" for no argument, closing only for REPEAT.
+QStringList describe(const DecodedCommands &commands)
+{
+    static const char *const names[] = {"Other", "Forward", "Left", "Right", "Direction", "Mission", "Repeat", "Close"};
+    QStringList lines;
+    for (int i = 1; i <= commands.count(); ++i) {
+        const Command &c = commands.at(i);
+        QString line = QString::fromLatin1(names[int(c.kind)]) + u' '
+                       + (c.argument ? QString::number(*c.argument) : QStringLiteral("-"));
+        if (c.kind == CommandKind::Repeat)
+            line += u' ' + QString::number(c.closing);
+        lines << line;
+    }
+    return lines;
+}
+
+} // namespace
 
 class TestCommandList : public QObject {
     Q_OBJECT
@@ -13,6 +46,10 @@ private slots:
     void textToInt_data();
     void textToInt();
     void entryFields();
+    void decoded_data();
+    void decoded();
+    void walk_data();
+    void walk();
 };
 
 void TestCommandList::textToInt_data()
@@ -76,6 +113,73 @@ void TestCommandList::entryFields()
     QCOMPARE(EntryLevel(list, 2), std::optional<qint32>(-1));
     list.entry(2).setCode(QStringLiteral("]"));
     QCOMPARE(EntryLevel(list, 2), std::nullopt);
+}
+
+void TestCommandList::decoded_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("decoded");
+    QTest::newRow("nested REPEATs find their own closing entries")
+        << QStringList{"D1 2", "D2 3", "L 120", "]2 0", "F 5", "]1 0"}
+        << QStringList{"Repeat 2 6", "Repeat 3 4", "Left 120", "Close 0", "Forward 5", "Close 0"};
+    QTest::newRow("side by side at one level: the first closing entry after each")
+        << QStringList{"D1 2", "F 10", "]1 0", "D1 3", "R 30", "]1 0"}
+        << QStringList{"Repeat 2 3", "Forward 10", "Close 0", "Repeat 3 6", "Right 30", "Close 0"};
+    QTest::newRow("a REPEAT without its closing entry closes after the last entry")
+        << QStringList{"D1 2", "D2 3", "F 10", "]2 0"}
+        << QStringList{"Repeat 2 5", "Repeat 3 4", "Forward 10", "Close 0"};
+    QTest::newRow("a REPEAT without a level number closes nowhere")
+        << QStringList{"Dx 2", "F 1", "] 0"} << QStringList{"Repeat 2 4", "Forward 1", "Close 0"};
+    QTest::newRow("arguments as TextToInt reads them")
+        << QStringList{"F +10", "K $A", "P 2", "F "}
+        << QStringList{"Forward 10", "Direction 10", "Mission 2", "Forward -"};
+    QTest::newRow("codes compared as a whole, loops by their first character")
+        << QStringList{"10 20", "FF 1", "f 1", "]-1 0", "D 4"}
+        << QStringList{"Other 20", "Other 1", "Other 1", "Close 0", "Repeat 4 6"};
+}
+
+void TestCommandList::decoded()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, decoded);
+    QCOMPARE(describe(DecodedCommands(listOf(entries))), decoded);
+}
+
+void TestCommandList::walk_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<qint64>("forwardMoves");
+    QTest::addColumn<bool>("negativeRepeat");
+    const qint64 most = std::numeric_limits<qint64>::max();
+    QTest::newRow("REPEAT 0 runs its body 500 times")
+        << QStringList{"D1 0", "F 1", "R 1", "F 1", "]1 0"} << qint64(1000) << false;
+    QTest::newRow("nested counts multiply")
+        << QStringList{"D1 2", "D2 3", "F 10", "]2 0", "R 90", "]1 0"} << qint64(6) << false;
+    QTest::newRow("a REPEAT without its bracket repeats up to the last entry")
+        << QStringList{"D1 2", "D2 3", "F 10", "]2 0"} << qint64(6) << false;
+    QTest::newRow("a count that is no number runs its body once")
+        << QStringList{"D1 ", "F 10", "]1 0", "F "} << qint64(1) << false;
+    QTest::newRow("a negative count ends its range; what follows the range runs")
+        << QStringList{"F 10", "D1 2", "D2 -1", "F 10", "]2 0", "F 30", "]1 0", "F 50"} << qint64(2) << true;
+    QTest::newRow("no body begins after a negative count")
+        << QStringList{"D1 -1", "F 1", "]1 0", "D1 3", "F 1", "]1 0", "F 2"} << qint64(0) << true;
+    QTest::newRow("after a failed body its range goes on without bodies")
+        << QStringList{"D1 1", "D2 -2", "]2 0", "F 1", "D2 3", "F 1", "]2 0", "F 1", "]1 0"} << qint64(0) << true;
+    QStringList deep;
+    for (int level = 1; level <= 8; ++level)
+        deep << QStringLiteral("D%1 0").arg(level);
+    deep << "F 1";
+    QTest::newRow("eight nested REPEAT 0 saturate") << deep << most << false;
+}
+
+void TestCommandList::walk()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(qint64, forwardMoves);
+    QFETCH(bool, negativeRepeat);
+    const CommandWalk walk = WalkCommands(DecodedCommands(listOf(entries)));
+    QCOMPARE(walk.forwardMoves, forwardMoves);
+    QCOMPARE(walk.negativeRepeat, negativeRepeat);
 }
 
 QTEST_APPLESS_MAIN(TestCommandList)

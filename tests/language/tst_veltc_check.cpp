@@ -12,6 +12,10 @@ private slots:
     void initTestCase();
     void run_data();
     void run();
+    void commandLine_data();
+    void commandLine();
+    void quietWithoutADisplay_data();
+    void quietWithoutADisplay();
 
 private:
     QTemporaryDir dir;
@@ -83,6 +87,72 @@ void TestVeltcCheck::run()
     QCOMPARE(run.err, err);
     QCOMPARE(run.out, out);
     QCOMPARE(run.exitCode, exitCode);
+}
+
+void TestVeltcCheck::commandLine_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("outBegins");
+    QTest::addColumn<QString>("errBegins");
+
+    QTest::newRow("--help: every command on stdout")
+        << QStringList{"--help"} << 0 << "usage:\n  veltc check FILE...\n" << "";
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "usage:\n" << "";
+    QTest::newRow("a command's --help") << QStringList{"check", "--help"} << 0
+                                        << "usage: veltc check FILE...\n" << "";
+    QTest::newRow("--help after the arguments") << QStringList{"list", "square.vlt", "--help"} << 0
+                                                << "usage: veltc list FILE\n" << "";
+    QTest::newRow("draw's --help, answered by veltc itself") << QStringList{"draw", "--help"} << 0
+                                                             << "usage: veltc draw FILE -o OUT.png" << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "veltc 1.0\n" << "";
+    QTest::newRow("no command") << QStringList{} << 2 << "" << "usage:\n";
+    QTest::newRow("an unknown command") << QStringList{"chek", "square.vlt"} << 2 << ""
+                                        << "veltc: no command chek\nusage:\n";
+}
+
+void TestVeltcCheck::commandLine()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, outBegins);
+    QFETCH(QString, errBegins);
+
+    const VeltcRun run = RunVeltc(args, dir.path());
+    QCOMPARE(run.out.left(outBegins.size()), outBegins);
+    QCOMPARE(run.err.left(errBegins.size()), errBegins);
+    QVERIFY(outBegins.isEmpty() ? run.out.isEmpty() : run.out.endsWith(u'\n'));
+    QVERIFY(errBegins.isEmpty() ? run.err.isEmpty() : run.err.endsWith(u'\n'));
+    QCOMPARE(run.exitCode, exitCode);
+}
+
+void TestVeltcCheck::quietWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("check") << QStringList{"check", "square.vlt"} << "";
+    QTest::newRow("list") << QStringList{"list", "square.vlt"} << "D1 4\nF 10\nR 90\n]1 0\n";
+    QTest::newRow("ops") << QStringList{"ops", "square.vlt"}
+                         << "SelectProgram(0)\nOpenTask(1)\nSetVariable(7, 2, 0)\nOpenLoop(2, 4)\n"
+                            "SetVariable(0, 2, 10)\nCallSubroutine(0)\nSetVariable(0, 2, 90)\n"
+                            "CallSubroutine(2)\nCloseLoop()\nCloseTask()\n";
+    QTest::newRow("draw") << QStringList{"draw", "square.vlt", "-o", "square.png"} << "";
+}
+
+// No XDG_RUNTIME_DIR, and a platform named whose display is not there: veltc runs all the same
+// and prints nothing of Qt's.
+void TestVeltcCheck::quietWithoutADisplay()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, out);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    const VeltcRun run = RunVeltc(args, dir.path(), env, true);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.exitCode, 0);
 }
 
 QTEST_GUILESS_MAIN(TestVeltcCheck)

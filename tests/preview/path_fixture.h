@@ -9,20 +9,14 @@
 
 #include <memory>
 
-// A reporter that behaves as the checker's: the first error of a check is shown, every error
-// sets the flag.
+// The errors a drawing met: error 32 once when it met a negative REPEAT count.
 struct Reports {
-    bool failed = false;
     QList<int> shown;
 
-    velt::ErrorReporting reporting()
+    void negativeRepeat(bool met)
     {
-        return {[this] { return failed; },
-                [this](int number) {
-                    if (!failed)
-                        shown << number;
-                    failed = true;
-                }};
+        if (met)
+            shown << velt::NegativeRepeatError;
     }
 };
 
@@ -43,7 +37,7 @@ inline void drawWithReference(velt::Surface &surface, const velt::CommandList &l
     surface.canvas().setSkipRepeatedLines(false);
     surface.DrawGrid();
     if (list.CommandCount >= 1)
-        velt::RunCommands(surface, list, 1, list.CommandCount, reports.reporting());
+        reports.negativeRepeat(velt::RunCommands(surface, list, 1, list.CommandCount));
     surface.canvas().end();
     surface.canvas().setSkipRepeatedLines(true);
 }
@@ -52,7 +46,8 @@ inline void drawWithReference(velt::Surface &surface, const velt::CommandList &l
 inline qint64 drawInSlices(velt::Surface &surface, const velt::CommandList &list, Reports &reports,
                            qint64 budget)
 {
-    auto drawing = velt::DrawPath(surface, list, reports.reporting());
+    auto drawing = velt::DrawPath(surface, list);
+    reports.negativeRepeat(drawing->meetsNegativeRepeat());
     while (drawing->step(budget)) {
     }
     if (!drawing->finished() || drawing->movesDone() != drawing->totalMoves())

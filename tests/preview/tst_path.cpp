@@ -157,7 +157,7 @@ private slots:
     void missions_data();
     void missions();
     void negativeCountIsReportedBeforeDrawing();
-    void nothingIsDrawnAfterAFailedCheck();
+    void aRejectedTextIsNotWalked();
     void entriesWithoutANumberDoNothing();
     void slicedEqualsReference_data();
     void slicedEqualsReference();
@@ -364,17 +364,17 @@ void TestPath::negativeCountIsReportedBeforeDrawing()
     Checker checker(list);
     QList<int> shown;
     checker.setErrorSink([&shown](const CheckError &error) { shown << error.number; });
-    QVERIFY(checker.check(text));
-    QVERIFY(!checker.CheckFailed());
-
-    Surface s;
-    prepare(s, StartArea, 0);
-    auto drawing = DrawPath(s, list, reportingTo(checker));
-    // Download looks at CheckFailed as soon as Test returns, before any slice is drawn.
+    QCOMPARE(TestProgram(checker, text), TestResult::NegativeRepeat);
+    // Download looks at CheckFailed as soon as Test's check returns, before anything is drawn.
     QVERIFY(checker.CheckFailed());
     QCOMPARE(checker.lastError().number, NegativeRepeatError);
     QCOMPARE(checker.lastError().message, QStringLiteral("Number of REPEATs must be positive!"));
     QCOMPARE(shown, QList<int>{NegativeRepeatError});
+
+    Surface s;
+    prepare(s, StartArea, 0);
+    auto drawing = DrawPath(s, list);
+    QVERIFY(drawing->meetsNegativeRepeat());
     QCOMPARE(drawing->movesDone(), 0);
 
     // What comes before and around the failed REPEAT is still drawn.
@@ -382,24 +382,22 @@ void TestPath::negativeCountIsReportedBeforeDrawing()
     QVERIFY(drawing->finished());
     QCOMPARE(drawing->movesDone(), 2);
     QCOMPARE(s.turtle().PosY, 132.0 - 22 - 110);
+    QCOMPARE(drawing->turtle().PosY, s.turtle().PosY);
     QCOMPARE(shown.size(), 1);
 }
 
-void TestPath::nothingIsDrawnAfterAFailedCheck()
+void TestPath::aRejectedTextIsNotWalked()
 {
-    const auto list = compiled("FORWARD 10 REPEAT -1 [ LEFT 1 ] *");
-    QVERIFY(list);
-    Surface s;
-    prepare(s, StartArea, 0);
-    Reports reports;
-    reports.failed = true;
-    auto drawing = DrawPath(s, *list, reports.reporting());
-    QCOMPARE(drawing->totalMoves(), 0);
-    drawing->finish();
-    QVERIFY(reports.shown.isEmpty());
-    QVERIFY(pathBounds(s, StartArea, 0).isEmpty());
-    // The picture was cleared all the same: the start marker is gone.
-    QVERIFY(!contains(s.image(), Red));
+    // The text's own error is the one reported; the negative count after it is never looked at.
+    CommandList list;
+    Checker checker(list);
+    QList<int> shown;
+    checker.setErrorSink([&shown](const CheckError &error) { shown << error.number; });
+    QCOMPARE(TestProgram(checker, "REPEAT -1 [ LEFT 1 ] JUMP 3 *"), TestResult::TextRejected);
+    QCOMPARE(shown, QList<int>{1});  // "Code error": JUMP is no word of the language
+    QCOMPARE(TestProgram(checker, "REPEAT 2 [ LEFT 1 ] *"), TestResult::Passed);
+    QVERIFY(!checker.CheckFailed());
+    QCOMPARE(shown, QList<int>{1});
 }
 
 void TestPath::entriesWithoutANumberDoNothing()
@@ -500,8 +498,7 @@ void TestPath::stopEndsTheDrawing()
     QVERIFY(list);
     Surface s;
     prepare(s, StartArea, 0);
-    Reports reports;
-    auto drawing = DrawPath(s, *list, reports.reporting());
+    auto drawing = DrawPath(s, *list);
     QCOMPARE(drawing->totalMoves(), qint64(125'000'000));
     QVERIFY(drawing->step(10'000));
     const qint64 done = drawing->movesDone();
@@ -524,8 +521,7 @@ void TestPath::clearingThePictureStopsTheDrawing()
     QVERIFY(list);
     Surface s;
     prepare(s, StartArea, 0);
-    Reports reports;
-    auto drawing = DrawPath(s, *list, reports.reporting());
+    auto drawing = DrawPath(s, *list);
     QVERIFY(drawing->step(1'000));
     s.zoomIn();
     const QImage grid = s.image().copy();
@@ -542,8 +538,7 @@ void TestPath::totalOfHugeProgramsSaturates()
     QVERIFY(list);
     Surface s;
     prepare(s, StartArea, 0);
-    Reports reports;
-    auto drawing = DrawPath(s, *list, reports.reporting());
+    auto drawing = DrawPath(s, *list);
     QCOMPARE(drawing->totalMoves(), std::numeric_limits<qint64>::max());
     QVERIFY(drawing->step(100));
 }
@@ -554,12 +549,11 @@ void TestPath::runnerFinishesShortProgramAtOnce()
     QVERIFY(list);
     Surface s;
     prepare(s, StartArea, 0);
-    Reports reports;
     PathRunner runner;
     QSignalSpy finished(&runner, &PathRunner::finished);
     QSignalSpy changed(&runner, &PathRunner::changed);
     QSignalSpy progress(&runner, &PathRunner::progress);
-    runner.start(DrawPath(s, *list, reports.reporting()));
+    runner.start(DrawPath(s, *list));
     QCOMPARE(finished.count(), 1);
     QVERIFY(!runner.isRunning());
     QCOMPARE(progress.count(), 1);
@@ -575,12 +569,11 @@ void TestPath::runnerDrawsFromTheEventLoopAndStops()
     QVERIFY(list);
     Surface s;
     prepare(s, StartArea, 0);
-    Reports reports;
     PathRunner runner;
     QSignalSpy progress(&runner, &PathRunner::progress);
     QSignalSpy stopped(&runner, &PathRunner::stopped);
     QSignalSpy finished(&runner, &PathRunner::finished);
-    runner.start(DrawPath(s, *list, reports.reporting()));
+    runner.start(DrawPath(s, *list));
     QVERIFY(runner.isRunning());
     // A single-shot timer due now fires between slices: the event loop is not held up.
     bool timerFired = false;
@@ -600,8 +593,8 @@ void TestPath::runnerDrawsFromTheEventLoopAndStops()
     QVERIFY(s.image() == picture);
 
     // A new start while one runs stops the old drawing first.
-    runner.start(DrawPath(s, *list, reports.reporting()));
-    runner.start(DrawPath(s, *list, reports.reporting()));
+    runner.start(DrawPath(s, *list));
+    runner.start(DrawPath(s, *list));
     QCOMPARE(stopped.count(), 2);
     runner.stop();
     QCOMPARE(stopped.count(), 3);
@@ -613,10 +606,9 @@ void TestPath::runnerStopsWhenThePictureIsCleared()
     QVERIFY(list);
     Surface s;
     prepare(s, StartArea, 0);
-    Reports reports;
     PathRunner runner;
     QSignalSpy stopped(&runner, &PathRunner::stopped);
-    runner.start(DrawPath(s, *list, reports.reporting()));
+    runner.start(DrawPath(s, *list));
     s.moveStart(QPoint(40, 40));
     QTRY_COMPARE(stopped.count(), 1);
     QVERIFY(!runner.isRunning());

@@ -98,8 +98,7 @@ void TestVeltcDraw::picture()
     expected.chooseGridItem(gridItem);
     if (start != QPoint(-1, -1))
         expected.moveStart(start);
-    Reports reports;
-    DrawPath(expected, *list, reports.reporting())->finish();
+    DrawPath(expected, *list)->finish();
 
     const QImage written(png);
     QCOMPARE(written.size(), QSize(400, 600));

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <cmath>
+#include <optional>
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
+namespace velt {
+
+// The turtle that the path interpreter moves: heading in degrees clockwise from north (0 up,
+// 90 right; never brought back into 0..360), position in pixels with fractions.
+struct Turtle {
+    double Heading = 0;
+    double PosX = 0;
+    double PosY = 0;
+};
+
+// Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+inline double RoundHalfEven(double value)
+{
+    // Beyond 2^52 every double is whole already.
+    constexpr double TwoPow52 = 4503599627370496.0;
+    if (!(std::fabs(value) < TwoPow52))
+        return value;
+#if defined(__SSE2__) && defined(__x86_64__)
+    // The processor's conversion rounds as the floating-point unit does: to nearest, halves to even.
+    return double(_mm_cvtsd_si64(_mm_set_sd(value)));
+#else
+    return std::nearbyint(value);
+#endif
+}
+
+// All the interpreter needs of a picture: where the turtle starts and how many pixels a length is.
+struct PathGeometry {
+    double startX = 0;  // pixels, y growing downwards
+    double startY = 0;
+    int gridStep = 1;   // pixels per cell
+    int gridUnit = 1;   // decimetres per cell
+
+    // A length in decimetres as whole pixels, halves to the even neighbour, clamped to int.
+    int ToPixels(double decimetres) const;
+};
+
+// One thing the turtle did for one command entry: a FORWARD moves it with the pen down (a line
+// from from to to), LEFT, RIGHT and DIRECTION turn it where it stands, a MISSION puts a disc
+// under it. REPEAT and closing entries make no move.
+struct Move {
+    int entry = 0;  // the command entry (1-based) that made it
+    Turtle from;
+    Turtle to;
+    bool pen = false;
+    std::optional<qint32> disc;  // MISSION: the mission number (0..4 ALPHA..EPSILON, any other: no colour)
+};
+
+// Where the interpreter hands its moves: the surface's canvas, the virtual brick's overlay, a
+// predicted robot path. A sink gives nothing back to the interpreter.
+class MoveSink {
+public:
+    virtual ~MoveSink() = default;
+    virtual void move(const Move &move) = 0;
+};
+
+} // namespace velt

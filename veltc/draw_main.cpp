@@ -1,0 +1,16 @@
+#include "draw_picture.h"
+#include "quiet_messages.h"
+
+#include <QGuiApplication>
+
+// veltc-draw, which veltc runs for `veltc draw`: the picture needs a GUI application for its
+// fonts, on the offscreen platform whatever the environment names, since no window is shown.
+int main(int argc, char **argv)
+{
+    veltc::KeepQtQuiet();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return veltc::runDraw(QCoreApplication::arguments().mid(1), out, err);
+}

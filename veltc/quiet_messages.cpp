@@ -1,0 +1,27 @@
+#include "quiet_messages.h"
+
+#include <QTextStream>
+#include <QtGlobal>
+
+#include <cstdlib>
+
+namespace veltc {
+
+namespace {
+
+void dropQtMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        QTextStream(stderr) << "veltc: " << message << '\n';
+        std::abort();
+    }
+}
+
+} // namespace
+
+void KeepQtQuiet()
+{
+    qInstallMessageHandler(dropQtMessages);
+}
+
+} // namespace veltc
