@@ -13,3 +13,7 @@ velt_add_test(NAME tst_firmware_link
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_firmware_link.cpp ${CMAKE_CURRENT_LIST_DIR}/scripted_peer.h
   LIBS velt_rcx velt_rcx_exchanges TIMEOUT 300)
 add_dependencies(tst_firmware_link velt-brick veltc)
+velt_add_test(NAME tst_probe_diagnosis
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_probe_diagnosis.cpp ${CMAKE_CURRENT_LIST_DIR}/scripted_peer.h
+  LIBS velt_rcx TIMEOUT 180)
+add_dependencies(tst_probe_diagnosis velt-brick veltc)
