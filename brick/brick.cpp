@@ -188,8 +188,6 @@ std::optional<QByteArray> Brick::executeWithoutFirmware(const QByteArray &reques
         return reply + be16(RomMajor) + be16(RomMinor) + be16(0) + be16(0);
     case cmd::Battery:
         return reply + le16(settings_.batteryMillivolts);
-    case cmd::DeleteFirmware:
-        return reply;
     case cmd::BeginFirmwareDownload:
         trace_.addEvent(now_, TraceEvent::Kind::Download, QStringLiteral("firmware download begun"));
         return reply + char(loader_.begin(word(request, 1), std::uint16_t(word(request, 3))));
@@ -238,7 +236,8 @@ std::optional<QByteArray> Brick::execute(const QByteArray &request)
     }
     if (withoutToggle(opcode) == cmd::Versions && request.mid(1) != QByteArray(reinterpret_cast<const char *>(VersionsKey), 5))
         return std::nullopt;
-    if ((withoutToggle(opcode) == cmd::DeleteFirmware) && carriesKey(request, VersionsKey)) {
+    // With or without firmware; a wrong key is not answered.
+    if (withoutToggle(opcode) == cmd::DeleteFirmware && carriesKey(request, VersionsKey)) {
         deleteFirmware();
         return QByteArray(1, char(~opcode));
     }

@@ -118,7 +118,8 @@ QString FirmwareOutcome::text() const
     case Result::Cancelled:
         return QStringLiteral("The firmware download was cancelled after block %1 of %2; the brick has no firmware now.").arg(block).arg(blocks);
     case Result::DeviceFailed:
-        return QStringLiteral("The serial device failed at block %1 of %2.").arg(block).arg(blocks);
+        return block > 0 ? QStringLiteral("The serial device failed at block %1 of %2.").arg(block).arg(blocks)
+                         : QStringLiteral("The serial device failed before the first block; nothing was sent.");
     }
     return {};
 }
