@@ -557,8 +557,10 @@ rcx::ProbeReport TFormVelt::diagnoseBrick()
     lastProbe_ = rcx::DiagnoseBrick(spirit_, [] { QCoreApplication::processEvents(); });
     QString status = lastProbe_.statusText();
     if (const rcx::PortFinding *brick = lastProbe_.brick(); brick && brick->batteryLow())
-        status += QStringLiteral(": batteries low, Tobo 1 drives shorter than the preview");
+        status += QStringLiteral(": Tobo 1 drives short");
     BrickStatus1->setText(status);
+    // The whole story, ports and advice, for whoever points at it.
+    BrickStatus1->setToolTip(lastProbe_.detailedText());
     return lastProbe_;
 }
 

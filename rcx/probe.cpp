@@ -123,7 +123,7 @@ QString ProbeReport::statusText() const
     const PortFinding *found = brick();
     if (!found)
         return QStringLiteral("No brick found");
-    QString text = QStringLiteral("Brick on COM%1 (%2)").arg(found->port).arg(found->device);
+    QString text = QStringLiteral("Brick on COM%1").arg(found->port);
     if (found->kind == Kind::NoFirmware)
         text += QStringLiteral(": no firmware");
     else if (found->versions)

@@ -53,7 +53,8 @@ struct ProbeReport {
     // Every port's line, then the advice on the batteries; the detailed text of the
     // "Communicationproblem" box.
     QString detailedText() const;
-    // "Brick on COM1 (/dev/pts/3): firmware 3.9, battery 8.9 V", or "No brick found".
+    // "Brick on COM1: firmware 3.9, battery 8.9 V", or "No brick found": short enough for the
+    // status bar of the small main window.
     QString statusText() const;
 };
 

@@ -205,7 +205,7 @@ void TstBrickFromWindow::firmwareFromTheMenu()
     QTest::mouseClick(dialog->Button1, Qt::LeftButton);
     QVERIFY(finished.wait(60000) || finished.size() == 1);
     QCOMPARE(dialog->Label1->text(), QStringLiteral("Firmware 3.9 runs on the brick on COM1."));
-    QCOMPARE(setup.brickStatus(), QStringLiteral("Brick on COM1 (%1): firmware 3.9, battery 8.9 V").arg(setup.brick->linkPath()));
+    QCOMPARE(setup.brickStatus(), QStringLiteral("Brick on COM1: firmware 3.9, battery 8.9 V"));
     QVERIFY(setup.brick->waitForLine(QStringLiteral("firmware 3.9 started (3000 bytes)"), 0, 5000));
 
     setup.trigger("Hauptprogramm1");
@@ -258,8 +258,12 @@ void TstBrickFromWindow::lowBatteriesShowOnTheStatusBar()
     DialogAnswerer answerer;
     setup.trigger("Hauptprogramm1");
     QTRY_VERIFY_WITH_TIMEOUT(!setup.brickStatus().isEmpty(), 30000);
-    QCOMPARE(setup.brickStatus(), QStringLiteral("Brick on COM1 (%1): firmware 3.9, battery 6.5 V, low: batteries low, Tobo 1 drives shorter than the preview")
-                                      .arg(setup.brick->linkPath()));
+    QCOMPARE(setup.brickStatus(), QStringLiteral("Brick on COM1: firmware 3.9, battery 6.5 V, low: Tobo 1 drives short"));
+    // Pointing at it tells the rest: the port's device, and what low batteries do.
+    const QString tip = setup.form->findChild<QLabel *>(QStringLiteral("BrickStatus1"))->toolTip();
+    QVERIFY2(tip.startsWith(QStringLiteral("COM1 (%1): brick found, firmware 3.9, battery 6.5 V (low)").arg(setup.brick->linkPath())), qPrintable(tip));
+    QVERIFY2(tip.endsWith(QStringLiteral("Tobo 1 measures its moves by time and will drive shorter than the preview shows; "
+                                         "Tobo 2's rotation sensor may miscount.")), qPrintable(tip));
     QVERIFY(answerer.seen().isEmpty());
 }
 

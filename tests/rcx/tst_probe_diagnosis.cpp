@@ -43,7 +43,7 @@ void TestProbeDiagnosis::eachCase_data()
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<bool>("found");
     QTest::addColumn<QString>("line");   // COM1's line, after "COM1 (device): "
-    QTest::addColumn<QString>("status");  // the status bar's text, after "Brick on COM1 (device)"
+    QTest::addColumn<QString>("status");  // the status bar's text, after "Brick on COM1"
 
     QTest::newRow("a missing device") << "missing" << Kind::Missing << false
                                       << "the device is missing (no tower plugged in there)" << "";
@@ -92,7 +92,7 @@ void TestProbeDiagnosis::eachCase()
     const bool answered = kind == Kind::Found || kind == Kind::NoFirmware;
     for (const PortFinding &other : report.ports.mid(1))
         QCOMPARE(other.kind, answered ? Kind::NotTried : Kind::Missing);
-    QCOMPARE(report.statusText(), answered ? QStringLiteral("Brick on COM1 (%1)").arg(device) + status : QStringLiteral("No brick found"));
+    QCOMPARE(report.statusText(), answered ? QStringLiteral("Brick on COM1") + status : QStringLiteral("No brick found"));
     QCOMPARE(report.detailedText().endsWith(QLatin1String("Tobo 2's rotation sensor may miscount.")), setup == QLatin1String("--battery 6500"));
     QCOMPARE(ProbeBrick(spirit), found);
 }
