@@ -100,14 +100,19 @@ private slots:
 void TestFirmwareLink::veltLoadsFirmware_data()
 {
     QTest::addColumn<bool>("quad");
-    QTest::newRow("normal speed") << false;
-    QTest::newRow("quad speed") << true;
+    QTest::addColumn<QString>("pace");  // velt-brick's --speed
+    QTest::newRow("normal speed") << false << "0";
+    QTest::newRow("quad speed") << true << "0";
+    // In real time the brick's echo and replies go at the speed the link set the line to: at
+    // 2400 bit/s the link would wait too short for each quad-speed block and send it again.
+    QTest::newRow("quad speed in real time") << true << "1";
 }
 
 void TestFirmwareLink::veltLoadsFirmware()
 {
     QFETCH(bool, quad);
-    RomBrick brick;
+    QFETCH(QString, pace);
+    RomBrick brick({QStringLiteral("--speed"), pace});
     QVERIFY(brick.ready());
     TSpirit spirit;
     const ProbeReport before = DiagnoseBrick(spirit);
@@ -118,6 +123,7 @@ void TestFirmwareLink::veltLoadsFirmware()
     QVERIFY2(outcome.done(), qPrintable(outcome.text()));
     QCOMPARE(outcome.quadSpeed, quad);
     QCOMPARE(outcome.blocks, 15);
+    QCOMPARE(spirit.retransmissions(), 0);
     const auto versions = firmwareOf(spirit);
     QVERIFY(versions);
     QCOMPARE(QPair(versions->firmwareMajor, versions->firmwareMinor), QPair(3, 9));
