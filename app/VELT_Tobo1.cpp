@@ -8,6 +8,7 @@
 #include "app_error.h"
 #include "brick_commands.h"
 #include "editor_text.h"
+#include "error_box.h"
 #include "path_drawing.h"
 #include "preview_view.h"
 #include "probe.h"
@@ -542,9 +543,19 @@ void TFormVelt::Button1Click()
 void TFormVelt::Button2Click()
 {
     Button1Click();
-    if (checker_.CheckFailed())
+    if (checker_.CheckFailed() || firmwareBusy())
         return;
     brickCommands_->download(commandList_);
+}
+
+bool TFormVelt::firmwareBusy()
+{
+    // A command now would wait behind minutes of firmware blocks, and find no firmware to talk to.
+    if (!FormFirmware || !FormFirmware->isSending())
+        return false;
+    rcx::ShowErrorBox(this, QStringLiteral("The firmware is still being sent to the brick. Wait until it is done, "
+                                           "or cancel it under Install > Firmware..."));
+    return true;
 }
 
 bool TFormVelt::ProbeBrick()
@@ -575,17 +586,20 @@ void TFormVelt::Firmware1Click()
 
 void TFormVelt::Send1Click()
 {
-    brickCommands_->install(rcx::RobotModel::Tobo1);
+    if (!firmwareBusy())
+        brickCommands_->install(rcx::RobotModel::Tobo1);
 }
 
 void TFormVelt::Hauptprogramm2Click()
 {
-    brickCommands_->install(rcx::RobotModel::Tobo2);
+    if (!firmwareBusy())
+        brickCommands_->install(rcx::RobotModel::Tobo2);
 }
 
 void TFormVelt::Parameters1Click()
 {
-    brickCommands_->editParameters();
+    if (!firmwareBusy())
+        brickCommands_->editParameters();
 }
 
 void TFormVelt::Slot1Click()

@@ -108,6 +108,8 @@ private:
     void showPreviewChange();
     void showDrawingProgress(qint64 done, qint64 total);
     rcx::ProbeReport diagnoseBrick();
+    // True, after telling so, while the firmware dialog sends a firmware.
+    bool firmwareBusy();
 
     // False when the window must stay open: a save that the pupil asked for did not happen.
     bool FormClose();

@@ -136,7 +136,9 @@ void TFormFirmware::downloadDone(const FirmwareOutcome &outcome)
     if (!outcome.done()) {
         Label1->setText(outcome.text());
         emit finished(outcome);
-        ShowErrorBox(this, outcome.text());
+        // A cancel was asked for: the label says what it left.
+        if (outcome.result != FirmwareOutcome::Result::Cancelled)
+            ShowErrorBox(this, outcome.text());
         return;
     }
     ProgressBar1->setValue(100);

@@ -39,6 +39,7 @@ private slots:
     void communicationProblemTellsWhatEachPortShowed_data();
     void communicationProblemTellsWhatEachPortShowed();
     void lowBatteriesShowOnTheStatusBar();
+    void brickCommandsWaitForTheFirmwareOrItsCancel();
 
 private:
     // velt-brick on COM1 with these options, no device on COM2 to COM4, and the windows.
@@ -265,6 +266,45 @@ void TstBrickFromWindow::lowBatteriesShowOnTheStatusBar()
     QVERIFY2(tip.endsWith(QStringLiteral("Tobo 1 measures its moves by time and will drive shorter than the preview shows; "
                                          "Tobo 2's rotation sensor may miscount.")), qPrintable(tip));
     QVERIFY(answerer.seen().isEmpty());
+}
+
+// While the firmware goes, the window stays usable, a brick command says why it must wait, and
+// Cancel leaves the brick with its ROM only.
+void TstBrickFromWindow::brickCommandsWaitForTheFirmwareOrItsCancel()
+{
+    Setup setup;
+    QVERIFY(setUp(setup, {QStringLiteral("--no-firmware"), QStringLiteral("--speed"), QStringLiteral("2")}));
+    const QString good = QDir(setup.folder.path()).filePath(QStringLiteral("firm.lgo"));
+    QFile file(good);
+    const QByteArray text = test::TestFirmwareFile(test::TestFirmwareImage(16000));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    file.close();
+    setup.trigger("Firmware1");
+    rcx::TFormFirmware *dialog = setup.form->formFirmware();
+    dialog->Edit1->setText(good);
+    QSignalSpy finished(dialog, &rcx::TFormFirmware::finished);
+    QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+    QVERIFY(dialog->isSending());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->Label1->text().contains(QLatin1String("left")), 20000);
+    QCOMPARE(dialog->Button2->text(), QStringLiteral("&Cancel"));
+
+    DialogAnswerer answerer;
+    answerer.queue(DialogAnswerer::click(QMessageBox::Ok));
+    setup.trigger("Hauptprogramm1");
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.seen().size(), 1, 10000);
+    QCOMPARE(answerer.seen().first().text, QStringLiteral("The firmware is still being sent to the brick. Wait until it is done, "
+                                                          "or cancel it under Install > Firmware..."));
+    // The window took a Test meanwhile.
+    setup.form->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->setPlainText(QStringLiteral("FORWARD 10 *"));
+    setup.form->Button1Click();
+    QVERIFY(dialog->isSending());
+
+    QTest::mouseClick(dialog->Button2, Qt::LeftButton);
+    QVERIFY(finished.wait(20000) || finished.size() == 1);
+    QVERIFY2(dialog->Label1->text().startsWith(QLatin1String("The firmware download was cancelled after block ")), qPrintable(dialog->Label1->text()));
+    QCOMPARE(answerer.seen().size(), 1);
+    QVERIFY(!setup.form->ProbeBrick());
+    QCOMPARE(setup.brickStatus(), QStringLiteral("Brick on COM1: no firmware, battery 8.9 V"));
 }
 
 int main(int argc, char **argv)
