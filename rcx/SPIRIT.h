@@ -108,7 +108,7 @@ public:
     // Messages sent again so far because their reply did not come (lost or damaged frames).
     int retransmissions();
     // Whether the brick answered the last direct operation.
-    bool lastCommandAnswered() const { return lastAnswered_; }
+    bool lastCommandAnswered() const override { return lastAnswered_; }
     // What came back from the last BrickAlive that went unanswered, and about the device
     // OpenLink tried last: for the probe's diagnosis.
     struct LinkEvidence {

@@ -64,12 +64,11 @@ void BrickCommands::install(RobotModel model)
 void BrickCommands::editParameters()
 {
     exclusively([&] {
-        if (probeBrick_()) {
-            formResetTobo1_.showBrickValues(ReadCalibration(spirit_));
-        } else {
+        // A brick that answers the probe but not the reads is no brick to read values from.
+        const std::optional<Calibration> values = probeBrick_() ? ReadCalibration(spirit_) : std::nullopt;
+        if (!values)
             communicationProblem();
-            formResetTobo1_.showBrickValues(std::nullopt);
-        }
+        formResetTobo1_.showBrickValues(values);
         if (formResetTobo1_.exec() != QDialog::Accepted)
             return;
         if (!probeBrick_()) {

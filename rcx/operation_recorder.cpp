@@ -14,7 +14,8 @@ bool OperationRecorder::record(const char *operation, const QStringList &argumen
     const QString line = QLatin1String(operation) + QLatin1Char('(') + arguments.join(QLatin1String(", "))
         + QLatin1Char(')');
     lines_.append(line);
-    return !answer_ || answer_(line);
+    lastAnswered_ = !answer_ || answer_(line);
+    return lastAnswered_;
 }
 
 bool OperationRecorder::OpenLink() { return record("OpenLink"); }

@@ -33,6 +33,8 @@ public:
     bool SetVariable(qint16 variable, qint16 source, qint16 number) override;
     bool SelectProgram(qint16 slot) override;
     bool PlayBrickSound(qint16 sound) override;
+    // The answer to the last operation written down.
+    bool lastCommandAnswered() const override { return lastAnswered_; }
 
     bool OpenTask(qint16 task) override;
     qint16 CloseTask() override;
@@ -66,6 +68,7 @@ private:
 
     QStringList lines_;
     Answer answer_;
+    bool lastAnswered_ = true;
     std::map<qint16, qint16> pollValues_;
 };
 

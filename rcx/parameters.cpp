@@ -6,12 +6,12 @@
 
 namespace velt::rcx {
 
-std::optional<Calibration> ReadCalibration(BrickOperations &brick, const std::function<bool()> &answered)
+std::optional<Calibration> ReadCalibration(BrickOperations &brick)
 {
     Calibration values{};
     for (std::size_t i = 0; i < CalibrationVariables.size(); ++i) {
         values[i] = brick.PollValue(Source::Variable, CalibrationVariables[i]);
-        if (answered && !answered())
+        if (!brick.lastCommandAnswered())
             return std::nullopt;
     }
     return values;

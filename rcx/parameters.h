@@ -6,7 +6,6 @@
 #include <QStringView>
 
 #include <array>
-#include <functional>
 #include <optional>
 
 namespace velt::rcx {
@@ -17,9 +16,9 @@ namespace velt::rcx {
 inline constexpr std::array<qint16, 4> CalibrationVariables{2, 3, 4, 5};
 using Calibration = std::array<qint16, 4>;
 
-// Reads variables 2, 3, 4 and 5, in that order. answered, when given, is asked after each read
-// whether the brick answered it; at the first that it did not, the result is nothing.
-std::optional<Calibration> ReadCalibration(BrickOperations &brick, const std::function<bool()> &answered = {});
+// Reads variables 2, 3, 4 and 5, in that order. At the first read the brick does not answer, the
+// result is nothing: an unanswered poll reads 0, which is no value of the brick's.
+std::optional<Calibration> ReadCalibration(BrickOperations &brick);
 
 // Sets variables 2, 3, 4 and 5, in that order, to constants. Stops at the first one the brick does
 // not confirm and returns false, so that a brick that stopped answering is reported, not ignored.

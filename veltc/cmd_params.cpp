@@ -49,7 +49,7 @@ int runParams(const QStringList &args, QTextStream &out, QTextStream &err)
         session.communicationProblem();
         return Failure;
     }
-    const auto values = velt::rcx::ReadCalibration(spirit, [&spirit] { return spirit.lastCommandAnswered(); });
+    const auto values = velt::rcx::ReadCalibration(spirit);
     if (!values) {
         session.communicationProblem();
         return Failure;

@@ -5,15 +5,15 @@ velt_add_test(NAME tst_spirit_view SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_spirit_
 # Starts the built velt-brick and veltc, so they must be built first.
 velt_add_test(NAME tst_link
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_link.cpp ${CMAKE_CURRENT_LIST_DIR}/scripted_peer.h
-  LIBS velt_rcx TIMEOUT 600)
+  LIBS velt_rcx velt_rcx_exchanges velt_brick TIMEOUT 600)
 add_dependencies(tst_link velt-brick veltc)
 # Firmware files, the firmware download and the probe's diagnosis, against velt-brick and nqc.
 velt_add_test(NAME tst_firmware_image SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_firmware_image.cpp LIBS velt_rcx)
 velt_add_test(NAME tst_firmware_link
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_firmware_link.cpp ${CMAKE_CURRENT_LIST_DIR}/scripted_peer.h
-  LIBS velt_rcx velt_rcx_exchanges TIMEOUT 300)
+  LIBS velt_rcx velt_rcx_exchanges velt_brick TIMEOUT 300)
 add_dependencies(tst_firmware_link velt-brick veltc)
 velt_add_test(NAME tst_probe_diagnosis
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_probe_diagnosis.cpp ${CMAKE_CURRENT_LIST_DIR}/scripted_peer.h
-  LIBS velt_rcx TIMEOUT 180)
+  LIBS velt_rcx velt_brick TIMEOUT 180)
 add_dependencies(tst_probe_diagnosis velt-brick veltc)

@@ -1,8 +1,12 @@
 #pragma once
 
 // A pseudo-terminal whose other end the test plays itself, for what no brick does: staying silent
-// while the test counts what arrives, or answering alive but never the versions request.
+// while the test counts what arrives, answering alive but never anything else, or a brick that
+// runs every request it hears, repeats included, and whose reply to a download's last block is
+// lost once.
 
+#include "command_receiver.h"
+#include "commands.h"
 #include "frame.h"
 #include "rcx_protocol.h"
 
@@ -17,7 +21,13 @@
 
 class ScriptedPeer {
 public:
-    enum class Role { Silent, AliveOnly };
+    enum class Role {
+        Silent,
+        AliveOnly,
+        // Answers every request with status 0; the first last block (sequence 0) of a download
+        // closes it unanswered, and its repeat then finds no download open (status 6).
+        LosesLastBlockReply,
+    };
 
     explicit ScriptedPeer(Role role) : role_(role)
     {
@@ -58,6 +68,9 @@ public:
         return count;
     }
 
+    // Last blocks (sequence 0) of downloads heard, repeats included.
+    int lastBlocksHeard() const { return lastBlocksHeard_; }
+
 private:
     void readAvailable()
     {
@@ -67,8 +80,13 @@ private:
             heard_.append(chunk, n);
             if (role_ == Role::Silent)
                 continue;
-            // The tower's echo, then an answer to every alive.
+            // The tower's echo, then the answers.
             [[maybe_unused]] auto written = ::write(master_, chunk, size_t(n));
+            if (role_ == Role::LosesLastBlockReply) {
+                for (const velt::brick::Request &request : receiver_.feed(QByteArray(chunk, int(n))))
+                    answerAsForgetfulBrick(request.payload);
+                continue;
+            }
             while (auto frame = velt::rcx::findFrame(heard_, 1, answeredUpTo_)) {
                 answeredUpTo_ = frame->end;
                 const auto opcode = std::uint8_t(frame->payload.at(0));
@@ -80,7 +98,31 @@ private:
         }
     }
 
+    void answerAsForgetfulBrick(const QByteArray &request)
+    {
+        const auto opcode = std::uint8_t(request.at(0));
+        QByteArray reply(1, char(~opcode));
+        reply.append(QByteArray(std::max(0, velt::rcx::replyDataLength(opcode)), '\0'));
+        if (velt::rcx::withoutToggle(opcode) == velt::rcx::cmd::TransferBlock && request.at(1) == 0
+            && request.at(2) == 0) {
+            ++lastBlocksHeard_;
+            if (!downloadOpen_) {
+                reply[1] = char(velt::rcx::status::NoDownloadStarted);
+            } else {
+                downloadOpen_ = false;
+                return;
+            }
+        }
+        if (velt::rcx::withoutToggle(opcode) == velt::rcx::cmd::BeginTaskDownload)
+            downloadOpen_ = true;
+        const QByteArray frame = velt::rcx::encodeFrame(reply);
+        [[maybe_unused]] auto written = ::write(master_, frame.constData(), size_t(frame.size()));
+    }
+
     Role role_;
+    velt::brick::CommandReceiver receiver_;
+    bool downloadOpen_ = false;
+    int lastBlocksHeard_ = 0;
     int master_ = -1;
     int slave_ = -1;
     QString path_;

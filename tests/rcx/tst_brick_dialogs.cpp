@@ -312,6 +312,9 @@ void TestBrickDialogs::parametersExchange_data()
         << QString("SetVariable(3, 2, 90)")
         << polls + QStringList{"SetVariable(2, 2, 50)", "SetVariable(3, 2, 90)"} << problem << read
         << QStringList{"50", "90", "32", "25"};
+    QTest::newRow("a brick that answers the probe but not a read shows no values")
+        << QList<bool>{true} << QStringList{"50", "90", "32", "25"} << false << QString("PollValue(0, 3)")
+        << polls.mid(0, 2) << problem << unknown << QStringList{"50", "90", "32", "25"};
 }
 
 void TestBrickDialogs::parametersExchange()
@@ -334,7 +337,9 @@ void TestBrickDialogs::parametersExchange()
     BrickCommands commands(brick, scriptedProbe(probes, &probeCalls), formSlot, form, nullptr);
 
     ModalAnswers answers;
-    if (!probes.first())
+    // Nothing read: the box comes before the dialog.
+    const bool boxFirst = brickValues.first() == QLatin1String("?");
+    if (boxFirst)
         answers.answerBox();
     QStringList shownValues;
     answers.on<TFormResetTobo1>([&](TFormResetTobo1 *shown) {
@@ -342,7 +347,7 @@ void TestBrickDialogs::parametersExchange()
         typeInputs(*shown, typed);
         (ok ? shown->Button1 : shown->Button2)->click();
     });
-    if (boxes.size() > int(!probes.first()))
+    if (boxes.size() > int(boxFirst))
         answers.answerBox();
     commands.editParameters();
 

@@ -4,6 +4,7 @@
 #include "SPIRIT.h"
 #include "bytecode.h"
 #include "download_error.h"
+#include "parameters.h"
 #include "piece_disassembly.h"
 #include "probe.h"
 #include "rcx_protocol.h"
@@ -26,7 +27,7 @@ namespace DownloadError = velt::rcx::DownloadError;
 namespace {
 
 // What stands behind one of the four ports in a probe case.
-enum class Port { Missing, Brick, Silent, NoFirmware, AliveOnly, Watched };
+enum class Port { Missing, Brick, Silent, NoFirmware, AliveOnly, Watched, LosesLastBlockReply };
 
 // The ports of one case, set up in a temporary folder and named by VELT_COM1..VELT_COM4.
 class PortSetup {
@@ -49,10 +50,13 @@ public:
                 startBrick(link, {QStringLiteral("--no-firmware")});
                 break;
             case Port::AliveOnly:
+                device = startPeer(ScriptedPeer::Role::AliveOnly);
+                break;
             case Port::Watched:
-                peers_.push_back(std::make_unique<ScriptedPeer>(ports[i] == Port::AliveOnly ? ScriptedPeer::Role::AliveOnly
-                                                                                            : ScriptedPeer::Role::Silent));
-                device = peers_.back()->path();
+                device = startPeer(ScriptedPeer::Role::Silent);
+                break;
+            case Port::LosesLastBlockReply:
+                device = startPeer(ScriptedPeer::Role::LosesLastBlockReply);
                 break;
             }
             qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(i + 1)), device.toLocal8Bit());
@@ -82,6 +86,12 @@ public:
     }
 
 private:
+    QString startPeer(ScriptedPeer::Role role)
+    {
+        peers_.push_back(std::make_unique<ScriptedPeer>(role));
+        return peers_.back()->path();
+    }
+
     QTemporaryDir dir_;
     std::vector<std::unique_ptr<VirtualBrickProcess>> bricks_;
     std::vector<std::unique_ptr<ScriptedPeer>> peers_;
@@ -155,6 +165,9 @@ private slots:
     void transferLands_data();
     void transferLands();
     void pieceGoesToTheSlotChosen();
+    void pieceGoesToTheSlotChosenWhenTheSelectIsLost();
+    void lostReplyToTheLastBlock();
+    void calibrationNeedsAnsweredReads();
     void transferCannotLand_data();
     void transferCannotLand();
     void transfersKeepEventsFlowing();
@@ -303,6 +316,68 @@ void TestLink::pieceGoesToTheSlotChosen()
     const QStringList listing = setup.brick(0).disassembly();
     QVERIFY(listing.contains(QStringLiteral("slot 3 task 1, %1 bytes").arg(spirit.lastPiece()->code.size())));
     QVERIFY(!listing.join('\n').contains(QLatin1String("slot 1 task 1")));
+}
+
+void TestLink::pieceGoesToTheSlotChosenWhenTheSelectIsLost()
+{
+    PortSetup setup({Port::Brick});
+    QVERIFY(setup.ready());
+    VirtualBrickProcess &brick = setup.brick(0);
+    TSpirit spirit;
+    QSignalSpy done(&spirit, &TSpirit::OnDownloadDone);
+    QVERIFY(spirit.OpenLink());
+    const auto switchBrick = [&brick](const char *onOff) {
+        const qsizetype from = brick.mark();
+        brick.command(QString::fromLatin1(onOff));
+        brick.command(QStringLiteral("status"));
+        return brick.waitForLine(QStringLiteral("brick: ") + QLatin1String(onOff), from, 5000);
+    };
+    // The link is open, but the brick is off while the select goes: it never hears it.
+    QVERIFY(switchBrick("off"));
+    QVERIFY(!spirit.SelectProgram(2));
+    QVERIFY(switchBrick("on"));
+    recordSquare(spirit);
+    QCOMPARE(spirit.CloseTask(), qint16(0));
+    QVERIFY(spirit.waitForTransfers(60000));
+    QCOMPARE(done.first(), (QList<QVariant>{0, 1}));
+    const QStringList listing = brick.disassembly();
+    QVERIFY2(listing.contains(QStringLiteral("slot 3 task 1, %1 bytes").arg(spirit.lastPiece()->code.size())),
+             qPrintable(listing.join('\n')));
+    QVERIFY(!listing.join('\n').contains(QLatin1String("slot 1 task 1")));
+}
+
+// The brick stored the piece with the last block, but its reply was lost; the repeat of that
+// block finds the download closed. The piece has landed: the transfer succeeded.
+void TestLink::lostReplyToTheLastBlock()
+{
+    PortSetup setup({Port::LosesLastBlockReply});
+    TSpirit spirit;
+    QSignalSpy done(&spirit, &TSpirit::OnDownloadDone);
+    QVERIFY(spirit.OpenLink());
+    recordSquare(spirit);
+    QCOMPARE(spirit.CloseTask(), qint16(0));
+    QVERIFY(spirit.waitForTransfers(60000));
+    QCOMPARE(setup.peer(0)->lastBlocksHeard(), 2);
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(done.first(), (QList<QVariant>{0, 1}));
+    QCOMPARE(spirit.linkState(), TSpirit::LinkState::Idle);
+}
+
+void TestLink::calibrationNeedsAnsweredReads()
+{
+    {
+        // Alive is answered, so the probe finds a brick; no read of a variable is.
+        PortSetup setup({Port::AliveOnly});
+        TSpirit spirit;
+        QVERIFY(velt::rcx::ProbeBrick(spirit));
+        QCOMPARE(velt::rcx::ReadCalibration(spirit), std::nullopt);
+    }
+    PortSetup setup({Port::Brick});
+    QVERIFY(setup.ready());
+    TSpirit spirit;
+    QVERIFY(velt::rcx::ProbeBrick(spirit));
+    QVERIFY(velt::rcx::WriteCalibration(spirit, {48, 91, 30, -2}));
+    QCOMPARE(velt::rcx::ReadCalibration(spirit), (std::optional<velt::rcx::Calibration>{{48, 91, 30, -2}}));
 }
 
 void TestLink::transferCannotLand_data()
