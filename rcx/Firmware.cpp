@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace velt::rcx {
 
@@ -75,7 +76,8 @@ void TFormFirmware::setSending(bool sending)
 
 void TFormFirmware::Button1Click()
 {
-    if (sending_)
+    // The probe handles events: a second click meanwhile must not start a second download.
+    if (sending_ || probing_)
         return;
     const FirmwareImageResult read = ReadFirmwareImage(Edit1->text().trimmed());
     if (!read.image) {
@@ -83,6 +85,7 @@ void TFormFirmware::Button1Click()
         return;
     }
     Label1->setText(QStringLiteral("Looking for the brick..."));
+    const QScopedValueRollback<bool> probing(probing_, true);
     const ProbeReport report = probe_();
     const PortFinding *brick = report.brick();
     if (!brick) {
@@ -119,7 +122,8 @@ void TFormFirmware::reject()
 void TFormFirmware::Button3Click()
 {
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Firmware file"), Edit1->text(),
-                                                      QStringLiteral("RCX firmware (*.lgo *.srec *.s19);;All files (*)"));
+                                                      QStringLiteral("RCX firmware (*.lgo *.srec *.s19);;All files (*)"), nullptr,
+                                                      QFileDialog::DontUseNativeDialog);
     if (!path.isEmpty())
         Edit1->setText(path);
 }

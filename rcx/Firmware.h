@@ -58,6 +58,7 @@ private:
     TSpirit &spirit_;
     Probe probe_;
     bool sending_ = false;
+    bool probing_ = false;
     QElapsedTimer clock_;
 };
 

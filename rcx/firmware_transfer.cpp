@@ -68,7 +68,7 @@ FirmwareOutcome transfer(SerialLink &link, const FirmwareImage &image, bool quad
     outcome.quadSpeed = quadSpeed && switchToQuadSpeed(link);
     const auto begun = link.exchange(beginMessage(image));
     if (!begun.answered())
-        return failedAt(outcome, Result::NoAnswer, 0, -1);
+        return failedAt(outcome, Result::Refused, 0, -1);
     if (statusOf(begun) != FirmwareBeginOk)
         return failedAt(outcome, Result::Refused, 0, statusOf(begun));
     for (int block = 1, sent = 0; sent < total; ++block) {
@@ -107,7 +107,9 @@ QString FirmwareOutcome::text() const
     case Result::NoAnswer:
         return QStringLiteral("The brick did not answer; nothing was sent.");
     case Result::Refused:
-        return QStringLiteral("The brick refused to begin the firmware download (status %1).").arg(status);
+        // The old firmware is deleted by then.
+        return status < 0 ? QStringLiteral("The brick did not answer the begin of the firmware download; it has no firmware now.")
+                          : QStringLiteral("The brick refused to begin the firmware download (status %1); it has no firmware now.").arg(status);
     case Result::BlockFailed:
         return status < 0 ? QStringLiteral("The brick did not answer block %1 of %2.").arg(block).arg(blocks)
                           : QStringLiteral("The brick refused block %1 of %2 (status %3).").arg(block).arg(blocks).arg(status);

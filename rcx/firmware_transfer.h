@@ -14,7 +14,7 @@ struct FirmwareOutcome {
     enum class Result {
         Done,            // unlocked: the brick runs the new firmware
         NoAnswer,        // the brick did not answer the delete or the begin
-        Refused,         // the brick refused to begin the download (status in status)
+        Refused,         // the brick refused to begin the download, or did not answer it (status -1)
         BlockFailed,     // a block went unanswered or was refused (block, status)
         ChecksumRefused, // the brick found the firmware checksum wrong
         UnlockRefused,   // the brick did not start the image
