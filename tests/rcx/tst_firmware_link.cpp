@@ -15,6 +15,7 @@
 #include "virtual_brick_process.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -95,6 +96,8 @@ private slots:
     void wrongChecksumIsRefused();
     void cancelledDownloadIsRepairedByTheNext();
     void corruptFileSendsNothing();
+    void veltcLoadsFirmware_data();
+    void veltcLoadsFirmware();
 };
 
 void TestFirmwareLink::veltLoadsFirmware_data()
@@ -226,6 +229,30 @@ void TestFirmwareLink::corruptFileSendsNothing()
              qPrintable(errors));
     QTest::qWait(100);
     QCOMPARE(peer.bytesHeard(), 0);
+}
+
+void TestFirmwareLink::veltcLoadsFirmware_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("veltc firmware") << QStringList();
+    QTest::newRow("veltc firmware --fast") << QStringList{"--fast"};
+}
+
+void TestFirmwareLink::veltcLoadsFirmware()
+{
+    QFETCH(QStringList, options);
+    RomBrick brick;
+    QVERIFY(brick.ready());
+    const QString file = brick.file(QStringLiteral("firm.lgo"), TestFirmwareFile(TestFirmwareImage(2000)));
+    QProcess veltc;
+    veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"), QStringList{QStringLiteral("firmware"), file} + options);
+    QVERIFY(veltc.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(veltc.readAllStandardOutput());
+    QVERIFY2(veltc.exitCode() == 0, qPrintable(output + QString::fromLocal8Bit(veltc.readAllStandardError())));
+    QVERIFY2(output.startsWith(QLatin1String("Sending 2000 bytes to the brick on COM1\n0 %\n")), qPrintable(output));
+    // The time left shows once a block took measurable time: at full speed it may not.
+    static const QRegularExpression end(QStringLiteral("\n100 %(, about 0:00 left)?\nFirmware 3.9 runs on COM1\n$"));
+    QVERIFY2(end.match(output).hasMatch(), qPrintable(output));
 }
 
 QTEST_GUILESS_MAIN(TestFirmwareLink)
