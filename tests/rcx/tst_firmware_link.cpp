@@ -47,6 +47,13 @@ public:
         return out.fileName();
     }
     const QString &link() const { return brick_.linkPath(); }
+    // The brick's own word on its firmware, from its status command.
+    bool says(const QString &line)
+    {
+        const qsizetype from = brick_.mark();
+        brick_.command(QStringLiteral("status"));
+        return brick_.waitForLine(line, from, 10000);
+    }
 
 private:
     QTemporaryDir dir_;
@@ -153,6 +160,7 @@ void TestFirmwareLink::nqcLoadsFirmware()
     QFETCH(QString, option);
     RomBrick brick;
     QVERIFY(brick.ready());
+    QVERIFY(brick.says(QStringLiteral("firmware: none (ROM only), battery 8.9 V")));
     const QString file = brick.file(QStringLiteral("test.srec"), TestFirmwareFile(TestFirmwareImage(2000)));
     QProcess nqc;
     nqc.start(QStringLiteral("nqc"), {QStringLiteral("-S") + brick.link(), option, file});
@@ -161,6 +169,7 @@ void TestFirmwareLink::nqcLoadsFirmware()
     QVERIFY2(nqc.exitCode() == 0, qPrintable(output));
     // ROM 3.1, firmware 3.9, as nqc reads the versions back.
     QVERIFY2(output.contains(QLatin1String("00030001/00030009")), qPrintable(output));
+    QVERIFY(brick.says(QStringLiteral("firmware: 3.9, battery 8.9 V")));
     TSpirit spirit;
     QVERIFY(ProbeBrick(spirit));
 }
