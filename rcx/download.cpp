@@ -20,12 +20,18 @@ std::optional<qint16> BrickNumber(std::optional<qint32> value)
 std::optional<qint16> MovementSubroutine(CommandKind kind)
 {
     switch (kind) {
-    case CommandKind::Forward: return Subroutine::Forward;
-    case CommandKind::Left: return Subroutine::Left;
-    case CommandKind::Right: return Subroutine::Right;
-    case CommandKind::Mission: return Subroutine::Mission;
-    case CommandKind::Direction: return Subroutine::Direction;
-    default: return std::nullopt;
+    case CommandKind::Forward:
+        return Subroutine::Forward;
+    case CommandKind::Left:
+        return Subroutine::Left;
+    case CommandKind::Right:
+        return Subroutine::Right;
+    case CommandKind::Mission:
+        return Subroutine::Mission;
+    case CommandKind::Direction:
+        return Subroutine::Direction;
+    default:
+        return std::nullopt;
     }
 }
 

@@ -19,9 +19,9 @@ struct DrawOptions {
     QString file;
     QString output;
     int cells = 10;
-    int gridItem = 0;                // of the grid dialog: 10 cm, 100 cm, 10 m
-    std::optional<QPoint> start;     // pixels; the default start point when not given
-    QSize area = QSize(228, 294);    // of the image control at start-up
+    int gridItem = 0;              // of the grid dialog: 10 cm, 100 cm, 10 m
+    std::optional<QPoint> start;   // pixels; the default start point when not given
+    QSize area = QSize(228, 294);  // of the image control at start-up
 };
 
 std::optional<QPoint> parsePoint(const QString &text)
@@ -95,7 +95,7 @@ std::variant<DrawOptions, QString> parse(const QStringList &args)
 // Draws a program as Test leaves it on the preview after the given zoom, grid and start point,
 // and writes the 400 x 600 bitmap as PNG. A negative REPEAT count is reported as Test reports it;
 // the picture drawn up to it is still written.
-} // namespace
+}  // namespace
 
 int runDraw(const QStringList &args, QTextStream &out, QTextStream &err)
 {
@@ -136,4 +136,4 @@ int runDraw(const QStringList &args, QTextStream &out, QTextStream &err)
     return Success;
 }
 
-} // namespace veltc
+}  // namespace veltc

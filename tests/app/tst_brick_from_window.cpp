@@ -122,7 +122,8 @@ void TstBrickFromWindow::installAndDownloadDriveTheTestedPath()
     QCOMPARE(QString(pieces).remove(task1), QString(afterInstall).remove(task1));
     QVERIFY2(answerer.seenNames() == QStringList({"FormSlot"}), qPrintable(answerer.seenNames().join(", ")));
     // The window answers the transfer's report: success plays sound 3 on the brick.
-    QVERIFY2(brick.waitForLine(QStringLiteral("3 sweep up"), beforeDownload, 10000), qPrintable(brick.lines().join('\n')));
+    QVERIFY2(brick.waitForLine(QStringLiteral("3 sweep up"), beforeDownload, 10000),
+             qPrintable(brick.lines().join('\n')));
 
     QVERIFY2(brick.runToEnd(3, 60000), qPrintable(brick.lines().join('\n')));
     const QList<VirtualBrickProcess::PathPoint> path = brick.path();
