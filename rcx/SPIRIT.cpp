@@ -153,6 +153,9 @@ std::optional<TSpirit::ProgramMemory> TSpirit::programMemory(int slot, int task)
     if (!map || slot < 0 || slot >= ProgramSlots || task < 0 || task >= TasksPerSlot)
         return std::nullopt;
     const auto word = [&](int n) { return static_cast<std::uint8_t>(map->at(2 * n)) << 8 | static_cast<std::uint8_t>(map->at(2 * n + 1)); };
+    // A map whose program memory ends before it begins tells nothing; the transfer will.
+    if (word(MemoryMapLastValid) == 0 || word(MemoryMapLastValid) + 1 < word(MemoryMapFirstFree))
+        return std::nullopt;
     // A piece reaches to where the next one in the map starts; the last task to the first free
     // address.
     const int at = ProgramSlots * SubroutinesPerSlot + slot * TasksPerSlot + task;
