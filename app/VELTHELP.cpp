@@ -56,11 +56,11 @@ bool TFormHelp::event(QEvent *event)
 
 QString TFormHelp::helpFilePath() const
 {
-    const QString inCurrentFolder = QString::fromLatin1(HelpFileName);
+    QString inCurrentFolder = QString::fromLatin1(HelpFileName);
     if (QFileInfo::exists(inCurrentFolder))
         return inCurrentFolder;
     for (const QString &folder : dataFolders_) {
-        const QString path = QDir(folder).filePath(inCurrentFolder);
+        QString path = QDir(folder).filePath(inCurrentFolder);
         if (QFileInfo::exists(path))
             return path;
     }

@@ -1,5 +1,6 @@
 #include "VELT_Tobo1.h"
 
+#include "Firmware.h"
 #include "Grid.h"
 #include "Reset_Tobo1.h"
 #include "Slots.h"
@@ -7,6 +8,7 @@
 #include "app_error.h"
 #include "brick_commands.h"
 #include "editor_text.h"
+#include "error_box.h"
 #include "path_drawing.h"
 #include "preview_view.h"
 #include "probe.h"
@@ -158,6 +160,9 @@ TFormVelt::TFormVelt(QWidget *parent)
     // Room for the progress of long drawings, below the buttons; the layout measures the whole
     // window, so it does not move the controls.
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    BrickStatus1 = new QLabel(statusBar());
+    BrickStatus1->setObjectName(QStringLiteral("BrickStatus1"));
+    statusBar()->addPermanentWidget(BrickStatus1);
     checker_.setErrorSink([this](const CheckError &error) { showCheckError(error); });
 
     connect(&runner_, &PathRunner::changed, Image1, &PreviewView::showChanged);
@@ -204,6 +209,7 @@ void TFormVelt::reachWindows(const VeltWindows *windows)
         spirit_, [this] { return ProbeBrick(); }, *windows->FormSlot, *windows->FormResetTobo1, this);
     brickCommands_->installed = [this](rcx::RobotModel model) { robotPath_->installed(model); };
     brickCommands_->calibrationKnown = [this](const rcx::Calibration &values) { robotPath_->calibrationKnown(values); };
+    brickCommands_->setProbeDetails([this] { return lastProbe_.detailedText(); });
 }
 
 void TFormVelt::keepSettingsIn(QSettings *settings)
@@ -324,6 +330,7 @@ void TFormVelt::createMenu()
     addMenuItem(Installieren1, QStringLiteral("Hauptprogramm2"), QStringLiteral("Mainprogram Tobo&2"), &TFormVelt::Hauptprogramm2Click);
     addMenuItem(Installieren1, QStringLiteral("Parameter1"), QStringLiteral("&Parameter"), &TFormVelt::Parameters1Click);
     addMenuItem(Installieren1, QStringLiteral("Slot1"), QStringLiteral("&Slot"), &TFormVelt::Slot1Click);
+    addMenuItem(Installieren1, QStringLiteral("Firmware1"), QStringLiteral("&Firmware..."), &TFormVelt::Firmware1Click);
 
     QAction *Hilfe1 = MainMenu1->addAction(QStringLiteral("&Help"));
     Hilfe1->setObjectName(QStringLiteral("Hilfe1"));
@@ -624,29 +631,63 @@ void TFormVelt::Button1Click()
 void TFormVelt::Button2Click()
 {
     Button1Click();
-    if (checker_.CheckFailed())
+    if (checker_.CheckFailed() || firmwareBusy())
         return;
     brickCommands_->download(commandList_);
 }
 
+bool TFormVelt::firmwareBusy()
+{
+    // A command now would wait behind minutes of firmware blocks, and find no firmware to talk to.
+    if (!FormFirmware || !FormFirmware->isSending())
+        return false;
+    rcx::ShowErrorBox(this, QStringLiteral("The firmware is still being sent to the brick. Wait until it is done, "
+                                           "or cancel it under Install > Firmware..."));
+    return true;
+}
+
 bool TFormVelt::ProbeBrick()
 {
-    return rcx::ProbeBrick(spirit_, [] { QCoreApplication::processEvents(); });
+    return diagnoseBrick().found;
+}
+
+rcx::ProbeReport TFormVelt::diagnoseBrick()
+{
+    lastProbe_ = rcx::DiagnoseBrick(spirit_, [] { QCoreApplication::processEvents(); });
+    QString status = lastProbe_.statusText();
+    if (const rcx::PortFinding *brick = lastProbe_.brick(); brick && brick->batteryLow())
+        status += QStringLiteral(": Tobo 1 drives short");
+    BrickStatus1->setText(status);
+    // The whole story, ports and advice, for whoever points at it.
+    BrickStatus1->setToolTip(lastProbe_.detailedText());
+    return lastProbe_;
+}
+
+void TFormVelt::Firmware1Click()
+{
+    if (!FormFirmware)
+        FormFirmware = new rcx::TFormFirmware(spirit_, [this] { return diagnoseBrick(); }, this);
+    FormFirmware->show();
+    FormFirmware->raise();
+    FormFirmware->activateWindow();
 }
 
 void TFormVelt::Send1Click()
 {
-    brickCommands_->install(rcx::RobotModel::Tobo1);
+    if (!firmwareBusy())
+        brickCommands_->install(rcx::RobotModel::Tobo1);
 }
 
 void TFormVelt::Hauptprogramm2Click()
 {
-    brickCommands_->install(rcx::RobotModel::Tobo2);
+    if (!firmwareBusy())
+        brickCommands_->install(rcx::RobotModel::Tobo2);
 }
 
 void TFormVelt::Parameters1Click()
 {
-    brickCommands_->editParameters();
+    if (!firmwareBusy())
+        brickCommands_->editParameters();
 }
 
 void TFormVelt::Slot1Click()

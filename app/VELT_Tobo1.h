@@ -4,6 +4,7 @@
 #include "checker.h"
 #include "command_list.h"
 #include "path_runner.h"
+#include "probe.h"
 #include "program_text.h"
 #include "step_run_controls.h"
 #include "surface.h"
@@ -29,6 +30,7 @@ struct VeltWindows;
 namespace rcx {
 class BrickCommands;
 class SpiritView;
+class TFormFirmware;
 }
 
 // The main window: the program editor on the left, the path preview on the right, "Test" and
@@ -81,14 +83,19 @@ public:
     void Hauptprogramm2Click();
     void Parameters1Click();
     void Slot1Click();
+    void Firmware1Click();
     void Spirit1DownloadDone(int ErrorCode, int DownloadNo);
     void Help1Click();
     void RobotPathMessageClick(int entry);
 
     // Draws the path of the checked program; a long one goes on drawing from the event loop.
     void DrawPath();
-    // Looks for the brick on serial ports 1 to 4; the window handles its events meanwhile.
+    // Looks for the brick on serial ports 1 to 4; the window handles its events meanwhile. The
+    // status bar then shows the brick found, and lastProbe() what each port showed.
     bool ProbeBrick();
+    const rcx::ProbeReport &lastProbe() const { return lastProbe_; }
+    // The firmware dialog, made when Install > Firmware... is first chosen.
+    rcx::TFormFirmware *formFirmware() const { return FormFirmware; }
 
 signals:
     // The window has closed; the program ends with it.
@@ -118,6 +125,9 @@ private:
     std::optional<StepRunControls::Program> checkForStepRun();
     void showPreviewChange();
     void showDrawingProgress(qint64 done, qint64 total);
+    rcx::ProbeReport diagnoseBrick();
+    // True, after telling so, while the firmware dialog sends a firmware.
+    bool firmwareBusy();
 
     // False when the window must stay open: a save that the pupil asked for did not happen.
     bool FormClose();
@@ -151,6 +161,9 @@ private:
     rcx::TSpirit spirit_;
     const VeltWindows *windows_ = nullptr;
     std::unique_ptr<rcx::BrickCommands> brickCommands_;
+    rcx::ProbeReport lastProbe_;
+    rcx::TFormFirmware *FormFirmware = nullptr;
+    QLabel *BrickStatus1 = nullptr;  // on the status bar: the brick the last probe found
 
     QLabel *Image2 = nullptr;
     ProgramEditor *Memo1 = nullptr;

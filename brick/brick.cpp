@@ -1,8 +1,11 @@
 #include "brick.h"
 
 #include "commands.h"
+#include "firmware_protocol.h"
 #include "frame.h"
 #include "rcx_protocol.h"
+
+#include <algorithm>
 
 namespace velt::brick {
 
@@ -17,10 +20,25 @@ int word(const QByteArray &bytes, int at) { return byteAt(bytes, at) | byteAt(by
 
 QByteArray le16(int value) { return QByteArray(1, char(value & 0xFF)) + char(value >> 8 & 0xFF); }
 QByteArray be16(int value) { return QByteArray(1, char(value >> 8 & 0xFF)) + char(value & 0xFF); }
+
+bool carriesKey(const QByteArray &request, const void *key)
+{
+    return request.mid(1) == QByteArray(static_cast<const char *>(key), FirmwareKeyBytes);
+}
+
+// A motor's speed is about proportional to its voltage.
+RobotSettings poweredBy(RobotSettings robot, int millivolts)
+{
+    const double factor = double(std::max(0, millivolts)) / NominalBatteryMillivolts;
+    robot.centimetresPerSecond *= factor;
+    robot.degreesPerSecond *= factor;
+    return robot;
+}
 }  // namespace
 
 Brick::Brick(const BrickSettings &settings)
-    : settings_(settings), robot_(settings.robot), firmware_(robot_, trace_, now_, settings.seed), faults_(settings.seed)
+    : settings_(settings), firmwareLoaded_(settings.firmwareLoaded), robot_(poweredBy(settings.robot, settings.batteryMillivolts)),
+      firmware_(robot_, trace_, now_, settings.seed), faults_(settings.seed)
 {
     firmware_.instructionsPerTick = settings.instructionsPerTick;
     trace_.addPathPoint(now_, robot_.pose());
@@ -109,26 +127,54 @@ void Brick::receive(const QByteArray &bytes)
         send_(bytes);
     if (!on_ || !settings_.answers)
         return;
-    for (const QByteArray &request : receiver_.feed(applyFaults(bytes)))
+    for (const Request &request : receiver_.feed(applyFaults(bytes)))
         handle(request);
 }
 
-void Brick::handle(const QByteArray &request)
+void Brick::handle(const Request &request)
 {
-    const auto opcode = byteAt(request, 0);
+    const auto opcode = byteAt(request.payload, 0);
     std::optional<QByteArray> reply;
     if (lastOpcode_ == opcode) {
         reply = lastReply_;
     } else {
-        reply = execute(request);
+        reply = execute(request.payload);
         lastOpcode_ = opcode;
         lastReply_ = reply;
     }
     if (reply && send_) {
-        const QByteArray out = applyFaults(encodeFrame(*reply));
+        const QByteArray out = applyFaults(request.quadSpeed ? encodeQuadReply(*reply) : encodeFrame(*reply));
         if (!out.isEmpty())
             send_(out);
     }
+}
+
+void Brick::deleteFirmware()
+{
+    // Program memory goes with the firmware.
+    stop();
+    for (int slot = 0; slot < ProgramSlots; ++slot) {
+        firmware_.selectProgram(slot);
+        firmware_.deleteAll(PieceKind::Task);
+        firmware_.deleteAll(PieceKind::Subroutine);
+    }
+    firmware_.selectProgram(0);
+    firmwareLoaded_ = false;
+    trace_.addEvent(now_, TraceEvent::Kind::Download, QStringLiteral("firmware deleted"));
+}
+
+std::optional<QByteArray> Brick::unlockFirmware(const QByteArray &request)
+{
+    const int bytes = loader_.bytesReceived();
+    if (!carriesKey(request, UnlockKey) || !loader_.unlock()) {
+        trace_.addEvent(now_, TraceEvent::Kind::Fault, QStringLiteral("firmware refused: checksum or recognition text wrong (%1 bytes)").arg(bytes));
+        return std::nullopt;
+    }
+    firmwareLoaded_ = true;
+    firmware_.reset();
+    trace_.addEvent(now_, TraceEvent::Kind::Download,
+                    QStringLiteral("firmware %1.%2 started (%3 bytes)").arg(FirmwareMajor).arg(FirmwareMinor).arg(bytes));
+    return QByteArray(1, char(~byteAt(request, 0))) + QByteArray(UnlockReply, UnlockReplyBytes);
 }
 
 std::optional<QByteArray> Brick::executeWithoutFirmware(const QByteArray &request)
@@ -142,9 +188,42 @@ std::optional<QByteArray> Brick::executeWithoutFirmware(const QByteArray &reques
         return reply + be16(RomMajor) + be16(RomMinor) + be16(0) + be16(0);
     case cmd::Battery:
         return reply + le16(settings_.batteryMillivolts);
+    case cmd::BeginFirmwareDownload:
+        trace_.addEvent(now_, TraceEvent::Kind::Download, QStringLiteral("firmware download begun"));
+        return reply + char(loader_.begin(word(request, 1), std::uint16_t(word(request, 3))));
+    case cmd::TransferBlock: {
+        const int length = word(request, 3);
+        const auto status = loader_.block(word(request, 1), request.mid(TransferBlockHeaderBytes, length),
+                                          byteAt(request, TransferBlockHeaderBytes + length));
+        if (status == status::FirmwareChecksumBad)
+            trace_.addEvent(now_, TraceEvent::Kind::Fault, QStringLiteral("firmware checksum wrong"));
+        if (!status)
+            return std::nullopt;
+        return reply + char(*status);
+    }
+    case cmd::UnlockFirmware:
+        return unlockFirmware(request);
     default:
         return std::nullopt;  // the ROM alone knows no programs, motors or variables
     }
+}
+
+QByteArray Brick::memoryMap() const
+{
+    QByteArray words;
+    int address = ProgramMemoryStart;
+    const auto place = [&](const std::optional<QByteArray> &piece) {
+        words += be16(address);
+        address += piece ? int(piece->size()) : 0;
+    };
+    for (int slot = 0; slot < ProgramSlots; ++slot)
+        for (const auto &piece : firmware_.programSlot(slot).subroutines)
+            place(piece);
+    for (int slot = 0; slot < ProgramSlots; ++slot)
+        for (const auto &piece : firmware_.programSlot(slot).tasks)
+            place(piece);
+    // No datalog: it starts and ends at the first free address.
+    return words + be16(address) + be16(address) + be16(address) + be16(ProgramMemoryStart + ProgramMemoryBytes - 1);
 }
 
 std::optional<QByteArray> Brick::execute(const QByteArray &request)
@@ -157,7 +236,12 @@ std::optional<QByteArray> Brick::execute(const QByteArray &request)
     }
     if (withoutToggle(opcode) == cmd::Versions && request.mid(1) != QByteArray(reinterpret_cast<const char *>(VersionsKey), 5))
         return std::nullopt;
-    if (!settings_.firmwareLoaded)
+    // With or without firmware; a wrong key is not answered.
+    if (withoutToggle(opcode) == cmd::DeleteFirmware && carriesKey(request, VersionsKey)) {
+        deleteFirmware();
+        return QByteArray(1, char(~opcode));
+    }
+    if (!firmwareLoaded_)
         return executeWithoutFirmware(request);
 
     QByteArray reply(1, char(~opcode));
@@ -168,6 +252,8 @@ std::optional<QByteArray> Brick::execute(const QByteArray &request)
         return reply + be16(RomMajor) + be16(RomMinor) + be16(FirmwareMajor) + be16(FirmwareMinor);
     case cmd::Battery:
         return reply + le16(settings_.batteryMillivolts);
+    case cmd::MemoryMap:
+        return reply + memoryMap();
     case cmd::GetValue:
         return reply + le16(firmware_.evaluate({byteAt(request, 1), byteAt(request, 2)}));
     case cmd::SetVariable:

@@ -6,6 +6,7 @@
 
 #include "command_receiver.h"
 #include "firmware.h"
+#include "firmware_loader.h"
 #include "robot.h"
 #include "trace.h"
 
@@ -17,14 +18,23 @@
 
 namespace velt::brick {
 
+// Six fresh alkaline cells read about 9.3 V, used ones 6.7 V; the robot's speeds are those of a
+// brick at this voltage.
+inline constexpr int NominalBatteryMillivolts = 8900;
+
+// The virtual brick lays its program memory out from here, in the order of the memory map's words.
+inline constexpr int ProgramMemoryStart = 0xCC00;
+
 struct BrickSettings {
     bool echo = true;            // write back every byte heard, as the serial tower does
     bool answers = true;         // false: the brick hears nothing (the tower still echoes)
-    bool firmwareLoaded = true;  // false: only the ROM answers, firmware version 0.0
+    bool firmwareLoaded = true;  // false: only the ROM answers, firmware version 0.0, until a
+                                 // firmware download is unlocked
     double lossRate = 0;         // chance that a byte in either direction is lost
     double corruptRate = 0;      // chance that a byte in either direction has a bit flipped
     quint32 seed = 1;            // for the faults and the firmware's random source
-    int batteryMillivolts = 8900;
+    // The motors' speed follows the voltage: the robot's speeds hold at NominalBatteryMillivolts.
+    int batteryMillivolts = NominalBatteryMillivolts;
     int instructionsPerTick = 3;  // per task and millisecond
     RobotSettings robot;
 };
@@ -56,6 +66,8 @@ public:
     void switchOff();
     void switchOn();
     bool isOn() const { return on_; }
+    // False while only the ROM runs: the firmware was never loaded, or was deleted.
+    bool hasFirmware() const { return firmwareLoaded_; }
 
     // True while something on the brick changes with time: a program runs or the robot moves.
     bool isBusy() const { return firmware_.isRunning() || robot_.isMoving(); }
@@ -73,14 +85,19 @@ public:
 
 private:
     QByteArray applyFaults(const QByteArray &bytes);
-    void handle(const QByteArray &request);
+    void handle(const Request &request);
     std::optional<QByteArray> executeWithoutFirmware(const QByteArray &request);
+    std::optional<QByteArray> unlockFirmware(const QByteArray &request);
+    void deleteFirmware();
+    QByteArray memoryMap() const;
     void stopOutputs();
 
     BrickSettings settings_;
     Sender send_;
     qint64 now_ = 0;
     bool on_ = true;
+    bool firmwareLoaded_;
+    FirmwareLoader loader_;
     Robot robot_;
     Trace trace_;
     Firmware firmware_;

@@ -44,7 +44,11 @@ QString soundName(int sound)
 }
 
 Firmware::Firmware(Robot &robot, Trace &trace, const qint64 &clock, quint32 seed)
-    : robot_(robot), trace_(trace), now_(clock), random_(seed), memory_(trace, clock)
+    : robot_(robot)
+    , trace_(trace)
+    , now_(clock)
+    , random_(seed)
+    , memory_(trace, clock)
 {
     reset();
 }
@@ -124,7 +128,7 @@ int Firmware::evaluate(Operand operand)
     case src::SensorRaw:
         return RawIdle;
     case src::Watch:
-        return int((now_ - watchStart_) / 60000 % (24 * 60));
+        return int((now_ - watchStart_) / 60000 % qint64(24 * 60));
     case src::Message:
         return message_;
     default:

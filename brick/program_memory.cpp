@@ -7,7 +7,10 @@ namespace velt::brick {
 
 using namespace velt::rcx;
 
-QString slotName(int slot) { return QStringLiteral("slot %1").arg(slot + 1); }
+QString slotName(int slot)
+{
+    return QStringLiteral("slot %1").arg(slot + 1);
+}
 
 int PieceCount(PieceKind kind)
 {
@@ -16,11 +19,14 @@ int PieceCount(PieceKind kind)
 
 QString PieceName(PieceKind kind, int number, int slot)
 {
-    return QStringLiteral("%1 %2 %3").arg(slotName(slot), kind == PieceKind::Task ? "task" : "subroutine").arg(number);
+    return QStringLiteral("%1 %2 %3")
+        .arg(slotName(slot), kind == PieceKind::Task ? "task" : "subroutine")
+        .arg(number);
 }
 
 ProgramMemory::ProgramMemory(Trace &trace, const qint64 &clock)
-    : trace_(trace), now_(clock)
+    : trace_(trace)
+    , now_(clock)
 {
 }
 
@@ -53,8 +59,9 @@ std::uint8_t ProgramMemory::admits(int slot, PieceKind kind, int number, int len
     const auto &old = piece(slot, kind, number);
     const int freed = old ? int(old->size()) : 0;
     if (memoryUsed() - freed + length > rcx::ProgramMemoryBytes) {
-        trace_.addEvent(now_, TraceEvent::Kind::Download,
-                        QStringLiteral("%1 refused: %2 bytes do not fit").arg(PieceName(kind, number, slot)).arg(length));
+        trace_.addEvent(
+            now_, TraceEvent::Kind::Download,
+            QStringLiteral("%1 refused: %2 bytes do not fit").arg(PieceName(kind, number, slot)).arg(length));
         return status::NoMemory;
     }
     return status::Ok;
@@ -66,7 +73,8 @@ void ProgramMemory::beginDownload(int slot, PieceKind kind, int number, int leng
     download_ = Download{true, kind, number, slot, length, 1, {}};
 }
 
-std::optional<std::uint8_t> ProgramMemory::transferBlock(int sequence, const QByteArray &data, std::uint8_t sum)
+std::optional<std::uint8_t> ProgramMemory::transferBlock(int sequence, const QByteArray &data,
+                                                         std::uint8_t sum)
 {
     if (!download_.active)
         return status::NoDownloadStarted;
@@ -83,7 +91,9 @@ std::optional<std::uint8_t> ProgramMemory::transferBlock(int sequence, const QBy
     if (last) {
         pieceRef(download_.slot, download_.kind, download_.number) = download_.data;
         trace_.addEvent(now_, TraceEvent::Kind::Download,
-                        QStringLiteral("%1 stored, %2 bytes").arg(PieceName(download_.kind, download_.number, download_.slot)).arg(download_.length));
+                        QStringLiteral("%1 stored, %2 bytes")
+                            .arg(PieceName(download_.kind, download_.number, download_.slot))
+                            .arg(download_.length));
         download_.active = false;
     }
     return status::Ok;

@@ -255,11 +255,22 @@ void PtyServer::write(const QByteArray &bytes)
         pacer_->start();
 }
 
+double PtyServer::lineByteTime() const
+{
+    // The host sets the line's speed on its side of the pty, and the brick's bytes go at it: a
+    // quad-speed transfer switches to 4800 bit/s without parity, 10 bits a byte instead of 11 at
+    // 2400.
+    termios line{};
+    if (slave_ >= 0 && ::tcgetattr(slave_, &line) == 0 && ::cfgetospeed(&line) == B4800)
+        return byteTime_ * (10.0 / 4800) / (11.0 / 2400);
+    return byteTime_;
+}
+
 void PtyServer::drain()
 {
     qint64 due = outbox_.size();
     if (byteTime_ > 0)
-        due = std::min<qint64>(due, qint64(paceClock_.nsecsElapsed() / 1e6 / byteTime_) - pacedBytes_);
+        due = std::min<qint64>(due, qint64(paceClock_.nsecsElapsed() / 1e6 / lineByteTime()) - pacedBytes_);
     if (due > 0) {
         const ssize_t n = ::write(master_, outbox_.constData(), size_t(due));
         // A full buffer (no link reading for a long while) drops the bytes, as the air would.

@@ -36,7 +36,8 @@ public:
     void removeLink();
     QString linkPath() const { return linkPath_; }
 
-    // Milliseconds a byte takes on the wire (0: no pacing).
+    // Milliseconds a byte takes on the wire at 2400 bit/s (0: no pacing); while the host has set
+    // the line to quad speed (4800 bit/s), bytes go at that speed instead.
     void setByteTime(double milliseconds) { byteTime_ = milliseconds; }
     void write(const QByteArray &bytes);
 
@@ -49,6 +50,7 @@ private:
     bool takeLinkLock(const QString &path, QString *error);
     bool placeLink(const QString &path, bool replacing, QString *error);
     void releaseLinkLock();
+    double lineByteTime() const;
 
     int master_ = -1;
     int slave_ = -1;

@@ -220,10 +220,13 @@ void FieldView::paintGrid(QPainter &painter) const
     const QPointF bottomRight = toFloor(QPointF(width(), height()));
     auto drawLines = [&](double step, const QColor &colour, double pixels) {
         painter.setPen(screenPen(colour, pixels));
-        for (double x = std::ceil(topLeft.x() / step) * step; x <= bottomRight.x(); x += step)
-            painter.drawLine(QPointF(x, bottomRight.y()), QPointF(x, topLeft.y()));
-        for (double y = std::ceil(bottomRight.y() / step) * step; y <= topLeft.y(); y += step)
-            painter.drawLine(QPointF(topLeft.x(), y), QPointF(bottomRight.x(), y));
+        // Lines counted in whole steps, so that no sum of steps drifts off the grid.
+        for (auto i = qint64(std::ceil(topLeft.x() / step)); double(i) * step <= bottomRight.x(); ++i)
+            painter.drawLine(QPointF(double(i) * step, bottomRight.y()),
+                             QPointF(double(i) * step, topLeft.y()));
+        for (auto j = qint64(std::ceil(bottomRight.y() / step)); double(j) * step <= topLeft.y(); ++j)
+            painter.drawLine(QPointF(topLeft.x(), double(j) * step),
+                             QPointF(bottomRight.x(), double(j) * step));
     };
     double fine = cellCentimetres_;
     while (fine * scale_ < FinestGridPixels)
@@ -431,7 +434,7 @@ QString DroppedProgramFile(const QList<QUrl> &urls)
     for (const QUrl &url : urls) {
         if (!url.isLocalFile())
             continue;
-        const QString path = url.toLocalFile();
+        QString path = url.toLocalFile();
         if (path.endsWith(QLatin1String(".vlt"), Qt::CaseInsensitive))
             return path;
     }

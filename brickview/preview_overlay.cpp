@@ -51,7 +51,7 @@ private:
 // Steps between two looks at whether the path is full.
 constexpr qint64 TraceSlice = 4096;
 
-} // namespace
+}  // namespace
 
 PreviewPath TracePreviewPath(const CommandList &list, int gridStep, qint64 mostMoves)
 {

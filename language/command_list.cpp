@@ -108,7 +108,7 @@ int closingNumber(const CommandList &list, const std::vector<Command> &decoded, 
     return j;
 }
 
-} // namespace
+}  // namespace
 
 DecodedCommands::DecodedCommands(const CommandList &list)
     : commands_(std::max(list.CommandCount, 0))

@@ -49,8 +49,8 @@ public:
                     const qint64 moves = saturatingAdd(result.forwardMoves, body.forwardMoves);
                     return {saturatingAdd(moves, movesAfterFailure(c.closing + 1, last)), true};
                 }
-                result.forwardMoves = saturatingAdd(result.forwardMoves,
-                                                    saturatingMul(Repetitions(*c.argument), body.forwardMoves));
+                result.forwardMoves = saturatingAdd(
+                    result.forwardMoves, saturatingMul(Repetitions(*c.argument), body.forwardMoves));
                 i = c.closing;
             }
         }
@@ -87,11 +87,11 @@ private:
     std::vector<std::optional<CommandWalk>> bodies_;
 };
 
-} // namespace
+}  // namespace
 
 CommandWalk WalkCommands(const DecodedCommands &commands)
 {
     return Walker(commands).range(1, commands.count());
 }
 
-} // namespace velt
+}  // namespace velt

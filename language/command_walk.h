@@ -27,4 +27,4 @@ struct CommandWalk {
 
 CommandWalk WalkCommands(const DecodedCommands &commands);
 
-} // namespace velt
+}  // namespace velt

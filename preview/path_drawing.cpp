@@ -147,7 +147,7 @@ void ReferenceRun::run(int first, int last)
     }
 }
 
-} // namespace
+}  // namespace
 
 bool RunCommands(Surface &surface, const CommandList &list, int first, int last)
 {
@@ -278,7 +278,8 @@ void PathDrawing::run(Sink &sink, qint64 budget)
                 break;
             case Kind::Forward: {
                 const Turtle from = t;
-                advance(t, op.pixels, indexValid ? wholeDegrees(index, t.Heading < 0) : sinCosOfHeading(t.Heading));
+                advance(t, op.pixels,
+                        indexValid ? wholeDegrees(index, t.Heading < 0) : sinCosOfHeading(t.Heading));
                 sink.move(Move{position, from, t, true, std::nullopt});
                 ++moves;
                 break;
@@ -319,8 +320,8 @@ void PathDrawing::run(Sink &sink, qint64 budget)
                 if (position + 1 <= op.closing - 1 && !failed) {
                     --budget;
                     top.next = next;
-                    frames_.push_back(Frame{position + 1, position + 1, op.closing - 1,
-                                            Repetitions(op.argument) - 1});
+                    frames_.push_back(
+                        Frame{position + 1, position + 1, op.closing - 1, Repetitions(op.argument) - 1});
                     frameChanged = true;
                 }
                 break;
@@ -389,7 +390,8 @@ QRect PathDrawing::takeChangedRect()
 std::unique_ptr<PathDrawing> DrawPath(Surface &surface, const CommandList &list)
 {
     surface.DrawGrid();
-    return std::unique_ptr<PathDrawing>(new PathDrawing(surface.pathSink(), &surface, surface.geometry(), list));
+    return std::unique_ptr<PathDrawing>(
+        new PathDrawing(surface.pathSink(), &surface, surface.geometry(), list));
 }
 
 std::unique_ptr<PathDrawing> TracePath(const PathGeometry &geometry, const CommandList &list, MoveSink &sink)

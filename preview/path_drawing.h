@@ -68,7 +68,7 @@ private:
     std::vector<Frame> frames_;
     Turtle turtle_;
     CommandWalk walk_;
-    bool failed_ = false;     // a negative REPEAT count was met, as RunCommands's result
+    bool failed_ = false;  // a negative REPEAT count was met, as RunCommands's result
     bool stopped_ = false;
     quint64 clearCount_ = 0;
     qint64 movesDone_ = 0;

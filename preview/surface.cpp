@@ -16,9 +16,8 @@ const QColor Silver(192, 192, 192);
 const QColor Navy(0, 0, 128);
 
 // Brush colours of the missions ALPHA to EPSILON: lime, fuchsia, aqua, yellow, silver.
-const std::array<QColor, 5> MissionColours = {QColor(0, 255, 0), QColor(255, 0, 255),
-                                              QColor(0, 255, 255), QColor(255, 255, 0),
-                                              QColor(192, 192, 192)};
+const std::array<QColor, 5> MissionColours = {QColor(0, 255, 0), QColor(255, 0, 255), QColor(0, 255, 255),
+                                              QColor(255, 255, 0), QColor(192, 192, 192)};
 
 constexpr int MostCells = 30;
 constexpr int FewestCells = 5;
@@ -139,8 +138,8 @@ void Surface::drawMissionDisc(const Turtle &at, qint32 mission)
     const int w = 2 * pathPenWidth_;
     // A disc wholly off the bitmap paints nothing, and its corners might not fit an int.
     const double reach = w + pathPenWidth_;
-    const bool visible = at.PosX + reach >= 0 && at.PosX - reach <= BitmapWidth
-                         && at.PosY + reach >= 0 && at.PosY - reach <= BitmapHeight;
+    const bool visible = at.PosX + reach >= 0 && at.PosX - reach <= BitmapWidth && at.PosY + reach >= 0
+                      && at.PosY - reach <= BitmapHeight;
     if (visible)
         canvas_.ellipse(int(RoundHalfEven(at.PosX - w)), int(RoundHalfEven(at.PosY - w)),
                         int(RoundHalfEven(at.PosX + w)), int(RoundHalfEven(at.PosY + w)));

@@ -58,7 +58,10 @@ public:
     // the turtle comes through it.
     class PathSink final : public MoveSink {
     public:
-        explicit PathSink(Surface &surface) : surface_(surface) {}
+        explicit PathSink(Surface &surface)
+            : surface_(surface)
+        {
+        }
 
         void move(const Move &move) override
         {

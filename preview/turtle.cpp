@@ -8,8 +8,8 @@ namespace velt {
 int PathGeometry::ToPixels(double decimetres) const
 {
     const double pixels = RoundHalfEven(decimetres * gridStep / gridUnit);
-    return int(std::clamp(pixels, double(std::numeric_limits<int>::min()),
-                          double(std::numeric_limits<int>::max())));
+    return int(
+        std::clamp(pixels, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
-} // namespace velt
+}  // namespace velt

@@ -37,8 +37,8 @@ inline double RoundHalfEven(double value)
 struct PathGeometry {
     double startX = 0;  // pixels, y growing downwards
     double startY = 0;
-    int gridStep = 1;   // pixels per cell
-    int gridUnit = 1;   // decimetres per cell
+    int gridStep = 1;  // pixels per cell
+    int gridUnit = 1;  // decimetres per cell
 
     // A length in decimetres as whole pixels, halves to the even neighbour, clamped to int.
     int ToPixels(double decimetres) const;
@@ -63,4 +63,4 @@ public:
     virtual void move(const Move &move) = 0;
 };
 
-} // namespace velt
+}  // namespace velt

@@ -1,10 +1,13 @@
 #include "SPIRIT.h"
 
 #include "download_error.h"
+#include "firmware_protocol.h"
 #include "port_map.h"
 #include "rcx_protocol.h"
 #include "serial_link.h"
 #include "transfer_queue.h"
+
+#include <utility>
 
 namespace velt::rcx {
 
@@ -35,6 +38,13 @@ TSpirit::TSpirit(QObject *parent) : QObject(parent), queue_(std::make_unique<Tra
     connect(queue_.get(), &TransferQueue::pieceDone, this, &TSpirit::onPieceDone);
     connect(queue_.get(), &TransferQueue::progress, this, &TSpirit::transferProgress);
     connect(queue_.get(), &TransferQueue::pendingChanged, this, &TSpirit::updateState);
+    connect(queue_.get(), &TransferQueue::firmwareDone, this, [this](const FirmwareOutcome &outcome) {
+        lastTransferFailed_ = !outcome.done();
+        if (lastTransferFailed_)
+            refuse(outcome.text());
+        updateState();
+        emit firmwareDone(outcome);
+    });
 }
 
 TSpirit::~TSpirit() = default;
@@ -60,10 +70,17 @@ bool TSpirit::OpenLink()
         lastAnswered_ = false;
         return false;
     }
-    const auto [opened, error] = queue_->run<std::pair<bool, QString>>([path](LinkPorts &ports) {
+    struct Opened {
+        bool ok;
+        QString error;
+        LinkEvidence evidence;
+    };
+    const auto [opened, error, evidence] = queue_->run<Opened>([path](LinkPorts &ports) {
         const bool ok = ports.openLink(path);
-        return std::pair{ok, ok ? QString() : ports.current()->errorString()};
+        SerialLink *link = ports.current();
+        return Opened{ok, ok ? QString() : link->errorString(), LinkEvidence{link->openErrno(), link->isTty()}};
     });
+    evidence_ = evidence;
     lastAnswered_ = opened;
     if (!opened)
         refuse(QStringLiteral("OpenLink(): %1: %2").arg(path, error));
@@ -81,10 +98,13 @@ bool TSpirit::command(const QByteArray &message)
 
 bool TSpirit::BrickAlive()
 {
-    lastAnswered_ = queue_->run<bool>([](LinkPorts &ports) {
+    const auto reply = queue_->run<SerialLink::Result>([](LinkPorts &ports) {
         SerialLink *link = ports.current();
-        return link && Alive(*link);
+        return link ? link->exchange(QByteArray(1, char(cmd::Alive))) : SerialLink::Result{};
     });
+    evidence_.heardAnything = reply.heardAnything;
+    evidence_.echoHeard = reply.echoHeard;
+    lastAnswered_ = reply.answered();
     return lastAnswered_;
 }
 
@@ -118,6 +138,59 @@ std::optional<int> TSpirit::batteryMillivolts()
     });
     lastAnswered_ = millivolts.has_value();
     return millivolts;
+}
+
+std::optional<TSpirit::ProgramMemory> TSpirit::programMemory(int slot, int task)
+{
+    const auto map = queue_->run<std::optional<QByteArray>>([](LinkPorts &ports) -> std::optional<QByteArray> {
+        SerialLink *link = ports.current();
+        if (!link)
+            return std::nullopt;
+        const auto reply = link->exchange(QByteArray(1, char(cmd::MemoryMap)));
+        return reply.answered() ? std::optional<QByteArray>(reply.data) : std::nullopt;
+    });
+    lastAnswered_ = map.has_value();
+    if (!map || slot < 0 || slot >= ProgramSlots || task < 0 || task >= TasksPerSlot)
+        return std::nullopt;
+    const auto word = [&](int n) { return static_cast<std::uint8_t>(map->at(2 * n)) << 8 | static_cast<std::uint8_t>(map->at(2 * n + 1)); };
+    // A map whose program memory ends before it begins tells nothing; the transfer will.
+    if (word(MemoryMapLastValid) == 0 || word(MemoryMapLastValid) + 1 < word(MemoryMapFirstFree))
+        return std::nullopt;
+    // A piece reaches to where the next one in the map starts; the last task to the first free
+    // address.
+    const int at = ProgramSlots * SubroutinesPerSlot + slot * TasksPerSlot + task;
+    const int next = at + 1 < ProgramSlots * (SubroutinesPerSlot + TasksPerSlot) ? word(at + 1) : word(MemoryMapFirstFree);
+    return ProgramMemory{std::max(0, word(MemoryMapLastValid) + 1 - word(MemoryMapFirstFree)), std::max(0, next - word(at))};
+}
+
+std::optional<QString> TSpirit::roomShortage(const Piece &piece)
+{
+    if (piece.kind != PieceKind::Task)
+        return std::nullopt;
+    const auto memory = programMemory(piece.slot.value_or(0), piece.number);
+    if (!memory)
+        return std::nullopt;  // the transfer will tell
+    // The piece it replaces is given back first.
+    const int room = memory->freeBytes + memory->taskBytes;
+    if (piece.code.size() <= room)
+        return std::nullopt;
+    return QStringLiteral("The program does not fit into the brick: %1 needs %2 bytes, and the brick has %3 bytes free. "
+                          "Make the program shorter, or delete programs in other slots of the brick.")
+        .arg(PieceName(piece))
+        .arg(piece.code.size())
+        .arg(room);
+}
+
+void TSpirit::DownloadFirmware(const FirmwareImage &image, bool quadSpeed)
+{
+    cancelFirmware_ = std::make_shared<std::atomic<bool>>(false);
+    queue_->enqueueFirmware(image, quadSpeed, cancelFirmware_);
+}
+
+void TSpirit::cancelFirmware()
+{
+    if (cancelFirmware_)
+        cancelFirmware_->store(true);
 }
 
 int TSpirit::retransmissions()
@@ -223,6 +296,13 @@ qint16 TSpirit::closePiece(PieceKind kind, const QString &operation)
         piece.code = assembled->code;
         piece.instructions = assembled->instructions;
         lastPiece_ = piece;
+        refusal_.clear();
+        if (const auto shortage = std::exchange(checkRoom_, false) ? roomShortage(piece) : std::nullopt) {
+            refuse(*shortage);
+            refusal_ = *shortage;
+            queue_->enqueueRefused(piece, DownloadError::NoRoom, *shortage);
+            return DownloadError::NoRoom;
+        }
         queue_->enqueue(piece);
         return DownloadError::None;
     }

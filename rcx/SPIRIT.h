@@ -3,12 +3,15 @@
 #include "brick_operations.h"
 #include "bytecode_encoder.h"
 #include "direct_commands.h"
+#include "firmware_image.h"
+#include "firmware_transfer.h"
 #include "operation_bytes.h"
 #include "piece.h"
 
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -79,15 +82,42 @@ public:
     bool SetSensorKind(qint16 input, qint16 kind) override;
     bool ResetSensorValue(qint16 input) override;
 
+    void CheckRoomBeforeTransfer() override { checkRoom_ = true; }
+    QString RefusalText() const override { return refusal_; }
+
     // Beyond the control's operations: for veltc, the window and tests.
     std::optional<BrickVersions> versions();
+    // The versions the brick told last on the current link (ProbeCheckFirst asks for them).
+    const std::optional<BrickVersions> &lastVersions() const { return linkVersions_; }
     std::optional<int> batteryMillivolts();
+    // The brick's memory map: bytes free for programs, and the bytes that task `task` of slot
+    // `slot` takes now (given back when a download replaces it). Nothing when not answered.
+    struct ProgramMemory {
+        int freeBytes = 0;
+        int taskBytes = 0;
+    };
+    std::optional<ProgramMemory> programMemory(int slot, int task);
+    // Replaces the brick's firmware over the link OpenLink opened last; returns at once, with
+    // transferProgress as the blocks go and firmwareDone at the end. Queued behind the transfers
+    // before it, like a piece.
+    void DownloadFirmware(const FirmwareImage &image, bool quadSpeed);
+    // Stops the firmware download between two blocks; it ends with firmwareDone (Cancelled).
+    void cancelFirmware();
     // The device that OpenLink opens for ComPortNo.
     QString linkDevice() const;
     // Messages sent again so far because their reply did not come (lost or damaged frames).
     int retransmissions();
     // Whether the brick answered the last direct operation.
     bool lastCommandAnswered() const override { return lastAnswered_; }
+    // What came back from the last BrickAlive that went unanswered, and about the device
+    // OpenLink tried last: for the probe's diagnosis.
+    struct LinkEvidence {
+        int openErrno = 0;         // of a failed OpenLink: ENOENT, EACCES, ...
+        bool tty = true;           // a tty (serial tower, adapter, pty) or not (USB tower)
+        bool heardAnything = false;
+        bool echoHeard = false;
+    };
+    const LinkEvidence &linkEvidence() const { return evidence_; }
     // Why the last operation or transfer that failed did ("OpenLoop(2, 4): the loops nest 24 deep
     // ...", "The transfer of task 1 failed: The brick stopped answering.").
     const QString &lastError() const { return lastError_; }
@@ -109,6 +139,7 @@ signals:
     void OnDownloadDone(int ErrorCode, int DownloadNo);
     void transferProgress(int bytesSent, int bytesToSend);
     void linkStateChanged(velt::rcx::TSpirit::LinkState state);
+    void firmwareDone(const velt::rcx::FirmwareOutcome &outcome);
 
 private:
     struct Recording {
@@ -124,15 +155,20 @@ private:
     bool command(const QByteArray &message);
     void refuse(const QString &error);
     void onPieceDone(int errorCode, int number, const QString &failure);
+    std::optional<QString> roomShortage(const Piece &piece);
     void updateState();
 
     std::unique_ptr<TransferQueue> queue_;
+    std::shared_ptr<std::atomic<bool>> cancelFirmware_;
     int comPortNo_ = 1;
     std::optional<int> selectedSlot_;
     std::optional<Recording> recording_;
     std::optional<Piece> lastPiece_;
     std::optional<BrickVersions> linkVersions_;  // from the current link's last versions answer
     bool lastAnswered_ = false;
+    bool checkRoom_ = false;
+    LinkEvidence evidence_;
+    QString refusal_;
     bool probing_ = false;
     bool lastTransferFailed_ = false;
     LinkState shownState_ = LinkState::Idle;

@@ -40,7 +40,7 @@ bool BrickCommands::probe()
 
 void BrickCommands::communicationProblem()
 {
-    ShowErrorBox(window_, CommunicationProblem);
+    ShowErrorBox(window_, CommunicationProblem, probeDetails_ ? probeDetails_() : QString());
 }
 
 void BrickCommands::download(const CommandList &list)

@@ -34,6 +34,8 @@ public:
     void editParameters();
     // The slot dialog (Slot1Click); its result needs no answer.
     void chooseSlot();
+    // What the last probe found on each port: the "Communicationproblem" box's detailed text.
+    void setProbeDetails(std::function<QString()> details) { probeDetails_ = std::move(details); }
     // A transfer's outcome (Spirit1DownloadDone), for every piece of a Download or an install.
     void downloadDone(qint16 errorCode, qint16 downloadNo);
 
@@ -52,6 +54,7 @@ private:
 
     BrickOperations &spirit_;
     Probe probeBrick_;
+    std::function<QString()> probeDetails_;
     TFormSlot &formSlot_;
     TFormResetTobo1 &formResetTobo1_;
     QWidget *window_;

@@ -66,6 +66,13 @@ public:
     virtual bool WaitTime(qint16 source, qint16 number) = 0;
     virtual bool SetSensorKind(qint16 input, qint16 kind) = 0;
     virtual bool ResetSensorValue(qint16 input) = 0;
+
+    // Beyond the control's operations: before the next piece closed is sent, compare its size with
+    // the brick's free program memory, and refuse it (DownloadError::NoRoom, RefusalText) when it
+    // will not fit. Download asks for this; a brick that cannot tell ignores it.
+    virtual void CheckRoomBeforeTransfer() {}
+    // Why the last piece was refused before sending, in a sentence for the pupil; empty if none.
+    virtual QString RefusalText() const { return {}; }
 };
 
 } // namespace velt::rcx

@@ -18,11 +18,6 @@ int littleEndian(const QByteArray &data, int at)
 }
 }  // namespace
 
-bool Alive(SerialLink &link)
-{
-    return link.exchange(QByteArray(1, char(cmd::Alive))).answered();
-}
-
 std::optional<BrickVersions> Versions(SerialLink &link)
 {
     QByteArray message(1, char(cmd::Versions));

@@ -19,7 +19,6 @@ struct BrickVersions {
 
 // The brick's direct commands that ask for something, over an open link. Nothing when the brick
 // did not answer.
-bool Alive(SerialLink &link);
 std::optional<BrickVersions> Versions(SerialLink &link);
 std::optional<qint16> Value(SerialLink &link, qint16 source, qint16 number);
 std::optional<int> BatteryMillivolts(SerialLink &link);

@@ -1,5 +1,7 @@
 #include "download.h"
 
+#include "download_error.h"
+
 #include <limits>
 
 namespace velt::rcx {
@@ -18,12 +20,18 @@ std::optional<qint16> BrickNumber(std::optional<qint32> value)
 std::optional<qint16> MovementSubroutine(CommandKind kind)
 {
     switch (kind) {
-    case CommandKind::Forward: return Subroutine::Forward;
-    case CommandKind::Left: return Subroutine::Left;
-    case CommandKind::Right: return Subroutine::Right;
-    case CommandKind::Mission: return Subroutine::Mission;
-    case CommandKind::Direction: return Subroutine::Direction;
-    default: return std::nullopt;
+    case CommandKind::Forward:
+        return Subroutine::Forward;
+    case CommandKind::Left:
+        return Subroutine::Left;
+    case CommandKind::Right:
+        return Subroutine::Right;
+    case CommandKind::Mission:
+        return Subroutine::Mission;
+    case CommandKind::Direction:
+        return Subroutine::Direction;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -69,6 +77,7 @@ bool RecordDownload(BrickOperations &brick, const CommandList &list, qint16 slot
             brick.CloseLoop();
         }
     }
+    brick.CheckRoomBeforeTransfer();
     brick.CloseTask();
     return true;
 }
@@ -79,6 +88,8 @@ std::optional<QString> ReportDownloadDone(BrickOperations &brick, qint16 errorCo
         brick.PlayBrickSound(SuccessSound);
         return std::nullopt;
     }
+    if (errorCode == DownloadError::NoRoom && !brick.RefusalText().isEmpty())
+        return brick.RefusalText();
     return QStringLiteral("An error occured while transmitting task ") + QString::number(downloadNo);
 }
 

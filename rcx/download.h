@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brick_operations.h"
+#include "calling_convention.h"
 #include "command_list.h"
 
 #include <QString>
@@ -8,19 +9,6 @@
 #include <optional>
 
 namespace velt::rcx {
-
-// The calling convention between a downloaded task and the resident subroutines: variable 0
-// carries the argument, variable 7 the heading in degrees.
-inline constexpr qint16 ArgumentVariable = 0;
-inline constexpr qint16 HeadingVariable = 7;
-inline constexpr qint16 DownloadedTask = 1;
-namespace Subroutine {
-inline constexpr qint16 Forward = 0;
-inline constexpr qint16 Left = 1;
-inline constexpr qint16 Right = 2;
-inline constexpr qint16 Mission = 3;  // installed by neither resident program
-inline constexpr qint16 Direction = 4;
-}
 
 // True when every entry that Download turns into operations has an argument the brick can hold
 // (a number from -32768 to 32767). A list that passed the check always has.

@@ -17,6 +17,7 @@ QString DownloadErrorText(int errorCode)
     case DownloadError::BadOperation: return QStringLiteral("An operation of the piece has an argument that the brick cannot take.");
     case DownloadError::NothingOpen: return QStringLiteral("No piece of that kind is being recorded.");
     case DownloadError::PieceTooLong: return QStringLiteral("The piece is too long for the brick's jumps.");
+    case DownloadError::NoRoom: return QStringLiteral("The piece does not fit into the brick's free program memory; nothing was sent.");
     case DownloadError::Unmatched: return QStringLiteral("A loop, while or if was closed inside another block that is still open.");
     }
     return QStringLiteral("Unknown transfer error %1.").arg(errorCode);

@@ -20,6 +20,7 @@ inline constexpr int BadOperation = 13;      // a recorded operation had an argu
 inline constexpr int NothingOpen = 14;       // a closing call without a piece of that kind open
 inline constexpr int PieceTooLong = 15;      // a jump cannot reach across the piece
 inline constexpr int Unmatched = 16;         // a block was closed inside another one still open
+inline constexpr int NoRoom = 17;            // the brick's memory map shows too little room: not sent
 }  // namespace DownloadError
 
 // A sentence that says what went wrong, for error boxes and veltc.

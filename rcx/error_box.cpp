@@ -6,7 +6,14 @@ namespace velt::rcx {
 
 void ShowErrorBox(QWidget *parent, const QString &text)
 {
+    ShowErrorBox(parent, text, QString());
+}
+
+void ShowErrorBox(QWidget *parent, const QString &text, const QString &detailedText)
+{
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, parent);
+    if (!detailedText.isEmpty())
+        box.setDetailedText(detailedText);
     box.exec();
 }
 

@@ -9,5 +9,7 @@ namespace velt::rcx {
 // The error box of every brick exchange: error icon, caption "Error", one OK button; modal, and
 // returns when the pupil has closed it.
 void ShowErrorBox(QWidget *parent, const QString &text);
+// The same box with a "Show Details..." button that shows detailedText (when it is not empty).
+void ShowErrorBox(QWidget *parent, const QString &text, const QString &detailedText);
 
 } // namespace velt::rcx

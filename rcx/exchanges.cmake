@@ -3,6 +3,7 @@
 # main window's brick handlers (velt_rcx_widgets).
 add_library(velt_rcx_exchanges STATIC
   ${CMAKE_CURRENT_LIST_DIR}/brick_operations.h
+  ${CMAKE_CURRENT_LIST_DIR}/calling_convention.h
   ${CMAKE_CURRENT_LIST_DIR}/operation_recorder.h ${CMAKE_CURRENT_LIST_DIR}/operation_recorder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/download.h ${CMAKE_CURRENT_LIST_DIR}/download.cpp
   ${CMAKE_CURRENT_LIST_DIR}/resident_programs.h ${CMAKE_CURRENT_LIST_DIR}/resident_programs.cpp
@@ -20,4 +21,4 @@ add_library(velt_rcx_widgets STATIC
   ${CMAKE_CURRENT_LIST_DIR}/brick_commands.h ${CMAKE_CURRENT_LIST_DIR}/brick_commands.cpp
 )
 target_include_directories(velt_rcx_widgets PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(velt_rcx_widgets PUBLIC velt_rcx_exchanges velt_preview_widgets Qt6::Widgets)
+target_link_libraries(velt_rcx_widgets PUBLIC velt_rcx_exchanges velt_widgets Qt6::Widgets)

@@ -16,6 +16,9 @@ add_library(velt_rcx STATIC
   ${CMAKE_CURRENT_LIST_DIR}/link_ports.h ${CMAKE_CURRENT_LIST_DIR}/link_ports.cpp
   ${CMAKE_CURRENT_LIST_DIR}/transfer_queue.h ${CMAKE_CURRENT_LIST_DIR}/transfer_queue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/probe.h ${CMAKE_CURRENT_LIST_DIR}/probe.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/firmware_image.h ${CMAKE_CURRENT_LIST_DIR}/firmware_image.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/firmware_transfer.h ${CMAKE_CURRENT_LIST_DIR}/firmware_transfer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/transfer_estimate.h ${CMAKE_CURRENT_LIST_DIR}/transfer_estimate.cpp
 )
 target_include_directories(velt_rcx PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(velt_rcx PUBLIC velt_rcx_protocol Qt6::Core)
@@ -23,6 +26,7 @@ target_link_libraries(velt_rcx PUBLIC velt_rcx_protocol Qt6::Core)
 # The picture of the brick on the main window (Spirit1).
 add_library(velt_rcx_link_widgets STATIC
   ${CMAKE_CURRENT_LIST_DIR}/spirit_view.h ${CMAKE_CURRENT_LIST_DIR}/spirit_view.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Firmware.h ${CMAKE_CURRENT_LIST_DIR}/Firmware.cpp
 )
 target_include_directories(velt_rcx_link_widgets PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(velt_rcx_link_widgets PUBLIC velt_rcx Qt6::Widgets)
+target_link_libraries(velt_rcx_link_widgets PUBLIC velt_rcx velt_rcx_widgets Qt6::Widgets)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brick_operations.h"
+#include "calling_convention.h"
 
 #include <QString>
 #include <QStringView>
@@ -10,10 +11,9 @@
 
 namespace velt::rcx {
 
-// The calibration of the resident programs lives in brick variables 2 to 5: the time of a 10 cm
-// course and of a 90 degree turn for Tobo 1 (hundredths of a second), the impulses per 10 cm and
-// per 90 degrees for Tobo 2. Arrays below are in that order.
-inline constexpr std::array<qint16, 4> CalibrationVariables{2, 3, 4, 5};
+// The calibration of the resident programs, in the order of CalibrationVariables
+// (calling_convention.h): the time of a 10 cm course and of a 90 degree turn for Tobo 1
+// (hundredths of a second), the impulses per 10 cm and per 90 degrees for Tobo 2.
 using Calibration = std::array<qint16, 4>;
 
 // Reads variables 2, 3, 4 and 5, in that order. At the first read the brick does not answer, the

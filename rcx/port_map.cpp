@@ -8,7 +8,7 @@ QString DeviceForPort(int comPortNo)
 {
     if (comPortNo < FirstComPort || comPortNo > LastComPort)
         return {};
-    const QString configured = qEnvironmentVariable(qPrintable(QStringLiteral("VELT_COM%1").arg(comPortNo)));
+    QString configured = qEnvironmentVariable(qPrintable(QStringLiteral("VELT_COM%1").arg(comPortNo)));
     if (!configured.isEmpty())
         return configured;
     return QStringLiteral("/dev/ttyS%1").arg(comPortNo - 1);

@@ -3,25 +3,174 @@
 #include "SPIRIT.h"
 #include "port_map.h"
 
+#include <cerrno>
+
 namespace velt::rcx {
 
-bool ProbeBrick(TSpirit &spirit, const std::function<void()> &beforeEachPort)
+namespace {
+using Kind = PortFinding::Kind;
+
+Kind openFailure(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+        return Kind::Missing;
+    case EACCES:
+    case EPERM:
+        return Kind::NotAllowed;
+    default:
+        return Kind::CannotOpen;
+    }
+}
+
+Kind silence(const TSpirit::LinkEvidence &evidence)
+{
+    if (evidence.echoHeard)
+        return Kind::EchoOnly;
+    if (!evidence.tty)
+        return Kind::NoAnswer;
+    return evidence.heardAnything ? Kind::EchoOnly : Kind::Silent;
+}
+
+QString volts(int millivolts)
+{
+    return QString::number(millivolts / 1000.0, 'f', 1) + QStringLiteral(" V");
+}
+
+QString versionText(int major, int minor)
+{
+    return QStringLiteral("%1.%2").arg(major).arg(minor);
+}
+
+// Asks the brick found for its versions (a brick that does not tell them is taken as it is; one
+// that tells of no firmware is not), then for its battery.
+void inspect(TSpirit &spirit, PortFinding &finding)
+{
+    const bool hasFirmware = !spirit.ProbeCheckFirst() || spirit.ProbeCheckSecond();
+    finding.versions = spirit.lastVersions();
+    finding.kind = hasFirmware ? Kind::Found : Kind::NoFirmware;
+    finding.batteryMillivolts = spirit.batteryMillivolts();
+}
+}  // namespace
+
+QString PortFinding::text() const
+{
+    const QString where = device.isEmpty() ? QStringLiteral("COM%1").arg(port) : QStringLiteral("COM%1 (%2)").arg(port).arg(device);
+    switch (kind) {
+    case Kind::NotTried:
+        return where + QStringLiteral(": not tried, the brick was found before");
+    case Kind::NotMapped:
+        return where + QStringLiteral(": no device for this port");
+    case Kind::Missing:
+        return where + QStringLiteral(": the device is missing (no tower plugged in there)");
+    case Kind::NotAllowed:
+        return where + QStringLiteral(": not allowed to open the device. Add yourself to the group dialout "
+                                      "(sudo usermod -aG dialout $USER), then log out and in again");
+    case Kind::CannotOpen:
+        return where + QStringLiteral(": cannot open the device (%1)").arg(error);
+    case Kind::Silent:
+        return where + QStringLiteral(": nothing at all comes back, neither echo nor reply (no tower, or a tower without power)");
+    case Kind::EchoOnly:
+        return where + QStringLiteral(": the tower answers but no brick does (brick off, too far, or not pointing at the tower)");
+    case Kind::NoAnswer:
+        return where + QStringLiteral(": no brick answers (brick off, too far, or not pointing at the tower)");
+    case Kind::NoFirmware:
+        return where + QStringLiteral(": the brick answers but has no firmware: load it with Install > Firmware...") +
+               (batteryMillivolts ? QStringLiteral("; battery ") + volts(*batteryMillivolts) : QString());
+    case Kind::Found: {
+        QString line = where + QStringLiteral(": brick found");
+        if (versions)
+            line += QStringLiteral(", firmware ") + versionText(versions->firmwareMajor, versions->firmwareMinor);
+        if (batteryMillivolts)
+            line += QStringLiteral(", battery ") + volts(*batteryMillivolts) + (batteryLow() ? QStringLiteral(" (low)") : QString());
+        return line;
+    }
+    }
+    return where;
+}
+
+QString BatteryAdvice(const PortFinding &brick)
+{
+    if (!brick.batteryLow())
+        return {};
+    return QStringLiteral("The batteries are low (%1, below %2): put in fresh ones. Tobo 1 measures its moves by time and "
+                          "will drive shorter than the preview shows; Tobo 2's rotation sensor may miscount.")
+        .arg(volts(*brick.batteryMillivolts), volts(LowBatteryMillivolts));
+}
+
+const PortFinding *ProbeReport::brick() const
+{
+    for (const PortFinding &finding : ports)
+        if (finding.kind == Kind::Found || finding.kind == Kind::NoFirmware)
+            return &finding;
+    return nullptr;
+}
+
+QString ProbeReport::detailedText() const
+{
+    QStringList lines;
+    for (const PortFinding &finding : ports)
+        lines << finding.text();
+    if (const PortFinding *found = brick(); found && found->batteryLow())
+        lines << QString() << BatteryAdvice(*found);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString ProbeReport::statusText() const
+{
+    const PortFinding *found = brick();
+    if (!found)
+        return QStringLiteral("No brick found");
+    QString text = QStringLiteral("Brick on COM%1").arg(found->port);
+    if (found->kind == Kind::NoFirmware)
+        text += QStringLiteral(": no firmware");
+    else if (found->versions)
+        text += QStringLiteral(": firmware ") + versionText(found->versions->firmwareMajor, found->versions->firmwareMinor);
+    if (found->batteryMillivolts)
+        text += QStringLiteral(", battery ") + volts(*found->batteryMillivolts) + (found->batteryLow() ? QStringLiteral(", low") : QString());
+    return text;
+}
+
+ProbeReport DiagnoseBrick(TSpirit &spirit, const std::function<void()> &beforeEachPort)
 {
     spirit.setProbing(true);
-    bool found = false;
-    for (int port = FirstComPort; port <= LastComPort && !found; ++port) {
+    ProbeReport report;
+    bool answered = false;
+    for (int port = FirstComPort; port <= LastComPort; ++port) {
+        PortFinding finding;
+        finding.port = port;
+        finding.device = DeviceForPort(port);
+        if (answered) {
+            report.ports << finding;
+            continue;
+        }
         if (beforeEachPort)
             beforeEachPort();
         spirit.setComPortNo(port);
-        if (!spirit.OpenLink())
-            continue;
-        found = spirit.BrickAlive();
+        if (finding.device.isEmpty()) {
+            finding.kind = Kind::NotMapped;
+        } else if (!spirit.OpenLink()) {
+            finding.kind = openFailure(spirit.linkEvidence().openErrno);
+            finding.error = spirit.lastError();
+        } else if (spirit.BrickAlive()) {
+            answered = true;
+            inspect(spirit, finding);
+        } else {
+            finding.kind = silence(spirit.linkEvidence());
+        }
+        report.ports << finding;
     }
-    // A brick that does not tell its versions is taken as it is; one that tells of no firmware is not.
-    if (found && spirit.ProbeCheckFirst() && !spirit.ProbeCheckSecond())
-        found = false;
+    const PortFinding *brick = report.brick();
+    report.found = brick && brick->kind == Kind::Found;
     spirit.setProbing(false);
-    return found;
+    return report;
+}
+
+bool ProbeBrick(TSpirit &spirit, const std::function<void()> &beforeEachPort)
+{
+    return DiagnoseBrick(spirit, beforeEachPort).found;
 }
 
 }  // namespace velt::rcx

@@ -1,8 +1,10 @@
 #include "resident_programs.h"
 
-// The resident programs, piece by piece, one operation a line. Variables (16-bit signed on the
-// brick): V0 the argument of a call, V2..V5 the calibration, V6 the rotation count of a Tobo 2
-// move, V7 the heading in degrees clockwise from north, V8 the turn of a DIRECTION.
+#include "calling_convention.h"
+
+// The resident programs, piece by piece, one operation a line. The variables they use are named
+// in calling_convention.h: the argument of a call, the calibration, the rotation count of a
+// Tobo 2 move, the heading and the turn of a DIRECTION.
 
 namespace velt::rcx {
 
@@ -17,51 +19,61 @@ const QString A = QStringLiteral("0");
 const QString OutputC = QStringLiteral("2");
 const QString Both = QStringLiteral("02");
 
-// M(a), Tobo 1: both motors run for Va hundredths of a second.
-void MoveByTime(BrickOperations &b, qint16 a)
+constexpr qint16 Argument = ArgumentVariable;
+constexpr qint16 Count = RotationCountVariable;
+constexpr qint16 Heading = HeadingVariable;
+constexpr qint16 DirectionTurn = DirectionTurnVariable;
+// The rotation sensor's input: the first.
+constexpr qint16 RotationInput = 0;
+
+// The move that ends every motion, Tobo 1: both motors run for the hundredths of a second in
+// variable amount.
+void MoveByTime(BrickOperations &b, qint16 amount)
 {
     b.MotorsOn(Both);
-    b.WaitTime(V, a);
+    b.WaitTime(V, amount);
     b.MotorsOff(Both);
 }
 
-// M(a), Tobo 2: both motors run until the rotation sensor has counted Va impulses either way.
-void MoveByImpulses(BrickOperations &b, qint16 a)
+// The move that ends every motion, Tobo 2: both motors run until the rotation sensor has counted
+// the impulses in variable amount, either way.
+void MoveByImpulses(BrickOperations &b, qint16 amount)
 {
-    b.ResetSensorValue(0);
-    b.SetVariable(6, C, 0);
+    b.ResetSensorValue(RotationInput);
+    b.SetVariable(Count, C, 0);
     b.MotorsOn(Both);
-    b.OpenWhile(V, 6, Less, V, a);
-    b.SetVariable(6, Sensor, 0);
-    b.SetVariableAbsolute(6, V, 6);
+    b.OpenWhile(V, Count, Less, V, amount);
+    b.SetVariable(Count, Sensor, RotationInput);
+    b.SetVariableAbsolute(Count, V, Count);
     b.CloseWhile();
     b.MotorsOff(Both);
 }
 
-// Subroutine 4, step 9, Tobo 1: V8 := |V8 × V3 ÷ 90| hundredths, the sense from the sign.
+// A DIRECTION's turn in degrees made into what the robot turns by, Tobo 1: |turn × turn time ÷
+// 90| hundredths of a second, the sense from the sign.
 void ScaleTurnByTime(BrickOperations &b)
 {
-    b.MultiplyVariable(8, V, 3);
-    b.DivideVariable(8, C, 90);
-    b.OpenIf(V, 8, Less, C, 0);
+    b.MultiplyVariable(DirectionTurn, V, TurnTimeVariable);
+    b.DivideVariable(DirectionTurn, C, 90);
+    b.OpenIf(V, DirectionTurn, Less, C, 0);
     b.SetDirectionOne(Both);
-    b.SetVariableAbsolute(8, V, 8);
+    b.SetVariableAbsolute(DirectionTurn, V, DirectionTurn);
     b.ElseBranch();
     b.SetDirectionTwo(Both);
     b.CloseIf();
 }
 
-// Subroutine 4, step 9, Tobo 2: the sense from the sign first, then V8 := |V8 × V5 ÷ 90| impulses.
+// The same for Tobo 2: the sense from the sign first, then |turn × turn impulses ÷ 90| impulses.
 void ScaleTurnByImpulses(BrickOperations &b)
 {
-    b.OpenIf(V, 8, Less, C, 0);
+    b.OpenIf(V, DirectionTurn, Less, C, 0);
     b.SetDirectionOne(Both);
     b.ElseBranch();
     b.SetDirectionTwo(Both);
     b.CloseIf();
-    b.MultiplyVariable(8, V, 5);
-    b.DivideVariable(8, C, 90);
-    b.SetVariableAbsolute(8, V, 8);
+    b.MultiplyVariable(DirectionTurn, V, TurnImpulsesVariable);
+    b.DivideVariable(DirectionTurn, C, 90);
+    b.SetVariableAbsolute(DirectionTurn, V, DirectionTurn);
 }
 
 struct Calibration {
@@ -73,50 +85,54 @@ struct Calibration {
 struct ResidentProgram {
     Calibration first;
     Calibration second;
-    qint16 driveScale;  // d: the variable holding the time or impulses of a 10 cm course
-    qint16 turnScale;   // t: the variable holding the time or impulses of a 90 degree turn
+    qint16 driveScale;  // the variable holding the time or impulses of a 10 cm course
+    qint16 turnScale;   // the variable holding the time or impulses of a 90 degree turn
     bool rotationSensor;
     void (*move)(BrickOperations &, qint16 a);
     void (*scaleTurnToHeading)(BrickOperations &);
 };
 
-constexpr ResidentProgram Tobo1{{2, InstalledCalibration[0]}, {3, InstalledCalibration[1]}, 2, 3, false, MoveByTime, ScaleTurnByTime};
-constexpr ResidentProgram Tobo2{{4, InstalledCalibration[2]}, {5, InstalledCalibration[3]}, 4, 5, true, MoveByImpulses, ScaleTurnByImpulses};
+constexpr ResidentProgram Tobo1{{DriveTimeVariable, InstalledCalibration[0]}, {TurnTimeVariable, InstalledCalibration[1]},
+                                DriveTimeVariable, TurnTimeVariable, false, MoveByTime, ScaleTurnByTime};
+constexpr ResidentProgram Tobo2{{DriveImpulsesVariable, InstalledCalibration[2]}, {TurnImpulsesVariable, InstalledCalibration[3]},
+                                DriveImpulsesVariable, TurnImpulsesVariable, true, MoveByImpulses, ScaleTurnByImpulses};
 
 // True when the brick confirmed all three; each is sent either way.
 bool DirectSettings(BrickOperations &b, const ResidentProgram &p)
 {
     const bool first = b.SetVariable(p.first.variable, C, p.first.value);
     const bool second = b.SetVariable(p.second.variable, C, p.second.value);
-    const bool heading = b.SetVariable(7, C, 0);
+    const bool heading = b.SetVariable(Heading, C, 0);
     return first && second && heading;
 }
 
-void Task0(BrickOperations &b, const ResidentProgram &p)
+// Run starts it: it sets the motors' power and starts the downloaded task.
+void RunTask(BrickOperations &b, const ResidentProgram &p)
 {
-    b.OpenTask(0);
+    b.OpenTask(MainTask);
     if (p.rotationSensor)
-        b.SetSensorKind(0, RotationSensorKind);
+        b.SetSensorKind(RotationInput, RotationSensorKind);
     b.SetMotorPower(Both, C, 3);
-    b.LaunchTask(1);
+    b.LaunchTask(DownloadedTask);
     b.CloseTask();
 }
 
-// FORWARD: V0 cm become V0 × Vd ÷ 10 hundredths or impulses; ahead is A one way, C the other.
-void Subroutine0(BrickOperations &b, const ResidentProgram &p)
+// FORWARD: the argument in cm becomes argument × drive scale ÷ 10 hundredths or impulses; ahead
+// is A one way, C the other.
+void ForwardSubroutine(BrickOperations &b, const ResidentProgram &p)
 {
-    b.OpenSubroutine(0);
-    b.MultiplyVariable(0, V, p.driveScale);
-    b.DivideVariable(0, C, 10);
-    b.OpenIf(V, 0, Less, C, 0);
+    b.OpenSubroutine(Subroutine::Forward);
+    b.MultiplyVariable(Argument, V, p.driveScale);
+    b.DivideVariable(Argument, C, 10);
+    b.OpenIf(V, Argument, Less, C, 0);
     b.SetDirectionOne(OutputC);
     b.SetDirectionTwo(A);
-    b.SetVariableAbsolute(0, V, 0);
+    b.SetVariableAbsolute(Argument, V, Argument);
     b.ElseBranch();
     b.SetDirectionTwo(OutputC);
     b.SetDirectionOne(A);
     b.CloseIf();
-    p.move(b, 0);
+    p.move(b, Argument);
     b.CloseSubroutine();
 }
 
@@ -126,81 +142,81 @@ enum class Turn { Left, Right };
 // follows it into 0..360, and both motors turn the robot on the spot.
 void TurnSubroutine(BrickOperations &b, const ResidentProgram &p, Turn turn)
 {
-    b.OpenSubroutine(turn == Turn::Left ? 1 : 2);
-    b.OpenWhile(V, 0, Greater, C, 180);
-    b.SubtractFromVariable(0, C, 360);
+    b.OpenSubroutine(turn == Turn::Left ? Subroutine::Left : Subroutine::Right);
+    b.OpenWhile(V, Argument, Greater, C, 180);
+    b.SubtractFromVariable(Argument, C, 360);
     b.CloseWhile();
-    b.OpenWhile(V, 0, Less, C, -180);
-    b.AddToVariable(0, C, 360);
+    b.OpenWhile(V, Argument, Less, C, -180);
+    b.AddToVariable(Argument, C, 360);
     b.CloseWhile();
     if (turn == Turn::Left)
-        b.SubtractFromVariable(7, V, 0);
+        b.SubtractFromVariable(Heading, V, Argument);
     else
-        b.AddToVariable(7, V, 0);
-    b.OpenWhile(V, 7, Greater, C, 360);
-    b.SubtractFromVariable(7, C, 360);
+        b.AddToVariable(Heading, V, Argument);
+    b.OpenWhile(V, Heading, Greater, C, 360);
+    b.SubtractFromVariable(Heading, C, 360);
     b.CloseWhile();
-    b.OpenWhile(V, 7, Less, C, 0);
-    b.AddToVariable(7, C, 360);
+    b.OpenWhile(V, Heading, Less, C, 0);
+    b.AddToVariable(Heading, C, 360);
     b.CloseWhile();
-    b.MultiplyVariable(0, V, p.turnScale);
-    b.DivideVariable(0, C, 90);
-    b.OpenIf(V, 0, Less, C, 0);
+    b.MultiplyVariable(Argument, V, p.turnScale);
+    b.DivideVariable(Argument, C, 90);
+    b.OpenIf(V, Argument, Less, C, 0);
     if (turn == Turn::Left)
         b.SetDirectionTwo(Both);
     else
         b.SetDirectionOne(Both);
-    b.SetVariableAbsolute(0, V, 0);
+    b.SetVariableAbsolute(Argument, V, Argument);
     b.ElseBranch();
     if (turn == Turn::Left)
         b.SetDirectionOne(Both);
     else
         b.SetDirectionTwo(Both);
     b.CloseIf();
-    p.move(b, 0);
+    p.move(b, Argument);
     b.CloseSubroutine();
 }
 
-// DIRECTION: the target heading V0 into 0..360, the turn V8 from the old heading brought once
-// into -180..180, positive clockwise; V7 takes the target.
-void Subroutine4(BrickOperations &b, const ResidentProgram &p)
+// DIRECTION: the target heading (the argument) into 0..360, the turn from the old heading brought
+// once into -180..180, positive clockwise; the heading takes the target.
+void DirectionSubroutine(BrickOperations &b, const ResidentProgram &p)
 {
-    b.OpenSubroutine(4);
-    b.OpenWhile(V, 0, Greater, C, 360);
-    b.SubtractFromVariable(0, C, 360);
+    b.OpenSubroutine(Subroutine::Direction);
+    b.OpenWhile(V, Argument, Greater, C, 360);
+    b.SubtractFromVariable(Argument, C, 360);
     b.CloseWhile();
-    b.OpenWhile(V, 0, Less, C, 0);
-    b.AddToVariable(0, C, 360);
+    b.OpenWhile(V, Argument, Less, C, 0);
+    b.AddToVariable(Argument, C, 360);
     b.CloseWhile();
-    b.SetVariable(8, V, 0);
-    b.SubtractFromVariable(8, V, 7);
-    b.SetVariable(7, V, 0);
-    b.OpenIf(V, 8, Greater, C, 180);
-    b.SubtractFromVariable(8, C, 360);
+    b.SetVariable(DirectionTurn, V, Argument);
+    b.SubtractFromVariable(DirectionTurn, V, Heading);
+    b.SetVariable(Heading, V, Argument);
+    b.OpenIf(V, DirectionTurn, Greater, C, 180);
+    b.SubtractFromVariable(DirectionTurn, C, 360);
     b.CloseIf();
-    b.OpenIf(V, 8, Less, C, -180);
-    b.AddToVariable(8, C, 360);
+    b.OpenIf(V, DirectionTurn, Less, C, -180);
+    b.AddToVariable(DirectionTurn, C, 360);
     b.CloseIf();
     p.scaleTurnToHeading(b);
-    p.move(b, 8);
+    p.move(b, DirectionTurn);
     b.CloseSubroutine();
 }
 
 // The sample program: a square of 40 cm sides turning left, then the same turning right.
-void SampleTask1(BrickOperations &b)
+void SampleTask(BrickOperations &b)
 {
-    b.OpenTask(1);
+    b.OpenTask(DownloadedTask);
     b.OpenLoop(C, 4);
-    b.SetVariable(0, C, 40);
-    b.CallSubroutine(0);
-    b.SetVariable(0, C, 90);
-    b.CallSubroutine(1);
+    b.SetVariable(Argument, C, 40);
+    b.CallSubroutine(Subroutine::Forward);
+    b.SetVariable(Argument, C, 90);
+    b.CallSubroutine(Subroutine::Left);
     b.CloseLoop();
     b.OpenLoop(C, 4);
-    b.SetVariable(0, C, 40);
-    b.CallSubroutine(0);
-    b.SetVariable(0, C, 90);
-    b.CallSubroutine(2);
+    b.SetVariable(Argument, C, 40);
+    b.CallSubroutine(Subroutine::Forward);
+    b.SetVariable(Argument, C, 90);
+    b.CallSubroutine(Subroutine::Right);
     b.CloseLoop();
     b.CloseTask();
 }
@@ -212,12 +228,12 @@ bool RecordInstall(BrickOperations &brick, RobotModel model, qint16 slot)
     const ResidentProgram &program = model == RobotModel::Tobo1 ? Tobo1 : Tobo2;
     const bool confirmed = DirectSettings(brick, program);
     brick.SelectProgram(slot);
-    Task0(brick, program);
-    Subroutine0(brick, program);
+    RunTask(brick, program);
+    ForwardSubroutine(brick, program);
     TurnSubroutine(brick, program, Turn::Left);
     TurnSubroutine(brick, program, Turn::Right);
-    Subroutine4(brick, program);
-    SampleTask1(brick);
+    DirectionSubroutine(brick, program);
+    SampleTask(brick);
     return confirmed;
 }
 

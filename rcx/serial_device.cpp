@@ -21,25 +21,31 @@ QString systemError(const char *what)
     return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
 }
 
-bool setRaw2400Odd(int fd)
+// Normal speed: 2400 bit/s 8O1; quad speed: 4800 bit/s 8N1.
+bool setRaw(int fd, bool quadSpeed)
 {
     termios t{};
     if (tcgetattr(fd, &t) != 0)
         return false;
     cfmakeraw(&t);
-    t.c_cflag &= ~(CSIZE | CSTOPB | CRTSCTS);
-    t.c_cflag |= CS8 | PARENB | PARODD | CLOCAL | CREAD;
-    t.c_iflag |= INPCK;
+    t.c_cflag &= ~(CSIZE | CSTOPB | CRTSCTS | PARENB | PARODD);
+    t.c_cflag |= CS8 | CLOCAL | CREAD;
+    t.c_iflag &= ~INPCK;
+    if (!quadSpeed) {
+        t.c_cflag |= PARENB | PARODD;
+        t.c_iflag |= INPCK;
+    }
     t.c_cc[VMIN] = 0;
     t.c_cc[VTIME] = 0;
-    if (cfsetspeed(&t, B2400) != 0)
+    const speed_t speed = quadSpeed ? B4800 : B2400;
+    if (cfsetspeed(&t, speed) != 0)
         return false;
     // A pseudo-terminal drops the parity setting; the C library then reports EINVAL, although
     // speed and byte size took. That is not an error.
     if (tcsetattr(fd, TCSANOW, &t) == 0)
         return true;
     termios now{};
-    return errno == EINVAL && tcgetattr(fd, &now) == 0 && cfgetospeed(&now) == B2400 && (now.c_cflag & CSIZE) == CS8;
+    return errno == EINVAL && tcgetattr(fd, &now) == 0 && cfgetospeed(&now) == speed && (now.c_cflag & CSIZE) == CS8;
 }
 }  // namespace
 
@@ -53,13 +59,15 @@ bool SerialDevice::open(const QString &path)
     close();
     path_ = path;
     failed_ = false;
+    openErrno_ = 0;
     fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) {
+        openErrno_ = errno;
         error_ = systemError("open");
         return false;
     }
     tty_ = isatty(fd_) == 1;
-    if (tty_ && !setRaw2400Odd(fd_)) {
+    if (tty_ && !setRaw(fd_, false)) {
         error_ = systemError("termios");
         close();
         return false;
@@ -82,6 +90,16 @@ bool SerialDevice::isHungUp() const
         return false;
     pollfd p{fd_, 0, 0};
     return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
+}
+
+bool SerialDevice::setQuadSpeed(bool on)
+{
+    if (fd_ < 0 || !tty_)
+        return false;
+    if (setRaw(fd_, on))
+        return true;
+    setFailed("termios");
+    return false;
 }
 
 void SerialDevice::setFailed(const char *what)

@@ -29,6 +29,13 @@ public:
     bool isHungUp() const;
     const QString &path() const { return path_; }
     const QString &errorString() const { return error_; }
+    // errno of the last open that failed (ENOENT: no such device, EACCES: not allowed), else 0.
+    int openErrno() const { return openErrno_; }
+    bool isTty() const { return fd_ >= 0 && tty_; }
+
+    // Switches a tty between normal speed and quad speed (4800 bit/s, no parity). False for a
+    // device that is not a tty: the USB tower's speed is not set this way.
+    bool setQuadSpeed(bool on);
 
     // Discards whatever has arrived and not been read.
     void discardInput();
@@ -44,6 +51,7 @@ private:
     int fd_ = -1;
     bool tty_ = false;
     bool failed_ = false;
+    int openErrno_ = 0;
     QString path_;
     QString error_;
 };

@@ -1,6 +1,7 @@
 #include "serial_link.h"
 
 #include "commands.h"
+#include "firmware_protocol.h"
 #include "frame.h"
 #include "rcx_protocol.h"
 
@@ -33,6 +34,16 @@ bool SerialLink::open()
     return device_.open(path_);
 }
 
+bool SerialLink::setQuadSpeed(bool on)
+{
+    if (on == quad_)
+        return true;
+    if (!device_.setQuadSpeed(on))
+        return false;
+    quad_ = on;
+    return true;
+}
+
 bool SerialLink::isUsable() const
 {
     return device_.isOpen() && !device_.hasFailed() && !device_.isHungUp();
@@ -55,8 +66,9 @@ std::optional<QByteArray> SerialLink::findReply(const QByteArray &received, cons
     if (received.size() < sent.size() && sent.startsWith(received))
         return std::nullopt;
     int from = received.startsWith(sent) ? int(sent.size()) : 0;
-    const std::uint8_t expected = std::uint8_t(~firstByte(sent.mid(3))) & ~ToggleBit;
-    while (auto match = findFrame(received, 1 + replyDataBytes, from)) {
+    const std::uint8_t expected = std::uint8_t(~firstByte(sent.mid(quad_ ? 1 : 3))) & ~ToggleBit;
+    const auto find = quad_ ? findQuadReply : findFrame;
+    while (auto match = find(received, 1 + replyDataBytes, from)) {
         if ((firstByte(match->payload) & ~ToggleBit) == expected)
             return match->payload.mid(1);
         from = match->end;
@@ -65,6 +77,11 @@ std::optional<QByteArray> SerialLink::findReply(const QByteArray &received, cons
 }
 
 SerialLink::Result SerialLink::exchange(const QByteArray &message)
+{
+    return exchange(message, 0);
+}
+
+SerialLink::Result SerialLink::exchange(const QByteArray &message, double extraMs)
 {
     Result result;
     const int replyDataBytes = replyDataLength(firstByte(message));
@@ -77,8 +94,9 @@ SerialLink::Result SerialLink::exchange(const QByteArray &message)
     if (lastOpcode_ == opcode)
         opcode ^= ToggleBit;
     payload[0] = char(opcode);
-    const QByteArray frame = encodeFrame(payload);
-    const double wireMs = (frame.size() + frameSize(1 + replyDataBytes)) * MillisecondsPerByte;
+    const QByteArray frame = quad_ ? encodeQuadRequest(payload) : encodeFrame(payload);
+    const double wireMs = quad_ ? (frame.size() + quadReplySize(1 + replyDataBytes)) * QuadMillisecondsPerByte
+                                : (frame.size() + frameSize(1 + replyDataBytes)) * MillisecondsPerByte;
 
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
         result.attempts = attempt + 1;
@@ -86,7 +104,7 @@ SerialLink::Result SerialLink::exchange(const QByteArray &message)
             ++retries_;
         device_.discardInput();
         const auto start = SerialDevice::Clock::now();
-        const auto deadline = start + std::chrono::microseconds(std::llround(1000.0 * (wireMs + marginMs(attempt))));
+        const auto deadline = start + std::chrono::microseconds(std::llround(1000.0 * (wireMs + extraMs + marginMs(attempt))));
         if (!device_.send(frame)) {
             result.outcome = Outcome::DeviceFailed;
             return result;
@@ -108,6 +126,8 @@ SerialLink::Result SerialLink::exchange(const QByteArray &message)
                 return result;
             }
         }
+        result.heardAnything = result.heardAnything || !received.isEmpty();
+        result.echoHeard = result.echoHeard || received.startsWith(frame);
     }
     result.outcome = Outcome::NoReply;
     return result;

@@ -24,12 +24,23 @@ public:
     bool open();
     bool isUsable() const;
     QString errorString() const { return device_.errorString(); }
+    int openErrno() const { return device_.openErrno(); }
+    bool isTty() const { return device_.isTty(); }
+
+    // Quad-speed frames (firmware_protocol.h) from now on, or normal ones again. False when the
+    // device cannot change its speed (the USB tower).
+    bool setQuadSpeed(bool on);
+    bool isQuadSpeed() const { return quad_; }
 
     enum class Outcome { Answered, NoReply, DeviceFailed };
     struct Result {
         Outcome outcome = Outcome::NoReply;
         QByteArray data;   // the reply after the opcode's complement
         int attempts = 0;  // how often the message went out
+        // What came back without an answer: nothing at all (no tower, or one without power), or
+        // the echo of the message (a serial tower that no brick answers).
+        bool heardAnything = false;
+        bool echoHeard = false;
         bool answered() const { return outcome == Outcome::Answered; }
     };
 
@@ -37,6 +48,9 @@ public:
     // opcode's toggle bit is flipped when it equals the opcode sent last; a retry after a lost
     // reply goes out byte for byte the same.
     Result exchange(const QByteArray &message);
+    // Same with a longer wait for the answer, for requests that keep the brick busy (the unlock,
+    // while the ROM sums the new firmware).
+    Result exchange(const QByteArray &message, double extraMs);
 
     // Retries since the link was made, for benchmarks and diagnostics.
     int retries() const { return retries_; }
@@ -49,6 +63,7 @@ private:
     QString path_;
     SerialDevice device_;
     std::optional<std::uint8_t> lastOpcode_;
+    bool quad_ = false;
     double excessMs_;  // smoothed time the brick took beyond the bytes' wire time
     int retries_ = 0;
 };

@@ -45,10 +45,7 @@ void TransferQueue::enqueue(const Piece &piece)
         const int size = int(piece.code.size());
         const int errorCode = ports.transfer(piece, [self, stopping](int sent) {
             if (self)
-                QMetaObject::invokeMethod(self.data(), [self, sent] {
-                    // The bytes of the pieces finished before, and those of this one so far.
-                    emit self->progress(self->bytesSent_ + sent, self->bytesToSend_);
-                }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(self.data(), [self, sent] { self->reportProgress(sent); }, Qt::QueuedConnection);
             return !stopping->load();
         });
         if (self)
@@ -57,6 +54,39 @@ void TransferQueue::enqueue(const Piece &piece)
                                             ? QString()
                                             : QStringLiteral("The transfer of %1 failed: %2").arg(PieceName(piece), DownloadErrorText(errorCode));
                 self->finishPiece(size, errorCode, piece.number, failure);
+            }, Qt::QueuedConnection);
+    });
+}
+
+void TransferQueue::reportProgress(int sent)
+{
+    // The bytes of the transfers finished before, and those of this one so far.
+    emit progress(bytesSent_ + sent, bytesToSend_);
+}
+
+void TransferQueue::enqueueFirmware(const FirmwareImage &image, bool quadSpeed, std::shared_ptr<std::atomic<bool>> cancel)
+{
+    ++pending_;
+    bytesToSend_ += int(image.data.size());
+    emit pendingChanged(pending_);
+    emit progress(bytesSent_, bytesToSend_);
+    QPointer<TransferQueue> self(this);
+    post([image, quadSpeed, cancel, self, stopping = stopping_](LinkPorts &ports) {
+        FirmwareOutcome outcome;
+        if (SerialLink *link = ports.current()) {
+            outcome = TransferFirmware(*link, image, quadSpeed, [self, cancel, stopping](int sent) {
+                if (self)
+                    QMetaObject::invokeMethod(self.data(), [self, sent] { self->reportProgress(sent); }, Qt::QueuedConnection);
+                return !cancel->load() && !stopping->load();
+            });
+            // The slot the brick had selected went with the old firmware.
+            ports.noteSelectedSlot(std::nullopt);
+        }
+        if (self)
+            QMetaObject::invokeMethod(self.data(), [self, outcome, size = int(image.data.size())] {
+                self->finishTransfer(size);
+                emit self->firmwareDone(outcome);
+                emit self->pendingChanged(self->pending_);
             }, Qt::QueuedConnection);
     });
 }
@@ -73,7 +103,7 @@ void TransferQueue::enqueueRefused(const Piece &piece, int errorCode, const QStr
     });
 }
 
-void TransferQueue::finishPiece(int size, int errorCode, int number, const QString &failure)
+void TransferQueue::finishTransfer(int size)
 {
     bytesSent_ += size;
     --pending_;
@@ -82,6 +112,11 @@ void TransferQueue::finishPiece(int size, int errorCode, int number, const QStri
         bytesSent_ = 0;
         bytesToSend_ = 0;
     }
+}
+
+void TransferQueue::finishPiece(int size, int errorCode, int number, const QString &failure)
+{
+    finishTransfer(size);
     emit pieceDone(errorCode, number, failure);
     emit pendingChanged(pending_);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "firmware_image.h"
+#include "firmware_transfer.h"
 #include "link_ports.h"
 #include "piece.h"
 
@@ -35,6 +37,9 @@ public:
     Result run(std::function<Result(LinkPorts &)> job);
 
     void enqueue(const Piece &piece);
+    // A firmware download in its turn; ends with firmwareDone. Setting cancel stops it between two
+    // blocks.
+    void enqueueFirmware(const FirmwareImage &image, bool quadSpeed, std::shared_ptr<std::atomic<bool>> cancel);
     // Reports a piece that could not be assembled, in its turn among the transfers.
     void enqueueRefused(const Piece &piece, int errorCode, const QString &failure);
 
@@ -50,11 +55,14 @@ signals:
     // failure: what went wrong, a sentence; empty on success.
     void pieceDone(int errorCode, int number, const QString &failure);
     void progress(int bytesSent, int bytesToSend);
+    void firmwareDone(const velt::rcx::FirmwareOutcome &outcome);
     void pendingChanged(int pendingPieces);
 
 private:
     void post(std::function<void(LinkPorts &)> job);
     void finishPiece(int size, int errorCode, int number, const QString &failure);
+    void reportProgress(int sent);
+    void finishTransfer(int size);
 
     QThread *thread_ = nullptr;
     QObject *threadContext_ = nullptr;  // lives on the link thread; jobs are queued to it

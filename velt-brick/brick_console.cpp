@@ -18,7 +18,7 @@ const char *const HelpText[] = {
     "path           the path driven so far: time, x and y in cm (y to the north), heading in degrees",
     "follow         print the path as it is driven; again to stop",
     "events         everything the brick did so far",
-    "status         power, selected slot, running tasks, motors, where the robot stands",
+    "status         power, selected slot, firmware and battery, running tasks, motors, where the robot stands",
     "off, on        switch the brick off or on (programs and variables stay)",
     "help           this list",
     "quit           end velt-brick",
@@ -222,6 +222,9 @@ QStringList BrickConsole::status() const
     const Pose &pose = brick_.robot().pose();
     return {
         QStringLiteral("brick: %1, %2 selected, clock %3 s").arg(brick_.isOn() ? "on" : "off", slotName(fw.selectedSlot())).arg(brick_.now() / 1000.0, 0, 'f', 3),
+        QStringLiteral("firmware: %1, battery %2 V")
+            .arg(brick_.hasFirmware() ? QStringLiteral("%1.%2").arg(FirmwareMajor).arg(FirmwareMinor) : QStringLiteral("none (ROM only)"))
+            .arg(brick_.settings().batteryMillivolts / 1000.0, 0, 'f', 1),
         QStringLiteral("tasks running: %1").arg(running.isEmpty() ? QStringLiteral("none") : running.join(' ')),
         QStringLiteral("motors: A %1, B %2, C %3").arg(motorText(motors[0]), motorText(motors[1]), motorText(motors[2])),
         QStringLiteral("robot: x %1 cm, y %2 cm, heading %3, rotation sensor %4").arg(pose.x, 0, 'f', 1).arg(pose.y, 0, 'f', 1).arg(pose.heading, 0, 'f', 1).arg(brick_.robot().rotationCount()),

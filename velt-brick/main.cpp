@@ -93,6 +93,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the faults and the random source (default 1)."), QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption noAnswer(QStringLiteral("no-answer"), QStringLiteral("The brick answers nothing (the tower still echoes)."));
     const QCommandLineOption noFirmware(QStringLiteral("no-firmware"), QStringLiteral("No firmware loaded: version 0.0, downloads and programs fail."));
+    const QCommandLineOption battery(QStringLiteral("battery"), QStringLiteral("Battery voltage in millivolts (default 8900); the motors run slower on a lower one."), QStringLiteral("MV"), QString::number(velt::brick::NominalBatteryMillivolts));
     const QCommandLineOption noEcho(QStringLiteral("no-echo"), QStringLiteral("No echo of the sent bytes (as the USB tower)."));
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Do not print events as they happen."));
     const QCommandLineOption follow(QStringLiteral("follow"), QStringLiteral("Print the path as it is driven."));
@@ -101,7 +102,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption turnTime(QStringLiteral("turn-time"), QStringLiteral("Hundredths of a second for a 90 degree turn on the spot at power 3 (default 90)."), QStringLiteral("T"), QStringLiteral("90"));
     const QCommandLineOption driveImpulses(QStringLiteral("drive-impulses"), QStringLiteral("Rotation sensor impulses per 10 cm (default 32)."), QStringLiteral("N"), QStringLiteral("32"));
     const QCommandLineOption turnImpulses(QStringLiteral("turn-impulses"), QStringLiteral("Rotation sensor impulses per 90 degree turn (default 25)."), QStringLiteral("N"), QStringLiteral("25"));
-    parser.addOptions({link, speed, loss, corrupt, seed, noAnswer, noFirmware, noEcho, quiet, follow, view,
+    parser.addOptions({link, speed, loss, corrupt, seed, noAnswer, noFirmware, battery, noEcho, quiet, follow, view,
                        driveTime, turnTime, driveImpulses, turnImpulses});
     parser.process(app);
 
@@ -123,6 +124,11 @@ int main(int argc, char *argv[])
     }
     if (!parseRobot(parser, driveTime, turnTime, driveImpulses, turnImpulses, &settings.robot)) {
         std::fprintf(stderr, "velt-brick: --drive-time, --turn-time, --drive-impulses and --turn-impulses need a number above 0\n");
+        return 2;
+    }
+    settings.batteryMillivolts = parser.value(battery).toInt(&ok);
+    if (!ok || settings.batteryMillivolts < 0 || settings.batteryMillivolts > 0xFFFF) {
+        std::fprintf(stderr, "velt-brick: --battery needs millivolts from 0 to 65535\n");
         return 2;
     }
     settings.answers = !parser.isSet(noAnswer);

@@ -7,13 +7,8 @@ namespace veltc {
 
 namespace {
 
-QString versionText(int major, int minor)
-{
-    return QStringLiteral("%1.%2").arg(major).arg(minor);
-}
-
-// Finds the brick on COM1 to COM4 as the window does before every exchange, and tells where it is
-// and what it runs.
+// Finds the brick on COM1 to COM4 as the window does before every exchange, and tells for each
+// port what it found there, then the ROM of the brick found.
 int runProbe(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     if (!args.isEmpty()) {
@@ -21,21 +16,14 @@ int runProbe(const QStringList &args, QTextStream &out, QTextStream &err)
         return UsageError;
     }
     velt::rcx::TSpirit spirit;
-    if (!velt::rcx::ProbeBrick(spirit)) {
+    const velt::rcx::ProbeReport report = velt::rcx::DiagnoseBrick(spirit);
+    out << report.detailedText() << '\n';
+    if (const auto *brick = report.brick(); brick && brick->versions)
+        out << "ROM: " << brick->versions->romMajor << '.' << brick->versions->romMinor << '\n';
+    if (!report.found) {
         err << "Communicationproblem\n";
         return Failure;
     }
-    out << "Port: COM" << spirit.ComPortNo() << " (" << spirit.linkDevice() << ")\n";
-    if (const auto versions = spirit.versions()) {
-        out << "ROM: " << versionText(versions->romMajor, versions->romMinor) << '\n';
-        out << "Firmware: " << versionText(versions->firmwareMajor, versions->firmwareMinor) << '\n';
-    } else {
-        out << "Versions: no answer\n";
-    }
-    if (const auto millivolts = spirit.batteryMillivolts())
-        out << "Battery: " << *millivolts << " mV\n";
-    else
-        out << "Battery: no answer\n";
     return Success;
 }
 

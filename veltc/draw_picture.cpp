@@ -201,4 +201,4 @@ int runDraw(const QStringList &args, QTextStream &out, QTextStream &err)
     return Success;
 }
 
-} // namespace veltc
+}  // namespace veltc

@@ -18,4 +18,4 @@ inline constexpr const char *DrawHelper = "veltc-draw";
 // QGuiApplication.
 int runDraw(const QStringList &args, QTextStream &out, QTextStream &err);
 
-} // namespace veltc
+}  // namespace veltc

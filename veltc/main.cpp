@@ -39,8 +39,9 @@ bool asksForHelp(const QStringList &args)
 QString helperPath(const char *helper)
 {
     const QDir here(QCoreApplication::applicationDirPath());
-    for (const QString &candidate : {here.filePath(QLatin1String(helper)),
-                                     here.filePath(QStringLiteral(VELTC_LIBEXEC_FROM_BIN "/") + QLatin1String(helper))}) {
+    for (const QString &candidate :
+         {here.filePath(QLatin1String(helper)),
+          here.filePath(QStringLiteral(VELTC_LIBEXEC_FROM_BIN "/") + QLatin1String(helper))}) {
         if (QFileInfo(candidate).isExecutable())
             return QDir::cleanPath(candidate);
     }

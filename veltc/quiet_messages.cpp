@@ -17,11 +17,11 @@ void dropQtMessages(QtMsgType type, const QMessageLogContext &, const QString &m
     }
 }
 
-} // namespace
+}  // namespace
 
 void KeepQtQuiet()
 {
     qInstallMessageHandler(dropQtMessages);
 }
 
-} // namespace veltc
+}  // namespace veltc

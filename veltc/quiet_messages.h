@@ -7,4 +7,4 @@ namespace veltc {
 // message is still printed before the program ends.
 void KeepQtQuiet();
 
-} // namespace veltc
+}  // namespace veltc

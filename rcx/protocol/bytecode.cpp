@@ -127,7 +127,7 @@ QString targetText(int target) { return QStringLiteral("-> %1").arg(target, 4, 1
 
 QString operandsText(const Instruction &in)
 {
-    const QString n = QString::number(in.number);
+    QString n = QString::number(in.number);
     switch (in.info->layout) {
     case Layout::None:
         return {};

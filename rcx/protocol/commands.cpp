@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "firmware_protocol.h"
 #include "rcx_protocol.h"
 
 namespace velt::rcx {
@@ -13,6 +14,7 @@ int argumentBytes(std::uint8_t opcode)
     case cmd::DeleteAllTasks:
     case cmd::StopAllTasks:
     case cmd::DeleteAllSubroutines:
+    case cmd::MemoryMap:
         return 0;
     case cmd::OnOff:
     case cmd::PlaySound:
@@ -40,6 +42,9 @@ int argumentBytes(std::uint8_t opcode)
     case cmd::Versions:
     case cmd::BeginTaskDownload:
     case cmd::BeginSubroutineDownload:
+    case cmd::DeleteFirmware:
+    case cmd::BeginFirmwareDownload:
+    case cmd::UnlockFirmware:
         return 5;
     default:
         return -1;
@@ -80,7 +85,12 @@ int replyDataLength(std::uint8_t opcode)
     case cmd::BeginSubroutineDownload:
     case cmd::TransferBlock:
     case cmd::SetDatalogSize:
+    case cmd::BeginFirmwareDownload:
         return 1;
+    case cmd::UnlockFirmware:
+        return UnlockReplyBytes;
+    case cmd::MemoryMap:
+        return 2 * MemoryMapWords;
     case cmd::SetMessage:
         return -1;
     default:

@@ -1,16 +1,22 @@
+#include "Firmware.h"
 #include "Slots.h"
 #include "VELT_Tobo1.h"
 #include "dialog_answerer.h"
 #include "radio_group.h"
 #include "start_up.h"
+#include "test_firmware.h"
 #include "velt_application.h"
 #include "virtual_brick_process.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace velt;
@@ -28,8 +34,24 @@ class TstBrickFromWindow : public QObject {
 
 private slots:
     void installAndDownloadDriveTheTestedPath();
+    void firmwareFromTheMenu_data();
+    void firmwareFromTheMenu();
+    void communicationProblemTellsWhatEachPortShowed_data();
+    void communicationProblemTellsWhatEachPortShowed();
+    void lowBatteriesShowOnTheStatusBar();
+    void brickCommandsWaitForTheFirmwareOrItsCancel();
 
 private:
+    // velt-brick on COM1 with these options, no device on COM2 to COM4, and the windows.
+    struct Setup {
+        QTemporaryDir folder;
+        std::unique_ptr<VirtualBrickProcess> brick;
+        std::unique_ptr<VeltWindows> windows;
+        TFormVelt *form = nullptr;
+        void trigger(const char *item) const { form->menuBar()->findChild<QAction *>(QString::fromLatin1(item))->trigger(); }
+        QString brickStatus() const { return form->findChild<QLabel *>(QStringLiteral("BrickStatus1"))->text(); }
+    };
+    static bool setUp(Setup &setup, const QStringList &options);
     // What the brick has stored in the slot ("slot 3: task 0 (24 bytes), ..."), asked for after the
     // window has handled its events for a while (the transfers' reports among them).
     static QString storedPieces(VirtualBrickProcess &brick, const QString &slot);
@@ -98,7 +120,8 @@ void TstBrickFromWindow::installAndDownloadDriveTheTestedPath()
     QCOMPARE(QString(pieces).remove(task1), QString(afterInstall).remove(task1));
     QVERIFY2(answerer.seenNames() == QStringList({"FormSlot"}), qPrintable(answerer.seenNames().join(", ")));
     // The window answers the transfer's report: success plays sound 3 on the brick.
-    QVERIFY2(brick.waitForLine(QStringLiteral("3 sweep up"), beforeDownload, 10000), qPrintable(brick.lines().join('\n')));
+    QVERIFY2(brick.waitForLine(QStringLiteral("3 sweep up"), beforeDownload, 10000),
+             qPrintable(brick.lines().join('\n')));
 
     QVERIFY2(brick.runToEnd(3, 60000), qPrintable(brick.lines().join('\n')));
     const QList<VirtualBrickProcess::PathPoint> path = brick.path();
@@ -113,14 +136,174 @@ void TstBrickFromWindow::installAndDownloadDriveTheTestedPath()
     QVERIFY(QLineF(path.constLast().position, QPointF(0, 0)).length() < 1.0);
 
     // A task of 1100 moves (7 bytes each) takes more than the brick's 6144 bytes of program
-    // memory: the brick refuses it, and the window tells the pupil so.
+    // memory: the memory map shows it before anything is sent, and the window tells the pupil so.
     memo->setPlainText(QStringLiteral("FORWARD 1\n").repeated(1100) + QStringLiteral("*"));
     answerer.queue(DialogAnswerer::click(QMessageBox::Ok));
     QTest::mouseClick(downloadButton, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(answerer.seen().size(), 2, 30000);
     QCOMPARE(answerer.seen().last().title, QStringLiteral("Error"));
-    QCOMPARE(answerer.seen().last().text, QStringLiteral("An error occured while transmitting task 1"));
+    QCOMPARE(answerer.seen().last().text,
+             QStringLiteral("The program does not fit into the brick: task 1 needs 7705 bytes, and the brick has 5801 bytes free. "
+                            "Make the program shorter, or delete programs in other slots of the brick."));
     QCOMPARE(storedPieces(brick, "slot 3"), pieces);
+}
+
+bool TstBrickFromWindow::setUp(Setup &setup, const QStringList &options)
+{
+    if (!setup.folder.isValid())
+        return false;
+    setup.brick = std::make_unique<VirtualBrickProcess>(QDir(setup.folder.path()).filePath(QStringLiteral("brick")));
+    if (!setup.brick->start(QStringList{QStringLiteral("--speed"), QStringLiteral("0")} + options))
+        return false;
+    qputenv("VELT_COM1", setup.brick->linkPath().toLocal8Bit());
+    for (int port = 2; port <= 4; ++port)
+        qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(port)), QDir(setup.folder.path()).filePath("nothing").toLocal8Bit());
+    setup.windows = CreateWindows();
+    setup.form = setup.windows->FormVelt.get();
+    setup.form->show();
+    return QTest::qWaitForWindowExposed(setup.form);
+}
+
+void TstBrickFromWindow::firmwareFromTheMenu_data()
+{
+    QTest::addColumn<bool>("quad");
+    QTest::newRow("normal speed") << false;
+    QTest::newRow("quad speed") << true;
+}
+
+// A teacher with a ROM-only brick loads the firmware from Install > Firmware..., then installs as
+// usual; a broken file first is refused without a byte sent.
+void TstBrickFromWindow::firmwareFromTheMenu()
+{
+    QFETCH(bool, quad);
+    Setup setup;
+    QVERIFY(setUp(setup, {QStringLiteral("--no-firmware")}));
+    const QString good = QDir(setup.folder.path()).filePath(QStringLiteral("firm.lgo"));
+    const QString broken = QDir(setup.folder.path()).filePath(QStringLiteral("broken.lgo"));
+    const QByteArray text = test::TestFirmwareFile(test::TestFirmwareImage(3000));
+    for (const auto &[path, contents] : {std::pair{good, text}, std::pair{broken, QByteArray(text).replace("S1", "X1")}}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size());
+    }
+
+    setup.trigger("Firmware1");
+    rcx::TFormFirmware *dialog = setup.form->formFirmware();
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(!dialog->isModal());
+
+    DialogAnswerer answerer;
+    answerer.queue(DialogAnswerer::click(QMessageBox::Ok));
+    dialog->Edit1->setText(broken);
+    QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.seen().size(), 1, 10000);
+    QCOMPARE(answerer.seen().first().text, broken + QStringLiteral(": line 2: not an S-record (it must start with S0 to S9)"));
+    QVERIFY(!setup.brick->lines().join('\n').contains(QLatin1String("firmware")));
+
+    dialog->Edit1->setText(good);
+    dialog->CheckBox1->setChecked(quad);
+    QSignalSpy finished(dialog, &rcx::TFormFirmware::finished);
+    QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+    QVERIFY(finished.wait(60000) || finished.size() == 1);
+    QCOMPARE(dialog->Label1->text(), QStringLiteral("Firmware 3.9 runs on the brick on COM1."));
+    QCOMPARE(setup.brickStatus(), QStringLiteral("Brick on COM1: firmware 3.9, battery 8.9 V"));
+    QVERIFY(setup.brick->waitForLine(QStringLiteral("firmware 3.9 started (3000 bytes)"), 0, 5000));
+
+    setup.trigger("Hauptprogramm1");
+    QTRY_VERIFY_WITH_TIMEOUT(storedPieces(*setup.brick, "slot 1").contains(QLatin1String("subroutine 4 (")), 30000);
+    QCOMPARE(answerer.seen().size(), 1);
+}
+
+void TstBrickFromWindow::communicationProblemTellsWhatEachPortShowed_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("com1");    // what the box's details say of COM1
+    QTest::addColumn<QString>("others");  // and of COM2 to COM4
+    QTest::newRow("a tower without a brick") << QStringList{"--no-answer"}
+                                             << "the tower answers but no brick does (brick off, too far, or not pointing at the tower)"
+                                             << "the device is missing (no tower plugged in there)";
+    QTest::newRow("a brick without firmware") << QStringList{"--no-firmware"}
+                                              << "the brick answers but has no firmware: load it with Install > Firmware...; battery 8.9 V"
+                                              << "not tried, the brick was found before";
+}
+
+void TstBrickFromWindow::communicationProblemTellsWhatEachPortShowed()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, com1);
+    QFETCH(QString, others);
+    Setup setup;
+    QVERIFY(setUp(setup, options));
+    DialogAnswerer answerer;
+    QString details;
+    answerer.queue([&details](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        details = box->detailedText();
+        box->button(QMessageBox::Ok)->click();
+    });
+    setup.trigger("Hauptprogramm1");
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.seen().size(), 1, 30000);
+    QCOMPARE(answerer.seen().first().text, QStringLiteral("Communicationproblem"));
+    const QString nothing = QDir(setup.folder.path()).filePath("nothing");
+    QStringList lines{QStringLiteral("COM1 (%1): %2").arg(setup.brick->linkPath(), com1)};
+    for (int port = 2; port <= 4; ++port)
+        lines << QStringLiteral("COM%1 (%2): %3").arg(port).arg(nothing, others);
+    QCOMPARE(details, lines.join('\n'));
+}
+
+void TstBrickFromWindow::lowBatteriesShowOnTheStatusBar()
+{
+    Setup setup;
+    QVERIFY(setUp(setup, {QStringLiteral("--battery"), QStringLiteral("6500")}));
+    DialogAnswerer answerer;
+    setup.trigger("Hauptprogramm1");
+    QTRY_VERIFY_WITH_TIMEOUT(!setup.brickStatus().isEmpty(), 30000);
+    QCOMPARE(setup.brickStatus(), QStringLiteral("Brick on COM1: firmware 3.9, battery 6.5 V, low: Tobo 1 drives short"));
+    // Pointing at it tells the rest: the port's device, and what low batteries do.
+    const QString tip = setup.form->findChild<QLabel *>(QStringLiteral("BrickStatus1"))->toolTip();
+    QVERIFY2(tip.startsWith(QStringLiteral("COM1 (%1): brick found, firmware 3.9, battery 6.5 V (low)").arg(setup.brick->linkPath())), qPrintable(tip));
+    QVERIFY2(tip.endsWith(QStringLiteral("Tobo 1 measures its moves by time and will drive shorter than the preview shows; "
+                                         "Tobo 2's rotation sensor may miscount.")), qPrintable(tip));
+    QVERIFY(answerer.seen().isEmpty());
+}
+
+// While the firmware goes, the window stays usable, a brick command says why it must wait, and
+// Cancel leaves the brick with its ROM only.
+void TstBrickFromWindow::brickCommandsWaitForTheFirmwareOrItsCancel()
+{
+    Setup setup;
+    QVERIFY(setUp(setup, {QStringLiteral("--no-firmware"), QStringLiteral("--speed"), QStringLiteral("2")}));
+    const QString good = QDir(setup.folder.path()).filePath(QStringLiteral("firm.lgo"));
+    QFile file(good);
+    const QByteArray text = test::TestFirmwareFile(test::TestFirmwareImage(16000));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    file.close();
+    setup.trigger("Firmware1");
+    rcx::TFormFirmware *dialog = setup.form->formFirmware();
+    dialog->Edit1->setText(good);
+    QSignalSpy finished(dialog, &rcx::TFormFirmware::finished);
+    QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+    QVERIFY(dialog->isSending());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->Label1->text().contains(QLatin1String("left")), 20000);
+    QCOMPARE(dialog->Button2->text(), QStringLiteral("&Cancel"));
+
+    DialogAnswerer answerer;
+    answerer.queue(DialogAnswerer::click(QMessageBox::Ok));
+    setup.trigger("Hauptprogramm1");
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.seen().size(), 1, 10000);
+    QCOMPARE(answerer.seen().first().text, QStringLiteral("The firmware is still being sent to the brick. Wait until it is done, "
+                                                          "or cancel it under Install > Firmware..."));
+    // The window took a Test meanwhile.
+    setup.form->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->setPlainText(QStringLiteral("FORWARD 10 *"));
+    setup.form->Button1Click();
+    QVERIFY(dialog->isSending());
+
+    QTest::mouseClick(dialog->Button2, Qt::LeftButton);
+    QVERIFY(finished.wait(20000) || finished.size() == 1);
+    QVERIFY2(dialog->Label1->text().startsWith(QLatin1String("The firmware download was cancelled after block ")), qPrintable(dialog->Label1->text()));
+    QCOMPARE(answerer.seen().size(), 1);
+    QVERIFY(!setup.form->ProbeBrick());
+    QCOMPARE(setup.brickStatus(), QStringLiteral("Brick on COM1: no firmware, battery 8.9 V"));
 }
 
 int main(int argc, char **argv)

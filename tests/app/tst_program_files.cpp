@@ -292,7 +292,7 @@ void TstProgramFiles::commandsFollowTheStateTable()
 void TstProgramFiles::dialogsProposeTheRightFiles()
 {
     QStringList proposals;
-    const auto recordAnd = [&proposals](DialogAnswerer::Answer answer) {
+    const auto recordAnd = [&proposals](const DialogAnswerer::Answer &answer) {
         return [&proposals, answer](QWidget *dialog) {
             auto *fileDialog = qobject_cast<QFileDialog *>(dialog);
             QVERIFY2(fileDialog, "expected a file dialog");

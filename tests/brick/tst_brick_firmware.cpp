@@ -94,7 +94,9 @@ void TestBrickFirmware::instructionsAtLimits_data()
     QTest::addColumn<QByteArray>("code");
     QTest::addColumn<QList<int>>("variables");  // v0, v1, v2, v31 after the run
 
-    auto row = [](const char *name, const Assembler &a, QList<int> vars) { QTest::newRow(name) << a.code << vars; };
+    auto row = [](const char *name, const Assembler &a, const QList<int> &vars) {
+        QTest::newRow(name) << a.code << vars;
+    };
 
     row("32767 + 1 wraps to -32768", Assembler().set(0, Const, 32767).arith(op::AddVar, 0, Const, 1), {-32768, 0, 0, 0});
     row("-32768 - 1 wraps to 32767", Assembler().set(0, Const, -32768).arith(op::SubVar, 0, Const, 1), {32767, 0, 0, 0});

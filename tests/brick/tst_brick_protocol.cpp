@@ -78,7 +78,8 @@ void TestBrickProtocol::replies_data()
     QTest::newRow("play tone 440 Hz for 0.5 s") << hex("23b80132") << hex("dc");
     QTest::newRow("set transmitter range") << hex("3101") << hex("ce");
     QTest::newRow("set message is never answered") << hex("f705") << QByteArray();
-    QTest::newRow("an unknown request is not answered") << hex("65010305070b") << QByteArray();
+    QTest::newRow("an unknown request is not answered") << hex("c0") << QByteArray();
+    QTest::newRow("delete firmware with its key is answered") << hex("65010305070b") << hex("9a");
 }
 
 void TestBrickProtocol::replies()

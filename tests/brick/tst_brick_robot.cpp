@@ -81,14 +81,19 @@ void TestBrickRobot::moves_data()
     QTest::addColumn<double>("y");        // cm ahead (north)
     QTest::addColumn<double>("heading");  // degrees
     QTest::addColumn<int>("impulses");
+    QTest::addColumn<int>("batteryMillivolts");  // the speeds above hold at 8900 mV
 
-    QTest::newRow("10 cm ahead in 0.50 s at power 3") << true << false << 3 << 500 << 20.0 << 100.0 << 10.0 << 0.0 << 32;
-    QTest::newRow("10 cm back") << false << true << 3 << 500 << 20.0 << 100.0 << -10.0 << 0.0 << -32;
-    QTest::newRow("90 degrees left in 0.90 s") << true << true << 3 << 900 << 20.0 << 100.0 << 0.0 << -90.0 << 25;
-    QTest::newRow("90 degrees right in 0.90 s") << false << false << 3 << 900 << 20.0 << 100.0 << 0.0 << 90.0 << -25;
-    QTest::newRow("power 7 drives twice as fast") << true << false << 7 << 500 << 20.0 << 100.0 << 20.0 << 0.0 << 64;
-    QTest::newRow("a fast robot: 15 cm in 0.50 s") << true << false << 3 << 500 << 30.0 << 100.0 << 15.0 << 0.0 << 48;
-    QTest::newRow("a slow turner: 45 degrees in 0.90 s") << false << false << 3 << 900 << 20.0 << 50.0 << 0.0 << 45.0 << -12;
+    QTest::newRow("10 cm ahead in 0.50 s at power 3") << true << false << 3 << 500 << 20.0 << 100.0 << 10.0 << 0.0 << 32 << 8900;
+    QTest::newRow("10 cm back") << false << true << 3 << 500 << 20.0 << 100.0 << -10.0 << 0.0 << -32 << 8900;
+    QTest::newRow("90 degrees left in 0.90 s") << true << true << 3 << 900 << 20.0 << 100.0 << 0.0 << -90.0 << 25 << 8900;
+    QTest::newRow("90 degrees right in 0.90 s") << false << false << 3 << 900 << 20.0 << 100.0 << 0.0 << 90.0 << -25 << 8900;
+    QTest::newRow("power 7 drives twice as fast") << true << false << 7 << 500 << 20.0 << 100.0 << 20.0 << 0.0 << 64 << 8900;
+    QTest::newRow("a fast robot: 15 cm in 0.50 s") << true << false << 3 << 500 << 30.0 << 100.0 << 15.0 << 0.0 << 48 << 8900;
+    // A motor's speed follows its voltage: at 6.5 V the robot makes 6500 / 8900 of its way.
+    QTest::newRow("low batteries: 7.3 cm in 0.50 s") << true << false << 3 << 500 << 20.0 << 100.0 << 10.0 * 6500 / 8900 << 0.0 << 23 << 6500;
+    QTest::newRow("low batteries: 65.7 degrees in 0.90 s") << true << true << 3 << 900 << 20.0 << 100.0 << 0.0 << -90.0 * 6500 / 8900 << 18 << 6500;
+    QTest::newRow("fresh batteries: 10.4 cm") << true << false << 3 << 500 << 20.0 << 100.0 << 10.0 * 9300 / 8900 << 0.0 << 33 << 9300;
+    QTest::newRow("a slow turner: 45 degrees in 0.90 s") << false << false << 3 << 900 << 20.0 << 50.0 << 0.0 << 45.0 << -12 << 8900;
 }
 
 void TestBrickRobot::moves()
@@ -102,8 +107,10 @@ void TestBrickRobot::moves()
     QFETCH(double, y);
     QFETCH(double, heading);
     QFETCH(int, impulses);
+    QFETCH(int, batteryMillivolts);
 
     BrickSettings settings;
+    settings.batteryMillivolts = batteryMillivolts;
     settings.robot.centimetresPerSecond = centimetresPerSecond;
     settings.robot.degreesPerSecond = degreesPerSecond;
     Host host(settings);

@@ -61,7 +61,7 @@ const QColor Navy(0, 0, 128);
 
 QString writeProgram(const QTemporaryDir &dir, const QString &name, const QByteArray &program)
 {
-    const QString path = dir.filePath(name);
+    QString path = dir.filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(program) != program.size())
         qWarning("cannot write %s", qPrintable(path));

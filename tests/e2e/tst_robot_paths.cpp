@@ -191,6 +191,8 @@ class TestRobotPaths : public QObject {
 private slots:
     void drivesThePreviewPath_data();
     void drivesThePreviewPath();
+    void lowBatteries_data();
+    void lowBatteries();
 };
 
 void TestRobotPaths::drivesThePreviewPath_data()
@@ -268,6 +270,37 @@ void TestRobotPaths::drivesThePreviewPath()
         // less than an impulse of each move (0.31 cm) and of each turn (3.6 degrees).
         QVERIFY2(Near(arithmetic, preview, tobo1 ? 0.001 : 1.0), qPrintable(paths));
     }
+}
+
+void TestRobotPaths::lowBatteries_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<double>("driven");  // cm of FORWARD 20 at 6.5 V
+    // Tobo 1 drives by time, so its motors' lower speed makes its way shorter: 20 x 6500 / 8900.
+    QTest::newRow("Tobo 1 drives shorter") << "tobo1" << 20.0 * 6500 / 8900;
+    // Tobo 2 counts the rotation sensor's impulses: slower, but as far (within an impulse).
+    QTest::newRow("Tobo 2 drives as far") << "tobo2" << 20.0;
+}
+
+void TestRobotPaths::lowBatteries()
+{
+    QFETCH(QString, model);
+    QFETCH(double, driven);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile file(folder.filePath(QStringLiteral("program.vlt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("FORWARD 20 *\r\n");
+    file.close();
+    VirtualBrickProcess brick(QDir(folder.path()).filePath(QStringLiteral("brick")));
+    QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0"), QStringLiteral("--battery"), QStringLiteral("6500")}));
+    const QProcessEnvironment env = brick.veltcEnvironment();
+    QCOMPARE(Veltc(env, folder.path(), {"install", model}).exitCode, 0);
+    QCOMPARE(Veltc(env, folder.path(), {"download", "program.vlt"}).exitCode, 0);
+    QVERIFY2(brick.runToEnd(1, 60000), qPrintable(brick.lines().join(QLatin1Char('\n'))));
+    const QList<VirtualBrickProcess::PathPoint> path = brick.path();
+    QVERIFY(!path.isEmpty());
+    QVERIFY2(std::abs(path.constLast().position.y() - driven) < 0.4, qPrintable(QString::number(path.constLast().position.y())));
 }
 
 QTEST_MAIN(TestRobotPaths)

@@ -40,9 +40,12 @@ void TestVeltcBrick::run_data()
     QTest::newRow("--set refuses a trailing space")
         << true << QList<QStringList>() << QStringList{"params", "--set", "1 ,2,3,4"} << 2 << ""
         << "veltc: --set: \"1 \" must be an integer\n";
+    // The memory map tells before the transfer: the 6144 bytes less what the Tobo 1 install keeps
+    // besides its sample task 1 (which the download replaces), against the 7005 of 1000 moves.
     QTest::newRow("a program too big for the brick's memory")
         << true << QList<QStringList>{{"install", "tobo1"}} << QStringList{"download", "big.vlt"} << 1 << ""
-        << "An error occured while transmitting task 1\n";
+        << "The program does not fit into the brick: task 1 needs 7005 bytes, and the brick has 5801 bytes free. "
+           "Make the program shorter, or delete programs in other slots of the brick.\n";
     QTest::newRow("no brick: params") << false << QList<QStringList>() << QStringList{"params"} << 1 << ""
                                       << "Communicationproblem\n";
     QTest::newRow("no brick: install") << false << QList<QStringList>() << QStringList{"install", "tobo2"} << 1

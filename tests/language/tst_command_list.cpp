@@ -24,12 +24,13 @@ CommandList listOf(const QStringList &entries)
 // Each decoded entry as "kind argument closing", "-" for no argument, closing only for REPEAT.
 QStringList describe(const DecodedCommands &commands)
 {
-    static const char *const names[] = {"Other", "Forward", "Left", "Right", "Direction", "Mission", "Repeat", "Close"};
+    static const char *const names[] = {"Other",     "Forward", "Left",   "Right",
+                                        "Direction", "Mission", "Repeat", "Close"};
     QStringList lines;
     for (int i = 1; i <= commands.count(); ++i) {
         const Command &c = commands.at(i);
         QString line = QString::fromLatin1(names[int(c.kind)]) + u' '
-                       + (c.argument ? QString::number(*c.argument) : QStringLiteral("-"));
+                     + (c.argument ? QString::number(*c.argument) : QStringLiteral("-"));
         if (c.kind == CommandKind::Repeat)
             line += u' ' + QString::number(c.closing);
         lines << line;
@@ -37,7 +38,7 @@ QStringList describe(const DecodedCommands &commands)
     return lines;
 }
 
-} // namespace
+}  // namespace
 
 class TestCommandList : public QObject {
     Q_OBJECT
@@ -164,7 +165,8 @@ void TestCommandList::walk_data()
     QTest::newRow("no body begins after a negative count")
         << QStringList{"D1 -1", "F 1", "]1 0", "D1 3", "F 1", "]1 0", "F 2"} << qint64(0) << true;
     QTest::newRow("after a failed body its range goes on without bodies")
-        << QStringList{"D1 1", "D2 -2", "]2 0", "F 1", "D2 3", "F 1", "]2 0", "F 1", "]1 0"} << qint64(0) << true;
+        << QStringList{"D1 1", "D2 -2", "]2 0", "F 1", "D2 3", "F 1", "]2 0", "F 1", "]1 0"} << qint64(0)
+        << true;
     QStringList deep;
     for (int level = 1; level <= 8; ++level)
         deep << QStringLiteral("D%1 0").arg(level);

@@ -116,16 +116,23 @@ void TestVeltcCheck::commandLine_data()
     QTest::addColumn<QString>("errBegins");
 
     QTest::newRow("--help: every command on stdout")
-        << QStringList{"--help"} << 0 << "usage:\n  veltc check FILE...\n" << "";
-    QTest::newRow("-h") << QStringList{"-h"} << 0 << "usage:\n" << "";
-    QTest::newRow("a command's --help") << QStringList{"check", "--help"} << 0
-                                        << "usage: veltc check FILE...\n" << "";
-    QTest::newRow("--help after the arguments") << QStringList{"list", "square.vlt", "--help"} << 0
-                                                << "usage: veltc list FILE\n" << "";
-    QTest::newRow("draw's --help, answered by veltc itself") << QStringList{"draw", "--help"} << 0
-                                                             << "usage: veltc draw FILE -o OUT.png" << "";
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << "veltc 1.0\n" << "";
-    QTest::newRow("no command") << QStringList{} << 2 << "" << "usage:\n";
+        << QStringList{"--help"} << 0 << "usage:\n  veltc check FILE...\n"
+        << "";
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "usage:\n"
+                        << "";
+    QTest::newRow("a command's --help")
+        << QStringList{"check", "--help"} << 0 << "usage: veltc check FILE...\n"
+        << "";
+    QTest::newRow("--help after the arguments")
+        << QStringList{"list", "square.vlt", "--help"} << 0 << "usage: veltc list FILE\n"
+        << "";
+    QTest::newRow("draw's --help, answered by veltc itself")
+        << QStringList{"draw", "--help"} << 0 << "usage: veltc draw FILE -o OUT.png"
+        << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "veltc 1.0\n"
+                               << "";
+    QTest::newRow("no command") << QStringList{} << 2 << ""
+                                << "usage:\n";
     QTest::newRow("an unknown command") << QStringList{"chek", "square.vlt"} << 2 << ""
                                         << "veltc: no command chek\nusage:\n";
 }

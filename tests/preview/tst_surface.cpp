@@ -300,11 +300,16 @@ void TestSurface::widePenReachesInFromOutside_data()
     QTest::addColumn<QRect>("painted");  // the pixels of the bitmap the pen covers
     // A line one pixel outside the bitmap, along its border: half the pen lies on the outermost
     // row or column.
-    QTest::newRow("above the top row") << QLineF(20, -1, 120, -1) << 3 << QRect(QPoint(20, 0), QPoint(120, 0));
-    QTest::newRow("below the bottom row") << QLineF(20, 600, 120, 600) << 3 << QRect(QPoint(20, 599), QPoint(120, 599));
-    QTest::newRow("left of the left column") << QLineF(-1, 30, -1, 300) << 3 << QRect(QPoint(0, 30), QPoint(0, 300));
-    QTest::newRow("right of the right column") << QLineF(400, 30, 400, 300) << 3 << QRect(QPoint(399, 30), QPoint(399, 300));
-    QTest::newRow("two pixels above, width 5") << QLineF(20, -2, 120, -2) << 5 << QRect(QPoint(20, 0), QPoint(120, 0));
+    QTest::newRow("above the top row")
+        << QLineF(20, -1, 120, -1) << 3 << QRect(QPoint(20, 0), QPoint(120, 0));
+    QTest::newRow("below the bottom row")
+        << QLineF(20, 600, 120, 600) << 3 << QRect(QPoint(20, 599), QPoint(120, 599));
+    QTest::newRow("left of the left column")
+        << QLineF(-1, 30, -1, 300) << 3 << QRect(QPoint(0, 30), QPoint(0, 300));
+    QTest::newRow("right of the right column")
+        << QLineF(400, 30, 400, 300) << 3 << QRect(QPoint(399, 30), QPoint(399, 300));
+    QTest::newRow("two pixels above, width 5")
+        << QLineF(20, -2, 120, -2) << 5 << QRect(QPoint(20, 0), QPoint(120, 0));
     QTest::newRow("two pixels above, width 3: nothing") << QLineF(20, -2, 120, -2) << 3 << QRect();
 }
 
@@ -327,7 +332,10 @@ void TestSurface::widePenReachesInFromOutside()
         return;
     }
     QVERIFY2(near(bounds, painted, 1), qPrintable(QStringLiteral("painted (%1, %2) - (%3, %4)")
-                                                      .arg(bounds.left()).arg(bounds.top()).arg(bounds.right()).arg(bounds.bottom())));
+                                                      .arg(bounds.left())
+                                                      .arg(bounds.top())
+                                                      .arg(bounds.right())
+                                                      .arg(bounds.bottom())));
     // The outermost row or column itself is covered, not only a pixel near it.
     QCOMPARE(at(image, painted.center().x(), painted.center().y()), Navy);
 }

@@ -13,3 +13,13 @@ velt_add_test(NAME tst_unconfirmed_install
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_unconfirmed_install.cpp
   LIBS velt_rcx velt_rcx_exchanges velt_brick TIMEOUT 300)
 add_dependencies(tst_unconfirmed_install veltc)
+# Firmware files, the firmware download and the probe's diagnosis, against velt-brick and nqc.
+velt_add_test(NAME tst_firmware_image SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_firmware_image.cpp LIBS velt_rcx)
+velt_add_test(NAME tst_firmware_link
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_firmware_link.cpp ${CMAKE_CURRENT_LIST_DIR}/scripted_peer.h
+  LIBS velt_rcx velt_rcx_exchanges velt_brick TIMEOUT 300)
+add_dependencies(tst_firmware_link velt-brick veltc)
+velt_add_test(NAME tst_probe_diagnosis
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_probe_diagnosis.cpp ${CMAKE_CURRENT_LIST_DIR}/scripted_peer.h
+  LIBS velt_rcx velt_brick TIMEOUT 180)
+add_dependencies(tst_probe_diagnosis velt-brick veltc)

@@ -83,8 +83,8 @@ private:
             // The tower's echo, then the answers.
             [[maybe_unused]] auto written = ::write(master_, chunk, size_t(n));
             if (role_ == Role::LosesLastBlockReply) {
-                for (const QByteArray &request : receiver_.feed(QByteArray(chunk, int(n))))
-                    answerAsForgetfulBrick(request);
+                for (const velt::brick::Request &request : receiver_.feed(QByteArray(chunk, int(n))))
+                    answerAsForgetfulBrick(request.payload);
                 continue;
             }
             while (auto frame = velt::rcx::findFrame(heard_, 1, answeredUpTo_)) {

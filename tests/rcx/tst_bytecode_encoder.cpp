@@ -82,7 +82,9 @@ void TestBytecodeEncoder::operationBytes_data()
     QTest::addColumn<Recording>("record");
     QTest::addColumn<QByteArray>("code");
 
-    const auto row = [](const char *name, Recording r, const char *bytes) { QTest::newRow(name) << r << hex(bytes); };
+    const auto row = [](const char *name, const Recording &r, const char *bytes) {
+        QTest::newRow(name) << r << hex(bytes);
+    };
     row("SetVariable(0, 2, -300)", [](TSpirit &s) { s.SetVariable(0, 2, -300); }, "14 00 02 d4 fe");
     row("SetVariable(6, 9, 0) reads input 0", [](TSpirit &s) { s.SetVariable(6, 9, 0); }, "14 06 09 00 00");
     row("AddToVariable(7, 0, 0)", [](TSpirit &s) { s.AddToVariable(7, 0, 0); }, "24 07 00 00 00");

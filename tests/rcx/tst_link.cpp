@@ -3,6 +3,8 @@
 
 #include "SPIRIT.h"
 #include "bytecode.h"
+#include "checker.h"
+#include "download.h"
 #include "download_error.h"
 #include "parameters.h"
 #include "piece_disassembly.h"
@@ -13,6 +15,7 @@
 #include "virtual_brick_process.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -121,17 +124,15 @@ QStringList storedLines(const QStringList &listing, const QString &heading)
     return lines;
 }
 
-// Task 1 as a Download of REPEAT 4 [ FORWARD 10 RIGHT 90 ] records it.
-void recordSquare(TSpirit &spirit)
+// Download of REPEAT 4 [ FORWARD 10 RIGHT 90 ] into slot (0..4): true once task 1 was closed
+// and handed over for transfer.
+bool downloadSquare(TSpirit &spirit, qint16 slot)
 {
-    spirit.OpenTask(1);
-    spirit.SetVariable(7, 2, 0);
-    spirit.OpenLoop(2, 4);
-    spirit.SetVariable(0, 2, 10);
-    spirit.CallSubroutine(0);
-    spirit.SetVariable(0, 2, 90);
-    spirit.CallSubroutine(2);
-    spirit.CloseLoop();
+    velt::CommandList list;
+    velt::Checker checker(list);
+    return checker.check(QStringLiteral("REPEAT 4 [ FORWARD 10 RIGHT 90 ] *"))
+        && velt::rcx::RecordDownload(spirit, list, slot) && spirit.lastPiece()
+        && spirit.lastPiece()->number == velt::rcx::DownloadedTask;
 }
 
 // A subroutine with a while and an if, as the resident programs record them.
@@ -150,6 +151,24 @@ void recordTurn(TSpirit &spirit)
     spirit.MotorsOn("02");
     spirit.WaitTime(0, 0);
     spirit.MotorsOff("02");
+}
+
+// After a select of slot 3 that the brick did not confirm: the next piece is transferred into
+// slot 3 all the same, not into the slot the brick has selected.
+bool landsInSlot3(TSpirit &spirit, VirtualBrickProcess &brick)
+{
+    QSignalSpy done(&spirit, &TSpirit::OnDownloadDone);
+    recordTurn(spirit);
+    if (spirit.CloseSubroutine() != 0 || !spirit.waitForTransfers(60000) || done.size() != 1
+        || done.first() != QList<QVariant>{0, 1})
+        return false;
+    const QStringList listing = brick.disassembly();
+    const QString stored = QStringLiteral("slot 3 subroutine 1, %1 bytes").arg(spirit.lastPiece()->code.size());
+    if (!listing.contains(stored) || listing.join('\n').contains(QLatin1String("slot 1 subroutine 1"))) {
+        qWarning("%s", qPrintable(listing.join('\n')));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -267,9 +286,7 @@ void TestLink::transferLands()
     QSignalSpy done(&spirit, &TSpirit::OnDownloadDone);
     spirit.setComPortNo(1);
     QVERIFY(spirit.OpenLink());
-    spirit.SelectProgram(1);
-    recordSquare(spirit);
-    QCOMPARE(spirit.CloseTask(), qint16(0));
+    QVERIFY(downloadSquare(spirit, 1));
     const velt::rcx::Piece task = *spirit.lastPiece();
     recordTurn(spirit);
     QCOMPARE(spirit.CloseSubroutine(), qint16(0));
@@ -301,20 +318,13 @@ void TestLink::pieceGoesToTheSlotChosen()
     PortSetup setup({Port::Missing, Port::Brick, Port::Missing, Port::Missing});
     QVERIFY(setup.ready());
     TSpirit spirit;
-    QSignalSpy done(&spirit, &TSpirit::OnDownloadDone);
     // The brick never hears this select: no link is open yet.
     spirit.setComPortNo(1);
     QVERIFY(!spirit.OpenLink());
     QVERIFY(!spirit.SelectProgram(2));
     spirit.setComPortNo(2);
     QVERIFY(spirit.OpenLink());
-    recordSquare(spirit);
-    QCOMPARE(spirit.CloseTask(), qint16(0));
-    QVERIFY(spirit.waitForTransfers(60000));
-    QCOMPARE(done.first(), (QList<QVariant>{0, 1}));
-    const QStringList listing = setup.brick(0).disassembly();
-    QVERIFY(listing.contains(QStringLiteral("slot 3 task 1, %1 bytes").arg(spirit.lastPiece()->code.size())));
-    QVERIFY(!listing.join('\n').contains(QLatin1String("slot 1 task 1")));
+    QVERIFY(landsInSlot3(spirit, setup.brick(0)));
 }
 
 void TestLink::pieceGoesToTheSlotChosenWhenTheSelectIsLost()
@@ -323,7 +333,6 @@ void TestLink::pieceGoesToTheSlotChosenWhenTheSelectIsLost()
     QVERIFY(setup.ready());
     VirtualBrickProcess &brick = setup.brick(0);
     TSpirit spirit;
-    QSignalSpy done(&spirit, &TSpirit::OnDownloadDone);
     QVERIFY(spirit.OpenLink());
     const auto switchBrick = [&brick](const char *onOff) {
         const qsizetype from = brick.mark();
@@ -335,14 +344,7 @@ void TestLink::pieceGoesToTheSlotChosenWhenTheSelectIsLost()
     QVERIFY(switchBrick("off"));
     QVERIFY(!spirit.SelectProgram(2));
     QVERIFY(switchBrick("on"));
-    recordSquare(spirit);
-    QCOMPARE(spirit.CloseTask(), qint16(0));
-    QVERIFY(spirit.waitForTransfers(60000));
-    QCOMPARE(done.first(), (QList<QVariant>{0, 1}));
-    const QStringList listing = brick.disassembly();
-    QVERIFY2(listing.contains(QStringLiteral("slot 3 task 1, %1 bytes").arg(spirit.lastPiece()->code.size())),
-             qPrintable(listing.join('\n')));
-    QVERIFY(!listing.join('\n').contains(QLatin1String("slot 1 task 1")));
+    QVERIFY(landsInSlot3(spirit, brick));
 }
 
 // The brick stored the piece with the last block, but its reply was lost; the repeat of that
@@ -353,8 +355,7 @@ void TestLink::lostReplyToTheLastBlock()
     TSpirit spirit;
     QSignalSpy done(&spirit, &TSpirit::OnDownloadDone);
     QVERIFY(spirit.OpenLink());
-    recordSquare(spirit);
-    QCOMPARE(spirit.CloseTask(), qint16(0));
+    QVERIFY(downloadSquare(spirit, 0));
     QVERIFY(spirit.waitForTransfers(60000));
     QCOMPARE(setup.peer(0)->lastBlocksHeard(), 2);
     QCOMPARE(done.size(), 1);
@@ -430,8 +431,7 @@ void TestLink::transfersKeepEventsFlowing()
     QObject::connect(&ticker, &QTimer::timeout, [&] { ticksWhileSending += spirit.linkState() == TSpirit::LinkState::Sending; });
     ticker.start();
 
-    recordSquare(spirit);
-    QCOMPARE(spirit.CloseTask(), qint16(0));
+    QVERIFY(downloadSquare(spirit, 0));
     const int total = int(spirit.lastPiece()->code.size());
     QCOMPARE(spirit.linkState(), TSpirit::LinkState::Sending);
     QVERIFY(done.isEmpty());
@@ -456,9 +456,19 @@ void TestLink::veltcProbe_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("errors");
+    // One line a port, %D the folder of the ports' links.
     QTest::newRow("a brick on port 2") << QList<Port>{Port::Missing, Port::Brick, Port::Missing, Port::Missing} << 0
-                                       << "Port: COM2 (%2)\nROM: 3.1\nFirmware: 3.9\nBattery: 8900 mV\n" << "";
-    QTest::newRow("no brick") << QList<Port>{Port::Missing, Port::Missing, Port::Missing, Port::Missing} << 1 << ""
+                                       << "COM1 (%D/com1): the device is missing (no tower plugged in there)\n"
+                                          "COM2 (%D/com2): brick found, firmware 3.9, battery 8.9 V\n"
+                                          "COM3 (%D/com3): not tried, the brick was found before\n"
+                                          "COM4 (%D/com4): not tried, the brick was found before\n"
+                                          "ROM: 3.1\n"
+                                       << "";
+    QTest::newRow("no brick") << QList<Port>{Port::Missing, Port::Missing, Port::Missing, Port::Missing} << 1
+                              << "COM1 (%D/com1): the device is missing (no tower plugged in there)\n"
+                                 "COM2 (%D/com2): the device is missing (no tower plugged in there)\n"
+                                 "COM3 (%D/com3): the device is missing (no tower plugged in there)\n"
+                                 "COM4 (%D/com4): the device is missing (no tower plugged in there)\n"
                               << "Communicationproblem\n";
 }
 
@@ -474,7 +484,7 @@ void TestLink::veltcProbe()
     veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"), {QStringLiteral("probe")});
     QVERIFY(veltc.waitForFinished(60000));
     QCOMPARE(veltc.exitCode(), exitCode);
-    QCOMPARE(QString::fromLocal8Bit(veltc.readAllStandardOutput()), output.replace(QLatin1String("%2"), setup.path(QStringLiteral("com2"))));
+    QCOMPARE(QString::fromLocal8Bit(veltc.readAllStandardOutput()), output.replace(QLatin1String("%D"), QFileInfo(setup.path(QStringLiteral("com1"))).path()));
     // Qt may add warnings of its own on stderr; only veltc's own last line is compared.
     const QString diagnostics = QString::fromLocal8Bit(veltc.readAllStandardError());
     if (errors.isEmpty())

@@ -29,7 +29,8 @@ public:
             qFatal("cannot serve the brick: %s", qPrintable(error));
         brick_.setSender([this](const QByteArray &bytes) { pty_.write(bytes); });
         QObject::connect(&pty_, &brick::PtyServer::received, [this](const QByteArray &bytes) {
-            for (const QByteArray &payload : requests_.feed(bytes)) {
+            for (const brick::Request &request : requests_.feed(bytes)) {
+                const QByteArray &payload = request.payload;
                 const QByteArray frame = rcx::encodeFrame(payload);
                 if (rcx::withoutToggle(std::uint8_t(payload.at(0))) == rcx::cmd::SetVariable)
                     pty_.write(frame);

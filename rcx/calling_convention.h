@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <array>
+
+namespace velt::rcx {
+
+// How a downloaded task and the resident programs meet on the brick: which variable carries what
+// and which subroutine does what. The brick's variables are 16-bit signed.
+
+inline constexpr qint16 ArgumentVariable = 0;       // the argument of a call
+inline constexpr qint16 DriveTimeVariable = 2;      // Tobo 1: hundredths of a second for 10 cm
+inline constexpr qint16 TurnTimeVariable = 3;       // Tobo 1: hundredths of a second for 90 degrees
+inline constexpr qint16 DriveImpulsesVariable = 4;  // Tobo 2: sensor impulses for 10 cm
+inline constexpr qint16 TurnImpulsesVariable = 5;   // Tobo 2: sensor impulses for 90 degrees
+inline constexpr qint16 RotationCountVariable = 6;  // Tobo 2: impulses counted in the move so far
+inline constexpr qint16 HeadingVariable = 7;        // degrees clockwise from north, 0..360
+inline constexpr qint16 DirectionTurnVariable = 8;  // a DIRECTION's turn, then its time or impulses
+
+// The four calibration values in the order of the parameters dialog: variables 2 to 5.
+inline constexpr std::array<qint16, 4> CalibrationVariables{DriveTimeVariable, TurnTimeVariable,
+                                                            DriveImpulsesVariable, TurnImpulsesVariable};
+
+inline constexpr qint16 MainTask = 0;        // a resident program's, started by Run
+inline constexpr qint16 DownloadedTask = 1;  // Download's (the install's sample until then)
+
+namespace Subroutine {
+inline constexpr qint16 Forward = 0;
+inline constexpr qint16 Left = 1;
+inline constexpr qint16 Right = 2;
+inline constexpr qint16 Mission = 3;  // installed by neither resident program
+inline constexpr qint16 Direction = 4;
+}  // namespace Subroutine
+
+}  // namespace velt::rcx

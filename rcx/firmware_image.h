@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace velt::rcx {
+
+// A firmware image as the brick takes it: the bytes from FirmwareStart on, and the address the
+// begin-firmware-download names (the S9 record's entry address, else FirmwareStart).
+struct FirmwareImage {
+    int start = 0;
+    QByteArray data;
+    std::uint16_t checksum() const;
+};
+
+struct FirmwareImageResult {
+    std::optional<FirmwareImage> image;
+    QString error;  // "line 3: the record checksum is 1F, its bytes give 20", when image is empty
+};
+
+// Reads an S-record firmware file (the .lgo file that comes with the brick): record syntax and
+// checksums, data records (S1) within the brick's firmware memory, an entry address (S9) inside
+// the image, and the recognition text that the ROM looks for before it starts a firmware.
+// Header (S0) and count (S5) records are taken as they are.
+FirmwareImageResult ParseFirmwareImage(const QByteArray &text);
+// Same from a file; a file that is not a regular file, or too large to be a firmware, is refused.
+FirmwareImageResult ReadFirmwareImage(const QString &path);
+
+}  // namespace velt::rcx

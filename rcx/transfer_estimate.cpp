@@ -1,0 +1,18 @@
+#include "transfer_estimate.h"
+
+#include <cmath>
+
+namespace velt::rcx {
+
+QString TransferProgressText(int bytesSent, int bytesToSend, qint64 elapsedMs)
+{
+    if (bytesToSend <= 0)
+        return QStringLiteral("100 %");
+    const int percent = int(100LL * bytesSent / bytesToSend);
+    if (bytesSent <= 0 || elapsedMs <= 0)
+        return QStringLiteral("%1 %").arg(percent);
+    const auto secondsLeft = std::llround(double(elapsedMs) * (bytesToSend - bytesSent) / bytesSent / 1000.0);
+    return QStringLiteral("%1 %, about %2:%3 left").arg(percent).arg(secondsLeft / 60).arg(secondsLeft % 60, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace velt::rcx

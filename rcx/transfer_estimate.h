@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace velt::rcx {
+
+// "42 %, about 1:23 left": how far a long transfer is, and the time left if the rest goes as fast
+// as what went so far. Until anything was sent, or without elapsed time, only the percentage.
+QString TransferProgressText(int bytesSent, int bytesToSend, qint64 elapsedMs);
+
+}  // namespace velt::rcx

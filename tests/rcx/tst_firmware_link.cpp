@@ -1,0 +1,268 @@
+// Firmware downloads end to end over pseudo-terminals: VELT and Debian's nqc load generated test
+// images into a ROM-only velt-brick at normal and quad speed; what the brick refuses; a cancelled
+// download and the one that repairs it; a corrupt file that sends nothing.
+
+#include "SPIRIT.h"
+#include "commands.h"
+#include "firmware_image.h"
+#include "firmware_protocol.h"
+#include "probe.h"
+#include "rcx_protocol.h"
+#include "resident_programs.h"
+#include "scripted_peer.h"
+#include "serial_link.h"
+#include "test_firmware.h"
+#include "virtual_brick_process.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace velt::rcx;
+using velt::test::TestFirmwareFile;
+using velt::test::TestFirmwareImage;
+
+namespace {
+using Kind = PortFinding::Kind;
+
+// A ROM-only velt-brick on COM1, the other ports without a device.
+class RomBrick {
+public:
+    explicit RomBrick(const QStringList &options = {QStringLiteral("--speed"), QStringLiteral("0")})
+        : brick_(dir_.filePath(QStringLiteral("brick")))
+    {
+        ready_ = dir_.isValid() && brick_.start(QStringList{QStringLiteral("--no-firmware"), QStringLiteral("--quiet")} + options);
+        qputenv("VELT_COM1", brick_.linkPath().toLocal8Bit());
+        for (int port = 2; port <= 4; ++port)
+            qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(port)), dir_.filePath(QStringLiteral("none")).toLocal8Bit());
+    }
+    bool ready() const { return ready_; }
+    QString file(const QString &name, const QByteArray &contents) const
+    {
+        QFile out(dir_.filePath(name));
+        if (!out.open(QIODevice::WriteOnly) || out.write(contents) != contents.size())
+            return {};
+        return out.fileName();
+    }
+    const QString &link() const { return brick_.linkPath(); }
+    // The brick's own word on its firmware, from its status command.
+    bool says(const QString &line)
+    {
+        const qsizetype from = brick_.mark();
+        brick_.command(QStringLiteral("status"));
+        return brick_.waitForLine(line, from, 10000);
+    }
+
+private:
+    QTemporaryDir dir_;
+    VirtualBrickProcess brick_;
+    bool ready_ = false;
+};
+
+FirmwareOutcome downloadFirmware(TSpirit &spirit, const FirmwareImage &image, bool quad, const std::function<void()> &onFirstProgress = {})
+{
+    QSignalSpy done(&spirit, &TSpirit::firmwareDone);
+    bool progressed = false;
+    QMetaObject::Connection connection = QObject::connect(&spirit, &TSpirit::transferProgress, [&](int sent, int) {
+        if (sent > 0 && !progressed && onFirstProgress) {
+            progressed = true;
+            onFirstProgress();
+        }
+    });
+    spirit.DownloadFirmware(image, quad);
+    done.wait(120000);
+    QObject::disconnect(connection);
+    return done.isEmpty() ? FirmwareOutcome{} : done.first().first().value<FirmwareOutcome>();
+}
+
+std::optional<BrickVersions> firmwareOf(TSpirit &spirit)
+{
+    const ProbeReport report = DiagnoseBrick(spirit);
+    const PortFinding *brick = report.brick();
+    return brick ? brick->versions : std::nullopt;
+}
+
+FirmwareImage imageOf(int bytes)
+{
+    return *ParseFirmwareImage(TestFirmwareFile(TestFirmwareImage(bytes))).image;
+}
+}  // namespace
+
+Q_DECLARE_METATYPE(velt::rcx::FirmwareOutcome)
+
+class TestFirmwareLink : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { qRegisterMetaType<FirmwareOutcome>(); }
+    void veltLoadsFirmware_data();
+    void veltLoadsFirmware();
+    void nqcLoadsFirmware_data();
+    void nqcLoadsFirmware();
+    void wrongChecksumIsRefused();
+    void cancelledDownloadIsRepairedByTheNext();
+    void corruptFileSendsNothing();
+    void veltcLoadsFirmware_data();
+    void veltcLoadsFirmware();
+};
+
+void TestFirmwareLink::veltLoadsFirmware_data()
+{
+    QTest::addColumn<bool>("quad");
+    QTest::addColumn<QString>("pace");  // velt-brick's --speed
+    QTest::newRow("normal speed") << false << "0";
+    QTest::newRow("quad speed") << true << "0";
+    // In real time the brick's echo and replies go at the speed the link set the line to: at
+    // 2400 bit/s the link would wait too short for each quad-speed block and send it again.
+    QTest::newRow("quad speed in real time") << true << "1";
+}
+
+void TestFirmwareLink::veltLoadsFirmware()
+{
+    QFETCH(bool, quad);
+    QFETCH(QString, pace);
+    RomBrick brick({QStringLiteral("--speed"), pace});
+    QVERIFY(brick.ready());
+    TSpirit spirit;
+    const ProbeReport before = DiagnoseBrick(spirit);
+    QVERIFY(!before.found);
+    QCOMPARE(before.ports.first().kind, Kind::NoFirmware);
+
+    const FirmwareOutcome outcome = downloadFirmware(spirit, imageOf(3000), quad);
+    QVERIFY2(outcome.done(), qPrintable(outcome.text()));
+    QCOMPARE(outcome.quadSpeed, quad);
+    QCOMPARE(outcome.blocks, 15);
+    QCOMPARE(spirit.retransmissions(), 0);
+    const auto versions = firmwareOf(spirit);
+    QVERIFY(versions);
+    QCOMPARE(QPair(versions->firmwareMajor, versions->firmwareMinor), QPair(3, 9));
+
+    // Then the brick takes an install as any brick with firmware.
+    QVERIFY(ProbeBrick(spirit));
+    QSignalSpy done(&spirit, &TSpirit::OnDownloadDone);
+    RecordInstall(spirit, RobotModel::Tobo1, 0);
+    QVERIFY(spirit.waitForTransfers(60000));
+    QCOMPARE(done.size(), 6);
+    for (const auto &report : done)
+        QCOMPARE(report.first().toInt(), 0);
+}
+
+void TestFirmwareLink::nqcLoadsFirmware_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::newRow("nqc -firmware") << "-firmware";
+    QTest::newRow("nqc -firmfast") << "-firmfast";
+}
+
+void TestFirmwareLink::nqcLoadsFirmware()
+{
+    QFETCH(QString, option);
+    RomBrick brick;
+    QVERIFY(brick.ready());
+    QVERIFY(brick.says(QStringLiteral("firmware: none (ROM only), battery 8.9 V")));
+    const QString file = brick.file(QStringLiteral("test.srec"), TestFirmwareFile(TestFirmwareImage(2000)));
+    QProcess nqc;
+    nqc.start(QStringLiteral("nqc"), {QStringLiteral("-S") + brick.link(), option, file});
+    QVERIFY(nqc.waitForFinished(120000));
+    const QString output = QString::fromLocal8Bit(nqc.readAllStandardOutput() + nqc.readAllStandardError());
+    QVERIFY2(nqc.exitCode() == 0, qPrintable(output));
+    // ROM 3.1, firmware 3.9, as nqc reads the versions back.
+    QVERIFY2(output.contains(QLatin1String("00030001/00030009")), qPrintable(output));
+    QVERIFY(brick.says(QStringLiteral("firmware: 3.9, battery 8.9 V")));
+    TSpirit spirit;
+    QVERIFY(ProbeBrick(spirit));
+}
+
+void TestFirmwareLink::wrongChecksumIsRefused()
+{
+    RomBrick brick;
+    QVERIFY(brick.ready());
+    SerialLink link(brick.link());
+    QVERIFY(link.open());
+    const QByteArray image = TestFirmwareImage(500);
+    QByteArray begin(1, char(cmd::BeginFirmwareDownload));
+    const int wrong = FirmwareChecksum(image) + 1;
+    begin += QByteArray::fromHex("0080") + char(wrong & 0xFF) + char(wrong >> 8 & 0xFF) + char(0);
+    QVERIFY(link.exchange(QByteArray(1, char(cmd::DeleteFirmware)) + QByteArray::fromHex("010305070b")).answered());
+    QCOMPARE(link.exchange(begin).data, QByteArray(1, '\0'));
+    QCOMPARE(link.exchange(transferBlockPayload(1, image.left(200))).data, QByteArray(1, char(status::Ok)));
+    QCOMPARE(link.exchange(transferBlockPayload(2, image.mid(200, 200))).data, QByteArray(1, char(status::Ok)));
+    // The last block, numbered 0: the ROM sums the image and refuses it.
+    QCOMPARE(link.exchange(transferBlockPayload(0, image.mid(400))).data, QByteArray(1, char(status::FirmwareChecksumBad)));
+    QVERIFY(!link.exchange(QByteArray(1, char(cmd::UnlockFirmware)) + QByteArray(UnlockKey, FirmwareKeyBytes)).answered());
+    TSpirit spirit;
+    const ProbeReport report = DiagnoseBrick(spirit);
+    QCOMPARE(report.ports.first().kind, Kind::NoFirmware);
+}
+
+void TestFirmwareLink::cancelledDownloadIsRepairedByTheNext()
+{
+    // Ten times real time: 20 blocks take about two seconds, time enough to cancel after the first.
+    RomBrick brick({QStringLiteral("--speed"), QStringLiteral("10")});
+    QVERIFY(brick.ready());
+    TSpirit spirit;
+    QVERIFY(DiagnoseBrick(spirit).brick());
+    const FirmwareImage image = imageOf(4000);
+    const FirmwareOutcome cancelled = downloadFirmware(spirit, image, false, [&] { spirit.cancelFirmware(); });
+    QCOMPARE(cancelled.result, FirmwareOutcome::Result::Cancelled);
+    QVERIFY2(cancelled.block < cancelled.blocks, qPrintable(cancelled.text()));
+    QCOMPARE(firmwareOf(spirit).value_or(BrickVersions{9, 9, 9, 9}).hasFirmware(), false);
+
+    const FirmwareOutcome repaired = downloadFirmware(spirit, image, false);
+    QVERIFY2(repaired.done(), qPrintable(repaired.text()));
+    QVERIFY(firmwareOf(spirit).value_or(BrickVersions{}).hasFirmware());
+}
+
+void TestFirmwareLink::corruptFileSendsNothing()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    ScriptedPeer peer(ScriptedPeer::Role::Silent);
+    QByteArray text = TestFirmwareFile(TestFirmwareImage(1000));
+    text[text.indexOf("S1") + 20] = 'X';
+    QFile file(dir.filePath(QStringLiteral("broken.lgo")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+
+    QProcess veltc;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELT_COM1"), peer.path());
+    veltc.setProcessEnvironment(env);
+    veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"), {QStringLiteral("firmware"), file.fileName()});
+    QVERIFY(veltc.waitForFinished(30000));
+    QCOMPARE(veltc.exitCode(), 2);
+    const QString errors = QString::fromLocal8Bit(veltc.readAllStandardError());
+    QVERIFY2(errors.contains(QLatin1String("broken.lgo: line 2: the record holds characters that are not pairs of hexadecimal digits")),
+             qPrintable(errors));
+    QTest::qWait(100);
+    QCOMPARE(peer.bytesHeard(), 0);
+}
+
+void TestFirmwareLink::veltcLoadsFirmware_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("veltc firmware") << QStringList();
+    QTest::newRow("veltc firmware --fast") << QStringList{"--fast"};
+}
+
+void TestFirmwareLink::veltcLoadsFirmware()
+{
+    QFETCH(QStringList, options);
+    RomBrick brick;
+    QVERIFY(brick.ready());
+    const QString file = brick.file(QStringLiteral("firm.lgo"), TestFirmwareFile(TestFirmwareImage(2000)));
+    QProcess veltc;
+    veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"), QStringList{QStringLiteral("firmware"), file} + options);
+    QVERIFY(veltc.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(veltc.readAllStandardOutput());
+    QVERIFY2(veltc.exitCode() == 0, qPrintable(output + QString::fromLocal8Bit(veltc.readAllStandardError())));
+    QVERIFY2(output.startsWith(QLatin1String("Sending 2000 bytes to the brick on COM1\n0 %\n")), qPrintable(output));
+    // The time left shows once a block took measurable time: at full speed it may not.
+    static const QRegularExpression end(QStringLiteral("\n100 %(, about 0:00 left)?\nFirmware 3.9 runs on COM1\n$"));
+    QVERIFY2(end.match(output).hasMatch(), qPrintable(output));
+}
+
+QTEST_GUILESS_MAIN(TestFirmwareLink)
+#include "tst_firmware_link.moc"

@@ -1,0 +1,83 @@
+#include "command.h"
+
+#include "SPIRIT.h"
+#include "firmware_image.h"
+#include "probe.h"
+#include "transfer_estimate.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+
+namespace veltc {
+
+namespace {
+
+constexpr const char *Usage = "firmware FILE [--fast]";
+
+// Loads a firmware image (an S-record file) into the brick found on COM1 to COM4, with or without
+// a firmware there now, then probes it again and tells the new version.
+int runFirmware(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    QStringList args = arguments;
+    const bool fast = args.removeAll(QStringLiteral("--fast")) > 0;
+    if (args.size() != 1 || args[0].startsWith(QLatin1String("--"))) {
+        err << "usage: veltc " << Usage << '\n';
+        return UsageError;
+    }
+    const velt::rcx::FirmwareImageResult read = velt::rcx::ReadFirmwareImage(args[0]);
+    if (!read.image) {
+        err << "veltc: " << read.error << '\n';
+        return UsageError;
+    }
+    velt::rcx::TSpirit spirit;
+    const velt::rcx::ProbeReport report = velt::rcx::DiagnoseBrick(spirit);
+    const auto *brick = report.brick();
+    if (!brick) {
+        err << report.detailedText() << '\n' << "Communicationproblem\n";
+        return Failure;
+    }
+    spirit.setComPortNo(brick->port);
+    spirit.OpenLink();
+    out << "Sending " << read.image->data.size() << " bytes to the brick on COM" << brick->port << '\n';
+    out.flush();
+
+    QElapsedTimer clock;
+    clock.start();
+    int shownTenth = -1;
+    QObject::connect(&spirit, &velt::rcx::TSpirit::transferProgress, [&](int sent, int total) {
+        const int tenth = total > 0 ? 10 * sent / total : 10;
+        if (tenth == shownTenth)
+            return;
+        shownTenth = tenth;
+        out << velt::rcx::TransferProgressText(sent, total, clock.elapsed()) << '\n';
+        out.flush();
+    });
+    velt::rcx::FirmwareOutcome outcome;
+    QEventLoop loop;
+    QObject::connect(&spirit, &velt::rcx::TSpirit::firmwareDone, [&](const velt::rcx::FirmwareOutcome &done) {
+        outcome = done;
+        loop.quit();
+    });
+    spirit.DownloadFirmware(*read.image, fast);
+    loop.exec();
+    if (!outcome.done()) {
+        err << outcome.text() << '\n';
+        return Failure;
+    }
+    if (fast && !outcome.quadSpeed)
+        out << "The brick does not take quad speed; the firmware went at normal speed.\n";
+    const velt::rcx::ProbeReport after = velt::rcx::DiagnoseBrick(spirit);
+    const auto *loaded = after.brick();
+    if (!after.found || !loaded || !loaded->versions) {
+        err << after.detailedText() << '\n' << "The brick did not come back with the new firmware.\n";
+        return Failure;
+    }
+    out << "Firmware " << loaded->versions->firmwareMajor << '.' << loaded->versions->firmwareMinor << " runs on COM" << loaded->port << '\n';
+    return Success;
+}
+
+const bool registered = registerCommand({"firmware", Usage, runFirmware});
+
+}  // namespace
+
+}  // namespace veltc
