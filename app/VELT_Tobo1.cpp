@@ -53,17 +53,17 @@ QFont designFont(int pixelSize)
     return font;
 }
 
-// The client area of the main window. Its paint runs the window's paint routine.
+// The client area of the main window. Its paint runs the window's paint handler.
 class ClientArea : public QWidget {
 public:
-    using PaintHandler = std::function<void(const QRegion &region, const QRect &clientRect)>;
+    using PaintHandler = std::function<void()>;
     ClientArea(PaintHandler handler, QWidget *parent)
         : QWidget(parent), handler_(std::move(handler))
     {
     }
 
 protected:
-    void paintEvent(QPaintEvent *event) override { handler_(event->region(), rect()); }
+    void paintEvent(QPaintEvent *) override { handler_(); }
 
 private:
     PaintHandler handler_;
@@ -181,9 +181,7 @@ void TFormVelt::reachWindows(const VeltWindows *windows)
 
 void TFormVelt::createComponents()
 {
-    auto *client = new ClientArea(
-        [this](const QRegion &region, const QRect &clientRect) { clientPainted(region, clientRect); },
-        this);
+    auto *client = new ClientArea([this] { clientPainted(); }, this);
     client->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(client);
 
@@ -305,13 +303,13 @@ void TFormVelt::FormPaint()
     resetPreview();
 }
 
-void TFormVelt::clientPainted(const QRegion &region, const QRect &clientRect)
+void TFormVelt::clientPainted()
 {
-    layOutControls();
-    // Only a repaint of the whole window resets the preview. A control that repaints itself
-    // (a button under the pointer, a caret) makes Qt repaint the client area behind it, which is
-    // no repaint of the window and must not wipe a drawn path.
-    if (QRegion(clientRect).subtracted(region).isEmpty())
+    // A repaint keeps a drawn path: the pupil's picture must not vanish because a box passed over
+    // the window or the window was uncovered. The layout is applied all the same, since the outer
+    // size can change without a resize of the client area (a window manager's frame arriving
+    // after the window was mapped); a new size of Image1 is a resize, and resets the preview.
+    if (layOutControls())
         resetPreview();
 }
 
@@ -321,8 +319,9 @@ void TFormVelt::resizeEvent(QResizeEvent *event)
     FormPaint();
 }
 
-void TFormVelt::layOutControls()
+bool TFormVelt::layOutControls()
 {
+    const QSize imageBefore = Image1->size();
     // The window's outer size, frame included; a div b rounds toward zero, as C++ does.
     const QSize outer = frameGeometry().size();
     const int W = outer.width();
@@ -336,6 +335,7 @@ void TFormVelt::layOutControls()
     Button1->move(W / 4 - Button1->width() / 2, memoHeight + 30);
     Button2->move((3 * W) / 4 - Button1->width() / 2, Button1->y());
     Spirit1->move(W / 2 - 18, Button2->y() + 10);
+    return Image1->size() != imageBefore;
 }
 
 void TFormVelt::resetPreview()

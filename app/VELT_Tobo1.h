@@ -95,8 +95,9 @@ private:
                          void (TFormVelt::*handler)());
     // Every handler runs through the default error box's guard, also when triggered from code.
     void connectHandler(QAction *action, void (TFormVelt::*handler)());
-    void clientPainted(const QRegion &region, const QRect &clientRect);
-    void layOutControls();
+    void clientPainted();
+    // True when the layout gave Image1 a new size.
+    bool layOutControls();
     void resetPreview();
     void showPreviewChange();
     void showDrawingProgress(qint64 done, qint64 total);

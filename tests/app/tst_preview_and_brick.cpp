@@ -33,7 +33,7 @@ private slots:
     void init();
     void cleanup();
 
-    void testDrawsAndOnlyAWindowRepaintClears();
+    void testDrawsAndOnlyAResizeClears();
     void viewCommandsRedrawTheGrid();
     void gridDialogChangesTheUnitOnlyWithOk();
     void longDrawingLeavesTheWindowResponsive();
@@ -78,7 +78,7 @@ void TstPreviewAndBrick::test(const QString &program)
     QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
 }
 
-void TstPreviewAndBrick::testDrawsAndOnlyAWindowRepaintClears()
+void TstPreviewAndBrick::testDrawsAndOnlyAResizeClears()
 {
     QCOMPARE(form()->surface().GridStep(), 22);
     QCOMPARE(pixel(OnTheSquare), QColor(Qt::lightGray));  // silver grid line
@@ -94,8 +94,12 @@ void TstPreviewAndBrick::testDrawsAndOnlyAWindowRepaintClears()
     QTest::keyClicks(child<QPlainTextEdit>("Memo1"), " ");
     QTest::qWait(100);
     QCOMPARE(pixel(OnTheSquare), Navy);
+    // So does a repaint of the whole window, as when a box that covered it goes away.
+    form()->centralWidget()->repaint();
+    form()->repaint();
+    QCOMPARE(pixel(OnTheSquare), Navy);
 
-    // A repaint of the whole window resets the preview (a taller window keeps the scale).
+    // A resize resets the preview (a taller window keeps the scale).
     form()->resize(form()->width(), form()->height() + 10);
     QTRY_COMPARE(pixel(OnTheSquare), QColor(Qt::lightGray));
 }
