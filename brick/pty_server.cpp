@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -16,11 +17,9 @@ namespace velt::brick {
 namespace {
 QString systemError(const char *what) { return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno))); }
 
-// A link to a pseudo-terminal that no longer exists: left by a velt-brick that has ended.
-bool isStalePtyLink(const QString &path)
+bool isPtyLink(const QFileInfo &info)
 {
-    const QFileInfo info(path);
-    return info.isSymLink() && info.symLinkTarget().startsWith(QLatin1String("/dev/pts/")) && !info.exists();
+    return info.isSymLink() && info.symLinkTarget().startsWith(QLatin1String("/dev/pts/"));
 }
 }  // namespace
 
@@ -35,6 +34,8 @@ PtyServer::PtyServer(QObject *parent) : QObject(parent)
 PtyServer::~PtyServer()
 {
     removeLink();
+    if (linkLock_ >= 0)
+        ::close(linkLock_);
     if (slave_ >= 0)
         ::close(slave_);
     if (master_ >= 0)
@@ -75,14 +76,27 @@ bool PtyServer::open(QString *error)
 bool PtyServer::createLink(const QString &path, QString *error)
 {
     const QFileInfo info(path);
-    if (info.exists() || info.isSymLink()) {
-        if (!isStalePtyLink(path)) {
-            *error = info.isSymLink() && info.symLinkTarget().startsWith(QLatin1String("/dev/pts/"))
-                         ? QStringLiteral("%1 links to %2, which is in use (another velt-brick?); not replacing it")
-                               .arg(path, info.symLinkTarget())
-                         : QStringLiteral("%1 exists and is not a link to a pseudo-terminal; not replacing it").arg(path);
-            return false;
-        }
+    if ((info.exists() || info.isSymLink()) && !isPtyLink(info)) {
+        *error = QStringLiteral("%1 exists and is not a link to a pseudo-terminal; not replacing it").arg(path);
+        return false;
+    }
+    // The velt-brick that serves a link holds a lock beside it for as long as it runs, so a link
+    // that nobody holds was left by one that has ended, however it ended. Whether the pty it names
+    // still exists says nothing: a pty's number is used again (by this very brick's, often).
+    const QByteArray lockPath = QFile::encodeName(path + QStringLiteral(".lock"));
+    linkLock_ = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (linkLock_ < 0) {
+        *error = systemError("cannot create the link's lock");
+        return false;
+    }
+    if (::flock(linkLock_, LOCK_EX | LOCK_NB) != 0) {
+        *error = QStringLiteral("%1 links to %2, which is in use (another velt-brick?); not replacing it")
+                     .arg(path, info.symLinkTarget());
+        ::close(linkLock_);
+        linkLock_ = -1;
+        return false;
+    }
+    if (info.isSymLink()) {
         if (::unlink(QFile::encodeName(path).constData()) != 0) {
             *error = systemError("cannot remove the old link");
             return false;

@@ -25,9 +25,9 @@ public:
     bool open(QString *error);
     QString slavePath() const { return slavePath_; }
 
-    // Makes path a symbolic link to the slave. A symbolic link to a pseudo-terminal that is gone
-    // (left by an earlier run) is replaced; any other file at path is refused, a link to a live
-    // pseudo-terminal too.
+    // Makes path a symbolic link to the slave, and holds the lock PATH.lock while this server
+    // lives. A link to a pseudo-terminal that no velt-brick holds (left by an earlier run, however
+    // it ended) is replaced; one that another velt-brick holds is refused, any other file too.
     bool createLink(const QString &path, QString *error);
     // Removes the link if it still points to this pty.
     void removeLink();
@@ -48,6 +48,7 @@ private:
     int slave_ = -1;
     QString slavePath_;
     QString linkPath_;
+    int linkLock_ = -1;  // held while this server owns the link (PATH.lock)
     QSocketNotifier *reader_ = nullptr;
     QTimer *pacer_ = nullptr;
     double byteTime_ = 0;
