@@ -128,12 +128,16 @@ QFileDialog *programFileDialog(QWidget *parent, const QString &objectName,
     return dialog;
 }
 
-// Shows a program file dialog proposing the given path; the chosen path, or empty when cancelled.
+// Shows a program file dialog proposing the given path, else starting in the given folder; the
+// chosen path, or empty when cancelled.
 QString runProgramFileDialog(QWidget *parent, const QString &objectName,
-                             QFileDialog::AcceptMode mode, const QString &proposed)
+                             QFileDialog::AcceptMode mode, const QString &proposed,
+                             const QString &startFolder)
 {
     std::unique_ptr<QFileDialog> dialog(programFileDialog(parent, objectName, mode));
-    if (!proposed.isEmpty())
+    if (proposed.isEmpty())
+        dialog->setDirectory(startFolder);
+    else
         dialog->selectFile(proposed);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
@@ -143,7 +147,7 @@ QString runProgramFileDialog(QWidget *parent, const QString &objectName,
 } // namespace
 
 TFormVelt::TFormVelt(QWidget *parent)
-    : QMainWindow(parent)
+    : QMainWindow(parent), programFolders_(HelpDataFolders())
 {
     setObjectName(QStringLiteral("FormVelt"));
     setWindowTitle(Caption);
@@ -428,8 +432,8 @@ void TFormVelt::Open1Click()
 {
     if (!askToSave())
         return;
-    const QString path = runProgramFileDialog(this, QStringLiteral("OpenDialog1"),
-                                              QFileDialog::AcceptOpen, openedFileName_);
+    const QString path = runProgramFileDialog(this, QStringLiteral("OpenDialog1"), QFileDialog::AcceptOpen,
+                                              openedFileName_, programFolders_.startFolder());
     if (path.isEmpty())
         return;
     OpenFile(path);
@@ -438,6 +442,7 @@ void TFormVelt::Open1Click()
 void TFormVelt::OpenFile(const QString &path)
 {
     openedFileName_ = path;
+    programFolders_.remember(path);
     FormPaint();
     setWindowTitle(Caption + u' ' + path);
     ListBox1->clear();
@@ -479,11 +484,12 @@ bool TFormVelt::saveProgram()
 
 bool TFormVelt::saveProgramAs()
 {
-    const QString path = runProgramFileDialog(this, QStringLiteral("SaveDialog1"),
-                                              QFileDialog::AcceptSave, fileName_);
+    const QString path = runProgramFileDialog(this, QStringLiteral("SaveDialog1"), QFileDialog::AcceptSave,
+                                              fileName_, programFolders_.startFolder());
     if (path.isEmpty())
         return false;
     fileName_ = path;
+    programFolders_.remember(path);
     setWindowTitle(Caption + u' ' + path);
     writeProgram(path);
     ModifiedFlag = false;

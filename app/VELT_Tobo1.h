@@ -4,6 +4,7 @@
 #include "checker.h"
 #include "command_list.h"
 #include "path_runner.h"
+#include "program_folders.h"
 #include "program_text.h"
 #include "surface.h"
 
@@ -50,6 +51,8 @@ public:
     bool modified() const { return ModifiedFlag; }
     // The path that Save writes to; empty while the program is untitled.
     const QString &currentFileName() const { return fileName_; }
+    // Where the file dialogs start when they propose no file.
+    ProgramFolders &programFolders() { return programFolders_; }
 
     // The layout of the controls, then the preview's reset. Run on every paint and resize, and
     // by New and Open.
@@ -119,6 +122,7 @@ private:
     QString fileName_;        // SaveDialog1's file name: the current file
     QString openedFileName_;  // OpenDialog1's file name: the file last opened, proposed next time
     TextEncoding encoding_ = TextEncoding::Utf8;
+    ProgramFolders programFolders_;
 
     CommandList commandList_;
     Checker checker_{commandList_};
