@@ -44,6 +44,8 @@ const QString DefaultExtension = QStringLiteral("VLT");
 constexpr int ButtonWidth = 93;
 constexpr int ButtonHeight = 44;
 constexpr int StoppedMessageMilliseconds = 3000;
+// Long enough to be read after the brick's beep, short enough not to describe a later command.
+constexpr int BrickMessageMilliseconds = 20000;
 
 QFont designFont(int pixelSize)
 {
@@ -181,6 +183,9 @@ void TFormVelt::reachWindows(const VeltWindows *windows)
     windows_ = windows;
     brickCommands_ = std::make_unique<rcx::BrickCommands>(
         spirit_, [this] { return ProbeBrick(); }, *windows->FormSlot, *windows->FormResetTobo1, this);
+    brickCommands_->setStatusSink([this](const QString &sentence) {
+        statusBar()->showMessage(sentence, BrickMessageMilliseconds);
+    });
 }
 
 void TFormVelt::createComponents()

@@ -48,16 +48,24 @@ void BrickCommands::download(const CommandList &list)
     // The probe lets the window take clicks: a Test meanwhile must not change what is sent.
     const auto program = std::make_unique<CommandList>(list);
     exclusively([&] {
-        if (probe())
-            RecordDownload(spirit_, *program, formSlot_.slotInEffect());
+        report_.start();
+        if (!probe())
+            return;
+        const qint16 slot = formSlot_.slotInEffect();
+        if (RecordDownload(spirit_, *program, slot))
+            report_.downloadHandedOver(slot);
     });
 }
 
 void BrickCommands::install(RobotModel model)
 {
     exclusively([&] {
-        if (probe())
-            RecordInstall(spirit_, model, formSlot_.slotInEffect());
+        report_.start();
+        if (!probe())
+            return;
+        const qint16 slot = formSlot_.slotInEffect();
+        RecordInstall(spirit_, model, slot);
+        report_.installHandedOver(model, slot);
     });
 }
 
@@ -89,6 +97,8 @@ void BrickCommands::chooseSlot()
 
 void BrickCommands::downloadDone(qint16 errorCode, qint16 downloadNo)
 {
+    if (const std::optional<QString> sentence = report_.pieceDone(errorCode); sentence && statusSink_)
+        statusSink_(*sentence);
     if (const auto message = ReportDownloadDone(spirit_, errorCode, downloadNo))
         ShowErrorBox(window_, *message);
 }

@@ -19,4 +19,4 @@ add_library(velt_rcx_widgets STATIC
   ${CMAKE_CURRENT_LIST_DIR}/brick_commands.h ${CMAKE_CURRENT_LIST_DIR}/brick_commands.cpp
 )
 target_include_directories(velt_rcx_widgets PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(velt_rcx_widgets PUBLIC velt_rcx_exchanges velt_preview_widgets Qt6::Widgets)
+target_link_libraries(velt_rcx_widgets PUBLIC velt_rcx_exchanges velt_rcx velt_preview_widgets Qt6::Widgets)

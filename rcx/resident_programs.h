@@ -14,4 +14,7 @@ enum class RobotModel { Tobo1, Tobo2 };
 // Every piece is issued whatever the brick answers.
 void RecordInstall(BrickOperations &brick, RobotModel model, qint16 slot);
 
+// The pieces that an install hands over for transfer, so the transfers' reports it will have.
+inline constexpr int InstalledPieceCount = 6;
+
 } // namespace velt::rcx

@@ -310,6 +310,7 @@ void TestResidentPrograms::everyPieceDespiteRefusals()
     const QStringList closings = brick.lines().filter(QRegularExpression(QStringLiteral("^Close(Task|Subroutine)")));
     QCOMPARE(closings, (QStringList{"CloseTask()", "CloseSubroutine()", "CloseSubroutine()", "CloseSubroutine()",
                                     "CloseSubroutine()", "CloseTask()"}));
+    QCOMPARE(closings.size(), InstalledPieceCount);
 }
 
 QTEST_GUILESS_MAIN(TestResidentPrograms)
