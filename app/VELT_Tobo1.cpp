@@ -29,6 +29,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QWindow>
 
 namespace velt {
 
@@ -331,8 +332,10 @@ void TFormVelt::resizeEvent(QResizeEvent *event)
 bool TFormVelt::layOutControls()
 {
     const QSize imageBefore = Image1->size();
-    // The window's outer size, frame included; a div b rounds toward zero, as C++ does.
-    const QSize outer = frameGeometry().size();
+    // The window's outer size, frame included, as the platform knows the frame now (QWidget's own
+    // frameGeometry() learns of a new frame only at the next move or resize event); a div b
+    // rounds toward zero, as C++ does.
+    const QSize outer = windowHandle() ? windowHandle()->frameGeometry().size() : frameGeometry().size();
     const int W = outer.width();
     const int H = outer.height();
 

@@ -58,8 +58,12 @@ private:
 
     void followFrame()
     {
+
         if (frame() != placedFrame_) {
             place();
+            // A window that lays itself out on its outer size does so again at its next paint,
+            // also where the new frame leaves the client area's size as it was.
+            window_->update();
             deadline_.setRemainingTime(FrameSettleMilliseconds);
         }
         if (deadline_.hasExpired())

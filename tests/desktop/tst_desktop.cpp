@@ -245,10 +245,13 @@ void TstDesktop::startUpPlacesTheWindows()
     const X11Window placed = tools.window(main);
     QCOMPARE(placed.outer(), MainWindowOuter);
 
-    QTest::qWait(300);  // the paint that follows the last placement
-    const QImage client = grab(placed.client);
+    // The paint that follows the last placement may come late on a busy machine.
+    QStringList failures;
+    waitUntil([&] {
+        failures = checkFirstPreview(grab(placed.client));
+        return failures.isEmpty();
+    }, WindowTimeout);
     keep(grab(placed.outer()), QStringLiteral("main-window-start-%1").arg(start));
-    const QStringList failures = checkFirstPreview(client);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
 
     // The brick's window opens beside VELT's, not over it.
