@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPaintEvent>
@@ -47,6 +48,15 @@ constexpr int ButtonHeight = 44;
 constexpr int StoppedMessageMilliseconds = 3000;
 // Long enough to be read after the brick's beep, short enough not to describe a later command.
 constexpr int BrickMessageMilliseconds = 20000;
+
+// A count with its digits grouped in the user's way ("125,000,000"); the C locale of a bare
+// system would leave them ungrouped, so its grouping is asked for.
+QString GroupedNumber(qint64 number)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::DefaultNumberOptions);
+    return locale.toString(number);
+}
 
 QFont designFont(int pixelSize)
 {
@@ -276,9 +286,10 @@ void TFormVelt::createMenu()
 
     QMenu *File1 = MainMenu1->addMenu(QStringLiteral("&File"));
     File1->setObjectName(QStringLiteral("File1"));
-    addMenuItem(File1, QStringLiteral("New1"), QStringLiteral("&New"), &TFormVelt::New1Click);
-    addMenuItem(File1, QStringLiteral("Open1"), QStringLiteral("&Open"), &TFormVelt::Open1Click);
-    addMenuItem(File1, QStringLiteral("Save1"), QStringLiteral("&Save"), &TFormVelt::Save1Click);
+    // Ctrl+N, Ctrl+O and Ctrl+S, as in every other program a pupil knows.
+    addMenuItem(File1, QStringLiteral("New1"), QStringLiteral("&New"), &TFormVelt::New1Click)->setShortcut(QKeySequence::New);
+    addMenuItem(File1, QStringLiteral("Open1"), QStringLiteral("&Open"), &TFormVelt::Open1Click)->setShortcut(QKeySequence::Open);
+    addMenuItem(File1, QStringLiteral("Save1"), QStringLiteral("&Save"), &TFormVelt::Save1Click)->setShortcut(QKeySequence::Save);
     addMenuItem(File1, QStringLiteral("SaveAs1"), QStringLiteral("Save &as"), &TFormVelt::SaveAs1Click);
 
     QMenu *Install1 = MainMenu1->addMenu(QStringLiteral("&View"));
@@ -365,7 +376,8 @@ void TFormVelt::showPreviewChange()
 void TFormVelt::showDrawingProgress(qint64 done, qint64 total)
 {
     if (runner_.isRunning())
-        statusBar()->showMessage(QStringLiteral("Drawing: %1 of %2 moves. Escape stops.").arg(done).arg(total));
+        statusBar()->showMessage(QStringLiteral("Drawing: %1 of %2 moves. Escape stops.")
+                                     .arg(GroupedNumber(done), GroupedNumber(total)));
 }
 
 void TFormVelt::DrawPath()

@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace velt;
@@ -156,6 +158,12 @@ void TstPreviewAndBrick::longDrawingLeavesTheWindowResponsive()
     QTRY_VERIFY(ticks >= 5);
     QVERIFY(form()->drawing());
     QTRY_VERIFY(form()->statusBar()->currentMessage().startsWith("Drawing: "));
+    // Counts of many digits come grouped: "Drawing: 12,345 of 250,000,500 moves."
+    const QString separator = QRegularExpression::escape(QLocale().groupSeparator());
+    const QRegularExpression grouped(QStringLiteral("^Drawing: \\d{1,3}(%1\\d{3})* of \\d{1,3}(%1\\d{3})+ moves")
+                                         .arg(separator.isEmpty() ? QStringLiteral(",") : separator));
+    QVERIFY2(grouped.match(form()->statusBar()->currentMessage()).hasMatch(),
+             qPrintable(form()->statusBar()->currentMessage()));
 
     QTest::keyClick(child<QPlainTextEdit>("Memo1"), Qt::Key_Escape);
     QVERIFY(!form()->drawing());
