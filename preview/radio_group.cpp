@@ -43,8 +43,10 @@ void RadioGroup::arrangeItems()
     for (const QAbstractButton *item : items)
         itemHeight = std::max(itemHeight, item->sizeHint().height());
     const int count = int(items.size());
-    const int rows = std::clamp(area.height() / std::max(itemHeight, 1), 1, count);
-    const int columns = (count + rows - 1) / rows;
+    const int rowsThatFit = std::clamp(area.height() / std::max(itemHeight, 1), 1, count);
+    const int columns = (count + rowsThatFit - 1) / rowsThatFit;
+    // Columns as even as they go: five items in two columns are three and two.
+    const int rows = (count + columns - 1) / columns;
     const int columnWidth = area.width() / columns;
     const int rowHeight = std::max(area.height() / rows, itemHeight);
     for (int i = 0; i < count; ++i) {
