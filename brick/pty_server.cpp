@@ -1,14 +1,18 @@
 #include "pty_server.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <cerrno>
 #include <cstring>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -17,9 +21,36 @@ namespace velt::brick {
 namespace {
 QString systemError(const char *what) { return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno))); }
 
-bool isPtyLink(const QFileInfo &info)
+bool isPtyLink(const QString &path)
 {
+    const QFileInfo info(path);
     return info.isSymLink() && info.symLinkTarget().startsWith(QLatin1String("/dev/pts/"));
+}
+
+QString besideLink(const QString &path, const QString &suffix)
+{
+    const QFileInfo info(path);
+    return QDir(info.absolutePath()).filePath(u'.' + info.fileName() + suffix);
+}
+
+bool sameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// A symbolic link to target under a new hidden name beside path; empty when none can be made.
+QByteArray temporaryLink(const QString &path, const QByteArray &target)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString suffix = QStringLiteral(".");
+        for (int i = 0; i < 6; ++i)
+            suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
+        const QByteArray name = QFile::encodeName(besideLink(path, suffix));
+        if (::symlink(target.constData(), name.constData()) == 0)
+            return name;
+        if (errno != EEXIST)
+            return {};
+    }
+    errno = EEXIST;
+    return {};
 }
 }  // namespace
 
@@ -34,8 +65,6 @@ PtyServer::PtyServer(QObject *parent) : QObject(parent)
 PtyServer::~PtyServer()
 {
     removeLink();
-    if (linkLock_ >= 0)
-        ::close(linkLock_);
     if (slave_ >= 0)
         ::close(slave_);
     if (master_ >= 0)
@@ -76,38 +105,115 @@ bool PtyServer::open(QString *error)
 bool PtyServer::createLink(const QString &path, QString *error)
 {
     const QFileInfo info(path);
-    if ((info.exists() || info.isSymLink()) && !isPtyLink(info)) {
+    const bool present = info.exists() || info.isSymLink();
+    if (present && !isPtyLink(path)) {
         *error = QStringLiteral("%1 exists and is not a link to a pseudo-terminal; not replacing it").arg(path);
         return false;
     }
-    // The velt-brick that serves a link holds a lock beside it for as long as it runs, so a link
-    // that nobody holds was left by one that has ended, however it ended. Whether the pty it names
-    // still exists says nothing: a pty's number is used again (by this very brick's, often).
-    const QByteArray lockPath = QFile::encodeName(path + QStringLiteral(".lock"));
-    linkLock_ = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (linkLock_ < 0) {
-        *error = systemError("cannot create the link's lock");
+    if (!takeLinkLock(path, error))
         return false;
-    }
-    if (::flock(linkLock_, LOCK_EX | LOCK_NB) != 0) {
-        *error = QStringLiteral("%1 links to %2, which is in use (another velt-brick?); not replacing it")
-                     .arg(path, info.symLinkTarget());
-        ::close(linkLock_);
-        linkLock_ = -1;
-        return false;
-    }
-    if (info.isSymLink()) {
-        if (::unlink(QFile::encodeName(path).constData()) != 0) {
-            *error = systemError("cannot remove the old link");
-            return false;
-        }
-    }
-    if (::symlink(slavePath_.toLocal8Bit().constData(), QFile::encodeName(path).constData()) != 0) {
-        *error = systemError("cannot create the link");
+    // Holding the lock, no other velt-brick serves this link: a link there is stale, whether its
+    // pseudo-terminal is gone or has been taken by another program since.
+    if (!placeLink(path, present, error)) {
+        releaseLinkLock();
         return false;
     }
     linkPath_ = path;
     return true;
+}
+
+bool PtyServer::takeLinkLock(const QString &path, QString *error)
+{
+    const QString lockPath = besideLink(path, QStringLiteral(".lock"));
+    const QByteArray name = QFile::encodeName(lockPath);
+    // A velt-brick that held the lock may remove the file between our open and our lock: then the
+    // lock is on a file no longer there, and the one now at the name is tried again.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        // Never truncated or written, never through a symbolic link: a file planted at that name
+        // stays as it is.
+        const int fd = ::open(name.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            *error = systemError("cannot open the link's lock file");
+            return false;
+        }
+        struct stat opened {}, named {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            *error = QStringLiteral("%1 is not a lock file; not using it").arg(lockPath);
+            return false;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            *error = QStringLiteral("%1 links to %2, which is in use by another velt-brick; not replacing it")
+                         .arg(path, QFileInfo(path).symLinkTarget());
+            return false;
+        }
+        if (::lstat(name.constData(), &named) == 0 && sameFile(opened, named)) {
+            lockFd_ = fd;
+            lockPath_ = lockPath;
+            return true;
+        }
+        ::close(fd);
+    }
+    *error = QStringLiteral("cannot take the lock %1").arg(lockPath);
+    return false;
+}
+
+bool PtyServer::placeLink(const QString &path, bool replacing, QString *error)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray temporary = temporaryLink(path, QFile::encodeName(slavePath_));
+    if (temporary.isEmpty()) {
+        *error = systemError("cannot create the link");
+        return false;
+    }
+    // The new link takes its place in one step: without replacing (nothing was there), or by
+    // swapping with what is there, which is then looked at and removed only if it is a link to a
+    // pseudo-terminal still (and put back otherwise).
+    const unsigned int how = replacing ? RENAME_EXCHANGE : RENAME_NOREPLACE;
+    int placed = ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, name.constData(), how);
+    if (placed != 0 && errno == EINVAL) {
+        // A file system without those two renames: a hard link does not replace either, and a
+        // rename over the stale link leaves the moment between the check and the rename.
+        if (replacing)
+            placed = isPtyLink(path) ? ::rename(temporary.constData(), name.constData()) : (errno = EEXIST, -1);
+        else if ((placed = ::link(temporary.constData(), name.constData())) == 0)
+            ::unlink(temporary.constData());
+        replacing = false;
+    }
+    if (placed != 0) {
+        const int failure = errno;
+        ::unlink(temporary.constData());
+        errno = failure;
+        *error = failure == EEXIST ? QStringLiteral("%1 appeared meanwhile; not replacing it").arg(path)
+                                   : systemError("cannot put the link in place");
+        return false;
+    }
+    if (!replacing)
+        return true;
+    if (isPtyLink(QFile::decodeName(temporary))) {
+        ::unlink(temporary.constData());
+        return true;
+    }
+    ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, name.constData(), RENAME_EXCHANGE);
+    ::unlink(temporary.constData());
+    *error = QStringLiteral("%1 was replaced meanwhile; not replacing it").arg(path);
+    return false;
+}
+
+void PtyServer::releaseLinkLock()
+{
+    if (lockFd_ < 0)
+        return;
+    struct stat held {}, named {};
+    const QByteArray name = QFile::encodeName(lockPath_);
+    // Lock files are empty and ours; a file of that name with something in it is left alone.
+    if (::fstat(lockFd_, &held) == 0 && ::lstat(name.constData(), &named) == 0 && sameFile(held, named)
+        && held.st_size == 0 && held.st_uid == ::geteuid())
+        ::unlink(name.constData());
+    ::close(lockFd_);
+    lockFd_ = -1;
+    lockPath_.clear();
 }
 
 void PtyServer::removeLink()
@@ -117,6 +223,7 @@ void PtyServer::removeLink()
     if (QFileInfo(linkPath_).symLinkTarget() == slavePath_)
         ::unlink(QFile::encodeName(linkPath_).constData());
     linkPath_.clear();
+    releaseLinkLock();
 }
 
 void PtyServer::readAvailable()

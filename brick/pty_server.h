@@ -25,11 +25,14 @@ public:
     bool open(QString *error);
     QString slavePath() const { return slavePath_; }
 
-    // Makes path a symbolic link to the slave, and holds the lock PATH.lock while this server
-    // lives. A link to a pseudo-terminal that no velt-brick holds (left by an earlier run, however
-    // it ended) is replaced; one that another velt-brick holds is refused, any other file too.
+    // Makes path a symbolic link to the slave. The velt-brick serving a link holds a lock on a
+    // hidden file beside it (".NAME.lock"), so that a link that no velt-brick holds is known as
+    // stale even when its pseudo-terminal number was taken again since (by a terminal, say): such
+    // a link is replaced. A link that another velt-brick holds is refused, and so is any file at
+    // path that is not a link to a pseudo-terminal. The new link is made under a temporary name
+    // and swapped in, so that nothing that appears at path meanwhile is replaced.
     bool createLink(const QString &path, QString *error);
-    // Removes the link if it still points to this pty.
+    // Removes the link if it still points to this pty, and the lock beside it.
     void removeLink();
     QString linkPath() const { return linkPath_; }
 
@@ -43,12 +46,16 @@ signals:
 private:
     void readAvailable();
     void drain();
+    bool takeLinkLock(const QString &path, QString *error);
+    bool placeLink(const QString &path, bool replacing, QString *error);
+    void releaseLinkLock();
 
     int master_ = -1;
     int slave_ = -1;
     QString slavePath_;
     QString linkPath_;
-    int linkLock_ = -1;  // held while this server owns the link (PATH.lock)
+    QString lockPath_;
+    int lockFd_ = -1;
     QSocketNotifier *reader_ = nullptr;
     QTimer *pacer_ = nullptr;
     double byteTime_ = 0;

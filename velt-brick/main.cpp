@@ -105,6 +105,22 @@ int main(int argc, char *argv[])
                        driveTime, turnTime, driveImpulses, turnImpulses, whilePid});
     parser.process(app);
 
+    ProcessWatch servedProgram;
+    if (parser.isSet(whilePid)) {
+        bool isNumber = false;
+        const pid_t pid = parser.value(whilePid).toInt(&isNumber);
+        if (!isNumber || pid <= 0) {
+            std::fprintf(stderr, "velt-brick: --while-pid needs a process number\n");
+            return 2;
+        }
+        QString error;
+        if (!servedProgram.watch(pid, &error)) {
+            std::fprintf(stderr, "velt-brick: %s\n", qPrintable(error));
+            return 1;
+        }
+        QObject::connect(&servedProgram, &ProcessWatch::ended, &app, &QCoreApplication::quit);
+    }
+
     BrickSettings settings;
     bool ok = true;
     const double speedValue = parser.value(speed).toDouble(&ok);
@@ -128,21 +144,6 @@ int main(int argc, char *argv[])
     settings.answers = !parser.isSet(noAnswer);
     settings.firmwareLoaded = !parser.isSet(noFirmware);
     settings.echo = !parser.isSet(noEcho);
-
-    ProcessWatch servedProgram;
-    if (parser.isSet(whilePid)) {
-        const pid_t pid = parser.value(whilePid).toInt(&ok);
-        if (!ok || pid <= 0) {
-            std::fprintf(stderr, "velt-brick: --while-pid needs a process number\n");
-            return 2;
-        }
-        QString error;
-        if (!servedProgram.watch(pid, &error)) {
-            std::fprintf(stderr, "velt-brick: %s\n", qPrintable(error));
-            return 1;
-        }
-        QObject::connect(&servedProgram, &ProcessWatch::ended, &app, &QCoreApplication::quit);
-    }
 
     Brick brick(settings);
     PtyServer pty;

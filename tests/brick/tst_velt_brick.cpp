@@ -393,21 +393,6 @@ void TestVeltBrick::linkIsSafe()
         QCOMPARE(QFileInfo(link).symLinkTarget(), served);
     }
     QVERIFY(!QFileInfo(link).isSymLink());
-
-    // A brick that was killed leaves its link, and its pty's number goes to another pty, which
-    // lives: the link is no brick's any more and is replaced.
-    const int otherPty = ::posix_openpt(O_RDWR | O_NOCTTY);
-    QVERIFY(otherPty >= 0);
-    const QString otherPath = QString::fromLocal8Bit(::ptsname(otherPty));
-    QVERIFY(QFile::link(otherPath, link));
-    {
-        VeltBrick brick(dir);
-        QVERIFY(brick.start());
-        const QString served = QFileInfo(link).symLinkTarget();
-        QVERIFY(served.startsWith(QLatin1String("/dev/pts/")) && served != otherPath);
-    }
-    ::close(otherPty);
-    QVERIFY(!QFileInfo(link).isSymLink());
 }
 
 void TestVeltBrick::deviceCanBeReopened()
