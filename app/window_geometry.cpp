@@ -58,7 +58,11 @@ private:
 
     void followFrame()
     {
-
+        // A window the pupil has maximized or minimized meanwhile keeps what the pupil chose.
+        if (window_->windowState() != Qt::WindowNoState) {
+            poll_.stop();
+            return;
+        }
         if (frame() != placedFrame_) {
             place();
             // A window that lays itself out on its outer size does so again at its next paint,

@@ -144,6 +144,14 @@ private:
     bool startVeltWithBrick(QProcess &run);
     bool startVelt(QProcess &run);
     QString runOutput(QProcess &run) const;
+    // VELT and its brick, both windows up.
+    struct Pair {
+        QProcess *run = nullptr;
+        QString main;
+        QString brick;
+        qint64 brickPid = 0;
+    };
+    void startPair(Pair &pair);
     bool closeVelt(const QString &mainWindow);
     QString copiedText(const QString &window);
 
@@ -190,6 +198,17 @@ bool TstDesktop::startVeltWithBrick(QProcess &run)
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(sourceDir() + QStringLiteral("/scripts/start-velt"), {binaryDir()});
     return run.waitForStarted(EndTimeout);
+}
+
+void TstDesktop::startPair(Pair &pair)
+{
+    pair.run = runs.emplace_back(new QProcess);
+    QVERIFY(startVeltWithBrick(*pair.run));
+    pair.main = tools.waitForWindow(MainTitle, pair.run->processId(), WindowTimeout);
+    pair.brick = tools.waitForWindow(BrickTitle, 0, WindowTimeout);
+    QVERIFY2(!pair.main.isEmpty() && !pair.brick.isEmpty(), qPrintable(runOutput(*pair.run)));
+    pair.brickPid = tools.windowPid(pair.brick);
+    QVERIFY(ProcessRuns(pair.brickPid));
 }
 
 bool TstDesktop::startVelt(QProcess &run)
@@ -271,19 +290,19 @@ void TstDesktop::startUpPlacesTheWindows()
 
 void TstDesktop::closingTheBrickWindowKeepsVeltAndItsText()
 {
-    auto *run = runs.emplace_back(new QProcess);
-    QVERIFY(startVeltWithBrick(*run));
-    const QString main = tools.waitForWindow(MainTitle, run->processId(), WindowTimeout);
-    const QString brick = tools.waitForWindow(BrickTitle, 0, WindowTimeout);
-    QVERIFY2(!main.isEmpty() && !brick.isEmpty(), qPrintable(runOutput(*run)));
-    const qint64 brickPid = tools.windowPid(brick);
-    QVERIFY(ProcessRuns(brickPid));
+    Pair pair;
+    startPair(pair);
+    if (QTest::currentTestFailed())
+        return;
+    QProcess *run = pair.run;
+    const QString &main = pair.main;
+    const qint64 brickPid = pair.brickPid;
 
     const QString program = QStringLiteral("FORWARD 10 RIGHT 90 *");
     QVERIFY(tools.activate(main));
     QVERIFY(tools.type(program));
 
-    QVERIFY(tools.activate(brick));
+    QVERIFY(tools.activate(pair.brick));
     QVERIFY(tools.key(QStringLiteral("alt+F4")));
     QVERIFY(waitUntil([&] { return !ProcessRuns(brickPid); }, EndTimeout));
     QVERIFY(!QFileInfo(runtime->filePath(QStringLiteral("velt-rcx-%1").arg(getuid()))).isSymLink());
@@ -325,12 +344,13 @@ void TstDesktop::everyEndingLeavesNothingBehind()
 {
     QFETCH(QString, ending);
     for (int round = 1; round <= 2; ++round) {
-        auto *run = runs.emplace_back(new QProcess);
-        QVERIFY(startVeltWithBrick(*run));
-        const QString main = tools.waitForWindow(MainTitle, run->processId(), WindowTimeout);
-        const QString brick = tools.waitForWindow(BrickTitle, 0, WindowTimeout);
-        QVERIFY2(!main.isEmpty() && !brick.isEmpty(), qPrintable(runOutput(*run)));
-        const qint64 brickPid = tools.windowPid(brick);
+        Pair pair;
+        startPair(pair);
+        if (QTest::currentTestFailed())
+            return;
+        QProcess *run = pair.run;
+        const QString &main = pair.main;
+        const qint64 brickPid = pair.brickPid;
         // The second run serves the link as the first did: a link left behind would be refused.
         QTest::qWait(1000);
         QVERIFY(ProcessRuns(brickPid));
@@ -345,7 +365,7 @@ void TstDesktop::everyEndingLeavesNothingBehind()
             if (ending == QStringLiteral("kill brick")) {
                 QCOMPARE(::kill(pid_t(brickPid), SIGKILL), 0);
             } else {
-                QVERIFY(tools.activate(brick));
+                QVERIFY(tools.activate(pair.brick));
                 QVERIFY(tools.key(QStringLiteral("alt+F4")));
             }
             QVERIFY(waitUntil([&] { return !ProcessRuns(brickPid); }, EndTimeout));
