@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace velt {
 
@@ -41,14 +42,26 @@ TFormHelp::TFormHelp(QStringList dataFolders, QWidget *parent)
         if (now && now->window() != this)
             returnsFromMessageBox_ = qobject_cast<QMessageBox *>(now->window()) != nullptr;
     });
+    // Qt makes the application active just before it activates the window that the pupil comes
+    // back to from another program. Into this window, that is no move within the program; into
+    // another of its windows, the next activation of this one is.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            returnsFromAnotherProgram_ = true;
+    });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *now) {
+        if (now && now != windowHandle())
+            returnsFromAnotherProgram_ = false;
+    });
 }
 
 bool TFormHelp::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate) {
-        if (returnsFromMessageBox_)
-            returnsFromMessageBox_ = false;
-        else
+        const bool movedIn = !returnsFromMessageBox_ && !returnsFromAnotherProgram_;
+        returnsFromMessageBox_ = false;
+        returnsFromAnotherProgram_ = false;
+        if (movedIn)
             RunGuarded([this] { FormActivate(); });
     }
     return QWidget::event(event);

@@ -33,6 +33,8 @@ private:
     // The window last active before this one was a message box: becoming active again when the
     // box closes is no move into this window (and would repeat a missing file's error for ever).
     bool returnsFromMessageBox_ = false;
+    // The program has just become active again, coming back from another program.
+    bool returnsFromAnotherProgram_ = false;
 };
 
 // The help file's name, opened relative to the current folder.

@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPaintEvent>
@@ -34,6 +35,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QWindow>
 
 namespace velt {
 
@@ -50,6 +52,17 @@ constexpr int ButtonWidth = 93;
 constexpr int ButtonHeight = 44;
 constexpr int StoppedMessageMilliseconds = 3000;
 constexpr int SavedInPlaceMessageMilliseconds = 10000;
+// Long enough to be read after the brick's beep, short enough not to describe a later command.
+constexpr int BrickMessageMilliseconds = 20000;
+
+// A count with its digits grouped in the user's way ("125,000,000"); the C locale of a bare
+// system would leave them ungrouped, so its grouping is asked for.
+QString GroupedNumber(qint64 number)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::DefaultNumberOptions);
+    return locale.toString(number);
+}
 
 QFont designFont(int pixelSize)
 {
@@ -59,17 +72,17 @@ QFont designFont(int pixelSize)
     return font;
 }
 
-// The client area of the main window. Its paint runs the window's paint routine.
+// The client area of the main window. Its paint runs the window's paint handler.
 class ClientArea : public QWidget {
 public:
-    using PaintHandler = std::function<void(const QRegion &region, const QRect &clientRect)>;
+    using PaintHandler = std::function<void()>;
     ClientArea(PaintHandler handler, QWidget *parent)
         : QWidget(parent), handler_(std::move(handler))
     {
     }
 
 protected:
-    void paintEvent(QPaintEvent *event) override { handler_(event->region(), rect()); }
+    void paintEvent(QPaintEvent *) override { handler_(); }
 
 private:
     PaintHandler handler_;
@@ -134,12 +147,16 @@ QFileDialog *programFileDialog(QWidget *parent, const QString &objectName,
     return dialog;
 }
 
-// Shows a program file dialog proposing the given path; the chosen path, or empty when cancelled.
+// Shows a program file dialog proposing the given path, else starting in the given folder; the
+// chosen path, or empty when cancelled.
 QString runProgramFileDialog(QWidget *parent, const QString &objectName,
-                             QFileDialog::AcceptMode mode, const QString &proposed)
+                             QFileDialog::AcceptMode mode, const QString &proposed,
+                             const QString &startFolder)
 {
     std::unique_ptr<QFileDialog> dialog(programFileDialog(parent, objectName, mode));
-    if (!proposed.isEmpty())
+    if (proposed.isEmpty())
+        dialog->setDirectory(startFolder);
+    else
         dialog->selectFile(proposed);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
@@ -149,7 +166,7 @@ QString runProgramFileDialog(QWidget *parent, const QString &objectName,
 } // namespace
 
 TFormVelt::TFormVelt(QWidget *parent)
-    : QMainWindow(parent)
+    : QMainWindow(parent), programFolders_(HelpDataFolders())
 {
     setObjectName(QStringLiteral("FormVelt"));
     setWindowTitle(Caption);
@@ -210,6 +227,9 @@ void TFormVelt::reachWindows(const VeltWindows *windows)
     brickCommands_->installed = [this](rcx::RobotModel model) { robotPath_->installed(model); };
     brickCommands_->calibrationKnown = [this](const rcx::Calibration &values) { robotPath_->calibrationKnown(values); };
     brickCommands_->setProbeDetails([this] { return lastProbe_.detailedText(); });
+    brickCommands_->setStatusSink([this](const QString &sentence) {
+        statusBar()->showMessage(sentence, BrickMessageMilliseconds);
+    });
 }
 
 void TFormVelt::keepSettingsIn(QSettings *settings)
@@ -219,9 +239,7 @@ void TFormVelt::keepSettingsIn(QSettings *settings)
 
 void TFormVelt::createComponents()
 {
-    auto *client = new ClientArea(
-        [this](const QRegion &region, const QRect &clientRect) { clientPainted(region, clientRect); },
-        this);
+    auto *client = new ClientArea([this] { clientPainted(); }, this);
     client->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(client);
 
@@ -306,9 +324,10 @@ void TFormVelt::createMenu()
 
     QMenu *File1 = MainMenu1->addMenu(QStringLiteral("&File"));
     File1->setObjectName(QStringLiteral("File1"));
-    addMenuItem(File1, QStringLiteral("New1"), QStringLiteral("&New"), &TFormVelt::New1Click);
-    addMenuItem(File1, QStringLiteral("Open1"), QStringLiteral("&Open"), &TFormVelt::Open1Click);
-    addMenuItem(File1, QStringLiteral("Save1"), QStringLiteral("&Save"), &TFormVelt::Save1Click);
+    // Ctrl+N, Ctrl+O and Ctrl+S, as in every other program a pupil knows.
+    addMenuItem(File1, QStringLiteral("New1"), QStringLiteral("&New"), &TFormVelt::New1Click)->setShortcut(QKeySequence::New);
+    addMenuItem(File1, QStringLiteral("Open1"), QStringLiteral("&Open"), &TFormVelt::Open1Click)->setShortcut(QKeySequence::Open);
+    addMenuItem(File1, QStringLiteral("Save1"), QStringLiteral("&Save"), &TFormVelt::Save1Click)->setShortcut(QKeySequence::Save);
     addMenuItem(File1, QStringLiteral("SaveAs1"), QStringLiteral("Save &as"), &TFormVelt::SaveAs1Click);
 
     QMenu *Install1 = MainMenu1->addMenu(QStringLiteral("&View"));
@@ -374,13 +393,13 @@ void TFormVelt::FormPaint()
     resetPreview();
 }
 
-void TFormVelt::clientPainted(const QRegion &region, const QRect &clientRect)
+void TFormVelt::clientPainted()
 {
-    layOutControls();
-    // Only a repaint of the whole window resets the preview. A control that repaints itself
-    // (a button under the pointer, a caret) makes Qt repaint the client area behind it, which is
-    // no repaint of the window and must not wipe a drawn path.
-    if (QRegion(clientRect).subtracted(region).isEmpty())
+    // A repaint keeps a drawn path: the pupil's picture must not vanish because a box passed over
+    // the window or the window was uncovered. The layout is applied all the same, since the outer
+    // size can change without a resize of the client area (a window manager's frame arriving
+    // after the window was mapped); a new size of Image1 is a resize, and resets the preview.
+    if (layOutControls())
         resetPreview();
 }
 
@@ -390,10 +409,13 @@ void TFormVelt::resizeEvent(QResizeEvent *event)
     FormPaint();
 }
 
-void TFormVelt::layOutControls()
+bool TFormVelt::layOutControls()
 {
-    // The window's outer size, frame included; a div b rounds toward zero, as C++ does.
-    const QSize outer = frameGeometry().size();
+    const QSize imageBefore = Image1->size();
+    // The window's outer size, frame included, as the platform knows the frame now (QWidget's own
+    // frameGeometry() learns of a new frame only at the next move or resize event); a div b
+    // rounds toward zero, as C++ does.
+    const QSize outer = windowHandle() ? windowHandle()->frameGeometry().size() : frameGeometry().size();
     const int W = outer.width();
     const int H = outer.height();
 
@@ -405,6 +427,7 @@ void TFormVelt::layOutControls()
     Button1->move(W / 4 - Button1->width() / 2, memoHeight + 30);
     Button2->move((3 * W) / 4 - Button1->width() / 2, Button1->y());
     Spirit1->move(W / 2 - 18, Button2->y() + 10);
+    return Image1->size() != imageBefore;
 }
 
 void TFormVelt::stopDrawing()
@@ -430,7 +453,8 @@ void TFormVelt::showPreviewChange()
 void TFormVelt::showDrawingProgress(qint64 done, qint64 total)
 {
     if (runner_.isRunning())
-        statusBar()->showMessage(QStringLiteral("Drawing: %1 of %2 moves. Escape stops.").arg(done).arg(total));
+        statusBar()->showMessage(QStringLiteral("Drawing: %1 of %2 moves. Escape stops.")
+                                     .arg(GroupedNumber(done), GroupedNumber(total)));
 }
 
 void TFormVelt::DrawPath()
@@ -510,8 +534,8 @@ void TFormVelt::Open1Click()
     stopDrawing();
     if (!askToSave())
         return;
-    const QString path = runProgramFileDialog(this, QStringLiteral("OpenDialog1"),
-                                              QFileDialog::AcceptOpen, openedFileName_);
+    const QString path = runProgramFileDialog(this, QStringLiteral("OpenDialog1"), QFileDialog::AcceptOpen,
+                                              openedFileName_, programFolders_.startFolder());
     if (path.isEmpty())
         return;
     OpenFile(path);
@@ -520,6 +544,7 @@ void TFormVelt::Open1Click()
 void TFormVelt::OpenFile(const QString &path)
 {
     openedFileName_ = path;
+    programFolders_.remember(path);
     FormPaint();
     setWindowTitle(Caption + u' ' + path);
     ListBox1->clear();
@@ -562,11 +587,12 @@ bool TFormVelt::saveProgram()
 
 bool TFormVelt::saveProgramAs()
 {
-    const QString path = runProgramFileDialog(this, QStringLiteral("SaveDialog1"),
-                                              QFileDialog::AcceptSave, fileName_);
+    const QString path = runProgramFileDialog(this, QStringLiteral("SaveDialog1"), QFileDialog::AcceptSave,
+                                              fileName_, programFolders_.startFolder());
     if (path.isEmpty())
         return false;
     fileName_ = path;
+    programFolders_.remember(path);
     setWindowTitle(Caption + u' ' + path);
     writeProgram(path);
     ModifiedFlag = false;

@@ -5,6 +5,7 @@
 #include "command_list.h"
 #include "path_runner.h"
 #include "probe.h"
+#include "program_folders.h"
 #include "program_text.h"
 #include "step_run_controls.h"
 #include "surface.h"
@@ -62,6 +63,8 @@ public:
     bool modified() const { return ModifiedFlag; }
     // The path that Save writes to; empty while the program is untitled.
     const QString &currentFileName() const { return fileName_; }
+    // Where the file dialogs start when they propose no file.
+    ProgramFolders &programFolders() { return programFolders_; }
 
     // The layout of the controls, then the preview's reset. Run on every paint and resize, and
     // by New and Open.
@@ -114,8 +117,9 @@ private:
                          void (TFormVelt::*handler)());
     // Every handler runs through the default error box's guard, also when triggered from code.
     void connectHandler(QAction *action, void (TFormVelt::*handler)());
-    void clientPainted(const QRegion &region, const QRect &clientRect);
-    void layOutControls();
+    void clientPainted();
+    // True when the layout gave Image1 a new size.
+    bool layOutControls();
     void resetPreview();
     // Ends a drawing in progress and a step run; the picture stays as it is.
     void stopDrawing();
@@ -146,6 +150,7 @@ private:
     QString fileName_;        // SaveDialog1's file name: the current file
     QString openedFileName_;  // OpenDialog1's file name: the file last opened, proposed next time
     TextEncoding encoding_ = TextEncoding::Utf8;
+    ProgramFolders programFolders_;
 
     CommandList commandList_;
     Checker checker_{commandList_};

@@ -6,8 +6,11 @@ class QWidget;
 
 namespace velt {
 
-// Places a top-level window by its outer rectangle, frame included, as far as the platform tells
-// the frame before the window is shown (the offscreen platform: 2 pixels each side).
+// Places a top-level window by its outer rectangle, frame included. The offscreen platform knows
+// the frame before the window is shown; a window manager on X11 adds it only after the window is
+// mapped (and tells it a moment later), so each time the window is shown its frame is watched for
+// a few seconds and the window is placed again, once for every change of the frame, so that the
+// outer rectangle is the one asked for whenever the frame becomes known.
 void SetOuterGeometry(QWidget *window, const QRect &outer);
 
 } // namespace velt

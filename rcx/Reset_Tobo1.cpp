@@ -26,21 +26,34 @@ constexpr int UnitRoom = 440 - 4 - 313 - 2;
 // The system's inactive-border grey, behind the values read from the brick.
 constexpr QColor BrickValueGrey(212, 208, 200);
 
-// The font's letters may be wider than those the layout was made for: a label that would run into
-// the field beside it, or out of the window, gets a smaller font instead of losing its end.
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, QPoint at, int room)
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, QPoint at)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
-    QFont font = label->font();
-    while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > MinimumPointSize) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-        label->setFont(font);
-    }
     label->move(at);
     label->setFixedHeight(FieldHeight);
     label->adjustSize();
     return label;
+}
+
+// The font's letters may be wider than those the layout was made for: a column of labels whose
+// widest would run into the field beside it, or out of the window, gets a smaller font, the same
+// for every label of the column, instead of losing an end.
+void FitColumn(const QList<QLabel *> &column, int room)
+{
+    QFont font = column.constFirst()->font();
+    const auto widest = [&column](const QFont &candidate) {
+        int width = 0;
+        for (const QLabel *label : column)
+            width = std::max(width, QFontMetrics(candidate).horizontalAdvance(label->text()));
+        return width;
+    };
+    while (widest(font) > room && font.pointSizeF() > MinimumPointSize)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    for (QLabel *label : column) {
+        label->setFont(font);
+        label->adjustSize();
+    }
 }
 
 QLineEdit *MakeEdit(QWidget *parent, const char *name, QPoint at)
@@ -73,7 +86,7 @@ QPushButton *MakeButton(QWidget *parent, const char *name, const QString &captio
 } // namespace
 
 TFormResetTobo1::TFormResetTobo1(QWidget *parent)
-    : PlainKeysDialog(parent)
+    : ButtonKeysDialog(parent)
 {
     setObjectName(QStringLiteral("FormResetTobo1"));
     setWindowTitle(QStringLiteral("VELT-Parameter"));
@@ -88,10 +101,11 @@ TFormResetTobo1::TFormResetTobo1(QWidget *parent)
 
     // Rows at the tops 34, 64, 94 and 124: label, input, brick value, unit.
     const int rows[] = {34, 64, 94, 124};
-    MakeLabel(this, "Label1", QStringLiteral("Duration of a 10 cm course"), {14, rows[0]}, LabelRoom);
-    MakeLabel(this, "Label2", QStringLiteral("Duration of a 90 degrees rotation"), {14, rows[1]}, LabelRoom);
-    MakeLabel(this, "Label3", QStringLiteral("Sensorimpulses per 10 cm"), {14, rows[2]}, LabelRoom);
-    MakeLabel(this, "Label4", QStringLiteral("Sensorimpulses per 90 degrees"), {14, rows[3]}, LabelRoom);
+    FitColumn({MakeLabel(this, "Label1", QStringLiteral("Duration of a 10 cm course"), {14, rows[0]}),
+               MakeLabel(this, "Label2", QStringLiteral("Duration of a 90 degrees rotation"), {14, rows[1]}),
+               MakeLabel(this, "Label3", QStringLiteral("Sensorimpulses per 10 cm"), {14, rows[2]}),
+               MakeLabel(this, "Label4", QStringLiteral("Sensorimpulses per 90 degrees"), {14, rows[3]})},
+              LabelRoom);
     Edit1 = MakeEdit(this, "Edit1", {175, rows[0]});
     Edit2 = MakeEdit(this, "Edit2", {175, rows[1]});
     Edit3 = MakeEdit(this, "Edit3", {175, rows[2]});
@@ -100,12 +114,14 @@ TFormResetTobo1::TFormResetTobo1(QWidget *parent)
     Edit6 = MakeBrickValueField(this, "Edit6", {250, rows[1]});
     Edit7 = MakeBrickValueField(this, "Edit7", {250, rows[2]});
     Edit8 = MakeBrickValueField(this, "Edit8", {250, rows[3]});
-    MakeLabel(this, "Label5", QStringLiteral("1/100 Sec (Tobo 1)"), {313, rows[0]}, UnitRoom);
-    MakeLabel(this, "Label6", QStringLiteral("1/100 Sec (Tobo 1)"), {313, rows[1]}, UnitRoom);
-    MakeLabel(this, "Label7", QStringLiteral("Impulses      (Tobo 2)"), {313, rows[2]}, UnitRoom);
-    MakeLabel(this, "Label8", QStringLiteral("Impulses      (Tobo 2)"), {313, rows[3]}, UnitRoom);
+    FitColumn({MakeLabel(this, "Label5", QStringLiteral("1/100 Sec (Tobo 1)"), {313, rows[0]}),
+               MakeLabel(this, "Label6", QStringLiteral("1/100 Sec (Tobo 1)"), {313, rows[1]}),
+               MakeLabel(this, "Label7", QStringLiteral("Impulses      (Tobo 2)"), {313, rows[2]}),
+               MakeLabel(this, "Label8", QStringLiteral("Impulses      (Tobo 2)"), {313, rows[3]})},
+              UnitRoom);
 
-    QLabel *heading = MakeLabel(this, "Label9", QStringLiteral("RCX-Werte"), {250, 9}, UnitRoom);
+    QLabel *heading = MakeLabel(this, "Label9", QStringLiteral("RCX-Werte"), {250, 9});
+    FitColumn({heading}, UnitRoom);
     heading->setAutoFillBackground(true);
     QPalette headingPalette = heading->palette();
     headingPalette.setColor(QPalette::Window, QColor(0, 0, 128));
@@ -119,6 +135,7 @@ TFormResetTobo1::TFormResetTobo1(QWidget *parent)
 
     Button1 = MakeButton(this, "Button1", QStringLiteral("OK"), 102);
     Button2 = MakeButton(this, "Button2", QStringLiteral("Cancel"), 261);
+    setKeyButtons(Button1, Button2);
     connect(Button1, &QPushButton::clicked, this, &TFormResetTobo1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TFormResetTobo1::Button2Click);
 
@@ -141,7 +158,7 @@ void TFormResetTobo1::placeOnScreen()
 
 void TFormResetTobo1::showEvent(QShowEvent *event)
 {
-    PlainKeysDialog::showEvent(event);
+    ButtonKeysDialog::showEvent(event);
     if (!event->spontaneous())
         FormActivate();
 }

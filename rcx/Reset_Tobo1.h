@@ -1,7 +1,7 @@
 #pragma once
 
 #include "parameters.h"
-#include "plain_keys_dialog.h"
+#include "button_keys_dialog.h"
 
 #include <QString>
 
@@ -17,7 +17,7 @@ namespace velt::rcx {
 // The parameters dialog: the four calibration values as the brick holds them (Edit5..Edit8,
 // read-only) beside the four inputs that OK writes (Edit1..Edit4). Created hidden at start-up and
 // kept for the whole run: the inputs keep their texts from one opening to the next.
-class TFormResetTobo1 : public PlainKeysDialog {
+class TFormResetTobo1 : public ButtonKeysDialog {
     Q_OBJECT
 public:
     explicit TFormResetTobo1(QWidget *parent = nullptr);

@@ -20,7 +20,7 @@ QPushButton *MakeButton(QWidget *parent, const char *name, const QString &captio
 } // namespace
 
 TFormSlot::TFormSlot(QWidget *parent)
-    : PlainKeysDialog(parent)
+    : ButtonKeysDialog(parent)
 {
     setObjectName(QStringLiteral("FormSlot"));
     setWindowTitle(QStringLiteral("RCX"));
@@ -39,6 +39,7 @@ TFormSlot::TFormSlot(QWidget *parent)
 
     Button1 = MakeButton(this, "Button1", QStringLiteral("OK"), {54, 130, 75, 25});
     Button2 = MakeButton(this, "Button2", QStringLiteral("Cancel"), {179, 130, 75, 25});
+    setKeyButtons(Button1, Button2);
     connect(Button1, &QPushButton::clicked, this, &TFormSlot::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TFormSlot::Button2Click);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plain_keys_dialog.h"
+#include "button_keys_dialog.h"
 
 #include <QtGlobal>
 
@@ -14,7 +14,7 @@ namespace velt::rcx {
 
 // The slot dialog: which of the brick's five program slots Download and the installs write to.
 // Created at start-up and kept, so the radio group holds the last choice between showings.
-class TFormSlot : public PlainKeysDialog {
+class TFormSlot : public ButtonKeysDialog {
     Q_OBJECT
 public:
     explicit TFormSlot(QWidget *parent = nullptr);

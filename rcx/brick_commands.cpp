@@ -38,6 +38,12 @@ bool BrickCommands::probe()
     return false;
 }
 
+void BrickCommands::tell(const QString &sentence)
+{
+    if (statusSink_)
+        statusSink_(sentence);
+}
+
 void BrickCommands::communicationProblem()
 {
     ShowErrorBox(window_, CommunicationProblem, probeDetails_ ? probeDetails_() : QString());
@@ -48,17 +54,26 @@ void BrickCommands::download(const CommandList &list)
     // The probe lets the window take clicks: a Test meanwhile must not change what is sent.
     const auto program = std::make_unique<CommandList>(list);
     exclusively([&] {
-        if (probe())
-            RecordDownload(spirit_, *program, formSlot_.slotInEffect());
+        report_.start();
+        if (!probe())
+            return;
+        const qint16 slot = formSlot_.slotInEffect();
+        if (RecordDownload(spirit_, *program, slot))
+            report_.downloadHandedOver(slot);
     });
 }
 
 void BrickCommands::install(RobotModel model)
 {
     exclusively([&] {
+        report_.start();
         if (!probe())
             return;
-        if (!RecordInstall(spirit_, model, formSlot_.slotInEffect())) {
+        const qint16 slot = formSlot_.slotInEffect();
+        const bool calibrated = RecordInstall(spirit_, model, slot);
+        report_.installHandedOver(model, slot);
+        if (!calibrated) {
+            tell(report_.lastCommandFailed(QStringLiteral("the brick did not confirm the calibration values")));
             communicationProblem();
             return;
         }
@@ -99,6 +114,8 @@ void BrickCommands::chooseSlot()
 
 void BrickCommands::downloadDone(qint16 errorCode, qint16 downloadNo)
 {
+    if (const std::optional<QString> sentence = report_.pieceDone(errorCode))
+        tell(*sentence);
     if (const auto message = ReportDownloadDone(spirit_, errorCode, downloadNo))
         ShowErrorBox(window_, *message);
 }

@@ -4,6 +4,7 @@
 #include "command_list.h"
 #include "parameters.h"
 #include "resident_programs.h"
+#include "transfer_report.h"
 
 #include <functional>
 
@@ -22,8 +23,15 @@ public:
     // True when a brick answers on one of the ports; lets the window handle its events meanwhile.
     using Probe = std::function<bool()>;
 
+    // Takes a sentence for the status bar.
+    using StatusSink = std::function<void(const QString &sentence)>;
+
     BrickCommands(BrickOperations &spirit, Probe probeBrick, TFormSlot &formSlot,
                   TFormResetTobo1 &formResetTobo1, QWidget *window);
+
+    // Where to say that an install or a Download has landed or failed (TransferReport), beside the
+    // boxes and the brick's sounds.
+    void setStatusSink(StatusSink sink) { statusSink_ = std::move(sink); }
 
     // Download (Button2Click), once the Test handler has checked the program and drawn it without
     // an error: task 1 of the slot in effect.
@@ -51,6 +59,7 @@ private:
     void exclusively(const std::function<void()> &command);
     bool probe();
     void communicationProblem();
+    void tell(const QString &sentence);
 
     BrickOperations &spirit_;
     Probe probeBrick_;
@@ -59,6 +68,8 @@ private:
     TFormResetTobo1 &formResetTobo1_;
     QWidget *window_;
     bool busy_ = false;
+    TransferReport report_;
+    StatusSink statusSink_;
 };
 
 } // namespace velt::rcx

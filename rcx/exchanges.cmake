@@ -15,10 +15,10 @@ target_link_libraries(velt_rcx_exchanges PUBLIC velt_language Qt6::Core)
 
 add_library(velt_rcx_widgets STATIC
   ${CMAKE_CURRENT_LIST_DIR}/error_box.h ${CMAKE_CURRENT_LIST_DIR}/error_box.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/plain_keys_dialog.h ${CMAKE_CURRENT_LIST_DIR}/plain_keys_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/button_keys_dialog.h ${CMAKE_CURRENT_LIST_DIR}/button_keys_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Slots.h ${CMAKE_CURRENT_LIST_DIR}/Slots.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Reset_Tobo1.h ${CMAKE_CURRENT_LIST_DIR}/Reset_Tobo1.cpp
   ${CMAKE_CURRENT_LIST_DIR}/brick_commands.h ${CMAKE_CURRENT_LIST_DIR}/brick_commands.cpp
 )
 target_include_directories(velt_rcx_widgets PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(velt_rcx_widgets PUBLIC velt_rcx_exchanges velt_widgets Qt6::Widgets)
+target_link_libraries(velt_rcx_widgets PUBLIC velt_rcx_exchanges velt_rcx velt_widgets Qt6::Widgets)

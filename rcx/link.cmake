@@ -5,6 +5,7 @@ add_library(velt_rcx STATIC
   ${CMAKE_CURRENT_LIST_DIR}/SPIRIT.h ${CMAKE_CURRENT_LIST_DIR}/SPIRIT.cpp
   ${CMAKE_CURRENT_LIST_DIR}/piece.h ${CMAKE_CURRENT_LIST_DIR}/piece.cpp
   ${CMAKE_CURRENT_LIST_DIR}/download_error.h ${CMAKE_CURRENT_LIST_DIR}/download_error.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/transfer_report.h ${CMAKE_CURRENT_LIST_DIR}/transfer_report.cpp
   ${CMAKE_CURRENT_LIST_DIR}/operation_bytes.h ${CMAKE_CURRENT_LIST_DIR}/operation_bytes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bytecode_encoder.h ${CMAKE_CURRENT_LIST_DIR}/bytecode_encoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/piece_disassembly.h ${CMAKE_CURRENT_LIST_DIR}/piece_disassembly.cpp

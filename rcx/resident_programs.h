@@ -21,4 +21,7 @@ inline constexpr Calibration InstalledCalibration{50, 90, 32, 25};
 // drives 0 cm for every FORWARD), which the caller reports as "Communicationproblem".
 bool RecordInstall(BrickOperations &brick, RobotModel model, qint16 slot);
 
+// The pieces that an install hands over for transfer, so the transfers' reports it will have.
+inline constexpr int InstalledPieceCount = 6;
+
 } // namespace velt::rcx

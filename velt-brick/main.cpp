@@ -4,6 +4,7 @@
 #include "brick_console.h"
 #include "brick_runner.h"
 #include "brick_view.h"
+#include "process_watch.h"
 #include "pty_server.h"
 #include "rcx_protocol.h"
 
@@ -102,9 +103,26 @@ int main(int argc, char *argv[])
     const QCommandLineOption turnTime(QStringLiteral("turn-time"), QStringLiteral("Hundredths of a second for a 90 degree turn on the spot at power 3 (default 90)."), QStringLiteral("T"), QStringLiteral("90"));
     const QCommandLineOption driveImpulses(QStringLiteral("drive-impulses"), QStringLiteral("Rotation sensor impulses per 10 cm (default 32)."), QStringLiteral("N"), QStringLiteral("32"));
     const QCommandLineOption turnImpulses(QStringLiteral("turn-impulses"), QStringLiteral("Rotation sensor impulses per 90 degree turn (default 25)."), QStringLiteral("N"), QStringLiteral("25"));
+    const QCommandLineOption whilePid(QStringLiteral("while-pid"), QStringLiteral("Serve while process PID runs; end (removing the link) when it ends."), QStringLiteral("PID"));
     parser.addOptions({link, speed, loss, corrupt, seed, noAnswer, noFirmware, battery, noEcho, quiet, follow, view,
-                       driveTime, turnTime, driveImpulses, turnImpulses});
+                       driveTime, turnTime, driveImpulses, turnImpulses, whilePid});
     parser.process(app);
+
+    ProcessWatch servedProgram;
+    if (parser.isSet(whilePid)) {
+        bool isNumber = false;
+        const pid_t pid = parser.value(whilePid).toInt(&isNumber);
+        if (!isNumber || pid <= 0) {
+            std::fprintf(stderr, "velt-brick: --while-pid needs a process number\n");
+            return 2;
+        }
+        QString error;
+        if (!servedProgram.watch(pid, &error)) {
+            std::fprintf(stderr, "velt-brick: %s\n", qPrintable(error));
+            return 1;
+        }
+        QObject::connect(&servedProgram, &ProcessWatch::ended, &app, &QCoreApplication::quit);
+    }
 
     BrickSettings settings;
     bool ok = true;

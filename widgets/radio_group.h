@@ -7,7 +7,9 @@
 namespace velt {
 
 // A captioned group of radio buttons, one per item, at most one of them checked, read and set by
-// the index of the checked item (-1 for none).
+// the index of the checked item (-1 for none). The items share the group's height evenly, top to
+// bottom; where the group is too low for all of them (a font larger than the design's), they go
+// on in further columns, as many as needed, so that no item lies over another.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -20,7 +22,13 @@ public:
 signals:
     void itemIndexChanged(int index);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void arrangeItems();
+
     QButtonGroup buttons_;
 };
 

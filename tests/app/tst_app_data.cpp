@@ -64,6 +64,7 @@ private slots:
     void guideExplainsEveryErrorMessage();
     void windowIconHasItsSizes();
     void programTakesNoOptions();
+    void buildTreeHoldsTheGuideAndTheExamples();
     void installLaysOutTheDesktopProgram();
 };
 
@@ -123,6 +124,21 @@ void TstAppData::programTakesNoOptions()
     QCOMPARE(velt.exitStatus(), QProcess::NormalExit);
     QCOMPARE(velt.exitCode(), 2);
     QVERIFY(velt.readAllStandardError().contains("usage: velt [FILE.VLT]"));
+}
+
+void TstAppData::buildTreeHoldsTheGuideAndTheExamples()
+{
+    // A VELT run from its build tree (the run script) finds both where the guide says.
+    const QDir data(qEnvironmentVariable("VELT_BINARY_DIR") + "/share/velt");
+    QCOMPARE(readText(data.filePath("HELP1.txt")), readText(sourcePath("app/resources/HELP1.txt")));
+    const QDir examples(sourcePath("app/resources/examples"));
+    const QStringList names = examples.entryList({"*.vlt"}, QDir::Files);
+    QVERIFY(names.size() >= 5);
+    for (const QString &name : names)
+        QCOMPARE(readText(data.filePath("examples/" + name)), readText(examples.filePath(name)));
+    const QString guide = readText(sourcePath("app/resources/HELP1.txt"));
+    QVERIFY(guide.contains("build/share/velt/examples"));
+    QVERIFY(guide.contains("/usr/local/share/velt/examples"));
 }
 
 void TstAppData::installLaysOutTheDesktopProgram()

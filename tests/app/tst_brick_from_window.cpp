@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTest>
@@ -104,6 +105,10 @@ void TstBrickFromWindow::installAndDownloadDriveTheTestedPath()
     };
     QString pieces;
     QTRY_VERIFY_WITH_TIMEOUT(installed(pieces = storedPieces(brick, "slot 3")), 30000);
+    // Beside the beep, the status bar says so, with the time it took.
+    static const QRegularExpression installedSentence(
+        QStringLiteral("^Mainprogram Tobo 1 in slot 3 installed in \\d+\\.\\d s\\.$"));
+    QTRY_VERIFY_WITH_TIMEOUT(installedSentence.match(form->statusBar()->currentMessage()).hasMatch(), 10000);
 
     const QString afterInstall = pieces;
 
@@ -118,6 +123,9 @@ void TstBrickFromWindow::installAndDownloadDriveTheTestedPath()
     const QString sampleTask = task1.match(afterInstall).captured();
     QTRY_VERIFY_WITH_TIMEOUT(!(pieces = storedPieces(brick, "slot 3")).contains(sampleTask), 30000);
     QCOMPARE(QString(pieces).remove(task1), QString(afterInstall).remove(task1));
+    static const QRegularExpression downloadedSentence(
+        QStringLiteral("^Program downloaded to slot 3 \\(Mainprogram Tobo 1\\) in \\d+\\.\\d s\\.$"));
+    QTRY_VERIFY_WITH_TIMEOUT(downloadedSentence.match(form->statusBar()->currentMessage()).hasMatch(), 10000);
     QVERIFY2(answerer.seenNames() == QStringList({"FormSlot"}), qPrintable(answerer.seenNames().join(", ")));
     // The window answers the transfer's report: success plays sound 3 on the brick.
     QVERIFY2(brick.waitForLine(QStringLiteral("3 sweep up"), beforeDownload, 10000),

@@ -203,19 +203,20 @@ void TstMainWindow::menuHasTheDesignedItems_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<QKeySequence>("shortcut");
 
-    QTest::newRow("New") << "&File" << "New1" << "&New";
-    QTest::newRow("Open") << "&File" << "Open1" << "&Open";
-    QTest::newRow("Save") << "&File" << "Save1" << "&Save";
-    QTest::newRow("Save as") << "&File" << "SaveAs1" << "Save &as";
-    QTest::newRow("Grid") << "&View" << "Testgitter1" << "&Grid";
-    QTest::newRow("Zoom out") << "&View" << "Zoomout" << "Zoom &out";
-    QTest::newRow("Zoom in") << "&View" << "Zoomin1" << "Zoom &in";
-    QTest::newRow("Tobo 1") << "&Install" << "Hauptprogramm1" << "Mainprogram Tobo&1";
-    QTest::newRow("Tobo 2") << "&Install" << "Hauptprogramm2" << "Mainprogram Tobo&2";
-    QTest::newRow("Parameter") << "&Install" << "Parameter1" << "&Parameter";
-    QTest::newRow("Slot") << "&Install" << "Slot1" << "&Slot";
-    QTest::newRow("Help, a top-level item") << "" << "Hilfe1" << "&Help";
+    QTest::newRow("New") << "&File" << "New1" << "&New" << QKeySequence(QKeySequence::New);
+    QTest::newRow("Open") << "&File" << "Open1" << "&Open" << QKeySequence(QKeySequence::Open);
+    QTest::newRow("Save") << "&File" << "Save1" << "&Save" << QKeySequence(QKeySequence::Save);
+    QTest::newRow("Save as") << "&File" << "SaveAs1" << "Save &as" << QKeySequence();
+    QTest::newRow("Grid") << "&View" << "Testgitter1" << "&Grid" << QKeySequence();
+    QTest::newRow("Zoom out") << "&View" << "Zoomout" << "Zoom &out" << QKeySequence();
+    QTest::newRow("Zoom in") << "&View" << "Zoomin1" << "Zoom &in" << QKeySequence();
+    QTest::newRow("Tobo 1") << "&Install" << "Hauptprogramm1" << "Mainprogram Tobo&1" << QKeySequence();
+    QTest::newRow("Tobo 2") << "&Install" << "Hauptprogramm2" << "Mainprogram Tobo&2" << QKeySequence();
+    QTest::newRow("Parameter") << "&Install" << "Parameter1" << "&Parameter" << QKeySequence();
+    QTest::newRow("Slot") << "&Install" << "Slot1" << "&Slot" << QKeySequence();
+    QTest::newRow("Help, a top-level item") << "" << "Hilfe1" << "&Help" << QKeySequence();
 }
 
 void TstMainWindow::menuHasTheDesignedItems()
@@ -223,6 +224,7 @@ void TstMainWindow::menuHasTheDesignedItems()
     QFETCH(QString, menu);
     QFETCH(QString, item);
     QFETCH(QString, caption);
+    QFETCH(QKeySequence, shortcut);
 
     const QList<QAction *> topLevel = windows->FormVelt->menuBar()->actions();
     QStringList topCaptions;
@@ -244,7 +246,7 @@ void TstMainWindow::menuHasTheDesignedItems()
         QVERIFY(action->menu() == nullptr);
     }
     QCOMPARE(action->text(), caption);
-    QVERIFY(action->shortcut().isEmpty());
+    QCOMPARE(action->shortcut(), shortcut);
 }
 
 void TstMainWindow::titleComesFromTheProgramFile_data()

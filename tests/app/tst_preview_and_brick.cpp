@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace velt;
@@ -33,7 +35,7 @@ private slots:
     void init();
     void cleanup();
 
-    void testDrawsAndOnlyAWindowRepaintClears();
+    void testDrawsAndOnlyAResizeClears();
     void viewCommandsRedrawTheGrid();
     void gridDialogChangesTheUnitOnlyWithOk();
     void longDrawingLeavesTheWindowResponsive();
@@ -78,7 +80,7 @@ void TstPreviewAndBrick::test(const QString &program)
     QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
 }
 
-void TstPreviewAndBrick::testDrawsAndOnlyAWindowRepaintClears()
+void TstPreviewAndBrick::testDrawsAndOnlyAResizeClears()
 {
     QCOMPARE(form()->surface().GridStep(), 22);
     QCOMPARE(pixel(OnTheSquare), QColor(Qt::lightGray));  // silver grid line
@@ -94,8 +96,12 @@ void TstPreviewAndBrick::testDrawsAndOnlyAWindowRepaintClears()
     QTest::keyClicks(child<QPlainTextEdit>("Memo1"), " ");
     QTest::qWait(100);
     QCOMPARE(pixel(OnTheSquare), Navy);
+    // So does a repaint of the whole window, as when a box that covered it goes away.
+    form()->centralWidget()->repaint();
+    form()->repaint();
+    QCOMPARE(pixel(OnTheSquare), Navy);
 
-    // A repaint of the whole window resets the preview (a taller window keeps the scale).
+    // A resize resets the preview (a taller window keeps the scale).
     form()->resize(form()->width(), form()->height() + 10);
     QTRY_COMPARE(pixel(OnTheSquare), QColor(Qt::lightGray));
 }
@@ -152,6 +158,12 @@ void TstPreviewAndBrick::longDrawingLeavesTheWindowResponsive()
     QTRY_VERIFY(ticks >= 5);
     QVERIFY(form()->drawing());
     QTRY_VERIFY(form()->statusBar()->currentMessage().startsWith("Drawing: "));
+    // Counts of many digits come grouped: "Drawing: 12,345 of 250,000,500 moves."
+    const QString separator = QRegularExpression::escape(QLocale().groupSeparator());
+    const QRegularExpression grouped(QStringLiteral("^Drawing: \\d{1,3}(%1\\d{3})* of \\d{1,3}(%1\\d{3})+ moves")
+                                         .arg(separator.isEmpty() ? QStringLiteral(",") : separator));
+    QVERIFY2(grouped.match(form()->statusBar()->currentMessage()).hasMatch(),
+             qPrintable(form()->statusBar()->currentMessage()));
 
     QTest::keyClick(child<QPlainTextEdit>("Memo1"), Qt::Key_Escape);
     QVERIFY(!form()->drawing());

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,6 +89,7 @@ private slots:
     void commandsFollowTheStateTable_data();
     void commandsFollowTheStateTable();
     void dialogsProposeTheRightFiles();
+    void dialogsStartWhereTheProgramsAre();
     void saveWritesAnUnchangedText();
     void filesComeBackByteForByte_data();
     void filesComeBackByteForByte();
@@ -322,6 +324,47 @@ void TstProgramFiles::dialogsProposeTheRightFiles()
     QVERIFY(!proposals[3].endsWith(".VLT"));  // untitled again: no name proposed
     QCOMPARE(proposals[4], path("b.VLT"));
     QCOMPARE(readBytes(path("c.VLT")), FileB);
+}
+
+void TstProgramFiles::dialogsStartWhereTheProgramsAre()
+{
+    QStringList folders;
+    const auto recordAnd = [&folders](DialogAnswerer::Answer answer) {
+        return [&folders, answer](QWidget *dialog) {
+            auto *fileDialog = qobject_cast<QFileDialog *>(dialog);
+            QVERIFY2(fileDialog, "expected a file dialog");
+            folders << QDir(fileDialog->directory()).absolutePath();
+            answer(dialog);
+        };
+    };
+    // VELT started from a folder of its own (a source checkout), with its data beside it.
+    QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("data/examples")));
+    QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("started-here")));
+    QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("mine")));
+    const QString startedIn = QDir::currentPath();
+    QDir::setCurrent(path("started-here"));
+    form()->programFolders().setDataFolders({path("missing"), path("data")});
+
+    DialogAnswerer answerer;
+    answerer.queue(recordAnd(DialogAnswerer::reject()));                     // Open
+    answerer.queue(recordAnd(DialogAnswerer::chooseFile(path("mine/p"))));   // Save as
+    answerer.queue(recordAnd(DialogAnswerer::reject()));                     // after New, Save
+    trigger("Open1");
+    trigger("SaveAs1");
+    trigger("New1");
+    trigger("Save1");
+    QTRY_VERIFY(answerer.allAnswered());
+    QDir::setCurrent(startedIn);
+    QCOMPARE(folders.size(), 3);
+    QCOMPARE(folders[0], path("data/examples"));  // no program yet: the examples
+    QCOMPARE(folders[2], path("mine"));           // the folder of the program saved last
+
+    // Without examples, the user's documents or home folder; never the folder VELT started in.
+    form()->programFolders().setDataFolders({});
+    const ProgramFolders fresh({path("missing")});
+    QVERIFY(fresh.startFolder() != path("started-here"));
+    QVERIFY(fresh.startFolder() == QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+            || fresh.startFolder() == QDir::homePath());
 }
 
 void TstProgramFiles::saveWritesAnUnchangedText()

@@ -18,6 +18,8 @@ private slots:
     void answers();
     void choicePersistsBetweenOpenings();
     void radioGroupCanBeCleared();
+    void radioGroupItemsNeverOverlap_data();
+    void radioGroupItemsNeverOverlap();
 
 private:
     // Runs the dialog modally; act is called once it is up, and must close it.
@@ -68,6 +70,38 @@ void TestGridDialog::design()
     dialog.show();
     for (QRadioButton *b : buttons)
         QVERIFY(group->rect().contains(b->geometry()));
+}
+
+void TestGridDialog::radioGroupItemsNeverOverlap_data()
+{
+    QTest::addColumn<int>("items");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("the grid dialog's three in 223 x 63") << 3 << QSize(223, 63);
+    QTest::newRow("the slot dialog's five in 185 x 105") << 5 << QSize(185, 105);
+    QTest::newRow("five in a group too low for one column") << 5 << QSize(185, 50);
+}
+
+void TestGridDialog::radioGroupItemsNeverOverlap()
+{
+    QFETCH(int, items);
+    QFETCH(QSize, size);
+    QStringList texts;
+    for (int i = 0; i < items; ++i)
+        texts << QStringLiteral("Slot %1").arg(i + 1);
+    QWidget window;
+    auto *group = new RadioGroup(QStringLiteral("Programm-slot"), texts, &window);
+    group->setGeometry(QRect(QPoint(0, 0), size));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto buttons = group->findChildren<QRadioButton *>();
+    QCOMPARE(buttons.size(), items);
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        const QRect at = buttons[i]->geometry();
+        QVERIFY2(group->contentsRect().contains(at), qPrintable(buttons[i]->text()));
+        QVERIFY(at.height() >= buttons[i]->sizeHint().height());
+        for (qsizetype j = 0; j < i; ++j)
+            QVERIFY2(!at.intersects(buttons[j]->geometry()), qPrintable(buttons[i]->text() + u'/' + buttons[j]->text()));
+    }
 }
 
 void TestGridDialog::answers_data()

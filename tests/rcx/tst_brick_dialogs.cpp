@@ -87,6 +87,8 @@ void TestBrickDialogs::slotDialog_data()
     QTest::newRow("Slot 3 and OK") << 2 << "OK" << 2 << 2;
     QTest::newRow("Slot 5 and Cancel") << 4 << "Cancel" << 0 << 0;
     QTest::newRow("Slot 4 and the close box keeps the choice unconfirmed") << 3 << "close box" << 3 << 0;
+    QTest::newRow("Slot 2 and Return on the radio button is OK") << 1 << "Return" << 1 << 1;
+    QTest::newRow("Slot 5 and Escape is Cancel") << 4 << "Escape" << 0 << 0;
 }
 
 void TestBrickDialogs::slotDialog()
@@ -109,8 +111,13 @@ void TestBrickDialogs::slotDialog()
             shown->Button1->click();
         else if (ending == QLatin1String("Cancel"))
             shown->Button2->click();
-        else
+        else if (ending == QLatin1String("close box"))
             shown->close();
+        else {
+            QWidget *radio = shown->RadioGroup1->findChildren<QRadioButton *>()[choice];
+            radio->setFocus();
+            QTest::keyClick(radio, ending == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Escape);
+        }
     });
     form.exec();
     QVERIFY(answers.allAnswered());
@@ -235,7 +242,7 @@ void TestBrickDialogs::inputsPersist()
     QCOMPARE(answers.unexpected, QStringList());
 }
 
-// The labels, the tab order, and keys that do not end the dialog.
+// The labels, the tab order, and the keys.
 void TestBrickDialogs::parametersLayout()
 {
     TFormResetTobo1 form;
@@ -260,18 +267,39 @@ void TestBrickDialogs::parametersLayout()
     QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Button1", "Button2", "Edit3", "Edit4", "Edit5", "Edit6",
                                  "Edit7", "Edit8"}));
 
+    // Keys act as the buttons: Return in a field is OK (its checks included), Escape is Cancel,
+    // Return on a focused button presses that button.
     ModalAnswers answers;
-    bool openAfterKeys = false;
-    answers.on<TFormResetTobo1>([&](TFormResetTobo1 *shown) {
-        QTest::keyClick(shown->Edit1, Qt::Key_Return);
-        QTest::keyClick(shown->Edit1, Qt::Key_Escape);
-        openAfterKeys = shown->isVisible();
+    answers.on<TFormResetTobo1>([](TFormResetTobo1 *shown) { QTest::keyClick(shown->Edit3, Qt::Key_Return); });
+    QCOMPARE(form.exec(), int(QDialog::Accepted));
+    answers.on<TFormResetTobo1>([](TFormResetTobo1 *shown) { QTest::keyClick(shown->Edit2, Qt::Key_Escape); });
+    QCOMPARE(form.exec(), int(QDialog::Rejected));
+    answers.on<TFormResetTobo1>([](TFormResetTobo1 *shown) {
         shown->Button2->setFocus();
         QTest::keyClick(shown->Button2, Qt::Key_Return);
     });
     QCOMPARE(form.exec(), int(QDialog::Rejected));
-    QVERIFY(openAfterKeys);
+    bool openAfterBadReturn = false;
+    answers.on<TFormResetTobo1>([&](TFormResetTobo1 *shown) {
+        shown->Edit1->setText(QStringLiteral("x"));
+        QTest::keyClick(shown->Edit1, Qt::Key_Return);
+        openAfterBadReturn = shown->isVisible();
+        shown->Button2->click();
+    });
+    answers.answerBox();
+    QCOMPARE(form.exec(), int(QDialog::Rejected));
+    QVERIFY(openAfterBadReturn);
+    QCOMPARE(answers.boxes, QStringList{"must be an integer"});
     QCOMPARE(answers.unexpected, QStringList());
+
+    // A column of labels keeps one font, shrunk for its widest label where it must be.
+    const auto fontOf = [&form](const char *name) { return form.findChild<QLabel *>(QLatin1String(name))->font(); };
+    for (const char *name : {"Label2", "Label3", "Label4"})
+        QCOMPARE(fontOf(name), fontOf("Label1"));
+    for (const char *name : {"Label6", "Label7", "Label8"})
+        QCOMPARE(fontOf(name), fontOf("Label5"));
+    for (const char *name : {"Label1", "Label2", "Label3", "Label4"})
+        QVERIFY(form.findChild<QLabel *>(QLatin1String(name))->geometry().right() < form.Edit1->x());
 }
 
 // Parameters1Click from the probe to the write, with the dialog answered as the row says.

@@ -312,6 +312,7 @@ void TestResidentPrograms::everyPieceDespiteRefusals()
     const QStringList closings = brick.lines().filter(QRegularExpression(QStringLiteral("^Close(Task|Subroutine)")));
     QCOMPARE(closings, (QStringList{"CloseTask()", "CloseSubroutine()", "CloseSubroutine()", "CloseSubroutine()",
                                     "CloseSubroutine()", "CloseTask()"}));
+    QCOMPARE(closings.size(), InstalledPieceCount);
 }
 
 // A brick that drops just the calibration's requests must not leave an install reported as done.

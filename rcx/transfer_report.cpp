@@ -1,0 +1,78 @@
+#include "transfer_report.h"
+
+#include "download_error.h"
+
+namespace velt::rcx {
+
+namespace {
+
+QString modelName(RobotModel model)
+{
+    return model == RobotModel::Tobo1 ? QStringLiteral("Mainprogram Tobo 1") : QStringLiteral("Mainprogram Tobo 2");
+}
+
+// Seconds with one decimal: "8.1 s".
+QString duration(const QElapsedTimer &clock)
+{
+    return QStringLiteral("%1 s").arg(double(clock.elapsed()) / 1000.0, 0, 'f', 1);
+}
+
+} // namespace
+
+void TransferReport::start()
+{
+    started_.start();
+}
+
+void TransferReport::installHandedOver(RobotModel model, qint16 slot)
+{
+    installed_.at(size_t(slot)) = model;
+    const QString where = QStringLiteral("%1 in slot %2").arg(modelName(model)).arg(slot + 1);
+    handedOver(where + QStringLiteral(" installed in "), where + QStringLiteral(" not installed: "),
+               InstalledPieceCount);
+}
+
+void TransferReport::downloadHandedOver(qint16 slot)
+{
+    QString where = QStringLiteral("slot %1").arg(slot + 1);
+    if (const std::optional<RobotModel> model = installed_.at(size_t(slot)))
+        where += QStringLiteral(" (%1)").arg(modelName(*model));
+    handedOver(QStringLiteral("Program downloaded to %1 in ").arg(where),
+               QStringLiteral("Program not downloaded to %1: ").arg(where), 1);
+}
+
+QString TransferReport::lastCommandFailed(const QString &reason)
+{
+    Command &command = waiting_.back();
+    command.failedAlready = true;
+    return command.failed + reason;
+}
+
+void TransferReport::handedOver(QString done, QString failed, int pieces)
+{
+    Command command{std::move(done), std::move(failed), pieces, false, started_};
+    if (!command.clock.isValid())
+        command.clock.start();
+    waiting_.push_back(std::move(command));
+}
+
+std::optional<QString> TransferReport::pieceDone(qint16 errorCode)
+{
+    if (waiting_.empty())
+        return std::nullopt;
+    Command &command = waiting_.front();
+    std::optional<QString> sentence;
+    if (errorCode != DownloadError::None && !command.failedAlready) {
+        command.failedAlready = true;
+        sentence = command.failed + QStringLiteral("the transfer failed after %1 (%2)")
+                                        .arg(duration(command.clock), DownloadErrorText(errorCode));
+    }
+    if (--command.piecesLeft == 0) {
+        if (!command.failedAlready)
+            sentence = command.done + duration(command.clock) + u'.';
+        waiting_.pop_front();
+    }
+    return sentence;
+}
+
+} // namespace velt::rcx

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "resident_programs.h"
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <array>
+#include <deque>
+#include <optional>
+
+namespace velt::rcx {
+
+// What the main window's status bar says of an install or a Download once its pieces have all
+// landed, or one of them has failed: which slot, which robot model, how long it took (from the
+// command's start, the probe included, to the last report). The transfers report in the order the
+// pieces were closed, so commands whose pieces are still on their way queue up here.
+class TransferReport {
+public:
+    // A command starts now (before its probe).
+    void start();
+    // The command that started last has handed its pieces over: an install of a model into a
+    // slot (0..4), or a Download (one piece, task 1) into a slot. A command that handed nothing
+    // over (no brick answered) is forgotten by the next start().
+    void installHandedOver(RobotModel model, qint16 slot);
+    void downloadHandedOver(qint16 slot);
+    // The command handed over last has failed before any of its pieces reported (an install whose
+    // calibration the brick did not confirm): the sentence for the status bar. Its pieces' reports
+    // still complete it, so that later commands keep their own.
+    QString lastCommandFailed(const QString &reason);
+
+    // One transfer's outcome (OnDownloadDone's ErrorCode); the sentence for the status bar when it
+    // ends a command, else nothing. Reports after a command's failed piece only complete it.
+    std::optional<QString> pieceDone(qint16 errorCode);
+
+private:
+    struct Command {
+        QString done;       // the sentence once every piece has landed, before its time
+        QString failed;     // the sentence when a piece fails, before its time and reason
+        int piecesLeft = 0;
+        bool failedAlready = false;
+        QElapsedTimer clock;
+    };
+
+    void handedOver(QString done, QString failed, int pieces);
+
+    QElapsedTimer started_;
+    std::deque<Command> waiting_;
+    // The models installed in this run, by slot, for the sentence of a later Download.
+    std::array<std::optional<RobotModel>, 5> installed_;
+};
+
+} // namespace velt::rcx

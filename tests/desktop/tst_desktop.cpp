@@ -1,0 +1,437 @@
+// VELT on a real desktop: the built velt (and the virtual brick that scripts/start-velt starts
+// beside it) on an X server with a window manager, driven from outside with xdotool. What is
+// checked here depends on the window manager (frames that come after mapping, activation from
+// another program, closing by Alt+F4), which the offscreen tests cannot see.
+
+#include "x11_desktop.h"
+
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRasterWindow>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+X11Desktop *desktop = nullptr;
+
+// Figures of the design, in screen pixels: outer rectangles, frame included.
+constexpr QRect MainWindowOuter(142, 94, 476, 446);
+constexpr QRect HelpWindowOuter(200, 108, 435, 300);
+
+const QString MainTitle = QStringLiteral("^VELT$");
+const QString HelpTitle = QStringLiteral("^VELT-Hilfe$");
+const QString BrickTitle = QStringLiteral("^VELT virtual brick$");
+
+constexpr int WindowTimeout = 20000;  // ms for a window to appear, be framed or go
+constexpr int EndTimeout = 10000;     // ms for a process to end
+
+const QRgb Black = qRgb(0, 0, 0);
+const QRgb White = qRgb(255, 255, 255);
+const QRgb Silver = qRgb(192, 192, 192);
+const QRgb Lime = qRgb(0, 255, 0);
+
+QString sourceDir() { return qEnvironmentVariable("VELT_SOURCE_DIR"); }
+QString binaryDir() { return qEnvironmentVariable("VELT_BINARY_DIR"); }
+
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+// Where Image1 shows the bitmap's top-left pixel in a picture of the main window's client area:
+// the corner of the bitmap's one-pixel black frame. Panel1 stands at x 238 with a frame of one
+// pixel; how far down depends on the menu bar's height.
+QPoint findPreview(const QImage &client)
+{
+    constexpr int x = 239;
+    for (int y = 0; y + 6 < std::min(client.height(), 80); ++y) {
+        if (client.pixel(x + 5, y) == Black && client.pixel(x + 5, y + 1) == White
+            && client.pixel(x, y + 5) == Black && client.pixel(x + 1, y + 5) == White)
+            return {x, y};
+    }
+    return {-1, -1};
+}
+
+// The first preview at the design size, against the formulas: Image1 is 228 x 294, so the grid
+// step is 22 px, ten vertical and thirteen horizontal lines, the last at y 286 (the grid reaches
+// the bottom), and the start marker's square from (99, 132) to (121, 154). The failures, if any.
+QStringList checkFirstPreview(const QImage &client)
+{
+    QStringList failures;
+    const QPoint at = findPreview(client);
+    if (at.x() < 0)
+        return {QStringLiteral("the preview's bitmap is not where Panel1 should be")};
+    const auto expect = [&](int x, int y, bool wanted, QRgb colour, const char *what) {
+        const QRgb seen = client.pixel(at + QPoint(x, y));
+        if ((seen == colour) != wanted)
+            failures << QStringLiteral("(%1, %2) %3 (seen %4)").arg(x).arg(y).arg(QLatin1String(what)).arg(seen, 6, 16);
+    };
+    for (int j = 1; j <= 13; ++j)
+        expect(11, 22 * j, true, Silver, "horizontal grid line");
+    for (int y = 287; y < 294; ++y)
+        expect(11, y, true, White, "white below the last line");
+    // Panel1's lowered bevel is white at the bottom and right: the window's background lies beyond.
+    expect(11, 295, false, White, "outside Panel1, below it");
+    for (int i = 1; i <= 10; ++i)
+        expect(22 * i, 11, true, Silver, "vertical grid line");
+    for (int x = 221; x < 228; ++x)
+        expect(x, 11, true, White, "white right of the last line");
+    expect(229, 11, false, White, "outside Panel1, right of it");
+    expect(102, 150, true, Lime, "start marker's field");
+    expect(118, 150, true, Lime, "start marker's field");
+    expect(102, 158, false, Lime, "below the start marker");
+    return failures;
+}
+
+QImage grab(const QRect &screenRect)
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, screenRect.x(), screenRect.y(), screenRect.width(), screenRect.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Keeps a screenshot for a person to look at.
+void keep(const QImage &image, const QString &name)
+{
+    const QString folder = binaryDir() + QStringLiteral("/tests/desktop/screenshots");
+    QDir().mkpath(folder);
+    image.save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
+// A window of another program than VELT: this test's own, to switch to and back from.
+class OtherProgram : public QRasterWindow {
+protected:
+    void paintEvent(QPaintEvent *) override {}
+};
+
+} // namespace
+
+class TstDesktop : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startUpPlacesTheWindows_data();
+    void startUpPlacesTheWindows();
+    void closingTheBrickWindowKeepsVeltAndItsText();
+    void everyEndingLeavesNothingBehind_data();
+    void everyEndingLeavesNothingBehind();
+    void helpKeepsTypedTextAcrossAnotherProgram();
+
+private:
+    QProcessEnvironment programEnvironment() const;
+    // scripts/start-velt, as the README's run command ends; the process becomes VELT.
+    bool startVeltWithBrick(QProcess &run);
+    bool startVelt(QProcess &run);
+    QString runOutput(QProcess &run) const;
+    // VELT and its brick, both windows up.
+    struct Pair {
+        QProcess *run = nullptr;
+        QString main;
+        QString brick;
+        qint64 brickPid = 0;
+    };
+    void startPair(Pair &pair);
+    bool closeVelt(const QString &mainWindow);
+    QString copiedText(const QString &window);
+
+    X11Tools tools{QProcessEnvironment()};
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<QTemporaryDir> runtime;
+    QList<QProcess *> runs;
+};
+
+void TstDesktop::init()
+{
+    home = std::make_unique<QTemporaryDir>();
+    runtime = std::make_unique<QTemporaryDir>();
+    QFile::setPermissions(runtime->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    tools = X11Tools(programEnvironment());
+}
+
+void TstDesktop::cleanup()
+{
+    for (QProcess *run : std::as_const(runs)) {
+        if (run->state() != QProcess::NotRunning) {
+            run->kill();
+            run->waitForFinished(EndTimeout);
+        }
+        delete run;
+    }
+    runs.clear();
+    // A brick whose VELT is gone ends by itself; wait for it so that the next test starts clean.
+    QTest::qWait(200);
+}
+
+QProcessEnvironment TstDesktop::programEnvironment() const
+{
+    QProcessEnvironment environment = desktop->environmentFor(QProcessEnvironment::systemEnvironment());
+    environment.insert(QStringLiteral("HOME"), home->path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime->path());
+    environment.remove(QStringLiteral("VELT_COM1"));
+    return environment;
+}
+
+bool TstDesktop::startVeltWithBrick(QProcess &run)
+{
+    run.setProcessEnvironment(programEnvironment());
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(sourceDir() + QStringLiteral("/scripts/start-velt"), {binaryDir()});
+    return run.waitForStarted(EndTimeout);
+}
+
+void TstDesktop::startPair(Pair &pair)
+{
+    pair.run = runs.emplace_back(new QProcess);
+    QVERIFY(startVeltWithBrick(*pair.run));
+    pair.main = tools.waitForWindow(MainTitle, pair.run->processId(), WindowTimeout);
+    pair.brick = tools.waitForWindow(BrickTitle, 0, WindowTimeout);
+    QVERIFY2(!pair.main.isEmpty() && !pair.brick.isEmpty(), qPrintable(runOutput(*pair.run)));
+    pair.brickPid = tools.windowPid(pair.brick);
+    QVERIFY(ProcessRuns(pair.brickPid));
+}
+
+bool TstDesktop::startVelt(QProcess &run)
+{
+    run.setProcessEnvironment(programEnvironment());
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(binaryDir() + QStringLiteral("/app/velt"), {});
+    return run.waitForStarted(EndTimeout);
+}
+
+QString TstDesktop::runOutput(QProcess &run) const
+{
+    return QString::fromLocal8Bit(run.readAll());
+}
+
+bool TstDesktop::closeVelt(const QString &mainWindow)
+{
+    return tools.activate(mainWindow) && tools.key(QStringLiteral("alt+F4"));
+}
+
+// The whole text of the window's focused editor, through the clipboard, as a pupil copies it.
+QString TstDesktop::copiedText(const QString &window)
+{
+    QGuiApplication::clipboard()->clear();
+    if (!tools.activate(window) || !tools.key(QStringLiteral("ctrl+a")) || !tools.key(QStringLiteral("ctrl+c")))
+        return QStringLiteral("(could not copy)");
+    QString text;
+    waitUntil([&] {
+        text = QGuiApplication::clipboard()->text();
+        return !text.isEmpty();
+    }, 5000);
+    return text;
+}
+
+void TstDesktop::startUpPlacesTheWindows_data()
+{
+    QTest::addColumn<int>("start");
+    for (int start = 1; start <= 3; ++start)
+        QTest::addRow("start %d", start) << start;
+}
+
+void TstDesktop::startUpPlacesTheWindows()
+{
+    QFETCH(int, start);
+    auto *run = runs.emplace_back(new QProcess);
+    QVERIFY(startVeltWithBrick(*run));
+    const QString main = tools.waitForWindow(MainTitle, run->processId(), WindowTimeout);
+    QVERIFY2(!main.isEmpty(), qPrintable(runOutput(*run)));
+
+    // Whenever the frame comes, the window ends up at its outer place and stays there.
+    QVERIFY(waitUntil([&] { return tools.window(main).outer() == MainWindowOuter; }, WindowTimeout));
+    QTest::qWait(1500);
+    const X11Window placed = tools.window(main);
+    QCOMPARE(placed.outer(), MainWindowOuter);
+
+    // The paint that follows the last placement may come late on a busy machine.
+    QStringList failures;
+    waitUntil([&] {
+        failures = checkFirstPreview(grab(placed.client));
+        return failures.isEmpty();
+    }, WindowTimeout);
+    keep(grab(placed.outer()), QStringLiteral("main-window-start-%1").arg(start));
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
+
+    // The brick's window opens beside VELT's, not over it.
+    const QString brick = tools.waitForWindow(BrickTitle, 0, WindowTimeout);
+    QVERIFY2(!brick.isEmpty(), qPrintable(runOutput(*run)));
+    QVERIFY(waitUntil([&] { return tools.window(brick).outer().left() >= MainWindowOuter.right(); }, WindowTimeout));
+
+    QVERIFY(tools.activate(main));
+    QVERIFY(tools.key(QStringLiteral("alt+h")));
+    const QString help = tools.waitForWindow(HelpTitle, run->processId(), WindowTimeout);
+    QVERIFY(!help.isEmpty());
+    QVERIFY(waitUntil([&] { return tools.window(help).outer() == HelpWindowOuter; }, WindowTimeout));
+    QTest::qWait(1500);
+    QCOMPARE(tools.window(help).outer(), HelpWindowOuter);
+    keep(grab(QRect(QPoint(0, 0), QSize(1600, 1000))), QStringLiteral("desktop-start-%1").arg(start));
+}
+
+void TstDesktop::closingTheBrickWindowKeepsVeltAndItsText()
+{
+    Pair pair;
+    startPair(pair);
+    if (QTest::currentTestFailed())
+        return;
+    QProcess *run = pair.run;
+    const QString &main = pair.main;
+    const qint64 brickPid = pair.brickPid;
+
+    const QString program = QStringLiteral("FORWARD 10 RIGHT 90 *");
+    QVERIFY(tools.activate(main));
+    QVERIFY(tools.type(program));
+
+    QVERIFY(tools.activate(pair.brick));
+    QVERIFY(tools.key(QStringLiteral("alt+F4")));
+    QVERIFY(waitUntil([&] { return !ProcessRuns(brickPid); }, EndTimeout));
+    QVERIFY(!QFileInfo(runtime->filePath(QStringLiteral("velt-rcx-%1").arg(getuid()))).isSymLink());
+
+    // VELT carries on without its brick, with the pupil's text.
+    QTest::qWait(3000);
+    QCOMPARE(run->state(), QProcess::Running);
+    QCOMPARE(tools.visibleWindows(MainTitle, run->processId()), QStringList{main});
+    QCOMPARE(copiedText(main), program);
+
+    // Closing VELT asks to save; Yes and a name keep the text in a file.
+    QVERIFY(closeVelt(main));
+    const QString question = tools.waitForWindow(QStringLiteral("^Confirm$"), run->processId(), WindowTimeout);
+    QVERIFY(!question.isEmpty());
+    QVERIFY(tools.activate(question));
+    QVERIFY(tools.key(QStringLiteral("Return")));
+    const QString saveDialog = tools.waitForWindow(QStringLiteral("^Save"), run->processId(), WindowTimeout);
+    QVERIFY(!saveDialog.isEmpty());
+    const QString saved = home->filePath(QStringLiteral("kept.VLT"));
+    QVERIFY(tools.activate(saveDialog));
+    QVERIFY(tools.type(saved));
+    QVERIFY(tools.key(QStringLiteral("Return")));
+    QVERIFY(run->waitForFinished(EndTimeout));
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()), program);
+}
+
+void TstDesktop::everyEndingLeavesNothingBehind_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("VELT closed") << QStringLiteral("close velt");
+    QTest::newRow("VELT killed") << QStringLiteral("kill velt");
+    QTest::newRow("brick killed, then VELT closed") << QStringLiteral("kill brick");
+    QTest::newRow("brick's window closed, then VELT closed") << QStringLiteral("close brick");
+}
+
+void TstDesktop::everyEndingLeavesNothingBehind()
+{
+    QFETCH(QString, ending);
+    for (int round = 1; round <= 2; ++round) {
+        Pair pair;
+        startPair(pair);
+        if (QTest::currentTestFailed())
+            return;
+        QProcess *run = pair.run;
+        const QString &main = pair.main;
+        const qint64 brickPid = pair.brickPid;
+        // The second run serves the link as the first did: a link left behind would be refused.
+        QTest::qWait(1000);
+        QVERIFY(ProcessRuns(brickPid));
+        const QString output = runOutput(*run);
+        QVERIFY2(output.contains(QStringLiteral("serving a virtual RCX")), qPrintable(output));
+
+        if (round == 2 || ending == QStringLiteral("close velt")) {
+            QVERIFY(closeVelt(main));
+        } else if (ending == QStringLiteral("kill velt")) {
+            run->kill();
+        } else {
+            if (ending == QStringLiteral("kill brick")) {
+                QCOMPARE(::kill(pid_t(brickPid), SIGKILL), 0);
+            } else {
+                QVERIFY(tools.activate(pair.brick));
+                QVERIFY(tools.key(QStringLiteral("alt+F4")));
+            }
+            QVERIFY(waitUntil([&] { return !ProcessRuns(brickPid); }, EndTimeout));
+            QTest::qWait(500);
+            QCOMPARE(run->state(), QProcess::Running);
+            QVERIFY(closeVelt(main));
+        }
+        QVERIFY(run->waitForFinished(EndTimeout));
+        QVERIFY2(waitUntil([&] { return !ProcessRuns(brickPid); }, EndTimeout), "the brick outlived VELT");
+        QVERIFY(tools.waitUntilGone(BrickTitle, 0, WindowTimeout));
+    }
+}
+
+void TstDesktop::helpKeepsTypedTextAcrossAnotherProgram()
+{
+    auto *run = runs.emplace_back(new QProcess);
+    QVERIFY(startVelt(*run));
+    const QString main = tools.waitForWindow(MainTitle, run->processId(), WindowTimeout);
+    QVERIFY(!main.isEmpty());
+    QVERIFY(tools.activate(main));
+    QVERIFY(tools.key(QStringLiteral("alt+h")));
+    const QString help = tools.waitForWindow(HelpTitle, run->processId(), WindowTimeout);
+    QVERIFY(!help.isEmpty());
+    QVERIFY(tools.activate(help));
+    const QString guide = copiedText(help);
+    QVERIFY(guide.size() > 1000);
+
+    const QString typed = QStringLiteral("my note ");
+    QVERIFY(tools.key(QStringLiteral("ctrl+Home")));
+    QVERIFY(tools.type(typed));
+
+    OtherProgram other;
+    other.setTitle(QStringLiteral("Another program"));
+    other.resize(300, 200);
+    other.setPosition(700, 500);
+    other.show();
+    const QString otherWindow = tools.waitForWindow(QStringLiteral("^Another program$"), QCoreApplication::applicationPid(), WindowTimeout);
+    QVERIFY(!otherWindow.isEmpty());
+    QVERIFY(tools.activate(otherWindow));
+    // A while in the other program: Qt takes VELT for inactive only 400 ms after it lost the focus
+    // (a switch between two of its own windows passes through no window of the program).
+    QTest::qWait(1000);
+    QVERIFY(tools.activate(help));
+    keep(grab(tools.window(help).outer()), QStringLiteral("help-after-another-program"));
+    QCOMPARE(copiedText(help), typed + guide);
+
+    // A move into the help window from VELT's own main window loads the guide again.
+    QVERIFY(tools.activate(main));
+    QVERIFY(tools.activate(help));
+    QCOMPARE(copiedText(help), guide);
+}
+
+int main(int argc, char **argv)
+{
+    X11Desktop ownDesktop;
+    QString error;
+    if (!ownDesktop.start(QSize(1600, 1200), &error)) {
+        std::fprintf(stderr, "no desktop: %s\n", qPrintable(error));
+        return 1;
+    }
+    desktop = &ownDesktop;
+    qputenv("DISPLAY", ownDesktop.display().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication app(argc, argv);
+    TstDesktop test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_desktop.moc"

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// A desktop of its own for a test: an X server (Xvfb) on a free display with a real window manager
+// (openbox), driven from outside with xdotool as a pupil's mouse and keyboard would drive it.
+class X11Desktop {
+public:
+    X11Desktop() = default;
+    X11Desktop(const X11Desktop &) = delete;
+    X11Desktop &operator=(const X11Desktop &) = delete;
+    ~X11Desktop();
+
+    // Starts the server and the window manager and waits until the window manager is running.
+    bool start(QSize screen, QString *error);
+    const QString &display() const { return display_; }
+
+    // The environment of a program started on this desktop: the given one with its DISPLAY.
+    QProcessEnvironment environmentFor(QProcessEnvironment base) const;
+
+private:
+    bool waitForWindowManager();
+
+    QString display_;
+    QProcess server_;
+    QProcess windowManager_;
+};
+
+// A top-level window as the X server and the window manager see it.
+struct X11Window {
+    QString id;
+    QRect client;     // the window's own area, in screen pixels
+    QMargins frame;   // the window manager's frame around it (_NET_FRAME_EXTENTS)
+    QRect outer() const { return client.marginsAdded(frame); }
+};
+
+// Tools run on the desktop named by the environment; their standard output.
+class X11Tools {
+public:
+    explicit X11Tools(QProcessEnvironment environment) : environment_(std::move(environment)) {}
+
+    QString run(const QString &program, const QStringList &arguments, int timeoutMs = 15000) const;
+    bool succeeds(const QString &program, const QStringList &arguments, int timeoutMs = 15000) const;
+
+    // The visible windows whose title matches a regular expression (of one process, when pid > 0).
+    QStringList visibleWindows(const QString &titlePattern, qint64 pid = 0) const;
+    // Waits for exactly one such window.
+    QString waitForWindow(const QString &titlePattern, qint64 pid, int timeoutMs) const;
+    bool waitUntilGone(const QString &titlePattern, qint64 pid, int timeoutMs) const;
+    X11Window window(const QString &id) const;
+    qint64 windowPid(const QString &id) const;
+
+    // Makes a window the active one, as a click on it would, and waits until it has the focus.
+    bool activate(const QString &id) const;
+    // Keys (xdotool names: "alt+F4", "ctrl+a", "Return") and text typed into the focused window.
+    bool key(const QString &keys) const;
+    bool type(const QString &text) const;
+
+private:
+    QProcessEnvironment environment_;
+};
+
+// Whether a process still runs; one that has ended but is not yet reaped (a zombie) does not.
+bool ProcessRuns(qint64 pid);

@@ -1,0 +1,41 @@
+#include "process_watch.h"
+
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace velt::brick {
+
+ProcessWatch::ProcessWatch(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ProcessWatch::~ProcessWatch()
+{
+    if (pidfd_ >= 0)
+        ::close(pidfd_);
+}
+
+bool ProcessWatch::watch(pid_t pid, QString *error)
+{
+    // Through syscall(): glibc 2.36's header declares pidfd_open without C linkage.
+    pidfd_ = int(::syscall(SYS_pidfd_open, pid, 0));
+    if (pidfd_ < 0) {
+        *error = errno == ESRCH ? QStringLiteral("process %1 does not exist").arg(pid)
+                                : QStringLiteral("cannot watch process %1: %2").arg(pid).arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    // A pidfd becomes readable when its process has ended.
+    auto *notifier = new QSocketNotifier(pidfd_, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
+        notifier->setEnabled(false);
+        emit ended();
+    });
+    return true;
+}
+
+} // namespace velt::brick
