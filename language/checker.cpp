@@ -83,6 +83,7 @@ bool Checker::check(const QString &text)
     CloseCount = 0;
     TokenText.clear();
     TextPos = -2;
+    lineNumber = 0;
     for (QStringView line : lines) {
         scanLine(line);
         if (checkFailed)
@@ -97,6 +98,8 @@ void Checker::scanLine(QStringView line)
     InComment = false;
     TextPos += 2;
     EndToken();
+    ++lineNumber;
+    lineBase = TextPos;
     for (QChar c : line) {
         if (checkFailed)
             return;
@@ -118,6 +121,8 @@ void Checker::scanLine(QStringView line)
         }
         if (!TokenPending) {
             TokenStart = TextPos;
+            tokenLine = lineNumber;
+            tokenColumn = TextPos - lineBase;
             TokenPending = true;
             tokenSeen = true;
         }
@@ -172,6 +177,8 @@ void Checker::EndToken()
         commandEnd = tokenEnd;
         CommandEntry &entry = list.entry(list.CommandCount);
         entry.setArgument(QString());
+        entry.line = tokenLine;
+        entry.column = tokenColumn;
         if (*word == u"D") {
             ++RepeatDepth;
             *word += QString::number(RepeatDepth);

@@ -11,6 +11,12 @@ QString CommandList::listingLine(int number) const
     return e.Code + QLatin1Char(' ') + e.Argument;
 }
 
+SourcePlace PlaceOf(const CommandList &list, int number)
+{
+    const CommandEntry &e = list.entry(number);
+    return {number, e.line, e.column};
+}
+
 namespace {
 
 std::optional<int> digitValue(QChar c, int base)

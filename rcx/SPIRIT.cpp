@@ -193,7 +193,15 @@ bool TSpirit::openPiece(PieceKind kind, qint16 number, int count, const QString 
         return false;
     }
     recording_.emplace(Recording{kind, number, {}});
+    recording_->encoder.setSource(source_);
     return true;
+}
+
+void TSpirit::setSource(const SourcePlace &place)
+{
+    source_ = place;
+    if (recording_)
+        recording_->encoder.setSource(place);
 }
 
 bool TSpirit::OpenTask(qint16 task)

@@ -88,6 +88,7 @@ public:
     int retransmissions();
     // Whether the brick answered the last direct operation.
     bool lastCommandAnswered() const override { return lastAnswered_; }
+    void setSource(const SourcePlace &place) override;
     // Why the last operation or transfer that failed did ("OpenLoop(2, 4): the loops nest 24 deep
     // ...", "The transfer of task 1 failed: The brick stopped answering.").
     const QString &lastError() const { return lastError_; }
@@ -130,6 +131,7 @@ private:
     int comPortNo_ = 1;
     std::optional<int> selectedSlot_;
     std::optional<Recording> recording_;
+    SourcePlace source_;
     std::optional<Piece> lastPiece_;
     std::optional<BrickVersions> linkVersions_;  // from the current link's last versions answer
     bool lastAnswered_ = false;

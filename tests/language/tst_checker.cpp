@@ -35,6 +35,8 @@ private slots:
     void laterErrorsAreNotReported();
     void toEditorPosition_data();
     void toEditorPosition();
+    void entryPlaces_data();
+    void entryPlaces();
 };
 
 void TestChecker::passes_data()
@@ -230,6 +232,36 @@ void TestChecker::toEditorPosition()
     QFETCH(int, position);
 
     QCOMPARE(ToEditorPosition(text, offset), position);
+}
+
+void TestChecker::entryPlaces_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("places");  // "LINE:COLUMN" of each entry's word
+    QTest::newRow("one line") << "FORWARD 10 RIGHT 90 *" << QStringList{"1:1", "1:12"};
+    QTest::newRow("lines, indent, brackets")
+        << "FORWARD 10\r\n  REPEAT 2 [ RIGHT 90 ]\r\n*" << QStringList{"1:1", "2:3", "2:14", "2:23"};
+    QTest::newRow("a bracket before the word is no part of it")
+        << "REPEAT 2 [LEFT 5 ] *" << QStringList{"1:1", "1:11", "1:18"};
+    QTest::newRow("comment lines and a line break in a command")
+        << "/ the start\nFORWARD\n10 / ten\nMISSION ALPHA *" << QStringList{"2:1", "4:1"};
+    QTest::newRow("a number in command position") << "10 20 *" << QStringList{"1:1"};
+}
+
+void TestChecker::entryPlaces()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, places);
+    CommandList list;
+    Checker checker(list);
+    QVERIFY(checker.check(text));
+    QStringList found;
+    for (int i = 1; i <= list.CommandCount; ++i) {
+        const SourcePlace place = PlaceOf(list, i);
+        QCOMPARE(place.entry, i);
+        found << QStringLiteral("%1:%2").arg(place.line).arg(place.column);
+    }
+    QCOMPARE(found, places);
 }
 
 QTEST_APPLESS_MAIN(TestChecker)

@@ -309,7 +309,10 @@ void TestLink::transferLands()
         for (int i = 0; i < int(stored.size()); ++i)
             QVERIFY2(recorded[i].startsWith(stored[i]), qPrintable(recorded[i] + " / " + stored[i]));
     }
-    QVERIFY(velt::rcx::DisassemblePiece(task).last().endsWith(QLatin1String("CloseLoop()")));
+    // The disassembly carries the program's line table: the loop closes where the "]" stands.
+    const QStringList disassembly = velt::rcx::DisassemblePiece(task);
+    QVERIFY2(disassembly.last().endsWith(QLatin1String("CloseLoop()  1:32")), qPrintable(disassembly.last()));
+    QVERIFY2(disassembly.first().endsWith(QLatin1String("SetVariable(7, 2, 0)")), qPrintable(disassembly.first()));
 }
 
 void TestLink::pieceGoesToTheSlotChosen()
