@@ -1,3 +1,4 @@
+#include "veltc_process.h"
 #include "virtual_brick_process.h"
 
 #include "checker.h"
@@ -15,24 +16,6 @@
 // drove held against the path that Test draws, in centimetres from the start point.
 
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QString output;
-};
-
-Run Veltc(const QProcessEnvironment &env, const QString &folder, const QStringList &args)
-{
-    QProcess veltc;
-    veltc.setProcessEnvironment(env);
-    veltc.setWorkingDirectory(folder);
-    veltc.setProcessChannelMode(QProcess::MergedChannels);
-    veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"), args);
-    if (!veltc.waitForFinished(120000))
-        return {};
-    return {veltc.exitStatus() == QProcess::NormalExit ? veltc.exitCode() : -1,
-            QString::fromUtf8(veltc.readAll())};
-}
 
 // The corners of a path: points closer than a tenth of a millimetre to the one before (a turn on
 // the spot, a move of 0) are one point.
@@ -232,10 +215,10 @@ void TestRobotPaths::drivesThePreviewPath()
     VirtualBrickProcess brick(QDir(folder.path()).filePath(QStringLiteral("brick")));
     QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0")}));
     const QProcessEnvironment env = brick.veltcEnvironment();
-    const Run install = Veltc(env, folder.path(), {"install", model, "--slot", "3"});
-    QVERIFY2(install.exitCode == 0, qPrintable(install.output));
-    const Run download = Veltc(env, folder.path(), {"download", "program.vlt", "--slot", "3"});
-    QVERIFY2(download.exitCode == 0, qPrintable(download.output));
+    const VeltcRun install = RunVeltc({"install", model, "--slot", "3"}, folder.path(), env);
+    QVERIFY2(install.exitCode == 0, qPrintable(install.out + install.err));
+    const VeltcRun download = RunVeltc({"download", "program.vlt", "--slot", "3"}, folder.path(), env);
+    QVERIFY2(download.exitCode == 0, qPrintable(download.out + download.err));
     QVERIFY2(brick.runToEnd(3, 60000), qPrintable(brick.lines().join(QLatin1Char('\n'))));
 
     QList<QPointF> driven;

@@ -12,6 +12,7 @@
 #include "rcx_protocol.h"
 #include "scripted_peer.h"
 #include "serial_link.h"
+#include "veltc_process.h"
 #include "virtual_brick_process.h"
 
 #include <QElapsedTimer>
@@ -472,17 +473,11 @@ void TestLink::veltcProbe()
     QFETCH(QString, errors);
     PortSetup setup(ports);
     QVERIFY(setup.ready());
-    QProcess veltc;
-    veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"), {QStringLiteral("probe")});
-    QVERIFY(veltc.waitForFinished(60000));
-    QCOMPARE(veltc.exitCode(), exitCode);
-    QCOMPARE(QString::fromLocal8Bit(veltc.readAllStandardOutput()), output.replace(QLatin1String("%2"), setup.path(QStringLiteral("com2"))));
-    // Qt may add warnings of its own on stderr; only veltc's own last line is compared.
-    const QString diagnostics = QString::fromLocal8Bit(veltc.readAllStandardError());
-    if (errors.isEmpty())
-        QVERIFY2(!diagnostics.contains(QLatin1String("Communicationproblem")), qPrintable(diagnostics));
-    else
-        QVERIFY2(diagnostics.endsWith(errors), qPrintable(diagnostics));
+    const VeltcRun veltc = RunVeltc({QStringLiteral("probe")}, setup.path(QString()));
+    QCOMPARE(veltc.exitCode, exitCode);
+    QCOMPARE(veltc.out, output.replace(QLatin1String("%2"), setup.path(QStringLiteral("com2"))));
+    // veltc prints nothing of Qt's: its diagnostics are exactly its own.
+    QCOMPARE(veltc.err, errors);
 }
 
 QTEST_GUILESS_MAIN(TestLink)
