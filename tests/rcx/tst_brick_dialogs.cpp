@@ -2,12 +2,13 @@
 #include "Slots.h"
 #include "brick_commands.h"
 #include "checker.h"
-#include "modal_answers.h"
+#include "dialog_answerer.h"
 #include "operation_recorder.h"
 #include "radio_group.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -102,7 +103,7 @@ void TestBrickDialogs::slotDialog()
     QCOMPARE(form.slotInEffect(), qint16(0));
     QCOMPARE(form.programSlot(), 0);
 
-    ModalAnswers answers;
+    DialogAnswerer answers;
     answers.on<TFormSlot>([&](TFormSlot *shown) {
         clickSlot(*shown, choice);
         if (ending == QLatin1String("OK"))
@@ -124,7 +125,7 @@ void TestBrickDialogs::slotDialog()
     });
     form.exec();
     QCOMPARE(form.slotInEffect(), qint16(programSlot));
-    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(answers.unanswered(), QStringList());
 }
 
 // OK with the inputs typed over the initial texts "50", "90", "32", "25".
@@ -174,7 +175,7 @@ void TestBrickDialogs::parameterInputs()
     QFETCH(QList<int>, values);
 
     TFormResetTobo1 form;
-    ModalAnswers answers;
+    DialogAnswerer answers;
     QStringList seenAfterBox;
     int focusAfterBox = 0;
     answers.on<TFormResetTobo1>([&](TFormResetTobo1 *shown) {
@@ -191,8 +192,8 @@ void TestBrickDialogs::parameterInputs()
     }
     const int result = form.exec();
     QVERIFY(answers.allAnswered());
-    QCOMPARE(answers.boxes, boxes);
-    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(answers.boxTexts(), boxes);
+    QCOMPARE(answers.unanswered(), QStringList());
     if (focused == 0) {
         QCOMPARE(result, int(QDialog::Accepted));
         QCOMPARE(inputTexts(form), textsAfter);
@@ -209,7 +210,7 @@ void TestBrickDialogs::parameterInputs()
 void TestBrickDialogs::inputsPersist()
 {
     TFormResetTobo1 form;
-    ModalAnswers answers;
+    DialogAnswerer answers;
     answers.on<TFormResetTobo1>([](TFormResetTobo1 *shown) {
         QCOMPARE(focusedInput(*shown), 1);
         typeInputs(*shown, {"123456789012", "abc", "32", "25"});
@@ -231,8 +232,8 @@ void TestBrickDialogs::inputsPersist()
     QCOMPARE(form.exec(), int(QDialog::Rejected));
     QCOMPARE(form.savedTexts(), (std::array<QString, 4>{"1234567890", "abc", "32", "25"}));
     QCOMPARE(afterBox, (QStringList{"1234567890", "abc", "32", "25"}));
-    QCOMPARE(answers.boxes, QStringList{"must be an integer"});
-    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(answers.boxTexts(), QStringList{"must be an integer"});
+    QCOMPARE(answers.unanswered(), QStringList());
 }
 
 // The labels, the tab order, and keys that do not end the dialog.
@@ -260,7 +261,7 @@ void TestBrickDialogs::parametersLayout()
     QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Button1", "Button2", "Edit3", "Edit4", "Edit5", "Edit6",
                                  "Edit7", "Edit8"}));
 
-    ModalAnswers answers;
+    DialogAnswerer answers;
     bool openAfterKeys = false;
     answers.on<TFormResetTobo1>([&](TFormResetTobo1 *shown) {
         QTest::keyClick(shown->Edit1, Qt::Key_Return);
@@ -271,7 +272,7 @@ void TestBrickDialogs::parametersLayout()
     });
     QCOMPARE(form.exec(), int(QDialog::Rejected));
     QVERIFY(openAfterKeys);
-    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(answers.unanswered(), QStringList());
 }
 
 // Parameters1Click from the probe to the write, with the dialog answered as the row says.
@@ -336,7 +337,7 @@ void TestBrickDialogs::parametersExchange()
     TFormResetTobo1 form;
     BrickCommands commands(brick, scriptedProbe(probes, &probeCalls), formSlot, form, nullptr);
 
-    ModalAnswers answers;
+    DialogAnswerer answers;
     // Nothing read: the box comes before the dialog.
     const bool boxFirst = brickValues.first() == QLatin1String("?");
     if (boxFirst)
@@ -354,8 +355,8 @@ void TestBrickDialogs::parametersExchange()
     QVERIFY(answers.allAnswered());
     QCOMPARE(probeCalls, int(probes.size()));
     QCOMPARE(brick.lines(), operations);
-    QCOMPARE(answers.boxes, boxes);
-    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(answers.boxTexts(), boxes);
+    QCOMPARE(answers.unanswered(), QStringList());
     QCOMPARE(shownValues, brickValues);
     QCOMPARE(inputTexts(form), inputsAfter);
 }
@@ -394,7 +395,7 @@ void TestBrickDialogs::downloadAndInstall()
     TFormResetTobo1 form;
     BrickCommands commands(brick, scriptedProbe({brickThere}, &probeCalls), formSlot, form, nullptr);
 
-    ModalAnswers answers;
+    DialogAnswerer answers;
     answers.on<TFormSlot>([](TFormSlot *shown) {
         clickSlot(*shown, 3);
         shown->close();
@@ -415,8 +416,8 @@ void TestBrickDialogs::downloadAndInstall()
     QCOMPARE(probeCalls, 1);
     QCOMPARE(brick.lines().mid(0, firstOperations.size()), firstOperations);
     QCOMPARE(brick.lines().isEmpty(), !brickThere);
-    QCOMPARE(answers.boxes, boxes);
-    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(answers.boxTexts(), boxes);
+    QCOMPARE(answers.unanswered(), QStringList());
 }
 
 // The probe lets the window handle clicks: a new Test rebuilds the list, a second Download or an
@@ -453,14 +454,14 @@ void TestBrickDialogs::downloadDone()
     TFormSlot formSlot;
     TFormResetTobo1 form;
     BrickCommands commands(brick, [] { return true; }, formSlot, form, nullptr);
-    ModalAnswers answers;
+    DialogAnswerer answers;
     answers.answerBox();
 
     commands.downloadDone(0, 0);
     commands.downloadDone(2, 4);
     QCOMPARE(brick.lines(), QStringList{"PlayBrickSound(3)"});
-    QCOMPARE(answers.boxes, QStringList{"An error occured while transmitting task 4"});
-    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(answers.boxTexts(), QStringList{"An error occured while transmitting task 4"});
+    QCOMPARE(answers.unanswered(), QStringList());
 }
 
 int main(int argc, char **argv)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -21,6 +23,7 @@ public:
         QString name;
         QString title;
         QString text;
+        bool messageBox = false;
         int icon = 0;            // QMessageBox::Icon of a message box
         QStringList buttons;     // a message box's buttons, their texts without the "&"
         QString defaultButton;
@@ -29,8 +32,25 @@ public:
     DialogAnswerer();
 
     void queue(Answer answer) { answers_.push_back(std::move(answer)); }
+    // The next dialog must be a Window; act answers it.
+    template <class Window>
+    void on(std::function<void(Window *)> act)
+    {
+        queue([act](QWidget *dialog) {
+            auto *window = qobject_cast<Window *>(dialog);
+            QVERIFY2(window, qPrintable(QStringLiteral("expected a ") + QLatin1String(Window::staticMetaObject.className())));
+            act(window);
+        });
+    }
+    // The next dialog must be a message box: OK.
+    void answerBox() { queue(click(QMessageBox::Ok)); }
+
     const QList<Seen> &seen() const { return seen_; }
     QStringList seenNames() const;
+    // The texts of the message boxes met, in order.
+    QStringList boxTexts() const;
+    // The dialogs met when no answer was left (their names, a box's text), each closed unanswered.
+    const QStringList &unanswered() const { return unanswered_; }
     bool allAnswered() const { return answers_.empty(); }
 
     // Answers for the usual dialogs.
@@ -51,4 +71,5 @@ private:
     QPointer<QWidget> answered_;
     std::deque<Answer> answers_;
     QList<Seen> seen_;
+    QStringList unanswered_;
 };
