@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -121,6 +122,8 @@ private:
     qint16 closePiece(PieceKind kind, const QString &operation);
     bool record(const Encoded &encoded, const QString &operation);
     bool recordVariable(std::uint8_t opcode, const char *name, qint16 variable, qint16 source, qint16 number);
+    // A block operation (loops, whiles, ifs): the encoder's, true unless it refused the piece.
+    bool recordBlock(const QString &operation, const std::function<void(BytecodeEncoder &)> &encode);
     BytecodeEncoder *encoder(const QString &operation);
     bool command(const QByteArray &message);
     void refuse(const QString &error);
