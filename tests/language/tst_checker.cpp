@@ -44,7 +44,7 @@ void TestChecker::passes_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("listing");
 
-    QTest::newRow("worked example")
+    QTest::newRow("a square: REPEAT, two commands, the closing entry")
         << "REPEAT 4 [ FORWARD 10 RIGHT 90 ] *" << QStringList{"D1 4", "F 10", "R 90", "]1 0"};
     QTest::newRow("nested repeats")
         << "REPEAT 2 [ REPEAT 3 [ LEFT 120 ] FORWARD 5 ] *"
@@ -113,7 +113,7 @@ void TestChecker::errors_data()
     QTest::addColumn<int>("editorStart");
     QTest::addColumn<int>("editorLength");
 
-    QTest::newRow("error example: unknown word") << "FORWARD 10 JUMP 5 *" << 1 << 11 << 4 << 11 << 4;
+    QTest::newRow("an unknown word selects the word") << "FORWARD 10 JUMP 5 *" << 1 << 11 << 4 << 11 << 4;
     QTest::newRow("unknown word ended by a line break takes half the break")
         << "FORWARD 10 JUMP\n5 *" << 1 << 11 << 5 << 11 << 5;
     QTest::newRow("unknown word on a CR LF line") << "FORWARD 10\r\nJUMP 5 *" << 1 << 12 << 4 << 11 << 4;

@@ -25,7 +25,7 @@ void TestDownload::operations_data()
     QTest::addColumn<int>("slot");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("the square of the example")
+    QTest::newRow("a square: a counted loop around two calls")
         << "REPEAT 4 [ FORWARD 10 RIGHT 90 ] *" << 0
         << QStringList{"SelectProgram(0)", "OpenTask(1)", "SetVariable(7, 2, 0)", "OpenLoop(2, 4)",
                        "SetVariable(0, 2, 10)", "CallSubroutine(0)", "SetVariable(0, 2, 90)",
