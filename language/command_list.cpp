@@ -114,7 +114,8 @@ DecodedCommands::DecodedCommands(const CommandList &list)
             continue;
         const std::optional<qint32> level = levels[i - 1];
         int j = i + 1;
-        while (level && j <= count() && !(commands_[j - 1].kind == CommandKind::Close && levels[j - 1] == level))
+        while (level && j <= count()
+               && !(commands_[j - 1].kind == CommandKind::Close && levels[j - 1] == level))
             ++j;
         repeat.closing = level ? j : count() + 1;
     }

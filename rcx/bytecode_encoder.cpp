@@ -307,7 +307,8 @@ std::optional<BytecodeEncoder::Assembled> BytecodeEncoder::layOut()
             else
                 bytes.append(char(distance(i)));
         }
-        out.instructions.append(RecordedInstruction{int(out.code.size()), bytes, item.operation, item.source});
+        out.instructions.append(
+            RecordedInstruction{int(out.code.size()), bytes, item.operation, item.source});
         out.code.append(bytes);
     }
     return out;

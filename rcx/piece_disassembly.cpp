@@ -24,7 +24,8 @@ QStringList DisassemblePiece(const Piece &piece)
                                                                                 : QStringLiteral("%1  %2 (not an instruction)")
                                                                                       .arg(recorded.offset, 4, 10, QChar('0'))
                                                                                       .arg(QString::fromLatin1(recorded.bytes.toHex(' ')));
-        QString line = instruction.leftJustified(InstructionColumn) + QStringLiteral("  ") + recorded.operation;
+        QString line =
+            instruction.leftJustified(InstructionColumn) + QStringLiteral("  ") + recorded.operation;
         if (recorded.source.line > 0)
             line += QStringLiteral("  ") + SourceText(recorded.source);
         lines << line;

@@ -92,10 +92,24 @@ struct ResidentProgram {
     void (*scaleTurnToHeading)(BrickOperations &);
 };
 
-constexpr ResidentProgram Tobo1{{DriveTimeVariable, 50}, {TurnTimeVariable, 90}, DriveTimeVariable,
-                                TurnTimeVariable, false, MoveByTime, ScaleTurnByTime};
-constexpr ResidentProgram Tobo2{{DriveImpulsesVariable, 32}, {TurnImpulsesVariable, 25}, DriveImpulsesVariable,
-                                TurnImpulsesVariable, true, MoveByImpulses, ScaleTurnByImpulses};
+constexpr ResidentProgram Tobo1{
+    .first = {DriveTimeVariable, 50},
+    .second = {TurnTimeVariable, 90},
+    .driveScale = DriveTimeVariable,
+    .turnScale = TurnTimeVariable,
+    .rotationSensor = false,
+    .move = MoveByTime,
+    .scaleTurnToHeading = ScaleTurnByTime,
+};
+constexpr ResidentProgram Tobo2{
+    .first = {DriveImpulsesVariable, 32},
+    .second = {TurnImpulsesVariable, 25},
+    .driveScale = DriveImpulsesVariable,
+    .turnScale = TurnImpulsesVariable,
+    .rotationSensor = true,
+    .move = MoveByImpulses,
+    .scaleTurnToHeading = ScaleTurnByImpulses,
+};
 
 void DirectSettings(BrickOperations &b, const ResidentProgram &p)
 {

@@ -24,4 +24,4 @@ private:
     QButtonGroup buttons_;
 };
 
-} // namespace velt
+}  // namespace velt

@@ -237,7 +237,8 @@ void TestVeltBrick::downloadsReplacePiecesPerSlot()
     // closes the device anew.
     QCOMPARE(nqc(brick.linkPath(), {"-d"}, "int v; task main() { v = 1; }", {}, dir).exitCode, 0);
     QCOMPARE(nqc(brick.linkPath(), {"-d"}, "int v; task main() { v = 11; v += 100; }", {}, dir).exitCode, 0);
-    QCOMPARE(nqc(brick.linkPath(), {"-d", "-pgm", "2"}, "int v; task main() { v = 2; }", {}, dir).exitCode, 0);
+    QCOMPARE(nqc(brick.linkPath(), {"-d", "-pgm", "2"}, "int v; task main() { v = 2; }", {}, dir).exitCode,
+             0);
 
     const QStringList listing = brick.ask("list", QStringLiteral("program memory"));
     QVERIFY2(listing.filter(QRegularExpression(QStringLiteral(R"(^slot 1: task 0 \(\d+ bytes\)$)"))).size() == 1, qPrintable(listing.join('\n')));
@@ -267,7 +268,8 @@ void TestVeltBrick::nqcActions()
         QVERIFY2(p.exitCode() == 0, qPrintable(action.join(' ') + ": " + p.readAll()));
     }
     QCOMPARE(brick.ask("list", QStringLiteral("program memory")).filter(QStringLiteral(": empty")).size(), 5);
-    QCOMPARE(nqc(brick.linkPath(), {"-d"}, "int v; task main() { v = Message(); }", {"-run"}, dir).exitCode, 0);
+    QCOMPARE(nqc(brick.linkPath(), {"-d"}, "int v; task main() { v = Message(); }", {"-run"}, dir).exitCode,
+             0);
     QVERIFY(brick.printed(QStringLiteral("program  slot 5 ended")));
     QCOMPARE(brick.variables().value(0), 7);
 }
@@ -294,7 +296,10 @@ void TestVeltBrick::faultsAsTheWireHasThem()
         QVERIFY(brick.start({QStringLiteral("--no-firmware")}));
         const NqcResult result = nqc(brick.linkPath(), {"-d"}, program, {}, dir);
         QVERIFY2(result.exitCode != 0, qPrintable(result.output));
-        QCOMPARE(brick.ask("list", QStringLiteral("program memory")).filter(QStringLiteral("slot 1 (selected): empty")).size(), 1);
+        QCOMPARE(brick.ask("list", QStringLiteral("program memory"))
+                     .filter(QStringLiteral("slot 1 (selected): empty"))
+                     .size(),
+                 1);
     }
     {
         // The USB tower does not echo; nqc copes.

@@ -2,9 +2,9 @@
 
 #include <QMessageBox>
 #include <QPointer>
-#include <QTest>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -24,8 +24,8 @@ public:
         QString title;
         QString text;
         bool messageBox = false;
-        int icon = 0;            // QMessageBox::Icon of a message box
-        QStringList buttons;     // a message box's buttons, their texts without the "&"
+        int icon = 0;         // QMessageBox::Icon of a message box
+        QStringList buttons;  // a message box's buttons, their texts without the "&"
         QString defaultButton;
     };
 
@@ -38,7 +38,8 @@ public:
     {
         queue([act](QWidget *dialog) {
             auto *window = qobject_cast<Window *>(dialog);
-            QVERIFY2(window, qPrintable(QStringLiteral("expected a ") + QLatin1String(Window::staticMetaObject.className())));
+            QVERIFY2(window, qPrintable(QStringLiteral("expected a ")
+                                        + QLatin1String(Window::staticMetaObject.className())));
             act(window);
         });
     }
@@ -54,10 +55,10 @@ public:
     bool allAnswered() const { return answers_.empty(); }
 
     // Answers for the usual dialogs.
-    static Answer click(int standardButton);    // a QMessageBox's button
+    static Answer click(int standardButton);  // a QMessageBox's button
     static Answer pressEscape();
     static Answer chooseFile(const QString &path);  // a QFileDialog, typed into its name field
-    static Answer reject();                     // Cancel
+    static Answer reject();                         // Cancel
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

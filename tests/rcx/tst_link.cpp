@@ -163,7 +163,8 @@ bool landsInSlot3(TSpirit &spirit, VirtualBrickProcess &brick)
         || done.first() != QList<QVariant>{0, 1})
         return false;
     const QStringList listing = brick.disassembly();
-    const QString stored = QStringLiteral("slot 3 subroutine 1, %1 bytes").arg(spirit.lastPiece()->code.size());
+    const QString stored =
+        QStringLiteral("slot 3 subroutine 1, %1 bytes").arg(spirit.lastPiece()->code.size());
     if (!listing.contains(stored) || listing.join('\n').contains(QLatin1String("slot 1 subroutine 1"))) {
         qWarning("%s", qPrintable(listing.join('\n')));
         return false;
@@ -313,7 +314,8 @@ void TestLink::transferLands()
     // The disassembly carries the program's line table: the loop closes where the "]" stands.
     const QStringList disassembly = velt::rcx::DisassemblePiece(task);
     QVERIFY2(disassembly.last().endsWith(QLatin1String("CloseLoop()  1:32")), qPrintable(disassembly.last()));
-    QVERIFY2(disassembly.first().endsWith(QLatin1String("SetVariable(7, 2, 0)")), qPrintable(disassembly.first()));
+    QVERIFY2(disassembly.first().endsWith(QLatin1String("SetVariable(7, 2, 0)")),
+             qPrintable(disassembly.first()));
 }
 
 void TestLink::pieceGoesToTheSlotChosen()

@@ -36,7 +36,8 @@ void TestVeltcOps::run_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
 
-    const QString usage = "usage: veltc ops FILE [--slot N] [--lines] | ops --install tobo1|tobo2 [--slot N]\n";
+    const QString usage =
+        "usage: veltc ops FILE [--slot N] [--lines] | ops --install tobo1|tobo2 [--slot N]\n";
     QTest::newRow("download into slot 1 by default")
         << QStringList{"ops", "square.vlt"} << 0
         << "SelectProgram(0)\nOpenTask(1)\nSetVariable(7, 2, 0)\nOpenLoop(2, 4)\nSetVariable(0, 2, 10)\n"
@@ -54,8 +55,8 @@ void TestVeltcOps::run_data()
            "lines.vlt:3:14: SetVariable(0, 2, 90)\nlines.vlt:3:14: CallSubroutine(2)\nlines.vlt:4:1: CloseLoop()\n"
            "lines.vlt: CloseTask()\n"
         << "";
-    QTest::newRow("--lines of an install: no program file") << QStringList{"ops", "--install", "tobo1", "--lines"}
-                                                            << 2 << "" << usage;
+    QTest::newRow("--lines of an install: no program file")
+        << QStringList{"ops", "--install", "tobo1", "--lines"} << 2 << "" << usage;
     QTest::newRow("a check error") << QStringList{"ops", "jump.vlt"} << 1 << ""
                                    << "jump.vlt:1:12: Error : Code error\nFORWARD 10 JUMP 5 *\n           ^~~~\n";
     QTest::newRow("a negative REPEAT sends nothing")
