@@ -47,7 +47,7 @@ const QString Caption = QStringLiteral("VELT");
 const QString ProgramFileFilter = QStringLiteral("*.VLT (VELT-Files) (*.VLT *.vlt)");
 const QString DefaultExtension = QStringLiteral("VLT");
 
-// Sizes of the design, in pixels at 96 dots per inch.
+// The window's fixed sizes, in pixels at 96 dots per inch.
 constexpr int ButtonWidth = 93;
 constexpr int ButtonHeight = 44;
 constexpr int StoppedMessageMilliseconds = 3000;

@@ -84,6 +84,7 @@ bool Checker::check(const QString &text)
     CloseCount = 0;
     TokenText.clear();
     TextPos = -2;
+    lineNumber = 0;
     for (QStringView line : lines) {
         scanLine(line);
         if (checkFailed)
@@ -98,6 +99,8 @@ void Checker::scanLine(QStringView line)
     InComment = false;
     TextPos += 2;
     EndToken();
+    ++lineNumber;
+    lineBase = TextPos;
     for (QChar c : line) {
         if (checkFailed)
             return;
@@ -119,6 +122,8 @@ void Checker::scanLine(QStringView line)
         }
         if (!TokenPending) {
             TokenStart = TextPos;
+            tokenLine = lineNumber;
+            tokenColumn = TextPos - lineBase;
             TokenPending = true;
             tokenSeen = true;
         }
@@ -174,6 +179,8 @@ void Checker::EndToken()
         spans.push_back({TokenStart - 1, tokenEnd - TokenStart + 1});
         CommandEntry &entry = list.entry(list.CommandCount);
         entry.setArgument(QString());
+        entry.line = tokenLine;
+        entry.column = tokenColumn;
         if (*word == u"D") {
             ++RepeatDepth;
             *word += QString::number(RepeatDepth);

@@ -85,6 +85,10 @@ private:
     int commandStart = 0;    // the token of the last command entry, for a missing argument
     int commandEnd = 0;
     int TextPos = 0;
+    int lineNumber = 0;  // of the line being scanned, 1-based
+    int lineBase = 0;    // TextPos just before the line's first character
+    int tokenLine = 0;   // where the pending token began
+    int tokenColumn = 0;
     int RepeatDepth = 0;
     bool ExpectArgument = false;
     bool StarSeen = false;

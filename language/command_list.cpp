@@ -11,6 +11,12 @@ QString CommandList::listingLine(int number) const
     return e.Code + QLatin1Char(' ') + e.Argument;
 }
 
+SourcePlace PlaceOf(const CommandList &list, int number)
+{
+    const CommandEntry &e = list.entry(number);
+    return {number, e.line, e.column};
+}
+
 namespace {
 
 std::optional<int> digitValue(QChar c, int base)
@@ -92,34 +98,26 @@ CommandKind KindOfCode(QStringView code)
     return CommandKind::Other;
 }
 
-namespace {
-
-int closingNumber(const CommandList &list, const std::vector<Command> &decoded, int repeat)
-{
-    const std::optional<qint32> level = EntryLevel(list, repeat);
-    int j = repeat + 1;
-    if (level) {
-        while (j <= list.CommandCount
-               && !(decoded[j - 1].kind == CommandKind::Close && EntryLevel(list, j) == level))
-            ++j;
-    } else {
-        j = list.CommandCount + 1;
-    }
-    return j;
-}
-
-}  // namespace
-
 DecodedCommands::DecodedCommands(const CommandList &list)
     : commands_(std::max(list.CommandCount, 0))
 {
+    // The nesting number of every entry, read once: each REPEAT looks for its closing entry.
+    std::vector<std::optional<qint32>> levels(commands_.size());
     for (int i = 1; i <= count(); ++i) {
         const CommandEntry &e = list.entry(i);
         commands_[i - 1] = Command{KindOfCode(e.Code), TextToInt(e.Argument), 0};
+        levels[i - 1] = EntryLevel(list, i);
     }
     for (int i = 1; i <= count(); ++i) {
-        if (commands_[i - 1].kind == CommandKind::Repeat)
-            commands_[i - 1].closing = closingNumber(list, commands_, i);
+        Command &repeat = commands_[i - 1];
+        if (repeat.kind != CommandKind::Repeat)
+            continue;
+        const std::optional<qint32> level = levels[i - 1];
+        int j = i + 1;
+        while (level && j <= count()
+               && !(commands_[j - 1].kind == CommandKind::Close && levels[j - 1] == level))
+            ++j;
+        repeat.closing = level ? j : count() + 1;
     }
 }
 

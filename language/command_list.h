@@ -14,10 +14,14 @@ inline constexpr int EntryFieldCapacity = 10;
 inline constexpr int MaxCommands = 2000;
 
 // One compiled command: a code ("F", "L", "R", "K", "P", "D<n>", "]<n>" or the text of a number)
-// and its operand, stored as the text that was typed.
+// and its operand, stored as the text that was typed; and where its word stands in the text, as a
+// compiler's line table keeps it: line and column 1-based, counting characters, a line break as
+// one (0 for an entry no checker wrote).
 struct CommandEntry {
     QString Code;
     QString Argument;
+    int line = 0;
+    int column = 0;
 
     void setCode(const QString &text) { Code = text.left(EntryFieldCapacity); }
     void setArgument(const QString &text) { Argument = text.left(EntryFieldCapacity); }
@@ -35,6 +39,15 @@ struct CommandList {
     // The hidden listing's line for an entry: code, one blank, argument ("D1 4", "]1 0").
     QString listingLine(int number) const;
 };
+
+// Where something the brick is sent came from: the command entry (1-based) and its place in the
+// text. Entry 0 for what no entry issued (the select, the task's opening and closing).
+struct SourcePlace {
+    int entry = 0;
+    int line = 0;
+    int column = 0;
+};
+SourcePlace PlaceOf(const CommandList &list, int number);
 
 // The one text-to-integer conversion: an optional sign and decimal digits fitting in 32 bits, or
 // "$" and hexadecimal digits whose 32-bit pattern is read as a signed number ($FFFFFFFF is -1).

@@ -23,7 +23,7 @@ const std::array<WordTableEntry, WordCount> WordTable = {{
     {u"NE", u"45"},
     {u"SW", u"225"},
     {u"SE", u"135"},
-    // The intermediate points keep the original spelling (NWW, not WNW); half degrees round up.
+    // The intermediate points are spelt as the pupils know them (NWW, not WNW); half degrees round up.
     {u"NNW", u"338"},
     {u"NWW", u"293"},
     {u"SSW", u"203"},

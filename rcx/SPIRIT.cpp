@@ -266,7 +266,15 @@ bool TSpirit::openPiece(PieceKind kind, qint16 number, int count, const QString 
         return false;
     }
     recording_.emplace(Recording{kind, number, {}});
+    recording_->encoder.setSource(source_);
     return true;
+}
+
+void TSpirit::setSource(const SourcePlace &place)
+{
+    source_ = place;
+    if (recording_)
+        recording_->encoder.setSource(place);
 }
 
 bool TSpirit::OpenTask(qint16 task)
@@ -362,67 +370,59 @@ bool TSpirit::LaunchTask(qint16 task)
     return record(StartTask(task), callText("LaunchTask", task));
 }
 
+bool TSpirit::recordBlock(const QString &operation, const std::function<void(BytecodeEncoder &)> &encode)
+{
+    BytecodeEncoder *piece = encoder(operation);
+    if (!piece)
+        return false;
+    encode(*piece);
+    return !piece->failure();
+}
+
 bool TSpirit::OpenLoop(qint16 source, qint16 number)
 {
     const QString operation = callText("OpenLoop", source, number);
-    BytecodeEncoder *piece = encoder(operation);
-    if (piece)
-        piece->openLoop(source, number, operation);
-    return piece && !piece->failure();
+    return recordBlock(operation, [&](BytecodeEncoder &piece) { piece.openLoop(source, number, operation); });
 }
 
 bool TSpirit::CloseLoop()
 {
     const QString operation = callText("CloseLoop");
-    BytecodeEncoder *piece = encoder(operation);
-    if (piece)
-        piece->closeLoop(operation);
-    return piece && !piece->failure();
+    return recordBlock(operation, [&](BytecodeEncoder &piece) { piece.closeLoop(operation); });
 }
 
 bool TSpirit::OpenWhile(qint16 source1, qint16 number1, qint16 comparison, qint16 source2, qint16 number2)
 {
     const QString operation = callText("OpenWhile", source1, number1, comparison, source2, number2);
-    BytecodeEncoder *piece = encoder(operation);
-    if (piece)
-        piece->openWhile({source1, number1, comparison, source2, number2}, operation);
-    return piece && !piece->failure();
+    return recordBlock(operation, [&](BytecodeEncoder &piece) {
+        piece.openWhile({source1, number1, comparison, source2, number2}, operation);
+    });
 }
 
 bool TSpirit::CloseWhile()
 {
     const QString operation = callText("CloseWhile");
-    BytecodeEncoder *piece = encoder(operation);
-    if (piece)
-        piece->closeWhile(operation);
-    return piece && !piece->failure();
+    return recordBlock(operation, [&](BytecodeEncoder &piece) { piece.closeWhile(operation); });
 }
 
 bool TSpirit::OpenIf(qint16 source1, qint16 number1, qint16 comparison, qint16 source2, qint16 number2)
 {
     const QString operation = callText("OpenIf", source1, number1, comparison, source2, number2);
-    BytecodeEncoder *piece = encoder(operation);
-    if (piece)
-        piece->openIf({source1, number1, comparison, source2, number2}, operation);
-    return piece && !piece->failure();
+    return recordBlock(operation, [&](BytecodeEncoder &piece) {
+        piece.openIf({source1, number1, comparison, source2, number2}, operation);
+    });
 }
 
 bool TSpirit::ElseBranch()
 {
     const QString operation = callText("ElseBranch");
-    BytecodeEncoder *piece = encoder(operation);
-    if (piece)
-        piece->elseBranch(operation);
-    return piece && !piece->failure();
+    return recordBlock(operation, [&](BytecodeEncoder &piece) { piece.elseBranch(operation); });
 }
 
 bool TSpirit::CloseIf()
 {
     const QString operation = callText("CloseIf");
-    BytecodeEncoder *piece = encoder(operation);
-    if (piece)
-        piece->closeIf(operation);
-    return piece && !piece->failure();
+    return recordBlock(operation, [&](BytecodeEncoder &piece) { piece.closeIf(operation); });
 }
 
 bool TSpirit::AddToVariable(qint16 variable, qint16 source, qint16 number)

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -118,6 +119,7 @@ public:
         bool echoHeard = false;
     };
     const LinkEvidence &linkEvidence() const { return evidence_; }
+    void setSource(const SourcePlace &place) override;
     // Why the last operation or transfer that failed did ("OpenLoop(2, 4): the loops nest 24 deep
     // ...", "The transfer of task 1 failed: The brick stopped answering.").
     const QString &lastError() const { return lastError_; }
@@ -151,6 +153,8 @@ private:
     qint16 closePiece(PieceKind kind, const QString &operation);
     bool record(const Encoded &encoded, const QString &operation);
     bool recordVariable(std::uint8_t opcode, const char *name, qint16 variable, qint16 source, qint16 number);
+    // A block operation (loops, whiles, ifs): the encoder's, true unless it refused the piece.
+    bool recordBlock(const QString &operation, const std::function<void(BytecodeEncoder &)> &encode);
     BytecodeEncoder *encoder(const QString &operation);
     bool command(const QByteArray &message);
     void refuse(const QString &error);
@@ -163,6 +167,7 @@ private:
     int comPortNo_ = 1;
     std::optional<int> selectedSlot_;
     std::optional<Recording> recording_;
+    SourcePlace source_;
     std::optional<Piece> lastPiece_;
     std::optional<BrickVersions> linkVersions_;  // from the current link's last versions answer
     bool lastAnswered_ = false;

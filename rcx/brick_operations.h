@@ -1,5 +1,7 @@
 #pragma once
 
+#include "command_list.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -38,6 +40,10 @@ public:
     // Whether the brick answered the last direct operation: a PollValue that went unanswered
     // returns 0, which is also a value.
     virtual bool lastCommandAnswered() const = 0;
+
+    // The line table beside the recording: operations issued from now on come from place (a
+    // command entry of the pupil's program, or none). The brick never hears of it.
+    virtual void setSource(const SourcePlace &place) = 0;
 
     // Recording operations.
     virtual bool OpenTask(qint16 task) = 0;

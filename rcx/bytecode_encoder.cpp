@@ -55,6 +55,7 @@ void BytecodeEncoder::append(const QByteArray &bytes, const QString &operation)
     Item item;
     item.bytes = bytes;
     item.operation = operation;
+    item.source = source_;
     items_.push_back(item);
 }
 
@@ -64,6 +65,7 @@ void BytecodeEncoder::jump(int label, const QString &operation)
     item.kind = ItemKind::Jump;
     item.label = label;
     item.operation = operation;
+    item.source = source_;
     items_.push_back(item);
 }
 
@@ -78,6 +80,7 @@ void BytecodeEncoder::branchIfTrue(std::uint8_t relation, std::uint8_t source1, 
     item.argument2 = std::uint8_t(argument2);
     item.label = label;
     item.operation = operation;
+    item.source = source_;
     items_.push_back(item);
 }
 
@@ -304,7 +307,8 @@ std::optional<BytecodeEncoder::Assembled> BytecodeEncoder::layOut()
             else
                 bytes.append(char(distance(i)));
         }
-        out.instructions.append(RecordedInstruction{int(out.code.size()), bytes, item.operation});
+        out.instructions.append(
+            RecordedInstruction{int(out.code.size()), bytes, item.operation, item.source});
         out.code.append(bytes);
     }
     return out;

@@ -42,6 +42,8 @@ public:
         QString message;
     };
 
+    // Instructions appended from now on were issued from place.
+    void setSource(const SourcePlace &place) { source_ = place; }
     void append(const QByteArray &bytes, const QString &operation);
     void openLoop(qint16 source, qint16 number, const QString &operation);
     // Without an open loop this does nothing.
@@ -76,6 +78,7 @@ private:
         int label = -1;  // Jump, Branch: where they go
         bool far = false;
         QString operation;
+        SourcePlace source;
     };
     enum class BlockKind { Loop, While, If };
     struct Block {
@@ -103,6 +106,7 @@ private:
     std::vector<int> labelItems_;  // label -> index of the item it stands before
     std::vector<Block> blocks_;
     std::optional<Failure> failure_;
+    SourcePlace source_;
 };
 
 }  // namespace velt::rcx

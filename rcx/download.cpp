@@ -68,6 +68,7 @@ bool RecordDownload(BrickOperations &brick, const CommandList &list, qint16 slot
     brick.SetVariable(HeadingVariable, Source::Constant, 0);
     for (int i = 1; i <= commands.count(); ++i) {
         const Command &c = commands.at(i);
+        brick.setSource(PlaceOf(list, i));
         if (const auto subroutine = MovementSubroutine(c.kind)) {
             brick.SetVariable(ArgumentVariable, Source::Constant, *BrickNumber(c.argument));
             brick.CallSubroutine(*subroutine);
@@ -77,6 +78,7 @@ bool RecordDownload(BrickOperations &brick, const CommandList &list, qint16 slot
             brick.CloseLoop();
         }
     }
+    brick.setSource({});
     brick.CheckRoomBeforeTransfer();
     brick.CloseTask();
     return true;

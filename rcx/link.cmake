@@ -22,7 +22,7 @@ add_library(velt_rcx STATIC
   ${CMAKE_CURRENT_LIST_DIR}/transfer_estimate.h ${CMAKE_CURRENT_LIST_DIR}/transfer_estimate.cpp
 )
 target_include_directories(velt_rcx PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(velt_rcx PUBLIC velt_rcx_protocol Qt6::Core)
+target_link_libraries(velt_rcx PUBLIC velt_rcx_protocol velt_language Qt6::Core)
 
 # The picture of the brick on the main window (Spirit1).
 add_library(velt_rcx_link_widgets STATIC

@@ -14,6 +14,7 @@ bool OperationRecorder::record(const char *operation, const QStringList &argumen
     const QString line = QLatin1String(operation) + QLatin1Char('(') + arguments.join(QLatin1String(", "))
         + QLatin1Char(')');
     lines_.append(line);
+    sources_.append(source_);
     lastAnswered_ = !answer_ || answer_(line);
     return lastAnswered_;
 }

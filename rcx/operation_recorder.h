@@ -20,7 +20,13 @@ public:
     using Answer = std::function<bool(const QString &line)>;
 
     const QStringList &lines() const { return lines_; }
-    void clear() { lines_.clear(); }
+    // Where each line's operation came from, line by line.
+    const QList<SourcePlace> &sources() const { return sources_; }
+    void clear()
+    {
+        lines_.clear();
+        sources_.clear();
+    }
     void setAnswer(Answer answer) { answer_ = std::move(answer); }
     // What PollValue(source, number) returns for each number; 0 for the numbers not given.
     void setPollValues(std::map<qint16, qint16> values) { pollValues_ = std::move(values); }
@@ -35,6 +41,7 @@ public:
     bool PlayBrickSound(qint16 sound) override;
     // The answer to the last operation written down.
     bool lastCommandAnswered() const override { return lastAnswered_; }
+    void setSource(const SourcePlace &place) override { source_ = place; }
 
     bool OpenTask(qint16 task) override;
     qint16 CloseTask() override;
@@ -67,6 +74,8 @@ private:
     bool record(const char *operation, const QStringList &arguments = {});
 
     QStringList lines_;
+    QList<SourcePlace> sources_;
+    SourcePlace source_;
     Answer answer_;
     bool lastAnswered_ = true;
     std::map<qint16, qint16> pollValues_;

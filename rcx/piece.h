@@ -1,5 +1,7 @@
 #pragma once
 
+#include "command_list.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -10,12 +12,15 @@ namespace velt::rcx {
 
 enum class PieceKind { Task, Subroutine };
 
-// One instruction of a recorded piece: where it starts in the piece's code, its bytes, and the
-// brick operation it was recorded from ("SetVariable(0, 2, 10)"), so that a listing can show both.
+// One instruction of a recorded piece: where it starts in the piece's code, its bytes, the brick
+// operation it was recorded from ("SetVariable(0, 2, 10)") and the command entry that issued that
+// operation, so that a listing can show all of them, as a compiler's line table does. The brick
+// only ever gets the bytes.
 struct RecordedInstruction {
     int offset = 0;
     QByteArray bytes;
     QString operation;
+    SourcePlace source;
 };
 
 // A task or subroutine assembled from recording operations, ready for transfer.

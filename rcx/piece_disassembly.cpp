@@ -10,6 +10,11 @@ namespace {
 constexpr int InstructionColumn = 58;
 }  // namespace
 
+QString SourceText(const SourcePlace &place)
+{
+    return QStringLiteral("%1:%2").arg(place.line).arg(place.column);
+}
+
 QStringList DisassemblePiece(const Piece &piece)
 {
     QStringList lines;
@@ -19,7 +24,11 @@ QStringList DisassemblePiece(const Piece &piece)
                                                                                 : QStringLiteral("%1  %2 (not an instruction)")
                                                                                       .arg(recorded.offset, 4, 10, QChar('0'))
                                                                                       .arg(QString::fromLatin1(recorded.bytes.toHex(' ')));
-        lines << instruction.leftJustified(InstructionColumn) + QStringLiteral("  ") + recorded.operation;
+        QString line =
+            instruction.leftJustified(InstructionColumn) + QStringLiteral("  ") + recorded.operation;
+        if (recorded.source.line > 0)
+            line += QStringLiteral("  ") + SourceText(recorded.source);
+        lines << line;
     }
     return lines;
 }

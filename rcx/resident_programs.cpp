@@ -92,10 +92,24 @@ struct ResidentProgram {
     void (*scaleTurnToHeading)(BrickOperations &);
 };
 
-constexpr ResidentProgram Tobo1{{DriveTimeVariable, InstalledCalibration[0]}, {TurnTimeVariable, InstalledCalibration[1]},
-                                DriveTimeVariable, TurnTimeVariable, false, MoveByTime, ScaleTurnByTime};
-constexpr ResidentProgram Tobo2{{DriveImpulsesVariable, InstalledCalibration[2]}, {TurnImpulsesVariable, InstalledCalibration[3]},
-                                DriveImpulsesVariable, TurnImpulsesVariable, true, MoveByImpulses, ScaleTurnByImpulses};
+constexpr ResidentProgram Tobo1{
+    .first = {DriveTimeVariable, InstalledCalibration[0]},
+    .second = {TurnTimeVariable, InstalledCalibration[1]},
+    .driveScale = DriveTimeVariable,
+    .turnScale = TurnTimeVariable,
+    .rotationSensor = false,
+    .move = MoveByTime,
+    .scaleTurnToHeading = ScaleTurnByTime,
+};
+constexpr ResidentProgram Tobo2{
+    .first = {DriveImpulsesVariable, InstalledCalibration[2]},
+    .second = {TurnImpulsesVariable, InstalledCalibration[3]},
+    .driveScale = DriveImpulsesVariable,
+    .turnScale = TurnImpulsesVariable,
+    .rotationSensor = true,
+    .move = MoveByImpulses,
+    .scaleTurnToHeading = ScaleTurnByImpulses,
+};
 
 // True when the brick confirmed all three; each is sent either way.
 bool DirectSettings(BrickOperations &b, const ResidentProgram &p)

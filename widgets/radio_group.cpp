@@ -83,4 +83,4 @@ int RadioGroup::count() const
     return int(buttons_.buttons().size());
 }
 
-} // namespace velt
+}  // namespace velt

@@ -32,4 +32,4 @@ private:
     QButtonGroup buttons_;
 };
 
-} // namespace velt
+}  // namespace velt

@@ -2,6 +2,8 @@
 // and downloader) as the independent witness that the brick speaks the protocol and runs the
 // bytecode as the firmware does.
 
+#include "virtual_brick_process.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,85 +28,29 @@ struct Corner {
     double x, y, heading;
 };
 
-// velt-brick running in a temporary folder, its link at dir/rcx, its output kept line by line.
-class VeltBrick {
+// velt-brick running in a temporary folder, its link at dir/rcx, as fast as it can run.
+class VeltBrick : public VirtualBrickProcess {
 public:
-    explicit VeltBrick(const QTemporaryDir &dir) : link(dir.filePath(QStringLiteral("rcx"))) {}
-    ~VeltBrick()
+    explicit VeltBrick(const QTemporaryDir &dir)
+        : VirtualBrickProcess(dir.filePath(QStringLiteral("rcx")))
     {
-        if (process.state() != QProcess::NotRunning) {
-            process.write("quit\n");
-            if (!process.waitForFinished(10000))
-                process.kill();
-        }
     }
 
     bool start(const QStringList &options = {})
     {
-        process.start(QStringLiteral(VELT_BRICK_EXECUTABLE), QStringList{"--link", link, "--speed", "0"} + options);
-        if (process.waitForStarted() && waitForLine(QStringLiteral("velt-brick: serving")) >= 0)
-            return true;
-        qWarning("velt-brick did not start: %s %s", qPrintable(process.errorString()), process.readAllStandardError().constData());
-        return false;
+        return VirtualBrickProcess::start(QStringList{"--speed", "0"} + options);
     }
 
-    // Waits until a line from `from` on contains text; returns its index or -1.
-    int waitForLine(const QString &text, int from = 0)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        for (;;) {
-            for (int i = from; i < lines.size(); ++i) {
-                if (lines[i].contains(text))
-                    return i;
-            }
-            if (clock.elapsed() > LineTimeoutMs || process.state() == QProcess::NotRunning) {
-                qWarning("no line with \"%s\" from velt-brick; its last lines:\n%s", qPrintable(text),
-                         qPrintable(lines.mid(std::max<qsizetype>(0, lines.size() - 20)).join('\n')));
-                return -1;
-            }
-            process.waitForReadyRead(100);
-            while (process.canReadLine())
-                lines << QString::fromLocal8Bit(process.readLine()).trimmed();
-        }
-    }
+    // A line that contains text, printed since the start.
+    bool printed(const QString &text) { return waitForLine(text, 0, LineTimeoutMs); }
 
-    // Sends a console command and returns its answer, up to the line that contains last.
-    QStringList command(const QByteArray &line, const QString &last)
-    {
-        const int from = int(lines.size());
-        process.write(line + '\n');
-        const int end = waitForLine(last, from);
-        return end < 0 ? QStringList() : lines.mid(from, end - from + 1);
-    }
-
-    QMap<int, int> variables()
-    {
-        QMap<int, int> vars;
-        static const QRegularExpression pattern(QStringLiteral(R"(^var\[(\d+)\] = (-?\d+)$)"));
-        for (const QString &l : command("vars", QStringLiteral("var[31] ="))) {
-            const auto m = pattern.match(l);
-            if (m.hasMatch())
-                vars[m.captured(1).toInt()] = m.captured(2).toInt();
-        }
-        return vars;
-    }
-
-    QList<Corner> path()
+    QList<Corner> corners()
     {
         QList<Corner> points;
-        static const QRegularExpression pattern(QStringLiteral(R"(path  x (-?[\d.]+) cm  y (-?[\d.]+) cm  heading (-?[\d.]+))"));
-        for (const QString &l : command("path", QStringLiteral("path points"))) {
-            const auto m = pattern.match(l);
-            if (m.hasMatch())
-                points << Corner{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()};
-        }
+        for (const PathPoint &point : path())
+            points << Corner{point.position.x(), point.position.y(), point.heading};
         return points;
     }
-
-    QString link;
-    QProcess process;
-    QStringList lines;
 };
 
 struct NqcResult {
@@ -275,19 +221,19 @@ void TestVeltBrick::nqcProgramsRun()
     QTemporaryDir dir;
     VeltBrick brick(dir);
     QVERIFY(brick.start(options));
-    const NqcResult result = nqc(brick.link, {"-d"}, source, {"-run"}, dir);
+    const NqcResult result = nqc(brick.linkPath(), {"-d"}, source, {"-run"}, dir);
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
-    QVERIFY(brick.waitForLine(QStringLiteral("program  slot 1 ended")) >= 0);
+    QVERIFY(brick.printed(QStringLiteral("program  slot 1 ended")));
 
     const QMap<int, int> vars = brick.variables();
     const QMap<int, int> expected = parseVariables(variables);
     for (auto it = expected.begin(); it != expected.end(); ++it)
         QCOMPARE(vars.value(it.key(), 99999), it.value());
     if (!motorEvent.isEmpty())
-        QVERIFY(brick.waitForLine(QStringLiteral("motor  ") + motorEvent) >= 0);
+        QVERIFY(brick.printed(QStringLiteral("motor  ") + motorEvent));
     if (!corners.isEmpty()) {
         const QList<Corner> want = parseCorners(corners);
-        const QList<Corner> path = brick.path();
+        const QList<Corner> path = brick.corners();
         QCOMPARE(path.size(), want.size() + 1);
         for (int i = 0; i < want.size(); ++i) {
             const Corner &at = path[i + 1];
@@ -305,19 +251,20 @@ void TestVeltBrick::downloadsReplacePiecesPerSlot()
     QVERIFY(brick.start());
     // Slot 1 gets a program that is then replaced; slot 2 its own. Each nqc run opens and
     // closes the device anew.
-    QCOMPARE(nqc(brick.link, {"-d"}, "int v; task main() { v = 1; }", {}, dir).exitCode, 0);
-    QCOMPARE(nqc(brick.link, {"-d"}, "int v; task main() { v = 11; v += 100; }", {}, dir).exitCode, 0);
-    QCOMPARE(nqc(brick.link, {"-d", "-pgm", "2"}, "int v; task main() { v = 2; }", {}, dir).exitCode, 0);
+    QCOMPARE(nqc(brick.linkPath(), {"-d"}, "int v; task main() { v = 1; }", {}, dir).exitCode, 0);
+    QCOMPARE(nqc(brick.linkPath(), {"-d"}, "int v; task main() { v = 11; v += 100; }", {}, dir).exitCode, 0);
+    QCOMPARE(nqc(brick.linkPath(), {"-d", "-pgm", "2"}, "int v; task main() { v = 2; }", {}, dir).exitCode,
+             0);
 
-    const QStringList listing = brick.command("list", QStringLiteral("program memory"));
+    const QStringList listing = brick.ask("list", QStringLiteral("program memory"));
     QVERIFY2(listing.filter(QRegularExpression(QStringLiteral(R"(^slot 1: task 0 \(\d+ bytes\)$)"))).size() == 1, qPrintable(listing.join('\n')));
     QVERIFY2(listing.filter(QRegularExpression(QStringLiteral(R"(^slot 2 \(selected\): task 0 \(\d+ bytes\)$)"))).size() == 1, qPrintable(listing.join('\n')));
 
-    brick.command("run 1", QStringLiteral("program  slot 1 ended"));
+    brick.ask("run 1", QStringLiteral("program  slot 1 ended"));
     QCOMPARE(brick.variables().value(0), 111);
-    brick.command("run 2", QStringLiteral("program  slot 2 ended"));
+    brick.ask("run 2", QStringLiteral("program  slot 2 ended"));
     QCOMPARE(brick.variables().value(0), 2);
-    const QStringList disassembly = brick.command("disasm 2", QStringLiteral("set      var[0], 2"));
+    const QStringList disassembly = brick.ask("disasm 2", QStringLiteral("set      var[0], 2"));
     QVERIFY2(!disassembly.isEmpty() && disassembly.first().startsWith(QLatin1String("slot 2 task 0,")), qPrintable(disassembly.join('\n')));
 }
 
@@ -326,19 +273,20 @@ void TestVeltBrick::nqcActions()
     QTemporaryDir dir;
     VeltBrick brick(dir);
     QVERIFY(brick.start());
-    QCOMPARE(nqc(brick.link, {"-d"}, "int v; task main() { v = 1; }", {}, dir).exitCode, 0);
+    QCOMPARE(nqc(brick.linkPath(), {"-d"}, "int v; task main() { v = 1; }", {}, dir).exitCode, 0);
     // -clear empties every slot (and leaves slot 5 selected); -sleep, -far and -watch are
     // answered; -msg sets the message that a program reads.
     for (const QStringList &action : {QStringList{"-clear"}, QStringList{"-sleep", "5"}, QStringList{"-far"},
                                       QStringList{"-watch", "now"}, QStringList{"-msg", "7"}}) {
         QProcess p;
-        p.start(QStringLiteral("nqc"), QStringList{"-TRCX", "-S" + brick.link} + action);
+        p.start(QStringLiteral("nqc"), QStringList{"-TRCX", "-S" + brick.linkPath()} + action);
         QVERIFY(p.waitForFinished(NqcTimeoutMs));
         QVERIFY2(p.exitCode() == 0, qPrintable(action.join(' ') + ": " + p.readAll()));
     }
-    QCOMPARE(brick.command("list", QStringLiteral("program memory")).filter(QStringLiteral(": empty")).size(), 5);
-    QCOMPARE(nqc(brick.link, {"-d"}, "int v; task main() { v = Message(); }", {"-run"}, dir).exitCode, 0);
-    QVERIFY(brick.waitForLine(QStringLiteral("program  slot 5 ended")) >= 0);
+    QCOMPARE(brick.ask("list", QStringLiteral("program memory")).filter(QStringLiteral(": empty")).size(), 5);
+    QCOMPARE(nqc(brick.linkPath(), {"-d"}, "int v; task main() { v = Message(); }", {"-run"}, dir).exitCode,
+             0);
+    QVERIFY(brick.printed(QStringLiteral("program  slot 5 ended")));
     QCOMPARE(brick.variables().value(0), 7);
 }
 
@@ -350,26 +298,32 @@ void TestVeltBrick::faultsAsTheWireHasThem()
         QTemporaryDir dir;
         VeltBrick brick(dir);
         QVERIFY(brick.start({"--loss", "0.01", "--corrupt", "0.01", "--seed", "4"}));
-        const NqcResult result = nqc(brick.link, {"-d"}, program, {"-run"}, dir);
+        const NqcResult result = nqc(brick.linkPath(), {"-d"}, program, {"-run"}, dir);
         QVERIFY2(result.exitCode == 0, qPrintable(result.output));
-        QVERIFY(brick.waitForLine(QStringLiteral("program  slot 1 ended")) >= 0);
+        QVERIFY(brick.printed(QStringLiteral("program  slot 1 ended")));
         QCOMPARE(brick.variables().value(0), 5);
     }
-    for (const char *fault : {"--no-firmware", "--no-answer"}) {
+    {
+        // A brick with its ROM alone answers nqc's alive and versions but takes no download. The
+        // row waits out nqc's own timeouts, so it is the only one of its kind: a brick that does
+        // not answer at all is the link tests' (tst_link) to show.
         QTemporaryDir dir;
         VeltBrick brick(dir);
-        QVERIFY(brick.start({QString::fromLatin1(fault)}));
-        const NqcResult result = nqc(brick.link, {"-d"}, program, {}, dir);
-        QVERIFY2(result.exitCode != 0, qPrintable(fault + (": " + result.output)));
-        QCOMPARE(brick.command("list", QStringLiteral("program memory")).filter(QStringLiteral("slot 1 (selected): empty")).size(), 1);
+        QVERIFY(brick.start({QStringLiteral("--no-firmware")}));
+        const NqcResult result = nqc(brick.linkPath(), {"-d"}, program, {}, dir);
+        QVERIFY2(result.exitCode != 0, qPrintable(result.output));
+        QCOMPARE(brick.ask("list", QStringLiteral("program memory"))
+                     .filter(QStringLiteral("slot 1 (selected): empty"))
+                     .size(),
+                 1);
     }
     {
         // The USB tower does not echo; nqc copes.
         QTemporaryDir dir;
         VeltBrick brick(dir);
         QVERIFY(brick.start({"--no-echo"}));
-        QCOMPARE(nqc(brick.link, {"-d"}, program, {"-run"}, dir).exitCode, 0);
-        QVERIFY(brick.waitForLine(QStringLiteral("program  slot 1 ended")) >= 0);
+        QCOMPARE(nqc(brick.linkPath(), {"-d"}, program, {"-run"}, dir).exitCode, 0);
+        QVERIFY(brick.printed(QStringLiteral("program  slot 1 ended")));
     }
 }
 
@@ -447,8 +401,8 @@ void TestVeltBrick::staleLinkReplaced()
     } else {
         VeltBrick first(dir);
         QVERIFY(first.start());
-        ::kill(pid_t(first.process.processId()), signal);
-        QVERIFY(first.process.waitForFinished(10000));
+        ::kill(pid_t(first.process().processId()), signal);
+        QVERIFY(first.process().waitForFinished(10000));
     }
     QCOMPARE(QFileInfo(link).isSymLink(), linkLeft);
     QCOMPARE(QFileInfo::exists(dir.filePath(QStringLiteral(".rcx.lock"))), signal == SIGKILL);
@@ -456,7 +410,7 @@ void TestVeltBrick::staleLinkReplaced()
     VeltBrick second(dir);
     QVERIFY(second.start());
     const QString served = QFileInfo(link).symLinkTarget();
-    QVERIFY(second.lines.first().contains(served));
+    QVERIFY(second.lines().first().contains(served));
     // veltc's probe goes to the new brick, and nothing reaches the terminal.
     QProcess probe;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -498,22 +452,22 @@ void TestVeltBrick::memoryStaysFlat()
     QTemporaryDir dir;
     VeltBrick brick(dir);
     if (inputFromZero)
-        brick.process.setStandardInputFile(QStringLiteral("/dev/zero"));
+        brick.process().setStandardInputFile(QStringLiteral("/dev/zero"));
     // Quiet: printed events would wait on this test reading them and slow the brick down.
     QVERIFY(brick.start({"--quiet"}));
     if (!source.isEmpty()) {
-        const NqcResult result = nqc(brick.link, {"-d"}, source, {"-run"}, dir);
+        const NqcResult result = nqc(brick.linkPath(), {"-d"}, source, {"-run"}, dir);
         QVERIFY2(result.exitCode == 0, qPrintable(result.output));
     }
     QTest::qWait(1000);
-    const qint64 before = residentKilobytes(brick.process.processId());
+    const qint64 before = residentKilobytes(brick.process().processId());
     QTest::qWait(4000);
-    const qint64 after = residentKilobytes(brick.process.processId());
+    const qint64 after = residentKilobytes(brick.process().processId());
     QVERIFY(before > 0 && after > 0);
     QVERIFY2(after - before < 16 * 1024, qPrintable(QStringLiteral("%1 kB, then %2 kB").arg(before).arg(after)));
-    QCOMPARE(brick.process.state(), QProcess::Running);
+    QCOMPARE(brick.process().state(), QProcess::Running);
     if (inputFromZero)
-        brick.process.kill();
+        brick.process().kill();
 }
 
 void TestVeltBrick::deviceCanBeReopened()
@@ -524,7 +478,7 @@ void TestVeltBrick::deviceCanBeReopened()
     const QByteArray ping = QByteArray::fromHex("55ff0010ef10ef");
     const QByteArray expected = ping + QByteArray::fromHex("55ff00ef10ef10");
     for (int round = 0; round < 3; ++round) {
-        const int fd = ::open(QFile::encodeName(brick.link).constData(), O_RDWR | O_NOCTTY);
+        const int fd = ::open(QFile::encodeName(brick.linkPath()).constData(), O_RDWR | O_NOCTTY);
         QVERIFY(fd >= 0);
         termios raw{};
         ::tcgetattr(fd, &raw);

@@ -1,4 +1,5 @@
 #include "brick_on_pty.h"
+#include "dialog_answerer.h"
 
 #include "brick_face.h"
 #include "brick_window.h"
@@ -212,20 +213,13 @@ void TestBrickWindow::slowerRobotFallsShortOfThePreview()
     BrickWindow window(served.brick);
 
     // The pupil makes the robot half as fast through the settings dialog.
-    QTimer answer;
-    bool answered = false;
-    connect(&answer, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
+    DialogAnswerer answers;
+    answers.on<QDialog>([](QDialog *dialog) {
         dialog->findChild<QSpinBox *>("TenCentimetreTime")->setValue(100);
-        answered = true;
         dialog->accept();
     });
-    answer.start(20);
     window.RobotSettingsClick();
-    answer.stop();
-    QVERIFY(answered);
+    QVERIFY(answers.allAnswered());
     QCOMPARE(window.calibration().tenCentimetreTime, 100);
     QCOMPARE(served.brick.robot().settings().centimetresPerSecond, 10.0);
 
@@ -279,12 +273,8 @@ void TestBrickWindow::settingsDialogButtons()
     brick.robot().place({30, 40, 90});
     BrickWindow window(brick);
     int seenTime = 0;
-    QTimer answer;
-    connect(&answer, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        answer.stop();
+    DialogAnswerer answers;
+    answers.on<QDialog>([&](QDialog *dialog) {
         auto *time = dialog->findChild<QSpinBox *>("QuarterTurnTime");
         time->setValue(120);
         dialog->findChild<QPushButton *>("Defaults")->click();
@@ -293,8 +283,8 @@ void TestBrickWindow::settingsDialogButtons()
         time->setValue(200);
         dialog->reject();
     });
-    answer.start(20);
     window.RobotSettingsClick();
+    QVERIFY(answers.allAnswered());
     QCOMPARE(seenTime, 90);
     // Back to start acts at once; Cancel keeps the speeds the robot had.
     QCOMPARE(window.field()->robotPose().position, QPointF(0, 0));
@@ -366,15 +356,9 @@ void TestBrickWindow::droppedProgramIsCompared()
     out.write(program);
     out.close();
 
-    QString boxText;
-    QTimer answer;
-    connect(&answer, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            boxText = box->text();
-            box->accept();
-        }
-    });
-    answer.start(20);
+    DialogAnswerer answers;
+    if (!error.isEmpty())
+        answers.answerBox();
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(file)});
     // Qt hands a drop only to the widget that took the drag as it entered.
@@ -383,13 +367,12 @@ void TestBrickWindow::droppedProgramIsCompared()
     QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.field(), &drop);
     QCoreApplication::processEvents();
-    answer.stop();
 
     QCOMPARE(window.field()->previewPath().points, preview);
-    if (error.isEmpty())
-        QCOMPARE(boxText, QString());
-    else
-        QVERIFY2(boxText.contains(error), qPrintable(boxText));
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(answers.unanswered(), QStringList());
+    if (!error.isEmpty())
+        QVERIFY2(answers.boxTexts().value(0).contains(error), qPrintable(answers.boxTexts().join('\n')));
 }
 
 int main(int argc, char **argv)

@@ -1,10 +1,11 @@
+#include "veltc_process.h"
+
 #include "checker.h"
 #include "preview_overlay.h"
 #include "surface.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -74,11 +75,9 @@ QImage drawWithVeltc(const QTemporaryDir &dir, const QByteArray &program)
     const QString file = writeProgram(dir, "drawn.vlt", program);
     const QString png = dir.filePath("drawn.png");
     QFile::remove(png);
-    QProcess veltc;
-    veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + "/veltc/veltc", {"draw", file, "-o", png});
-    if (!veltc.waitForFinished(60000) || veltc.exitStatus() != QProcess::NormalExit
-        || veltc.exitCode() != 0) {
-        qWarning("veltc draw failed: %s", veltc.readAllStandardError().constData());
+    const VeltcRun veltc = RunVeltc({"draw", file, "-o", png}, dir.path());
+    if (veltc.exitCode != 0) {
+        qWarning("veltc draw failed: %s", qPrintable(veltc.err));
         return {};
     }
     return QImage(png);

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QPointF>
 #include <QProcess>
 #include <QRegularExpression>
@@ -25,15 +26,20 @@ public:
     ~VirtualBrickProcess() { stop(); }
 
     const QString &linkPath() const { return link_; }
+    // The child itself, for what a test does to it from outside: a signal, a standard input.
+    QProcess &process() { return process_; }
 
-    void stop()
+    // Quits it; true when it ended by itself on the command, with exit status 0.
+    bool stop()
     {
         if (process_.state() == QProcess::NotRunning)
-            return;
+            return false;
         command(QStringLiteral("quit"));
-        if (!process_.waitForFinished(5000))
-            process_.kill();
+        if (process_.waitForFinished(30000))
+            return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+        process_.kill();
         process_.waitForFinished(5000);
+        return false;
     }
 
     bool start(const QStringList &options)
@@ -67,6 +73,33 @@ public:
                 return false;
             process_.waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 200)));
         }
+    }
+
+    // Sends a console command and returns what it printed, up to the line that contains last;
+    // nothing when no such line came in time.
+    QStringList ask(const QString &line, const QString &last, int timeoutMs = 20000)
+    {
+        const qsizetype from = mark();
+        command(line);
+        if (!waitForLine(last, from, timeoutMs))
+            return {};
+        qsizetype end = from;
+        while (!lines_[end].contains(last))
+            ++end;
+        return lines_.mid(from, end - from + 1);
+    }
+
+    // The brick's variables, as "vars" prints them.
+    QMap<int, int> variables()
+    {
+        static const QRegularExpression pattern(QStringLiteral(R"(^var\[(\d+)\] = (-?\d+)$)"));
+        QMap<int, int> vars;
+        for (const QString &line : ask(QStringLiteral("vars"), QStringLiteral("var[31] ="))) {
+            const auto match = pattern.match(line.trimmed());
+            if (match.hasMatch())
+                vars[match.captured(1).toInt()] = match.captured(2).toInt();
+        }
+        return vars;
     }
 
     // Presses Run on the slot (1..5) and waits until the program has ended.

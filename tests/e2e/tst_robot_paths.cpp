@@ -1,3 +1,4 @@
+#include "veltc_process.h"
 #include "virtual_brick_process.h"
 
 #include "checker.h"
@@ -15,24 +16,6 @@
 // drove held against the path that Test draws, in centimetres from the start point.
 
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QString output;
-};
-
-Run Veltc(const QProcessEnvironment &env, const QString &folder, const QStringList &args)
-{
-    QProcess veltc;
-    veltc.setProcessEnvironment(env);
-    veltc.setWorkingDirectory(folder);
-    veltc.setProcessChannelMode(QProcess::MergedChannels);
-    veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"), args);
-    if (!veltc.waitForFinished(120000))
-        return {};
-    return {veltc.exitStatus() == QProcess::NormalExit ? veltc.exitCode() : -1,
-            QString::fromUtf8(veltc.readAll())};
-}
 
 // Whether b lies on the way from a straight on to c: no corner (the brick's trace keeps no point
 // there, since the robot went on the same way).
@@ -247,10 +230,10 @@ void TestRobotPaths::drivesThePreviewPath()
     VirtualBrickProcess brick(QDir(folder.path()).filePath(QStringLiteral("brick")));
     QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0")}));
     const QProcessEnvironment env = brick.veltcEnvironment();
-    const Run install = Veltc(env, folder.path(), {"install", model, "--slot", "3"});
-    QVERIFY2(install.exitCode == 0, qPrintable(install.output));
-    const Run download = Veltc(env, folder.path(), {"download", "program.vlt", "--slot", "3"});
-    QVERIFY2(download.exitCode == 0, qPrintable(download.output));
+    const VeltcRun install = RunVeltc({"install", model, "--slot", "3"}, folder.path(), env);
+    QVERIFY2(install.exitCode == 0, qPrintable(install.out + install.err));
+    const VeltcRun download = RunVeltc({"download", "program.vlt", "--slot", "3"}, folder.path(), env);
+    QVERIFY2(download.exitCode == 0, qPrintable(download.out + download.err));
     QVERIFY2(brick.runToEnd(3, 60000), qPrintable(brick.lines().join(QLatin1Char('\n'))));
 
     QList<QPointF> driven;
@@ -295,8 +278,8 @@ void TestRobotPaths::lowBatteries()
     VirtualBrickProcess brick(QDir(folder.path()).filePath(QStringLiteral("brick")));
     QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0"), QStringLiteral("--battery"), QStringLiteral("6500")}));
     const QProcessEnvironment env = brick.veltcEnvironment();
-    QCOMPARE(Veltc(env, folder.path(), {"install", model}).exitCode, 0);
-    QCOMPARE(Veltc(env, folder.path(), {"download", "program.vlt"}).exitCode, 0);
+    QCOMPARE(RunVeltc({"install", model}, folder.path(), env).exitCode, 0);
+    QCOMPARE(RunVeltc({"download", "program.vlt"}, folder.path(), env).exitCode, 0);
     QVERIFY2(brick.runToEnd(1, 60000), qPrintable(brick.lines().join(QLatin1Char('\n'))));
     const QList<VirtualBrickProcess::PathPoint> path = brick.path();
     QVERIFY(!path.isEmpty());

@@ -39,6 +39,8 @@ private slots:
     void commandSpansInTheEditor();
     void commandSpans_data();
     void commandSpans();
+    void entryPlaces_data();
+    void entryPlaces();
 };
 
 void TestChecker::passes_data()
@@ -46,7 +48,7 @@ void TestChecker::passes_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("listing");
 
-    QTest::newRow("worked example")
+    QTest::newRow("a square: REPEAT, two commands, the closing entry")
         << "REPEAT 4 [ FORWARD 10 RIGHT 90 ] *" << QStringList{"D1 4", "F 10", "R 90", "]1 0"};
     QTest::newRow("nested repeats")
         << "REPEAT 2 [ REPEAT 3 [ LEFT 120 ] FORWARD 5 ] *"
@@ -115,7 +117,7 @@ void TestChecker::errors_data()
     QTest::addColumn<int>("editorStart");
     QTest::addColumn<int>("editorLength");
 
-    QTest::newRow("error example: unknown word") << "FORWARD 10 JUMP 5 *" << 1 << 11 << 4 << 11 << 4;
+    QTest::newRow("an unknown word selects the word") << "FORWARD 10 JUMP 5 *" << 1 << 11 << 4 << 11 << 4;
     QTest::newRow("unknown word ended by a line break takes half the break")
         << "FORWARD 10 JUMP\n5 *" << 1 << 11 << 5 << 11 << 5;
     QTest::newRow("unknown word on a CR LF line") << "FORWARD 10\r\nJUMP 5 *" << 1 << 12 << 4 << 11 << 4;
@@ -298,6 +300,36 @@ void TestChecker::commandSpans()
         QCOMPARE(span.length, spans[2 * entry - 1]);
     }
     QCOMPARE(checker.commandSpan(list.CommandCount + 1).length, 0);
+}
+
+void TestChecker::entryPlaces_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("places");  // "LINE:COLUMN" of each entry's word
+    QTest::newRow("one line") << "FORWARD 10 RIGHT 90 *" << QStringList{"1:1", "1:12"};
+    QTest::newRow("lines, indent, brackets")
+        << "FORWARD 10\r\n  REPEAT 2 [ RIGHT 90 ]\r\n*" << QStringList{"1:1", "2:3", "2:14", "2:23"};
+    QTest::newRow("a bracket before the word is no part of it")
+        << "REPEAT 2 [LEFT 5 ] *" << QStringList{"1:1", "1:11", "1:18"};
+    QTest::newRow("comment lines and a line break in a command")
+        << "/ the start\nFORWARD\n10 / ten\nMISSION ALPHA *" << QStringList{"2:1", "4:1"};
+    QTest::newRow("a number in command position") << "10 20 *" << QStringList{"1:1"};
+}
+
+void TestChecker::entryPlaces()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, places);
+    CommandList list;
+    Checker checker(list);
+    QVERIFY(checker.check(text));
+    QStringList found;
+    for (int i = 1; i <= list.CommandCount; ++i) {
+        const SourcePlace place = PlaceOf(list, i);
+        QCOMPARE(place.entry, i);
+        found << QStringLiteral("%1:%2").arg(place.line).arg(place.column);
+    }
+    QCOMPARE(found, places);
 }
 
 QTEST_APPLESS_MAIN(TestChecker)

@@ -2,12 +2,13 @@
 #include "Slots.h"
 #include "brick_commands.h"
 #include "checker.h"
-#include "modal_answers.h"
+#include "dialog_answerer.h"
 #include "operation_recorder.h"
 #include "radio_group.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -104,7 +105,7 @@ void TestBrickDialogs::slotDialog()
     QCOMPARE(form.slotInEffect(), qint16(0));
     QCOMPARE(form.programSlot(), 0);
 
-    ModalAnswers answers;
+    DialogAnswerer answers;
     answers.on<TFormSlot>([&](TFormSlot *shown) {
         clickSlot(*shown, choice);
         if (ending == QLatin1String("OK"))
@@ -131,7 +132,7 @@ void TestBrickDialogs::slotDialog()
     });
     form.exec();
     QCOMPARE(form.slotInEffect(), qint16(programSlot));
-    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(answers.unanswered(), QStringList());
 }
 
 // OK with the inputs typed over the initial texts "50", "90", "32", "25".
@@ -181,7 +182,7 @@ void TestBrickDialogs::parameterInputs()
     QFETCH(QList<int>, values);
 
     TFormResetTobo1 form;
-    ModalAnswers answers;
+    DialogAnswerer answers;
     QStringList seenAfterBox;
     int focusAfterBox = 0;
     answers.on<TFormResetTobo1>([&](TFormResetTobo1 *shown) {
@@ -198,8 +199,8 @@ void TestBrickDialogs::parameterInputs()
     }
     const int result = form.exec();
     QVERIFY(answers.allAnswered());
-    QCOMPARE(answers.boxes, boxes);
-    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(answers.boxTexts(), boxes);
+    QCOMPARE(answers.unanswered(), QStringList());
     if (focused == 0) {
         QCOMPARE(result, int(QDialog::Accepted));
         QCOMPARE(inputTexts(form), textsAfter);
@@ -216,7 +217,7 @@ void TestBrickDialogs::parameterInputs()
 void TestBrickDialogs::inputsPersist()
 {
     TFormResetTobo1 form;
-    ModalAnswers answers;
+    DialogAnswerer answers;
     answers.on<TFormResetTobo1>([](TFormResetTobo1 *shown) {
         QCOMPARE(focusedInput(*shown), 1);
         typeInputs(*shown, {"123456789012", "abc", "32", "25"});
@@ -238,8 +239,8 @@ void TestBrickDialogs::inputsPersist()
     QCOMPARE(form.exec(), int(QDialog::Rejected));
     QCOMPARE(form.savedTexts(), (std::array<QString, 4>{"1234567890", "abc", "32", "25"}));
     QCOMPARE(afterBox, (QStringList{"1234567890", "abc", "32", "25"}));
-    QCOMPARE(answers.boxes, QStringList{"must be an integer"});
-    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(answers.boxTexts(), QStringList{"must be an integer"});
+    QCOMPARE(answers.unanswered(), QStringList());
 }
 
 // The labels, the tab order, and the keys.
@@ -269,7 +270,7 @@ void TestBrickDialogs::parametersLayout()
 
     // Keys act as the buttons: Return in a field is OK (its checks included), Escape is Cancel,
     // Return on a focused button presses that button.
-    ModalAnswers answers;
+    DialogAnswerer answers;
     answers.on<TFormResetTobo1>([](TFormResetTobo1 *shown) { QTest::keyClick(shown->Edit3, Qt::Key_Return); });
     QCOMPARE(form.exec(), int(QDialog::Accepted));
     answers.on<TFormResetTobo1>([](TFormResetTobo1 *shown) { QTest::keyClick(shown->Edit2, Qt::Key_Escape); });
@@ -289,8 +290,8 @@ void TestBrickDialogs::parametersLayout()
     answers.answerBox();
     QCOMPARE(form.exec(), int(QDialog::Rejected));
     QVERIFY(openAfterBadReturn);
-    QCOMPARE(answers.boxes, QStringList{"must be an integer"});
-    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(answers.boxTexts(), QStringList{"must be an integer"});
+    QCOMPARE(answers.unanswered(), QStringList());
 
     // A column of labels keeps one font, shrunk for its widest label where it must be.
     const auto fontOf = [&form](const char *name) { return form.findChild<QLabel *>(QLatin1String(name))->font(); };
@@ -364,7 +365,7 @@ void TestBrickDialogs::parametersExchange()
     TFormResetTobo1 form;
     BrickCommands commands(brick, scriptedProbe(probes, &probeCalls), formSlot, form, nullptr);
 
-    ModalAnswers answers;
+    DialogAnswerer answers;
     // Nothing read: the box comes before the dialog.
     const bool boxFirst = brickValues.first() == QLatin1String("?");
     if (boxFirst)
@@ -382,8 +383,8 @@ void TestBrickDialogs::parametersExchange()
     QVERIFY(answers.allAnswered());
     QCOMPARE(probeCalls, int(probes.size()));
     QCOMPARE(brick.lines(), operations);
-    QCOMPARE(answers.boxes, boxes);
-    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(answers.boxTexts(), boxes);
+    QCOMPARE(answers.unanswered(), QStringList());
     QCOMPARE(shownValues, brickValues);
     QCOMPARE(inputTexts(form), inputsAfter);
 }
@@ -429,7 +430,7 @@ void TestBrickDialogs::downloadAndInstall()
     TFormResetTobo1 form;
     BrickCommands commands(brick, scriptedProbe({brickThere}, &probeCalls), formSlot, form, nullptr);
 
-    ModalAnswers answers;
+    DialogAnswerer answers;
     answers.on<TFormSlot>([](TFormSlot *shown) {
         clickSlot(*shown, 3);
         shown->close();
@@ -450,8 +451,8 @@ void TestBrickDialogs::downloadAndInstall()
     QCOMPARE(probeCalls, 1);
     QCOMPARE(brick.lines().mid(0, firstOperations.size()), firstOperations);
     QCOMPARE(brick.lines().isEmpty(), !brickThere);
-    QCOMPARE(answers.boxes, boxes);
-    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(answers.boxTexts(), boxes);
+    QCOMPARE(answers.unanswered(), QStringList());
 }
 
 // The probe lets the window handle clicks: a new Test rebuilds the list, a second Download or an
@@ -488,14 +489,14 @@ void TestBrickDialogs::downloadDone()
     TFormSlot formSlot;
     TFormResetTobo1 form;
     BrickCommands commands(brick, [] { return true; }, formSlot, form, nullptr);
-    ModalAnswers answers;
+    DialogAnswerer answers;
     answers.answerBox();
 
     commands.downloadDone(0, 0);
     commands.downloadDone(2, 4);
     QCOMPARE(brick.lines(), QStringList{"PlayBrickSound(3)"});
-    QCOMPARE(answers.boxes, QStringList{"An error occured while transmitting task 4"});
-    QCOMPARE(answers.unexpected, QStringList());
+    QCOMPARE(answers.boxTexts(), QStringList{"An error occured while transmitting task 4"});
+    QCOMPARE(answers.unanswered(), QStringList());
 }
 
 int main(int argc, char **argv)

@@ -25,11 +25,12 @@ void TestDownload::operations_data()
     QTest::addColumn<int>("slot");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("the square of the example")
+    QTest::newRow("a square: a counted loop around two calls")
         << "REPEAT 4 [ FORWARD 10 RIGHT 90 ] *" << 0
-        << QStringList{"SelectProgram(0)", "OpenTask(1)", "SetVariable(7, 2, 0)", "OpenLoop(2, 4)",
-                       "SetVariable(0, 2, 10)", "CallSubroutine(0)", "SetVariable(0, 2, 90)",
-                       "CallSubroutine(2)", "CloseLoop()", "CloseTask()"};
+        << QStringList{
+               "SelectProgram(0)",      "OpenTask(1)",       "SetVariable(7, 2, 0)",  "OpenLoop(2, 4)",
+               "SetVariable(0, 2, 10)", "CallSubroutine(0)", "SetVariable(0, 2, 90)", "CallSubroutine(2)",
+               "CloseLoop()",           "CloseTask()"};
     QTest::newRow("an empty list still sends the heading") << "*" << 0
         << QStringList{"SelectProgram(0)", "OpenTask(1)", "SetVariable(7, 2, 0)", "CloseTask()"};
     QTest::newRow("FORWARD -20 keeps its sign") << "FORWARD -20 *" << 0

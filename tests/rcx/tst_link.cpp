@@ -12,6 +12,7 @@
 #include "rcx_protocol.h"
 #include "scripted_peer.h"
 #include "serial_link.h"
+#include "veltc_process.h"
 #include "virtual_brick_process.h"
 
 #include <QElapsedTimer>
@@ -163,7 +164,8 @@ bool landsInSlot3(TSpirit &spirit, VirtualBrickProcess &brick)
         || done.first() != QList<QVariant>{0, 1})
         return false;
     const QStringList listing = brick.disassembly();
-    const QString stored = QStringLiteral("slot 3 subroutine 1, %1 bytes").arg(spirit.lastPiece()->code.size());
+    const QString stored =
+        QStringLiteral("slot 3 subroutine 1, %1 bytes").arg(spirit.lastPiece()->code.size());
     if (!listing.contains(stored) || listing.join('\n').contains(QLatin1String("slot 1 subroutine 1"))) {
         qWarning("%s", qPrintable(listing.join('\n')));
         return false;
@@ -310,7 +312,11 @@ void TestLink::transferLands()
         for (int i = 0; i < int(stored.size()); ++i)
             QVERIFY2(recorded[i].startsWith(stored[i]), qPrintable(recorded[i] + " / " + stored[i]));
     }
-    QVERIFY(velt::rcx::DisassemblePiece(task).last().endsWith(QLatin1String("CloseLoop()")));
+    // The disassembly carries the program's line table: the loop closes where the "]" stands.
+    const QStringList disassembly = velt::rcx::DisassemblePiece(task);
+    QVERIFY2(disassembly.last().endsWith(QLatin1String("CloseLoop()  1:32")), qPrintable(disassembly.last()));
+    QVERIFY2(disassembly.first().endsWith(QLatin1String("SetVariable(7, 2, 0)")),
+             qPrintable(disassembly.first()));
 }
 
 void TestLink::pieceGoesToTheSlotChosen()
@@ -480,17 +486,11 @@ void TestLink::veltcProbe()
     QFETCH(QString, errors);
     PortSetup setup(ports);
     QVERIFY(setup.ready());
-    QProcess veltc;
-    veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"), {QStringLiteral("probe")});
-    QVERIFY(veltc.waitForFinished(60000));
-    QCOMPARE(veltc.exitCode(), exitCode);
-    QCOMPARE(QString::fromLocal8Bit(veltc.readAllStandardOutput()), output.replace(QLatin1String("%D"), QFileInfo(setup.path(QStringLiteral("com1"))).path()));
-    // Qt may add warnings of its own on stderr; only veltc's own last line is compared.
-    const QString diagnostics = QString::fromLocal8Bit(veltc.readAllStandardError());
-    if (errors.isEmpty())
-        QVERIFY2(!diagnostics.contains(QLatin1String("Communicationproblem")), qPrintable(diagnostics));
-    else
-        QVERIFY2(diagnostics.endsWith(errors), qPrintable(diagnostics));
+    const VeltcRun veltc = RunVeltc({QStringLiteral("probe")}, setup.path(QString()));
+    QCOMPARE(veltc.exitCode, exitCode);
+    QCOMPARE(veltc.out, output.replace(QLatin1String("%D"), QFileInfo(setup.path(QStringLiteral("com1"))).path()));
+    // veltc prints nothing of Qt's: its diagnostics are exactly its own.
+    QCOMPARE(veltc.err, errors);
 }
 
 QTEST_GUILESS_MAIN(TestLink)

@@ -5,8 +5,8 @@
 
 using namespace velt::rcx;
 
-// Both installs written out in full, operation by operation, as the listings of the resident
-// programs give them: direct settings, the slot, task 0, subroutines 0, 1, 2 and 4, task 1.
+// Both installs written out in full, operation by operation, as the brick must receive them:
+// direct settings, the slot, task 0, subroutines 0, 1, 2 and 4, task 1.
 // SLOT stands for the slot index passed.
 
 static const char *const Tobo1Listing = R"(SetVariable(2, 2, 50)

@@ -24,6 +24,7 @@ void TestVeltcOps::initTestCase()
         {"square.vlt", "REPEAT 4 [ FORWARD 10 RIGHT 90 ] *\r\n"},
         {"negative.vlt", "FORWARD 5\r\nREPEAT -1 [ FORWARD 10 ] *\r\n"},
         {"jump.vlt", "FORWARD 10 JUMP 5 *"},
+        {"lines.vlt", "/ a square\r\nREPEAT 4 [\r\n  FORWARD 10 RIGHT 90\r\n]\r\n*\r\n"},
     };
     QVERIFY(WriteFiles(dir.path(), files));
 }
@@ -35,7 +36,8 @@ void TestVeltcOps::run_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
 
-    const QString usage = "usage: veltc ops FILE [--slot N] | ops --install tobo1|tobo2 [--slot N]\n";
+    const QString usage =
+        "usage: veltc ops FILE [--slot N] [--lines] | ops --install tobo1|tobo2 [--slot N]\n";
     QTest::newRow("download into slot 1 by default")
         << QStringList{"ops", "square.vlt"} << 0
         << "SelectProgram(0)\nOpenTask(1)\nSetVariable(7, 2, 0)\nOpenLoop(2, 4)\nSetVariable(0, 2, 10)\n"
@@ -46,6 +48,15 @@ void TestVeltcOps::run_data()
         << "SelectProgram(4)\nOpenTask(1)\nSetVariable(7, 2, 0)\nOpenLoop(2, 4)\nSetVariable(0, 2, 10)\n"
            "CallSubroutine(0)\nSetVariable(0, 2, 90)\nCallSubroutine(2)\nCloseLoop()\nCloseTask()\n"
         << "";
+    QTest::newRow("--lines: each operation after the place that issued it")
+        << QStringList{"ops", "lines.vlt", "--lines"} << 0
+        << "lines.vlt: SelectProgram(0)\nlines.vlt: OpenTask(1)\nlines.vlt: SetVariable(7, 2, 0)\n"
+           "lines.vlt:2:1: OpenLoop(2, 4)\nlines.vlt:3:3: SetVariable(0, 2, 10)\nlines.vlt:3:3: CallSubroutine(0)\n"
+           "lines.vlt:3:14: SetVariable(0, 2, 90)\nlines.vlt:3:14: CallSubroutine(2)\nlines.vlt:4:1: CloseLoop()\n"
+           "lines.vlt: CloseTask()\n"
+        << "";
+    QTest::newRow("--lines of an install: no program file")
+        << QStringList{"ops", "--install", "tobo1", "--lines"} << 2 << "" << usage;
     QTest::newRow("a check error") << QStringList{"ops", "jump.vlt"} << 1 << ""
                                    << "jump.vlt:1:12: Error : Code error\nFORWARD 10 JUMP 5 *\n           ^~~~\n";
     QTest::newRow("a negative REPEAT sends nothing")

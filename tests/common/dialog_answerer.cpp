@@ -25,6 +25,16 @@ bool DialogAnswerer::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+QStringList DialogAnswerer::boxTexts() const
+{
+    QStringList texts;
+    for (const Seen &dialog : seen_) {
+        if (dialog.messageBox)
+            texts << dialog.text;
+    }
+    return texts;
+}
+
 QStringList DialogAnswerer::seenNames() const
 {
     QStringList names;
@@ -52,6 +62,7 @@ void DialogAnswerer::poll()
                                                : dialog->objectName();
     seen.title = dialog->windowTitle();
     if (box) {
+        seen.messageBox = true;
         seen.text = box->text();
         seen.detail = box->detailedText();
         seen.icon = box->icon();
@@ -62,6 +73,7 @@ void DialogAnswerer::poll()
     }
     seen_.append(seen);
     if (answers_.empty()) {
+        unanswered_ << (box ? seen.text : seen.name);
         reject()(dialog);
         return;
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,24 +23,43 @@ public:
         QString name;
         QString title;
         QString text;
-        QString detail;          // a message box's detailed text
-        int icon = 0;            // QMessageBox::Icon of a message box
-        QStringList buttons;     // a message box's buttons, their texts without the "&"
+        bool messageBox = false;
+        QString detail;       // a message box's detailed text
+        int icon = 0;         // QMessageBox::Icon of a message box
+        QStringList buttons;  // a message box's buttons, their texts without the "&"
         QString defaultButton;
     };
 
     DialogAnswerer();
 
     void queue(Answer answer) { answers_.push_back(std::move(answer)); }
+    // The next dialog must be a Window; act answers it.
+    template <class Window>
+    void on(std::function<void(Window *)> act)
+    {
+        queue([act](QWidget *dialog) {
+            auto *window = qobject_cast<Window *>(dialog);
+            QVERIFY2(window, qPrintable(QStringLiteral("expected a ")
+                                        + QLatin1String(Window::staticMetaObject.className())));
+            act(window);
+        });
+    }
+    // The next dialog must be a message box: OK.
+    void answerBox() { queue(click(QMessageBox::Ok)); }
+
     const QList<Seen> &seen() const { return seen_; }
     QStringList seenNames() const;
+    // The texts of the message boxes met, in order.
+    QStringList boxTexts() const;
+    // The dialogs met when no answer was left (their names, a box's text), each closed unanswered.
+    const QStringList &unanswered() const { return unanswered_; }
     bool allAnswered() const { return answers_.empty(); }
 
     // Answers for the usual dialogs.
-    static Answer click(int standardButton);    // a QMessageBox's button
+    static Answer click(int standardButton);  // a QMessageBox's button
     static Answer pressEscape();
     static Answer chooseFile(const QString &path);  // a QFileDialog, typed into its name field
-    static Answer reject();                     // Cancel
+    static Answer reject();                         // Cancel
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -52,4 +73,5 @@ private:
     QPointer<QWidget> answered_;
     std::deque<Answer> answers_;
     QList<Seen> seen_;
+    QStringList unanswered_;
 };
