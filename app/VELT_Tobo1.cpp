@@ -180,6 +180,10 @@ TFormVelt::TFormVelt(QWidget *parent)
     BrickStatus1 = new QLabel(statusBar());
     BrickStatus1->setObjectName(QStringLiteral("BrickStatus1"));
     statusBar()->addPermanentWidget(BrickStatus1);
+    // The window is 476 px wide: a sentence of a transfer or a drawing beside the brick found
+    // would be cut off. The brick's line steps aside while a sentence is shown.
+    connect(statusBar(), &QStatusBar::messageChanged, BrickStatus1,
+            [this](const QString &message) { BrickStatus1->setVisible(message.isEmpty()); });
     checker_.setErrorSink([this](const CheckError &error) { showCheckError(error); });
 
     connect(&runner_, &PathRunner::changed, Image1, &PreviewView::showChanged);

@@ -109,6 +109,11 @@ void TstBrickFromWindow::installAndDownloadDriveTheTestedPath()
     static const QRegularExpression installedSentence(
         QStringLiteral("^Mainprogram Tobo 1 in slot 3 installed in \\d+\\.\\d s\\.$"));
     QTRY_VERIFY_WITH_TIMEOUT(installedSentence.match(form->statusBar()->currentMessage()).hasMatch(), 10000);
+    // Whole: the brick found steps aside while the sentence stands, and comes back after it.
+    auto *brickStatus = form->findChild<QLabel *>(QStringLiteral("BrickStatus1"));
+    QVERIFY(brickStatus->isHidden());
+    form->statusBar()->clearMessage();
+    QVERIFY(!brickStatus->isHidden());
 
     const QString afterInstall = pieces;
 
