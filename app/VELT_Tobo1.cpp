@@ -180,10 +180,6 @@ TFormVelt::TFormVelt(QWidget *parent)
     BrickStatus1 = new QLabel(statusBar());
     BrickStatus1->setObjectName(QStringLiteral("BrickStatus1"));
     statusBar()->addPermanentWidget(BrickStatus1);
-    // The window is 476 px wide: a sentence of a transfer or a drawing beside the brick found
-    // would be cut off. The brick's line steps aside while a sentence is shown.
-    connect(statusBar(), &QStatusBar::messageChanged, BrickStatus1,
-            [this](const QString &message) { BrickStatus1->setVisible(message.isEmpty()); });
     checker_.setErrorSink([this](const CheckError &error) { showCheckError(error); });
 
     connect(&runner_, &PathRunner::changed, Image1, &PreviewView::showChanged);
@@ -208,6 +204,8 @@ TFormVelt::TFormVelt(QWidget *parent)
             RunGuarded([this] { DrawPath(); });
     });
     connect(robotPath_, &RobotPathView::changed, Image1, &PreviewView::showChanged);
+    connect(robotPath_, &RobotPathView::messageChanged, this, &TFormVelt::makeRoomOnStatusBar);
+    connect(statusBar(), &QStatusBar::messageChanged, this, &TFormVelt::makeRoomOnStatusBar);
     connect(robotPath_, &RobotPathView::commandChosen, this, [this](int entry) {
         RunGuarded([&] { RobotPathMessageClick(entry); });
     });
@@ -234,6 +232,13 @@ void TFormVelt::reachWindows(const VeltWindows *windows)
     brickCommands_->setStatusSink([this](const QString &sentence) {
         statusBar()->showMessage(sentence, BrickMessageMilliseconds);
     });
+}
+
+void TFormVelt::makeRoomOnStatusBar()
+{
+    // The window is 476 px wide: a sentence of a transfer, a drawing or the robot path beside the
+    // brick found would be cut off. The brick's line steps aside while a sentence is shown.
+    BrickStatus1->setVisible(statusBar()->currentMessage().isEmpty() && !robotPath_->showsMessage());
 }
 
 void TFormVelt::keepSettingsIn(QSettings *settings)

@@ -128,6 +128,7 @@ private:
     // The check before a step run, and what the run starts from.
     std::optional<StepRunControls::Program> checkForStepRun();
     void showPreviewChange();
+    void makeRoomOnStatusBar();
     void showDrawingProgress(qint64 done, qint64 total);
     rcx::ProbeReport diagnoseBrick();
     // True, after telling so, while the firmware dialog sends a firmware.

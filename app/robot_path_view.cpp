@@ -177,6 +177,7 @@ void RobotPathView::draw(const CommandList &list)
     sink_ = std::make_unique<RobotPathSink>(list, options);
     picture_ = std::make_unique<RobotPathPicture>(surface_);
     message_->setText(QStringLiteral("%1: following the path ...").arg(RobotName(*model)));
+    emit messageChanged();
     runner_.start(TraceRobotPath(list, *sink_));
 }
 
@@ -205,6 +206,7 @@ void RobotPathView::finished()
     // The whole text, also where the status bar is too narrow for it.
     message_->setToolTip(namedEntry_ > 0 ? text + QStringLiteral("\nClick to select the command in the program.") : text);
     message_->setCursor(namedEntry_ > 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    emit messageChanged();
 }
 
 void RobotPathView::stop()
@@ -216,6 +218,12 @@ void RobotPathView::stop()
     message_->clear();
     message_->setToolTip(QString());
     message_->unsetCursor();
+    emit messageChanged();
+}
+
+bool RobotPathView::showsMessage() const
+{
+    return !message_->text().isEmpty();
 }
 
 } // namespace velt

@@ -60,6 +60,8 @@ public:
     // What the brick was told: an install resets the model's two calibration values.
     void installed(rcx::RobotModel model);
     void calibrationKnown(const rcx::Calibration &values);
+    // Whether its sentence stands on the status bar.
+    bool showsMessage() const;
 
 signals:
     // Part of the picture painted.
@@ -68,6 +70,8 @@ signals:
     void commandChosen(int entry);
     // The pupil chose another robot (or none) in the menu.
     void choiceChanged();
+    // Its sentence on the status bar was put up, changed or taken away.
+    void messageChanged();
 
 private:
     enum class Choice { None, Tobo1, Tobo2 };

@@ -225,8 +225,12 @@ void TstRobotPathWindow::clearingThePictureClearsTheMessage()
     test(QStringLiteral("REPEAT 36 [ FORWARD 5 RIGHT 10 ] *"));
     auto *label = child<QLabel>("RobotPathMessage");
     QVERIFY(!label->text().isEmpty());
+    // The brick found steps aside while the sentence stands, and comes back with it gone.
+    auto *brickStatus = child<QLabel>("BrickStatus1");
+    QVERIFY(brickStatus->isHidden());
     trigger("Zoomout");
     QCOMPARE(label->text(), QString());
+    QVERIFY(!brickStatus->isHidden());
     QCOMPARE(robotPixels(windows_->FormVelt->surface().image()), 0);
     // A negative count: Test draws the path up to it, but the robot gets nothing to drive.
     DialogAnswerer answerer;
