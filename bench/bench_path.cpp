@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
 // Times the drawing of heavy programs, as Test draws them, beside the same drawing with every
 // move's line rasterised by QPainter. Prints moves per second, wall time and the ratio.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
 // Times the robot path of long programs, as the window follows it after Test: the interpreter's
 // run into the robot path sink, with the steps taken and (where a surface is given) drawn. Prints
 // moves, wall time and moves per second; the goal is a 36,000-move program in under 50 ms.

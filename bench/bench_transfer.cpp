@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
 // Times the Tobo 1 install and a download of 100 commands in real time against the virtual brick
 // at 2400 baud with echo, as a serial tower hears it, and prints the wall time beside the time the
 // bytes themselves need on the wire. The brick runs in this process so that every byte on its

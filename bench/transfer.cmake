@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The VELT developers
+
 # The real-time transfer benchmark (Tobo 1 install, 100-command download) against the virtual
 # brick at 2400 baud:   cmake --build BUILD --target bench_transfer && BUILD/bench/bench_transfer
 qt_add_executable(bench_transfer ${CMAKE_CURRENT_LIST_DIR}/bench_transfer.cpp)

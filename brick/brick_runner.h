@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
 #pragma once
 
 // Drives a brick's clock from the computer's: in real time, N times faster, or (speed 0) as

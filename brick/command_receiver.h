@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
 #pragma once
 
 // The brick's side of the wire: cuts the bytes it hears into request frames. A normal frame is

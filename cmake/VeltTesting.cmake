@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The VELT developers
+
 # velt_add_test(NAME name SOURCES file... LIBS target... [TIMEOUT seconds] [ENV VAR=value...] [DESKTOP])
 # One test program, one ctest entry. Every test runs under Qt's offscreen platform, so no display
 # is needed, and gets a timeout so that an unanswered modal dialog cannot hang the run. A DESKTOP

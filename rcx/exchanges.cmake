@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The VELT developers
+
 # What Download, the installs and the parameters dialog send, as functions over BrickOperations
 # (velt_rcx_exchanges, no display needed), and the two brick dialogs with the controller behind the
 # main window's brick handlers (velt_rcx_widgets).

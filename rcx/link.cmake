@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The VELT developers
+
 # The brick link: TSpirit and its operations, the bytecode encoder, the serial link and port
 # mapping, the transfer queue on its own thread, the probe. QtCore only.
 add_library(velt_rcx STATIC

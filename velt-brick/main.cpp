@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
 // velt-brick: a virtual RCX brick on a pseudo-terminal, with commands on standard input.
 
 #include "brick.h"

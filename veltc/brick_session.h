@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
 #pragma once
 
 // One exchange with the brick on the mapped ports (VELT_COM1..4, else /dev/ttyS0..3), as the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
 #pragma once
 
 // `veltc path`: the path of a program as points. It follows the path interpreter, which lives with

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
 #include "Firmware.h"
 #include "Slots.h"
 #include "VELT_Tobo1.h"

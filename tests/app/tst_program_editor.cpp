@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
 #include "VELT_Tobo1.h"
 #include "dialog_answerer.h"
 #include "program_editor.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
 // The virtual brick's firmware: instructions at the limits of their encoding and of 16-bit
 // arithmetic, loops, tasks side by side, subroutines, waits and timers, program slots.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
 // The virtual brick's side of the serial protocol: frames, echo, toggle bit, direct commands,
 // block downloads with faults, the memory limit; and the shared command sizes and decoder.
 

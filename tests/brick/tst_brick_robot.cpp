@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
 // The robot on the virtual brick's outputs: moves and turns at the calibrated speeds, the
 // rotation sensor's impulses, and squares driven by hand-assembled programs.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
 // The virtual brick's ROM taking a firmware download, checked as the ROM checks it, and the
 // requests that go with it: delete firmware, quad-speed frames, the memory map.
 

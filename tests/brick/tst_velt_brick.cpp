@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
 // velt-brick end to end: the built executable on its pty, with Debian's nqc (a real RCX compiler
 // and downloader) as the independent witness that the brick speaks the protocol and runs the
 // bytecode as the firmware does.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
 // velt-brick --view as the run script starts it: the window runs the brick's clock, VELT's
 // downloads arrive over the pty, and the commands on standard input still work.
 

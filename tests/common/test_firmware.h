@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
 #pragma once
 
 // Generated firmware images for the tests: a byte pattern that is no program for any processor,

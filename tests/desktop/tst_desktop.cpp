@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
 // VELT on a real desktop: the built velt (and the virtual brick that scripts/start-velt starts
 // beside it) on an X server with a window manager, driven from outside with xdotool. What is
 // checked here depends on the window manager (frames that come after mapping, activation from

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
 // Bytecode downloaded into the virtual brick as task 0 and subroutine 0, as any downloader could
 // send it, then run for two seconds of brick time: the firmware's interpreter on any code.
 

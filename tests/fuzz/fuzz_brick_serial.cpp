@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
 // Bytes heard on the virtual brick's serial line, as they come from a tower: framed or not, cut
 // anywhere, with the brick's clock running between the pieces.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
 // The bytes of a program file, read as Open reads them, checked as Test checks them, reported as
 // veltc reports an error, and drawn as Test draws a passing program (for a bounded number of
 // steps). Saving the text and reading it back must give the same text.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
 // Bytes from the wire cut into frames on both sides: the link's search for a reply of each length
 // (as an exchange waits for one) and the brick's receiver of requests.
 

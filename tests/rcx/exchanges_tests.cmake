@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The VELT developers
+
 velt_add_test(NAME tst_download SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_download.cpp
   LIBS velt_rcx_exchanges)
 velt_add_test(NAME tst_resident_programs SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_resident_programs.cpp

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The VELT developers
+
 # The brick link's tests: the encoder and disassembler on their own, the link against the virtual
 # brick over pseudo-terminals, the picture of the brick.
 velt_add_test(NAME tst_bytecode_encoder SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_bytecode_encoder.cpp LIBS velt_rcx)

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
 // Reading a firmware file: what is refused, and with which words, before anything is sent.
 
 #include "firmware_image.h"

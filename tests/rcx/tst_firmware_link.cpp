@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
 // Firmware downloads end to end over pseudo-terminals: VELT and Debian's nqc load generated test
 // images into a ROM-only velt-brick at normal and quad speed; what the brick refuses; a cancelled
 // download and the one that repairs it; a corrupt file that sends nothing.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
 // The brick link end to end: TSpirit and the probe against the built velt-brick over
 // pseudo-terminals, and against a scripted peer where the test needs a brick no velt-brick plays.
 

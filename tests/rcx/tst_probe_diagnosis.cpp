@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
 // What the probe tells of a port, for each thing that can stand behind it: against velt-brick
 // and scripted pseudo-terminals, and as a user who may not open the device.
 

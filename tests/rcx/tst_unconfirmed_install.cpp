@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
 // An install into a brick that drops just the SetVariable requests: the calibration never arrives,
 // so the install must not end as a success, neither through the brick control nor in veltc.
 
