@@ -20,6 +20,7 @@
 #include "spirit_view.h"
 #include "start_up.h"
 #include "step_run_controls.h"
+#include "virtual_brick.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -231,7 +232,7 @@ void TFormVelt::reachWindows(const VeltWindows *windows)
         spirit_, [this] { return ProbeBrick(); }, *windows->FormSlot, *windows->FormResetTobo1, this);
     brickCommands_->installed = [this](rcx::RobotModel model) { robotPath_->installed(model); };
     brickCommands_->calibrationKnown = [this](const rcx::Calibration &values) { robotPath_->calibrationKnown(values); };
-    brickCommands_->setProbeDetails([this] { return lastProbe_.detailedText(); });
+    brickCommands_->setProbeDetails([this] { return virtualBrick_->probeDetails(lastProbe_); });
     brickCommands_->setStatusSink([this](const QString &sentence) {
         statusBar()->showMessage(sentence, BrickMessageMilliseconds);
     });
@@ -247,6 +248,7 @@ void TFormVelt::makeRoomOnStatusBar()
 void TFormVelt::keepSettingsIn(QSettings *settings)
 {
     robotPath_->keepSettingsIn(settings);
+    virtualBrick_->keepSettingsIn(settings);
 }
 
 void TFormVelt::createComponents()
@@ -362,6 +364,9 @@ void TFormVelt::createMenu()
     addMenuItem(Installieren1, QStringLiteral("Parameter1"), QStringLiteral("&Parameter"), &TFormVelt::Parameters1Click);
     addMenuItem(Installieren1, QStringLiteral("Slot1"), QStringLiteral("&Slot"), &TFormVelt::Slot1Click);
     addMenuItem(Installieren1, QStringLiteral("Firmware1"), QStringLiteral("&Firmware..."), &TFormVelt::Firmware1Click);
+    Installieren1->addSeparator();
+    virtualBrick_ = std::make_unique<VirtualBrick>();
+    Installieren1->addAction(virtualBrick_->action());
 
     QAction *Hilfe1 = MainMenu1->addAction(QStringLiteral("&Help"));
     Hilfe1->setObjectName(QStringLiteral("Hilfe1"));

@@ -30,6 +30,7 @@ namespace velt {
 class PreviewView;
 class ProgramEditor;
 class RobotPathView;
+class VirtualBrick;
 struct VeltWindows;
 namespace rcx {
 class BrickCommands;
@@ -55,6 +56,8 @@ public:
     // calibration); without it nothing is kept.
     void keepSettingsIn(QSettings *settings);
     RobotPathView &robotPath() { return *robotPath_; }
+    // Install > "Virtual brick": VELT's own brick on COM1.
+    VirtualBrick &virtualBrick() { return *virtualBrick_; }
 
     // The preview picture and the drawing of a path in progress.
     const Surface &surface() const { return surface_; }
@@ -170,6 +173,7 @@ private:
     rcx::TSpirit spirit_;
     const VeltWindows *windows_ = nullptr;
     std::unique_ptr<rcx::BrickCommands> brickCommands_;
+    std::unique_ptr<VirtualBrick> virtualBrick_;
     rcx::ProbeReport lastProbe_;
     rcx::TFormFirmware *FormFirmware = nullptr;
     QLabel *BrickStatus1 = nullptr;  // on the status bar: the brick the last probe found

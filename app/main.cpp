@@ -4,36 +4,62 @@
 #include "app_error.h"
 #include "start_up.h"
 #include "velt_application.h"
+#include "virtual_brick.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTimer>
 
 #include <cstdio>
 
-// VELT takes no options. A single file argument, as a desktop passes it when a .vlt file is
-// opened with VELT, is opened as if chosen in the open dialog.
+namespace {
+void print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+} // namespace
+
+// The command line is read before the application exists, so that --help, --version and a
+// refusal need no display. A file argument, as a desktop passes it when a .vlt file is opened with
+// VELT, is opened as if chosen in the open dialog.
 int main(int argc, char **argv)
 {
-    velt::VeltApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.size() > 1) {
-        std::fputs("usage: velt [FILE.VLT]\n", stderr);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QFile::decodeName(argv[i]);
+    const velt::CommandLine line = velt::ReadCommandLine(arguments);
+    switch (line.action) {
+    case velt::CommandLine::Action::Help:
+        print(stdout, velt::HelpText());
+        return 0;
+    case velt::CommandLine::Action::Version:
+        print(stdout, QStringLiteral("velt " VELT_VERSION "\n"));
+        return 0;
+    case velt::CommandLine::Action::Refuse:
+        print(stderr, QStringLiteral("velt: ") + line.refusal + QLatin1Char('\n') + velt::UsageText());
         return 2;
+    case velt::CommandLine::Action::Run:
+        break;
     }
 
+    // Qt sees none of the arguments: a file named like one of its options stays a file.
+    int qtArgc = 1;
+    velt::VeltApplication app(qtArgc, argv);
     velt::InitialiseApplication();
     const std::unique_ptr<velt::VeltWindows> windows = velt::CreateWindows();
     velt::TFormVelt *FormVelt = windows->FormVelt.get();
     QSettings settings(QStringLiteral("VELT"), QStringLiteral("VELT"));
     FormVelt->keepSettingsIn(&settings);
+    if (line.virtualBrick)
+        velt::RunGuarded([FormVelt] { FormVelt->virtualBrick().setOn(true); });
     // The help window may still be open: the program ends with the main window, not the last one.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(FormVelt, &velt::TFormVelt::closed, &app, &QCoreApplication::quit);
 
     FormVelt->show();
-    if (!args.isEmpty()) {
-        const QString path = QFileInfo(args.constFirst()).absoluteFilePath();
+    if (!line.file.isEmpty()) {
+        const QString path = QFileInfo(line.file).absoluteFilePath();
         // After the first paint, so that an error box stands over the window.
         QTimer::singleShot(0, FormVelt, [FormVelt, path] {
             velt::RunGuarded([FormVelt, path] { FormVelt->OpenFile(path); });

@@ -11,6 +11,60 @@
 
 namespace velt {
 
+CommandLine ReadCommandLine(const QStringList &arguments)
+{
+    CommandLine line;
+    bool optionsEnded = false;
+    for (const QString &argument : arguments) {
+        const bool isOption = !optionsEnded && argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-");
+        if (isOption && argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (isOption && (argument == QLatin1String("--help") || argument == QLatin1String("-h"))) {
+            line.action = CommandLine::Action::Help;
+            return line;
+        } else if (isOption && argument == QLatin1String("--version")) {
+            line.action = CommandLine::Action::Version;
+            return line;
+        } else if (isOption && argument == QLatin1String("--virtual-brick")) {
+            line.virtualBrick = true;
+        } else if (isOption) {
+            line.action = CommandLine::Action::Refuse;
+            line.refusal = QCoreApplication::translate("velt", "unknown option %1").arg(argument);
+            return line;
+        } else if (!line.file.isEmpty()) {
+            line.action = CommandLine::Action::Refuse;
+            line.refusal = QCoreApplication::translate("velt", "one file at a time");
+            return line;
+        } else {
+            line.file = argument;
+        }
+    }
+    return line;
+}
+
+QString UsageText()
+{
+    return QCoreApplication::translate("velt", "usage: velt [FILE.VLT]\n"
+                                               "       velt --virtual-brick [FILE.VLT]\n"
+                                               "       velt --help | --version\n");
+}
+
+QString HelpText()
+{
+    return UsageText() + QLatin1Char('\n')
+           + QCoreApplication::translate(
+               "velt",
+               "Write, test and download programs for a LEGO MINDSTORMS RCX robot.\n"
+               "\n"
+               "  --virtual-brick  start VELT's own virtual brick (velt-brick) for this run; COM1 is its link\n"
+               "  --help           print this help and exit\n"
+               "  --version        print the version and exit\n"
+               "  --               what follows is a file name, even when it begins with -\n"
+               "\n"
+               "FILE.VLT is opened as if chosen in the Open dialog. COM1 to COM4 are /dev/ttyS0 to\n"
+               "/dev/ttyS3, or the devices that VELT_COM1 to VELT_COM4 name.\n");
+}
+
 void InitialiseApplication()
 {
     QIcon icon;

@@ -15,6 +15,21 @@
 
 namespace velt {
 
+// What VELT's command line asks for.
+struct CommandLine {
+    enum class Action { Run, Help, Version, Refuse };
+    Action action = Action::Run;
+    bool virtualBrick = false;  // --virtual-brick: the virtual brick on COM1 for this run
+    QString file;               // the program to open; empty for none
+    QString refusal;            // why the command line was refused
+};
+
+// Reads the arguments after the program's name: --help, --version, --virtual-brick and one
+// file; after "--" every argument is a file, even one that begins with "-".
+CommandLine ReadCommandLine(const QStringList &arguments);
+QString UsageText();
+QString HelpText();
+
 // The program's five windows. They are created at start-up in the order of the members and kept
 // until the program ends; the main window, first, is the one whose closing ends the program.
 struct VeltWindows {

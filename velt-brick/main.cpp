@@ -74,6 +74,19 @@ bool parseRobot(const QCommandLineParser &parser, const QCommandLineOption &driv
     robot->impulsesPerDegree = turnCount / 90.0;
     return true;
 }
+// A bad command line is answered as velt and veltc answer it: what is wrong and the usage, on
+// standard error.
+void refuseCommandLine(const QCommandLineParser &parser)
+{
+    QString problem;
+    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty())
+        problem = QStringLiteral("unknown option %1%2").arg(unknown.first().size() == 1 ? "-" : "--", unknown.first());
+    else if (!parser.positionalArguments().isEmpty())
+        problem = QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().first());
+    else
+        problem = parser.errorText();
+    std::fprintf(stderr, "velt-brick: %s\nusage: velt-brick [OPTION]... (velt-brick --help lists them)\n", qPrintable(problem));
+}
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -84,6 +97,7 @@ int main(int argc, char *argv[])
                                          : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication &app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("velt-brick"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELT_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -109,7 +123,15 @@ int main(int argc, char *argv[])
     const QCommandLineOption whilePid(QStringLiteral("while-pid"), QStringLiteral("Serve while process PID runs; end (removing the link) when it ends."), QStringLiteral("PID"));
     parser.addOptions({link, speed, loss, corrupt, seed, noAnswer, noFirmware, battery, noEcho, quiet, follow, view,
                        driveTime, turnTime, driveImpulses, turnImpulses, whilePid});
-    parser.process(app);
+    parser.addVersionOption();
+    if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
+        refuseCommandLine(parser);
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
 
     ProcessWatch servedProgram;
     if (parser.isSet(whilePid)) {
