@@ -155,7 +155,7 @@ void VirtualBrick::mapComOne(bool toBrick)
 QString VirtualBrick::probeDetails(const rcx::ProbeReport &report) const
 {
     const QString details = report.detailedText();
-    if (report.found || isOn())
+    if (report.brick() || isOn())
         return details;
     return details + QStringLiteral("\n\n")
            + tr("No infrared tower at hand? Install > Virtual brick starts VELT's own virtual brick on COM1 "

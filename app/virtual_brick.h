@@ -41,7 +41,7 @@ public:
     qint64 processId() const { return brick_.processId(); }
 
     // The "Communicationproblem" box's details: the probe's, and how to turn the brick on when no
-    // brick was found and it is off.
+    // brick answered and it is off.
     QString probeDetails(const rcx::ProbeReport &report) const;
 
     static QString linkPath();

@@ -5,6 +5,7 @@
 
 #include "SPIRIT.h"
 #include "port_map.h"
+#include "serial_device.h"
 
 #include <cerrno>
 
@@ -23,6 +24,10 @@ Kind openFailure(int error)
     case EACCES:
     case EPERM:
         return Kind::NotAllowed;
+    case ENOTTY:
+        return Kind::NotSerialDevice;
+    case EBUSY:
+        return Kind::InUse;
     default:
         return Kind::CannotOpen;
     }
@@ -71,6 +76,10 @@ QString PortFinding::text() const
     case Kind::NotAllowed:
         return where + QStringLiteral(": not allowed to open the device. Add yourself to the group dialout "
                                       "(sudo usermod -aG dialout $USER), then log out and in again");
+    case Kind::NotSerialDevice:
+        return where + QStringLiteral(": not a serial device (%1); VELT_COM%2 must name the tower's device").arg(error).arg(port);
+    case Kind::InUse:
+        return where + QStringLiteral(": COM%1 is in use by another program; wait until it is done, or close it").arg(port);
     case Kind::CannotOpen:
         return where + QStringLiteral(": cannot open the device (%1)").arg(error);
     case Kind::Silent:
@@ -156,7 +165,7 @@ ProbeReport DiagnoseBrick(TSpirit &spirit, const std::function<void()> &beforeEa
             finding.kind = Kind::NotMapped;
         } else if (!spirit.OpenLink()) {
             finding.kind = openFailure(spirit.linkEvidence().openErrno);
-            finding.error = spirit.lastError();
+            finding.error = finding.kind == Kind::NotSerialDevice ? NonSerialKind(finding.device) : spirit.lastError();
         } else if (spirit.BrickAlive()) {
             answered = true;
             inspect(spirit, finding);

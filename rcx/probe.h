@@ -28,7 +28,9 @@ struct PortFinding {
         NotMapped,   // the port names no device
         Missing,     // the device does not exist
         NotAllowed,  // the device exists but this user may not open it
-        CannotOpen,  // another reason (busy, not a serial device)
+        NotSerialDevice,  // a file, a folder, a FIFO: never opened
+        InUse,       // another program (VELT, veltc) holds the device
+        CannotOpen,  // another reason
         Silent,      // opened, but nothing at all came back
         EchoOnly,    // the tower's echo came back, no brick answered
         NoAnswer,    // a device without echo (USB tower) heard no brick
@@ -38,7 +40,7 @@ struct PortFinding {
     int port = 0;
     QString device;
     Kind kind = Kind::NotTried;
-    QString error;  // the system's words for a failed open
+    QString error;  // the system's words for a failed open; what stands there instead of a serial device
     std::optional<BrickVersions> versions;
     std::optional<int> batteryMillivolts;
 

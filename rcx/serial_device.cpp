@@ -4,18 +4,23 @@
 #include "serial_device.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 namespace velt::rcx {
 
 namespace {
+const char *const InUseText = "in use by another program";
 // The USB tower takes at most this many bytes a write.
 constexpr int MaxWriteBytes = 480;
 
@@ -50,7 +55,36 @@ bool setRaw(int fd, bool quadSpeed)
     termios now{};
     return errno == EINVAL && tcgetattr(fd, &now) == 0 && cfgetospeed(&now) == speed && (now.c_cflag & CSIZE) == CS8;
 }
+QString kindOfFile(mode_t mode)
+{
+    if (S_ISCHR(mode))
+        return {};
+    if (S_ISREG(mode))
+        return QStringLiteral("a regular file");
+    if (S_ISDIR(mode))
+        return QStringLiteral("a directory");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a FIFO");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    if (S_ISBLK(mode))
+        return QStringLiteral("a block device");
+    return QStringLiteral("not a device");
+}
+
+bool isPseudoTerminal(const QString &path)
+{
+    return QFileInfo(path).canonicalFilePath().startsWith(QLatin1String("/dev/pts/"));
+}
 }  // namespace
+
+QString NonSerialKind(const QString &path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return kindOfFile(status.st_mode);
+}
 
 SerialDevice::~SerialDevice()
 {
@@ -63,13 +97,23 @@ bool SerialDevice::open(const QString &path)
     path_ = path;
     failed_ = false;
     openErrno_ = 0;
+    // Opened for writing, a file would take the probe's bytes.
+    if (const QString kind = NonSerialKind(path); !kind.isEmpty())
+        return refuseOpen(ENOTTY, QStringLiteral("not a serial device (%1)").arg(kind));
     fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) {
         openErrno_ = errno;
-        error_ = systemError("open");
+        error_ = openErrno_ == EBUSY ? QString::fromLatin1(InUseText) : systemError("open");
         return false;
     }
+    // The path may have been replaced between the look and the open.
+    struct stat opened {};
+    if (::fstat(fd_, &opened) != 0 || !S_ISCHR(opened.st_mode))
+        return refuseOpen(ENOTTY, QStringLiteral("not a serial device (%1)").arg(kindOfFile(opened.st_mode)));
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0)
+        return refuseOpen(EBUSY, QString::fromLatin1(InUseText));
     tty_ = isatty(fd_) == 1;
+    exclusive_ = tty_ && !isPseudoTerminal(path) && ::ioctl(fd_, TIOCEXCL) == 0;
     if (tty_ && !setRaw(fd_, false)) {
         error_ = systemError("termios");
         close();
@@ -79,12 +123,25 @@ bool SerialDevice::open(const QString &path)
     return true;
 }
 
+bool SerialDevice::refuseOpen(int error, const QString &text)
+{
+    close();
+    openErrno_ = error;
+    error_ = text;
+    return false;
+}
+
 void SerialDevice::close()
 {
-    if (fd_ >= 0)
+    if (fd_ >= 0) {
+        // Another descriptor of the line may stay open elsewhere, which would keep the mode on.
+        if (exclusive_)
+            ::ioctl(fd_, TIOCNXCL);
         ::close(fd_);
+    }
     fd_ = -1;
     tty_ = false;
+    exclusive_ = false;
 }
 
 bool SerialDevice::isHungUp() const

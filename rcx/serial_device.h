@@ -10,9 +10,20 @@
 
 namespace velt::rcx {
 
+// What a path names when it is no character device and so cannot be a tower's port: "a regular
+// file", "a directory", "a FIFO", ...; empty for a character device and for a path that cannot be
+// looked at (missing, or in a folder this user may not enter), which the open then reports.
+QString NonSerialKind(const QString &path);
+
 // A serial device opened for the brick: a tty (serial tower, USB serial adapter, pseudo-terminal)
 // set raw to 2400 baud, 8 data bits, odd parity, 1 stop bit; or a character device that is not a
 // tty (the USB tower), read and written as it is. Owned by one thread.
+//
+// The device is this program's alone while it is open: an exclusive lock on it (flock), which
+// every VELT program asks for, and for a serial line also the terminal's exclusive mode
+// (TIOCEXCL), which keeps out other programs. A pseudo-terminal gets the lock only: the virtual
+// brick keeps its side open, so the exclusive mode of a program that was killed would stay on it
+// and shut the next one out.
 class SerialDevice {
 public:
     using Clock = std::chrono::steady_clock;
@@ -32,7 +43,9 @@ public:
     bool isHungUp() const;
     const QString &path() const { return path_; }
     const QString &errorString() const { return error_; }
-    // errno of the last open that failed (ENOENT: no such device, EACCES: not allowed), else 0.
+    // errno of the last open that failed (ENOENT: no such device, EACCES: not allowed), else 0;
+    // ENOTTY when the path names no character device (a file, a folder, a FIFO), which is never
+    // opened, and EBUSY when another program holds the device.
     int openErrno() const { return openErrno_; }
     bool isTty() const { return fd_ >= 0 && tty_; }
 
@@ -50,9 +63,11 @@ public:
 
 private:
     void setFailed(const char *what);
+    bool refuseOpen(int error, const QString &text);
 
     int fd_ = -1;
     bool tty_ = false;
+    bool exclusive_ = false;  // TIOCEXCL set, to be taken off at the close
     bool failed_ = false;
     int openErrno_ = 0;
     QString path_;

@@ -30,11 +30,17 @@ public:
 
     velt::rcx::TSpirit &spirit() { return spirit_; }
 
-    // False, with the window's message, when no brick answers.
+    // False, with the window's message, when no brick answers; a port that another program holds
+    // is told before it, since waiting for that program or closing it helps.
     bool probe()
     {
-        if (velt::rcx::ProbeBrick(spirit_))
+        const velt::rcx::ProbeReport report = velt::rcx::DiagnoseBrick(spirit_);
+        if (report.found)
             return true;
+        for (const velt::rcx::PortFinding &port : report.ports) {
+            if (port.kind == velt::rcx::PortFinding::Kind::InUse)
+                err_ << port.text() << '\n';
+        }
         communicationProblem();
         return false;
     }

@@ -264,7 +264,10 @@ void TstBrickFromWindow::communicationProblemTellsWhatEachPortShowed()
     QStringList lines{QStringLiteral("COM1 (%1): %2").arg(setup.brick->linkPath(), com1)};
     for (int port = 2; port <= 4; ++port)
         lines << QStringLiteral("COM%1 (%2): %3").arg(port).arg(nothing, others);
-    QCOMPARE(details, lines.join('\n'));
+    // Where no brick answered, the details end with how to turn the virtual brick on.
+    const QString expected = lines.join('\n');
+    QVERIFY2(details.startsWith(expected), qPrintable(details));
+    QCOMPARE(details.mid(expected.size()).contains(QStringLiteral("Install > Virtual brick")), others != QStringLiteral("not tried, the brick was found before"));
 }
 
 void TstBrickFromWindow::lowBatteriesShowOnTheStatusBar()

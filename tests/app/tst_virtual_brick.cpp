@@ -123,7 +123,7 @@ private slots:
     {
         QTest::addColumn<bool>("found");
         QTest::addColumn<bool>("hint");
-        QTest::newRow("no brick found") << false << true;
+        QTest::newRow("no brick answered") << false << true;
         QTest::newRow("brick found") << true << false;
     }
 

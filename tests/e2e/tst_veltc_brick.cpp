@@ -14,6 +14,7 @@ class TestVeltcBrick : public QObject {
 private slots:
     void run_data();
     void run();
+    void secondVeltcIsToldThePortIsInUse();
 };
 
 
@@ -95,6 +96,41 @@ void TestVeltcBrick::run()
     QCOMPARE(result.err, err);
     QCOMPARE(result.out, out);
     QCOMPARE(result.exitCode, exitCode);
+}
+
+// Two programs on one port would mix their messages and spoil both transfers: the second is told
+// that the port is taken, and the first one's install lands.
+void TestVeltcBrick::secondVeltcIsToldThePortIsInUse()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    VirtualBrickProcess brick(QDir(folder.path()).filePath(QStringLiteral("brick")));
+    // Real time: the install takes seconds, time for the second veltc to come while it runs.
+    QVERIFY(brick.start({}));
+    const QProcessEnvironment env = brick.veltcEnvironment();
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.setWorkingDirectory(folder.path());
+    const qsizetype before = brick.mark();
+    first.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"), {QStringLiteral("install"), QStringLiteral("tobo1")});
+    QVERIFY(first.waitForStarted(10000));
+    // The first of its six pieces has landed: the first veltc is on the port.
+    QVERIFY(brick.waitForLine(QStringLiteral("  download  slot 1 task 0 stored"), before, 30000));
+
+    for (const QString &command : {QStringLiteral("probe"), QStringLiteral("download")}) {
+        QStringList args{command};
+        if (command == QLatin1String("download")) {
+            QVERIFY(WriteFiles(folder.path(), {{"square.vlt", "REPEAT 4 [ FORWARD 10 RIGHT 90 ] *\r\n"}}));
+            args << QStringLiteral("square.vlt");
+        }
+        const VeltcRun second = RunVeltc(args, folder.path(), env);
+        QCOMPARE(second.exitCode, 1);
+        QVERIFY2((second.out + second.err).contains(QStringLiteral("COM1 is in use by another program")), qPrintable(second.out + second.err));
+    }
+    QCOMPARE(first.state(), QProcess::Running);
+    QVERIFY(first.waitForFinished(120000));
+    QVERIFY2(first.exitCode() == 0, first.readAllStandardError().constData());
+    QVERIFY(brick.disassembly().join('\n').contains(QStringLiteral("slot 1 task 0")));
 }
 
 QTEST_GUILESS_MAIN(TestVeltcBrick)

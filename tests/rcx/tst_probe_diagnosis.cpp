@@ -9,11 +9,13 @@
 #include "scripted_peer.h"
 #include "virtual_brick_process.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +40,8 @@ private slots:
     void eachCase_data();
     void eachCase();
     void aDeviceThisUserMayNotOpen();
+    void whatEachPathGetsWritten_data();
+    void whatEachPathGetsWritten();
 };
 
 void TestProbeDiagnosis::eachCase_data()
@@ -132,6 +136,80 @@ void TestProbeDiagnosis::aDeviceThisUserMayNotOpen()
     QVERIFY2(output.startsWith(QStringLiteral("COM1 (%1): not allowed to open the device. Add yourself to the group dialout "
                                               "(sudo usermod -aG dialout $USER), then log out and in again\n").arg(brick.linkPath())),
              qPrintable(output + QString::fromLocal8Bit(probe.readAllStandardError())));
+}
+
+void TestProbeDiagnosis::whatEachPathGetsWritten_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("line");  // COM1's line, after "COM1 (path): "
+    QTest::addColumn<bool>("written");  // the probe's bytes reached what stands at the path
+
+    const QString notSerial = QStringLiteral("not a serial device (%1); VELT_COM1 must name the tower's device");
+    QTest::newRow("a regular file") << "file" << Kind::NotSerialDevice << notSerial.arg("a regular file") << false;
+    QTest::newRow("a directory") << "directory" << Kind::NotSerialDevice << notSerial.arg("a directory") << false;
+    QTest::newRow("a FIFO") << "fifo" << Kind::NotSerialDevice << notSerial.arg("a FIFO") << false;
+    QTest::newRow("a missing path") << "missing" << Kind::Missing << "the device is missing (no tower plugged in there)" << false;
+    QTest::newRow("a pseudo-terminal") << "pty" << Kind::Silent
+        << "nothing at all comes back, neither echo nor reply (no tower, or a tower without power)" << true;
+    QTest::newRow("the virtual brick's link") << "brick" << Kind::Found << "brick found, firmware 3.9, battery 8.9 V" << true;
+}
+
+// A port variable that names a pupil's program must not get the probe's bytes appended to it.
+void TestProbeDiagnosis::whatEachPathGetsWritten()
+{
+    QFETCH(QString, setup);
+    QFETCH(Kind, kind);
+    QFETCH(QString, line);
+    QFETCH(bool, written);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("port"));
+    const QByteArray program("FORWARD 10 *");
+    std::unique_ptr<ScriptedPeer> peer;
+    std::unique_ptr<VirtualBrickProcess> brick;
+    int fifoReader = -1;
+    if (setup == QLatin1String("file")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(program) == program.size());
+    } else if (setup == QLatin1String("directory")) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("port")));
+    } else if (setup == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        fifoReader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(fifoReader >= 0);
+    } else if (setup == QLatin1String("pty")) {
+        peer = std::make_unique<ScriptedPeer>(ScriptedPeer::Role::Silent);
+        QVERIFY(QFile::link(peer->path(), path));
+    } else if (setup == QLatin1String("brick")) {
+        brick = std::make_unique<VirtualBrickProcess>(path);
+        QVERIFY(brick->start({QStringLiteral("--speed"), QStringLiteral("0"), QStringLiteral("--quiet")}));
+    }
+    mapPorts(path, dir);
+
+    TSpirit spirit;
+    const ProbeReport report = DiagnoseBrick(spirit);
+    QCOMPARE(report.ports.first().kind, kind);
+    QCOMPARE(report.ports.first().text(), QStringLiteral("COM1 (%1): %2").arg(path, line));
+
+    if (setup == QLatin1String("file")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), program);
+    } else if (setup == QLatin1String("directory")) {
+        QVERIFY(QDir(path).isEmpty());
+    } else if (setup == QLatin1String("fifo")) {
+        char byte = 0;
+        const ssize_t n = ::read(fifoReader, &byte, 1);
+        ::close(fifoReader);
+        QCOMPARE(n, ssize_t(0));
+    } else if (setup == QLatin1String("missing")) {
+        QVERIFY(!QFileInfo::exists(path));
+    } else if (setup == QLatin1String("pty")) {
+        QTRY_VERIFY(peer->bytesHeard() > 0);
+    }
+    QCOMPARE(report.found, written && kind == Kind::Found);
 }
 
 QTEST_GUILESS_MAIN(TestProbeDiagnosis)
