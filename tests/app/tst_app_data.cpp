@@ -171,10 +171,11 @@ void TstAppData::installLaysOutTheDesktopProgram()
     const QString mime = readText(root.filePath("share/mime/packages/velt.xml"));
     QVERIFY(mime.contains(R"(<mime-type type="application/x-velt">)"));
     QVERIFY(mime.contains(R"(<glob pattern="*.vlt"/>)"));
-    QVERIFY(mime.contains(R"(<glob pattern="*.VLT" case-sensitive="true"/>)"));
+    // Globs match without regard to case: *.vlt once covers *.VLT.
+    QCOMPARE(mime.count(QStringLiteral("<glob ")), 1);
 
     QVERIFY(readText(root.filePath("share/icons/hicolor/scalable/apps/velt.svg")).contains("<svg"));
-    for (int size : {32, 64, 128}) {
+    for (int size : {32, 48, 64, 128}) {
         const QImage icon(root.filePath(QStringLiteral("share/icons/hicolor/%1x%1/apps/velt.png").arg(size)));
         QCOMPARE(icon.size(), QSize(size, size));
     }
