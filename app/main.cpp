@@ -18,7 +18,7 @@ void print(std::FILE *stream, const QString &text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
-} // namespace
+}  // namespace
 
 // The command line is read before the application exists, so that --help, --version and a
 // refusal need no display. A file argument, as a desktop passes it when a .vlt file is opened with

@@ -16,7 +16,8 @@ CommandLine ReadCommandLine(const QStringList &arguments)
     CommandLine line;
     bool optionsEnded = false;
     for (const QString &argument : arguments) {
-        const bool isOption = !optionsEnded && argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-");
+        const bool isOption =
+            !optionsEnded && argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-");
         if (isOption && argument == QLatin1String("--")) {
             optionsEnded = true;
         } else if (isOption && (argument == QLatin1String("--help") || argument == QLatin1String("-h"))) {
@@ -52,7 +53,7 @@ QString UsageText()
 QString HelpText()
 {
     return UsageText() + QLatin1Char('\n')
-           + QCoreApplication::translate(
+         + QCoreApplication::translate(
                "velt",
                "Write, test and download programs for a LEGO MINDSTORMS RCX robot.\n"
                "\n"

@@ -36,9 +36,11 @@ QString brickProgram()
     }
     return {};
 }
-} // namespace
+}  // namespace
 
-VirtualBrick::VirtualBrick(QObject *parent) : QObject(parent), action_(new QAction(tr("&Virtual brick"), this))
+VirtualBrick::VirtualBrick(QObject *parent)
+    : QObject(parent)
+    , action_(new QAction(tr("&Virtual brick"), this))
 {
     action_->setObjectName(QStringLiteral("VirtualBrick1"));
     action_->setCheckable(true);
@@ -99,15 +101,17 @@ void VirtualBrick::start()
     const QString link = linkPath();
     // A link left by a brick that was killed may name the pseudo-terminal that the new brick gets.
     const QString staleTarget = QFileInfo(link).symLinkTarget();
-    brick_.start(program, {QStringLiteral("--view"), QStringLiteral("--link"), link, QStringLiteral("--while-pid"),
-                           QString::number(QCoreApplication::applicationPid())});
+    brick_.start(program,
+                 {QStringLiteral("--view"), QStringLiteral("--link"), link, QStringLiteral("--while-pid"),
+                  QString::number(QCoreApplication::applicationPid())});
     starting_ = true;
     const QDeadlineTimer deadline(StartMilliseconds);
     for (;;) {
         if (brick_.waitForFinished(20) || brick_.state() == QProcess::NotRunning) {
             starting_ = false;
             const QString reason = QString::fromLocal8Bit(brick_.readAllStandardError()).trimmed();
-            throw AppError(tr("The virtual brick did not start"), reason.isEmpty() ? brick_.errorString() : reason);
+            throw AppError(tr("The virtual brick did not start"),
+                           reason.isEmpty() ? brick_.errorString() : reason);
         }
         const QFileInfo served(link);
         if ((served.exists() && served.symLinkTarget() != staleTarget) || deadline.hasExpired())
@@ -158,8 +162,8 @@ QString VirtualBrick::probeDetails(const rcx::ProbeReport &report) const
     if (report.brick() || isOn())
         return details;
     return details + QStringLiteral("\n\n")
-           + tr("No infrared tower at hand? Install > Virtual brick starts VELT's own virtual brick on COM1 "
-                "(or start VELT with velt --virtual-brick).");
+         + tr("No infrared tower at hand? Install > Virtual brick starts VELT's own virtual brick on COM1 "
+              "(or start VELT with velt --virtual-brick).");
 }
 
-} // namespace velt
+}  // namespace velt

@@ -62,4 +62,4 @@ private:
     std::optional<QByteArray> comOneBefore_;
 };
 
-} // namespace velt
+}  // namespace velt

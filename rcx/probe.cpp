@@ -77,9 +77,14 @@ QString PortFinding::text() const
         return where + QStringLiteral(": not allowed to open the device. Add yourself to the group dialout "
                                       "(sudo usermod -aG dialout $USER), then log out and in again");
     case Kind::NotSerialDevice:
-        return where + QStringLiteral(": not a serial device (%1); VELT_COM%2 must name the tower's device").arg(error).arg(port);
+        return where
+             + QStringLiteral(": not a serial device (%1); VELT_COM%2 must name the tower's device")
+                   .arg(error)
+                   .arg(port);
     case Kind::InUse:
-        return where + QStringLiteral(": COM%1 is in use by another program; wait until it is done, or close it").arg(port);
+        return where
+             + QStringLiteral(": COM%1 is in use by another program; wait until it is done, or close it")
+                   .arg(port);
     case Kind::CannotOpen:
         return where + QStringLiteral(": cannot open the device (%1)").arg(error);
     case Kind::Silent:
@@ -165,7 +170,8 @@ ProbeReport DiagnoseBrick(TSpirit &spirit, const std::function<void()> &beforeEa
             finding.kind = Kind::NotMapped;
         } else if (!spirit.OpenLink()) {
             finding.kind = openFailure(spirit.linkEvidence().openErrno);
-            finding.error = finding.kind == Kind::NotSerialDevice ? NonSerialKind(finding.device) : spirit.lastError();
+            finding.error =
+                finding.kind == Kind::NotSerialDevice ? NonSerialKind(finding.device) : spirit.lastError();
         } else if (spirit.BrickAlive()) {
             answered = true;
             inspect(spirit, finding);

@@ -24,17 +24,17 @@ inline constexpr int LowBatteryMillivolts = 7000;
 // What the probe found on one port.
 struct PortFinding {
     enum class Kind {
-        NotTried,    // a brick was found on an earlier port
-        NotMapped,   // the port names no device
-        Missing,     // the device does not exist
-        NotAllowed,  // the device exists but this user may not open it
+        NotTried,         // a brick was found on an earlier port
+        NotMapped,        // the port names no device
+        Missing,          // the device does not exist
+        NotAllowed,       // the device exists but this user may not open it
         NotSerialDevice,  // a file, a folder, a FIFO: never opened
-        InUse,       // another program (VELT, veltc) holds the device
-        CannotOpen,  // another reason
-        Silent,      // opened, but nothing at all came back
-        EchoOnly,    // the tower's echo came back, no brick answered
-        NoAnswer,    // a device without echo (USB tower) heard no brick
-        NoFirmware,  // the brick answers, but runs its ROM only
+        InUse,            // another program (VELT, veltc) holds the device
+        CannotOpen,       // another reason
+        Silent,           // opened, but nothing at all came back
+        EchoOnly,         // the tower's echo came back, no brick answered
+        NoAnswer,         // a device without echo (USB tower) heard no brick
+        NoFirmware,       // the brick answers, but runs its ROM only
         Found,
     };
     int port = 0;

@@ -80,7 +80,7 @@ bool isPseudoTerminal(const QString &path)
 
 QString NonSerialKind(const QString &path)
 {
-    struct stat status {};
+    struct stat status { };
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return {};
     return kindOfFile(status.st_mode);
@@ -107,7 +107,7 @@ bool SerialDevice::open(const QString &path)
         return false;
     }
     // The path may have been replaced between the look and the open.
-    struct stat opened {};
+    struct stat opened { };
     if (::fstat(fd_, &opened) != 0 || !S_ISCHR(opened.st_mode))
         return refuseOpen(ENOTTY, QStringLiteral("not a serial device (%1)").arg(kindOfFile(opened.st_mode)));
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0)

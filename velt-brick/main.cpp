@@ -80,12 +80,14 @@ void refuseCommandLine(const QCommandLineParser &parser)
 {
     QString problem;
     if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty())
-        problem = QStringLiteral("unknown option %1%2").arg(unknown.first().size() == 1 ? "-" : "--", unknown.first());
+        problem = QStringLiteral("unknown option %1%2")
+                      .arg(unknown.first().size() == 1 ? "-" : "--", unknown.first());
     else if (!parser.positionalArguments().isEmpty())
         problem = QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().first());
     else
         problem = parser.errorText();
-    std::fprintf(stderr, "velt-brick: %s\nusage: velt-brick [OPTION]... (velt-brick --help lists them)\n", qPrintable(problem));
+    std::fprintf(stderr, "velt-brick: %s\nusage: velt-brick [OPTION]... (velt-brick --help lists them)\n",
+                 qPrintable(problem));
 }
 }  // namespace
 

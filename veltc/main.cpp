@@ -101,7 +101,8 @@ int main(int argc, char **argv)
     }
     const auto found = veltc::commands().find(name.toStdString());
     if (found == veltc::commands().end()) {
-        err << (name.startsWith(QLatin1Char('-')) ? "veltc: unknown option " : "veltc: no command ") << name << '\n';
+        err << (name.startsWith(QLatin1Char('-')) ? "veltc: unknown option " : "veltc: no command ") << name
+            << '\n';
         veltc::printUsage(err);
         return veltc::UsageError;
     }

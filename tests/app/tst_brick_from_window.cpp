@@ -267,7 +267,8 @@ void TstBrickFromWindow::communicationProblemTellsWhatEachPortShowed()
     // Where no brick answered, the details end with how to turn the virtual brick on.
     const QString expected = lines.join('\n');
     QVERIFY2(details.startsWith(expected), qPrintable(details));
-    QCOMPARE(details.mid(expected.size()).contains(QStringLiteral("Install > Virtual brick")), others != QStringLiteral("not tried, the brick was found before"));
+    QCOMPARE(details.mid(expected.size()).contains(QStringLiteral("Install > Virtual brick")),
+             others != QStringLiteral("not tried, the brick was found before"));
 }
 
 void TstBrickFromWindow::lowBatteriesShowOnTheStatusBar()

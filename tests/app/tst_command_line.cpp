@@ -54,7 +54,7 @@ void addProgramRows()
     QTest::newRow("veltc") << QStringLiteral("veltc/veltc") << QStringLiteral("veltc");
     QTest::newRow("velt-brick") << QStringLiteral("velt-brick/velt-brick") << QStringLiteral("velt-brick");
 }
-} // namespace
+}  // namespace
 
 class TstCommandLine : public QObject {
     Q_OBJECT
@@ -69,19 +69,30 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::newRow("nothing") << QStringList{} << Action::Run << false << QString() << QString();
         QTest::newRow("a file") << QStringList{"a.vlt"} << Action::Run << false << "a.vlt" << QString();
-        QTest::newRow("the virtual brick") << QStringList{"--virtual-brick"} << Action::Run << true << QString() << QString();
-        QTest::newRow("the virtual brick and a file") << QStringList{"--virtual-brick", "a.vlt"} << Action::Run << true << "a.vlt" << QString();
-        QTest::newRow("a file and the virtual brick") << QStringList{"a.vlt", "--virtual-brick"} << Action::Run << true << "a.vlt" << QString();
+        QTest::newRow("the virtual brick")
+            << QStringList{"--virtual-brick"} << Action::Run << true << QString() << QString();
+        QTest::newRow("the virtual brick and a file")
+            << QStringList{"--virtual-brick", "a.vlt"} << Action::Run << true << "a.vlt" << QString();
+        QTest::newRow("a file and the virtual brick")
+            << QStringList{"a.vlt", "--virtual-brick"} << Action::Run << true << "a.vlt" << QString();
         QTest::newRow("--help") << QStringList{"--help"} << Action::Help << false << QString() << QString();
         QTest::newRow("-h") << QStringList{"-h"} << Action::Help << false << QString() << QString();
-        QTest::newRow("--version") << QStringList{"--version"} << Action::Version << false << QString() << QString();
-        QTest::newRow("a file named --help after --") << QStringList{"--", "--help"} << Action::Run << false << "--help" << QString();
-        QTest::newRow("a file named --virtual-brick after --") << QStringList{"--", "--virtual-brick"} << Action::Run << false << "--virtual-brick" << QString();
+        QTest::newRow("--version") << QStringList{"--version"} << Action::Version << false << QString()
+                                   << QString();
+        QTest::newRow("a file named --help after --")
+            << QStringList{"--", "--help"} << Action::Run << false << "--help" << QString();
+        QTest::newRow("a file named --virtual-brick after --")
+            << QStringList{"--", "--virtual-brick"} << Action::Run << false << "--virtual-brick" << QString();
         QTest::newRow("a file named -") << QStringList{"-"} << Action::Run << false << "-" << QString();
-        QTest::newRow("unknown long option") << QStringList{"--bogus"} << Action::Refuse << false << QString() << "unknown option --bogus";
-        QTest::newRow("unknown short option") << QStringList{"-x", "a.vlt"} << Action::Refuse << false << QString() << "unknown option -x";
-        QTest::newRow("unknown option after the brick") << QStringList{"--virtual-brick", "--view"} << Action::Refuse << true << QString() << "unknown option --view";
-        QTest::newRow("two files") << QStringList{"a.vlt", "b.vlt"} << Action::Refuse << false << "a.vlt" << "one file at a time";
+        QTest::newRow("unknown long option")
+            << QStringList{"--bogus"} << Action::Refuse << false << QString() << "unknown option --bogus";
+        QTest::newRow("unknown short option")
+            << QStringList{"-x", "a.vlt"} << Action::Refuse << false << QString() << "unknown option -x";
+        QTest::newRow("unknown option after the brick")
+            << QStringList{"--virtual-brick", "--view"} << Action::Refuse << true << QString()
+            << "unknown option --view";
+        QTest::newRow("two files") << QStringList{"a.vlt", "b.vlt"} << Action::Refuse << false << "a.vlt"
+                                   << "one file at a time";
     }
 
     void veltReadsItsArguments()
@@ -106,7 +117,8 @@ private slots:
         QFETCH(QString, name);
         const Run result = run(program, {QStringLiteral("--bogus")});
         QCOMPARE(result.exitCode, 2);
-        QVERIFY2(result.err.startsWith(name + QStringLiteral(": unknown option --bogus\nusage:")), qPrintable(result.err));
+        QVERIFY2(result.err.startsWith(name + QStringLiteral(": unknown option --bogus\nusage:")),
+                 qPrintable(result.err));
         QCOMPARE(result.out, QString());
     }
 

@@ -53,7 +53,7 @@ void setComOne(const std::optional<QByteArray> &value)
     else
         qunsetenv(ComOne);
 }
-} // namespace
+}  // namespace
 
 // VELT's own virtual brick, started by the window's menu item or --virtual-brick: COM1 is its
 // link while it runs, the real ports come back when it ends, whoever ends it.
@@ -132,7 +132,8 @@ private slots:
         QFETCH(bool, found);
         QFETCH(bool, hint);
         VirtualBrick brick;
-        const rcx::ProbeReport report = reportOfOnePort(found ? rcx::PortFinding::Kind::Found : rcx::PortFinding::Kind::Missing);
+        const rcx::ProbeReport report =
+            reportOfOnePort(found ? rcx::PortFinding::Kind::Found : rcx::PortFinding::Kind::Missing);
         const QString details = brick.probeDetails(report);
         QVERIFY(details.startsWith(report.detailedText()));
         QCOMPARE(details.contains(QStringLiteral("Install > Virtual brick")), hint);

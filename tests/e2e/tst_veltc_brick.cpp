@@ -112,7 +112,8 @@ void TestVeltcBrick::secondVeltcIsToldThePortIsInUse()
     first.setProcessEnvironment(env);
     first.setWorkingDirectory(folder.path());
     const qsizetype before = brick.mark();
-    first.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"), {QStringLiteral("install"), QStringLiteral("tobo1")});
+    first.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"),
+                {QStringLiteral("install"), QStringLiteral("tobo1")});
     QVERIFY(first.waitForStarted(10000));
     // The first of its six pieces has landed: the first veltc is on the port.
     QVERIFY(brick.waitForLine(QStringLiteral("  download  slot 1 task 0 stored"), before, 30000));
@@ -125,7 +126,8 @@ void TestVeltcBrick::secondVeltcIsToldThePortIsInUse()
         }
         const VeltcRun second = RunVeltc(args, folder.path(), env);
         QCOMPARE(second.exitCode, 1);
-        QVERIFY2((second.out + second.err).contains(QStringLiteral("COM1 is in use by another program")), qPrintable(second.out + second.err));
+        QVERIFY2((second.out + second.err).contains(QStringLiteral("COM1 is in use by another program")),
+                 qPrintable(second.out + second.err));
     }
     QCOMPARE(first.state(), QProcess::Running);
     QVERIFY(first.waitForFinished(120000));

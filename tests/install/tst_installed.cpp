@@ -52,7 +52,8 @@ Run runProgram(const QString &program, const QStringList &arguments, const QProc
 
 Run runCmake(const QStringList &arguments)
 {
-    return runProgram(qEnvironmentVariable("VELT_CMAKE_COMMAND"), arguments, QProcessEnvironment::systemEnvironment());
+    return runProgram(qEnvironmentVariable("VELT_CMAKE_COMMAND"), arguments,
+                      QProcessEnvironment::systemEnvironment());
 }
 
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
@@ -65,7 +66,7 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
     }
     return true;
 }
-} // namespace
+}  // namespace
 
 class TstInstalled : public QObject {
     Q_OBJECT
@@ -141,20 +142,25 @@ private slots:
         const Run probe = runProgram(installed(QStringLiteral("veltc")), {QStringLiteral("probe")}, veltc);
         QVERIFY2(probe.exitCode == 0, qPrintable(probe.out + probe.err));
         QVERIFY(probe.out.startsWith(QStringLiteral("COM1 (%1): brick found").arg(link)));
-        for (const QStringList &command : {QStringList{"install", "tobo1"}, QStringList{"download", "square.vlt"}}) {
+        for (const QStringList &command :
+             {QStringList{"install", "tobo1"}, QStringList{"download", "square.vlt"}}) {
             const Run run = runProgram(installed(QStringLiteral("veltc")), command, veltc, home.path());
-            QVERIFY2(run.exitCode == 0, qPrintable(command.join(' ') + QLatin1String(": ") + run.out + run.err));
+            QVERIFY2(run.exitCode == 0,
+                     qPrintable(command.join(' ') + QLatin1String(": ") + run.out + run.err));
         }
         // The brick reads its commands from VELT's standard input and prints to VELT's output.
         velt.write("run 1\n");
-        QVERIFY2(waitUntil([&] { return output(velt).contains(QStringLiteral("program  slot 1 ended")); }, 30000),
-                 qPrintable(output_));
+        QVERIFY2(
+            waitUntil([&] { return output(velt).contains(QStringLiteral("program  slot 1 ended")); }, 30000),
+            qPrintable(output_));
 
         QVERIFY(tools.activate(main) && tools.key(QStringLiteral("alt+F4")));
         QVERIFY(velt.waitForFinished(EndTimeout));
         QVERIFY2(waitUntil([&] { return !ProcessRuns(brick); }, EndTimeout), "the brick outlived VELT");
         // Neither the link nor the brick's lock file beside it.
-        const QStringList left = QDir(runtime.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System);
+        const QStringList left =
+            QDir(runtime.path())
+                .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
     }
 
@@ -163,12 +169,17 @@ private slots:
         const Run uninstall = runCmake({QStringLiteral("--build"), qEnvironmentVariable("VELT_BINARY_DIR"),
                                         QStringLiteral("--target"), QStringLiteral("uninstall")});
         QVERIFY2(uninstall.exitCode == 0, qPrintable(uninstall.out + uninstall.err));
-        const QStringList left = QDir(prefix.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System);
+        const QStringList left =
+            QDir(prefix.path())
+                .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
     }
 
 private:
-    QString installed(const QString &program) const { return QDir(prefix.path()).filePath(QStringLiteral("bin/") + program); }
+    QString installed(const QString &program) const
+    {
+        return QDir(prefix.path()).filePath(QStringLiteral("bin/") + program);
+    }
     const QString &output(QProcess &process)
     {
         output_ += QString::fromLocal8Bit(process.readAll());

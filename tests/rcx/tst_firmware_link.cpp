@@ -188,13 +188,18 @@ void TestFirmwareLink::wrongChecksumIsRefused()
     QByteArray begin(1, char(cmd::BeginFirmwareDownload));
     const int wrong = FirmwareChecksum(image) + 1;
     begin += QByteArray::fromHex("0080") + char(wrong & 0xFF) + char(wrong >> 8 & 0xFF) + char(0);
-    QVERIFY(link->exchange(QByteArray(1, char(cmd::DeleteFirmware)) + QByteArray::fromHex("010305070b")).answered());
+    QVERIFY(link->exchange(QByteArray(1, char(cmd::DeleteFirmware)) + QByteArray::fromHex("010305070b"))
+                .answered());
     QCOMPARE(link->exchange(begin).data, QByteArray(1, '\0'));
     QCOMPARE(link->exchange(transferBlockPayload(1, image.left(200))).data, QByteArray(1, char(status::Ok)));
-    QCOMPARE(link->exchange(transferBlockPayload(2, image.mid(200, 200))).data, QByteArray(1, char(status::Ok)));
+    QCOMPARE(link->exchange(transferBlockPayload(2, image.mid(200, 200))).data,
+             QByteArray(1, char(status::Ok)));
     // The last block, numbered 0: the ROM sums the image and refuses it.
-    QCOMPARE(link->exchange(transferBlockPayload(0, image.mid(400))).data, QByteArray(1, char(status::FirmwareChecksumBad)));
-    QVERIFY(!link->exchange(QByteArray(1, char(cmd::UnlockFirmware)) + QByteArray(UnlockKey, FirmwareKeyBytes)).answered());
+    QCOMPARE(link->exchange(transferBlockPayload(0, image.mid(400))).data,
+             QByteArray(1, char(status::FirmwareChecksumBad)));
+    QVERIFY(
+        !link->exchange(QByteArray(1, char(cmd::UnlockFirmware)) + QByteArray(UnlockKey, FirmwareKeyBytes))
+             .answered());
     link.reset();
     TSpirit spirit;
     const ProbeReport report = DiagnoseBrick(spirit);

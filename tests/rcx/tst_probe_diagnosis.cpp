@@ -145,14 +145,20 @@ void TestProbeDiagnosis::whatEachPathGetsWritten_data()
     QTest::addColumn<QString>("line");  // COM1's line, after "COM1 (path): "
     QTest::addColumn<bool>("written");  // the probe's bytes reached what stands at the path
 
-    const QString notSerial = QStringLiteral("not a serial device (%1); VELT_COM1 must name the tower's device");
-    QTest::newRow("a regular file") << "file" << Kind::NotSerialDevice << notSerial.arg("a regular file") << false;
-    QTest::newRow("a directory") << "directory" << Kind::NotSerialDevice << notSerial.arg("a directory") << false;
+    const QString notSerial =
+        QStringLiteral("not a serial device (%1); VELT_COM1 must name the tower's device");
+    QTest::newRow("a regular file") << "file" << Kind::NotSerialDevice << notSerial.arg("a regular file")
+                                    << false;
+    QTest::newRow("a directory") << "directory" << Kind::NotSerialDevice << notSerial.arg("a directory")
+                                 << false;
     QTest::newRow("a FIFO") << "fifo" << Kind::NotSerialDevice << notSerial.arg("a FIFO") << false;
-    QTest::newRow("a missing path") << "missing" << Kind::Missing << "the device is missing (no tower plugged in there)" << false;
-    QTest::newRow("a pseudo-terminal") << "pty" << Kind::Silent
+    QTest::newRow("a missing path") << "missing" << Kind::Missing
+                                    << "the device is missing (no tower plugged in there)" << false;
+    QTest::newRow("a pseudo-terminal")
+        << "pty" << Kind::Silent
         << "nothing at all comes back, neither echo nor reply (no tower, or a tower without power)" << true;
-    QTest::newRow("the virtual brick's link") << "brick" << Kind::Found << "brick found, firmware 3.9, battery 8.9 V" << true;
+    QTest::newRow("the virtual brick's link")
+        << "brick" << Kind::Found << "brick found, firmware 3.9, battery 8.9 V" << true;
 }
 
 // A port variable that names a pupil's program must not get the probe's bytes appended to it.
