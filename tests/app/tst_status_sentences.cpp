@@ -29,6 +29,7 @@ private:
     std::unique_ptr<QMainWindow> window;
     StatusSentences *status = nullptr;
     bool otherStands = false;
+    const QLocale systemLocale;
 };
 
 void TstStatusSentences::init()
@@ -44,7 +45,7 @@ void TstStatusSentences::init()
 void TstStatusSentences::cleanup()
 {
     window.reset();
-    QLocale::setDefault(QLocale::c());
+    QLocale::setDefault(systemLocale);
 }
 
 void TstStatusSentences::brickFoundStepsAsideWhileASentenceStands_data()
