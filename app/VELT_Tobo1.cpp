@@ -1,6 +1,5 @@
 #include "VELT_Tobo1.h"
 
-#include "Firmware.h"
 #include "Grid.h"
 #include "Reset_Tobo1.h"
 #include "Slots.h"
@@ -9,6 +8,7 @@
 #include "brick_commands.h"
 #include "editor_text.h"
 #include "error_box.h"
+#include "firmware_dialog.h"
 #include "path_drawing.h"
 #include "preview_view.h"
 #include "probe.h"

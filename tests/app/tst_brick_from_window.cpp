@@ -1,7 +1,7 @@
-#include "Firmware.h"
 #include "Slots.h"
 #include "VELT_Tobo1.h"
 #include "dialog_answerer.h"
+#include "firmware_dialog.h"
 #include "radio_group.h"
 #include "start_up.h"
 #include "test_firmware.h"
