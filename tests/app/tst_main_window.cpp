@@ -1,6 +1,7 @@
 #include "VELT_Tobo1.h"
 #include "app_error.h"
 #include "dialog_answerer.h"
+#include "shown_windows.h"
 #include "start_up.h"
 #include "velt_application.h"
 
@@ -98,10 +99,8 @@ private:
 
 void TstMainWindow::init()
 {
-    windows = CreateWindows();
-    windows->FormVelt->show();
-    windows->FormVelt->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(windows->FormVelt.get()));
+    windows = velt::test::ShownWindows();
+    QVERIFY(windows);
 }
 
 void TstMainWindow::cleanup()

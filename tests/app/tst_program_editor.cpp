@@ -1,7 +1,7 @@
 #include "VELT_Tobo1.h"
 #include "dialog_answerer.h"
 #include "program_editor.h"
-#include "start_up.h"
+#include "shown_windows.h"
 #include "velt_application.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -51,10 +51,8 @@ private:
 
 void TstProgramEditor::init()
 {
-    windows = CreateWindows();
-    form()->show();
-    form()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form()));
+    windows = velt::test::ShownWindows();
+    QVERIFY(windows);
     QVERIFY(memo());
 }
 
