@@ -2,7 +2,6 @@
 #include "virtual_brick_process.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 // veltc's brick commands against velt-brick: what they print, and their exit status.
@@ -68,8 +67,7 @@ void TestVeltcBrick::run()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
+    VeltcFolder folder;
     QByteArray big;
     for (int i = 0; i < 1000; ++i)  // 1000 moves of 7 bytes each: more than the 6 KB of program memory
         big += "FORWARD 10\r\n";
@@ -78,17 +76,17 @@ void TestVeltcBrick::run()
         {"jump.vlt", "FORWARD 10 JUMP 5 *"},
         {"big.vlt", big + "*"},
     };
-    QVERIFY(WriteFiles(folder.path(), files));
+    QVERIFY(folder.write(files));
 
-    VirtualBrickProcess brick(QDir(folder.path()).filePath(QStringLiteral("brick")));
+    VirtualBrickProcess brick(folder.filePath(QStringLiteral("brick")));
     if (brickThere)
         QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0"), QStringLiteral("--quiet")}));
     const QProcessEnvironment env = brick.veltcEnvironment();
     for (const QStringList &command : before) {
-        const VeltcRun result = RunVeltc(command, folder.path(), env);
+        const VeltcRun result = folder.run(command, env);
         QVERIFY2(result.exitCode == 0, qPrintable(command.join(' ') + QLatin1String(": ") + result.err));
     }
-    const VeltcRun result = RunVeltc(args, folder.path(), env);
+    const VeltcRun result = folder.run(args, env);
     QCOMPARE(result.err, err);
     QCOMPARE(result.out, out);
     QCOMPARE(result.exitCode, exitCode);
