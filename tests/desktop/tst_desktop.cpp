@@ -25,7 +25,7 @@ namespace {
 
 X11Desktop *desktop = nullptr;
 
-// Figures of the design, in screen pixels: outer rectangles, frame included.
+// Where the windows first stand, in screen pixels: outer rectangles, frame included.
 constexpr QRect MainWindowOuter(142, 94, 476, 446);
 constexpr QRect HelpWindowOuter(200, 108, 435, 300);
 
@@ -69,7 +69,7 @@ QPoint findPreview(const QImage &client)
     return {-1, -1};
 }
 
-// The first preview at the design size, against the formulas: Image1 is 228 x 294, so the grid
+// The first preview at the main window's first size, against the formulas: Image1 is 228 x 294, so the grid
 // step is 22 px, ten vertical and thirteen horizontal lines, the last at y 286 (the grid reaches
 // the bottom), and the start marker's square from (99, 132) to (121, 154). The failures, if any.
 QStringList checkFirstPreview(const QImage &client)
