@@ -64,6 +64,8 @@ void TestVeltcOps::run_data()
                                         << "veltc: Cannot open file missing.vlt: No such file or directory\n";
     QTest::newRow("slot 0 does not exist") << QStringList{"ops", "square.vlt", "--slot", "0"} << 2 << ""
                                            << "veltc: --slot takes a slot from 1 to 5\n";
+    QTest::newRow("slot 6 does not exist") << QStringList{"ops", "square.vlt", "--slot", "6"} << 2 << ""
+                                           << "veltc: --slot takes a slot from 1 to 5\n";
     QTest::newRow("an unknown model") << QStringList{"ops", "--install", "tobo3"} << 2 << "" << usage;
     QTest::newRow("no file") << QStringList{"ops"} << 2 << "" << usage;
 }
