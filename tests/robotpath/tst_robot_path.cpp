@@ -88,6 +88,9 @@ void TestRobotPath::whereThePathsPart_data()
     QTest::newRow("Tobo 2 overflows at FORWARD 1100")
         << "FORWARD 1100 *" << tobo2 << 2047.85
         << "FORWARD 1100: too far for one move, Tobo 2 drives 947.8 cm backwards; split it into two moves";
+    QTest::newRow("Tobo 1 overflows more than twice at FORWARD 1400")
+        << "FORWARD 1400 *" << tobo1 << 1310.8
+        << "FORWARD 1400: too far for one move, Tobo 1 drives 89.2 cm; split it into three moves";
     QTest::newRow("a small turn before a big overflow: the overflow")
         << "FORWARD 10 RIGHT 10 FORWARD 1100 *" << tobo2 << 2047.3
         << "FORWARD 1100: too far for one move, Tobo 2 drives 947.8 cm backwards; split it into two moves";
