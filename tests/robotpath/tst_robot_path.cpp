@@ -182,6 +182,10 @@ void TestRobotPath::robotTimeText_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("under a minute") << 42.4 << "about 42 s on the robot";
     QTest::newRow("a fraction") << 0.4 << "about 0 s on the robot";
+    QTest::newRow("just under a minute") << 59.4 << "about 59 s on the robot";
+    QTest::newRow("rounded up to a minute") << 59.5 << "about 1 min 0 s on the robot";
+    QTest::newRow("a minute") << 60.0 << "about 1 min 0 s on the robot";
+    QTest::newRow("a minute and a second") << 61.0 << "about 1 min 1 s on the robot";
     QTest::newRow("minutes") << 200.4 << "about 3 min 20 s on the robot";
     QTest::newRow("hours") << 3725.0 << "about 1 h 2 min on the robot";
 }
