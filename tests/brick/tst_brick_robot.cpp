@@ -237,8 +237,10 @@ void TestBrickRobot::traceBounded_data()
     QTest::addColumn<qint64>("events");
     QTest::addColumn<qint64>("points");
     QTest::newRow("as many as are kept") << qint64(Trace::EventCapacity) << qint64(Trace::PathCapacity);
-    QTest::newRow("one more than is kept") << qint64(Trace::EventCapacity + 1) << qint64(Trace::PathCapacity + 1);
-    QTest::newRow("many times over") << qint64(Trace::EventCapacity * 3 + 7) << qint64(Trace::PathCapacity * 2 + 3);
+    QTest::newRow("one more than is kept")
+        << qint64(Trace::EventCapacity + 1) << qint64(Trace::PathCapacity + 1);
+    QTest::newRow("many times over") << qint64(Trace::EventCapacity * 3 + 7)
+                                     << qint64(Trace::PathCapacity * 2 + 3);
 }
 
 void TestBrickRobot::traceBounded()

@@ -70,9 +70,10 @@ QPoint findPreview(const QImage &client)
     return {-1, -1};
 }
 
-// The first preview at the main window's first size, against the formulas: Image1 is 228 x 294, so the grid
-// step is 22 px, ten vertical and thirteen horizontal lines, the last at y 286 (the grid reaches
-// the bottom), and the start marker's square from (99, 132) to (121, 154). The failures, if any.
+// The first preview at the main window's first size, against the formulas: Image1 is 228 x 294,
+// so the grid step is 22 px, ten vertical and thirteen horizontal lines, the last at y 286 (the
+// grid reaches the bottom), and the start marker's square from (99, 132) to (121, 154). The
+// failures, if any.
 QStringList checkFirstPreview(const QImage &client)
 {
     QStringList failures;

@@ -46,7 +46,8 @@ void TestVeltcBrick::run_data()
         << "The program does not fit into the brick: task 1 needs 7005 bytes, and the brick has 5801 bytes free. "
            "Make the program shorter, or delete programs in other slots of the brick.\n";
     QTest::newRow("a program that fills the free memory exactly")
-        << true << QList<QStringList>{{"install", "tobo1"}} << QStringList{"download", "fills.vlt"} << 0 << "" << "";
+        << true << QList<QStringList>{{"install", "tobo1"}} << QStringList{"download", "fills.vlt"} << 0 << ""
+        << "";
     QTest::newRow("one move more than fits")
         << true << QList<QStringList>{{"install", "tobo1"}} << QStringList{"download", "over.vlt"} << 1 << ""
         << "The program does not fit into the brick: task 1 needs 5808 bytes, and the brick has 5801 bytes free. "
