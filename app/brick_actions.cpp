@@ -3,9 +3,9 @@
 
 #include "brick_actions.h"
 
-#include "Firmware.h"
 #include "brick_commands.h"
 #include "error_box.h"
+#include "firmware_dialog.h"
 #include "status_sentences.h"
 #include "virtual_brick.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The VELT developers
 
-#include "Firmware.h"
+#include "firmware_dialog.h"
 #include "Reset_Tobo1.h"
 #include "Slots.h"
 #include "brick_actions.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The VELT developers
 
-#include "Firmware.h"
+#include "firmware_dialog.h"
 
 #include "SPIRIT.h"
 #include "download.h"
