@@ -44,13 +44,12 @@ VirtualBrick::VirtualBrick(QObject *parent)
 {
     action_->setObjectName(QStringLiteral("VirtualBrick1"));
     action_->setCheckable(true);
+    // A brick that could not start is remembered as off.
     connect(action_, &QAction::triggered, this, [this](bool checked) {
-        RunGuarded([&] {
-            if (settings_)
-                settings_->setValue(OnKey, checked);
-            setOn(checked);
-        });
+        RunGuarded([&] { setOn(checked); });
         action_->setChecked(isOn());
+        if (settings_)
+            settings_->setValue(OnKey, isOn());
     });
     // The brick's stdout goes straight to VELT's (a terminal shows its events); its errors pass
     // through VELT, which shows those of a failed start in a box.

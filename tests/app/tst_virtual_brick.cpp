@@ -3,6 +3,7 @@
 
 #include "SPIRIT.h"
 #include "app_error.h"
+#include "dialog_answerer.h"
 #include "port_map.h"
 #include "probe.h"
 #include "virtual_brick.h"
@@ -185,6 +186,24 @@ private slots:
         QVERIFY(!brick.isOn());
         QVERIFY(!brick.action()->isChecked());
         QCOMPARE(comOne(), std::optional<QByteArray>());
+    }
+
+    void menuChoiceThatCannotStartIsRememberedAsOff()
+    {
+        QTemporaryDir folder;
+        QSettings settings(folder.filePath(QStringLiteral("velt.ini")), QSettings::IniFormat);
+        QFile planted(VirtualBrick::linkPath());
+        QVERIFY(planted.open(QIODevice::WriteOnly));
+        planted.close();
+        VirtualBrick brick;
+        brick.keepSettingsIn(&settings);
+        DialogAnswerer answerer;
+        answerer.answerBox();
+        brick.action()->trigger();
+        QVERIFY(planted.remove());
+        QCOMPARE(answerer.boxTexts(), QStringList{QStringLiteral("The virtual brick did not start.")});
+        QVERIFY(!brick.action()->isChecked());
+        QCOMPARE(settings.value(QStringLiteral("virtualBrick/on")).toBool(), false);
     }
 
 private:
