@@ -66,7 +66,7 @@ private slots:
     void guideExplainsEveryErrorMessage_data();
     void guideExplainsEveryErrorMessage();
     void windowIconHasItsSizes();
-    void programTakesNoOptions();
+    void programTakesOneFile();
     void buildTreeHoldsTheGuideAndTheExamples();
     void installLaysOutTheDesktopProgram();
 };
@@ -118,9 +118,9 @@ void TstAppData::windowIconHasItsSizes()
     QCOMPARE(QApplication::windowIcon().pixmap(32, 32).size(), QSize(32, 32));
 }
 
-void TstAppData::programTakesNoOptions()
+void TstAppData::programTakesOneFile()
 {
-    // One file argument opens it (a desktop's double-click); anything more is refused at once.
+    // One file argument opens it (a desktop's double-click); a second is refused at once.
     QProcess velt;
     velt.start(qEnvironmentVariable("VELT_BINARY_DIR") + "/app/velt", {"a.vlt", "b.vlt"});
     QVERIFY(velt.waitForFinished(30000));
@@ -173,6 +173,14 @@ void TstAppData::installLaysOutTheDesktopProgram()
     QVERIFY(mime.contains(R"(<glob pattern="*.vlt"/>)"));
     // Globs match without regard to case: *.vlt once covers *.VLT.
     QCOMPARE(mime.count(QStringLiteral("<glob ")), 1);
+
+    // The menu's second action starts VELT with its virtual brick.
+    for (const char *line : {"Actions=VirtualBrick;", "[Desktop Action VirtualBrick]", "Name=VELT with the virtual brick",
+                             "Exec=velt --virtual-brick"})
+        QVERIFY2(desktop.split(u'\n').contains(QLatin1String(line)), line);
+    QVERIFY(readText(root.filePath("share/metainfo/io.github.velt.VELT.metainfo.xml")).contains("<launchable type=\"desktop-id\">velt.desktop</launchable>"));
+    for (const char *page : {"velt.1", "veltc.1", "velt-brick.1"})
+        QVERIFY2(QFileInfo::exists(root.filePath(QStringLiteral("share/man/man1/") + QLatin1String(page))), page);
 
     QVERIFY(readText(root.filePath("share/icons/hicolor/scalable/apps/velt.svg")).contains("<svg"));
     for (int size : {32, 48, 64, 128}) {
