@@ -157,7 +157,7 @@ void VirtualBrick::mapComOne(bool toBrick)
 
 QString VirtualBrick::probeDetails(const rcx::ProbeReport &report) const
 {
-    const QString details = report.detailedText();
+    QString details = report.detailedText();
     if (report.brick() || isOn())
         return details;
     return details + QStringLiteral("\n\n")

@@ -65,7 +65,7 @@ void inspect(TSpirit &spirit, PortFinding &finding)
 
 QString PortFinding::text() const
 {
-    const QString where = device.isEmpty() ? QStringLiteral("COM%1").arg(port) : QStringLiteral("COM%1 (%2)").arg(port).arg(device);
+    QString where = device.isEmpty() ? QStringLiteral("COM%1").arg(port) : QStringLiteral("COM%1 (%2)").arg(port).arg(device);
     switch (kind) {
     case Kind::NotTried:
         return where + QStringLiteral(": not tried, the brick was found before");
