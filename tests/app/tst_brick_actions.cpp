@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The VELT developers
 
-#include "firmware_dialog.h"
 #include "Reset_Tobo1.h"
 #include "Slots.h"
 #include "brick_actions.h"
 #include "dialog_answerer.h"
+#include "firmware_dialog.h"
 #include "status_sentences.h"
 #include "test_firmware.h"
 #include "velt_application.h"
