@@ -1,0 +1,16 @@
+#pragma once
+
+// `veltc mat`: the floor mat as a PDF. Its fonts need QtGui, so it runs in the helper veltc-mat.
+
+#include "command.h"
+
+namespace veltc {
+
+inline constexpr const char *MatUsage = "mat COURSE -o MAT.pdf [--paper a4|a3|letter] [--single]";
+
+inline constexpr const char *MatHelper = "veltc-mat";
+
+// Needs a QGuiApplication.
+int runMat(const QStringList &args, QTextStream &out, QTextStream &err);
+
+} // namespace veltc
