@@ -1,5 +1,6 @@
 #pragma once
 
+#include "course_on_floor.h"
 #include "floor_path.h"
 
 #include <QPointF>
@@ -35,6 +36,11 @@ public:
     // path hides it.
     void setPreviewPath(const PreviewPath &path, const QString &name = {});
     const PreviewPath &previewPath() const { return preview_; }
+
+    // The course on the floor, under both paths: its edge, its targets in the missions' colours
+    // with their names, its walls. An empty one shows none.
+    void setCourse(const CourseOnFloor &course);
+    const CourseOnFloor &course() const { return course_; }
 
     // Side of a grid cell in cm (10 by default).
     void setCellCentimetres(double centimetres);
@@ -78,6 +84,8 @@ protected:
 private:
     void paintGrid(QPainter &painter) const;
     void paintStart(QPainter &painter) const;
+    void paintCourse(QPainter &painter) const;
+    void paintTargetNames(QPainter &painter) const;
     void paintPreview(QPainter &painter) const;
     void paintDriven(QPainter &painter) const;
     void paintRobot(QPainter &painter) const;
@@ -91,6 +99,7 @@ private:
     QList<QPointF> driven_;
     PreviewPath preview_;
     QString previewName_;
+    CourseOnFloor course_;
     double cellCentimetres_ = 10;
     double scale_ = 3;       // pixels per cm
     QPointF centre_;         // floor point at the widget's centre

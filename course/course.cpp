@@ -30,13 +30,13 @@ int MissionOfName(QStringView word)
     return index - FirstMissionWord;
 }
 
-FloorPoint OnFloor(const FloorPose &start, double x, double y)
+FloorPoint OnFloor(const StartPose &start, double x, double y)
 {
     const double turn = start.heading * std::numbers::pi / 180;
     return {start.at.x + x * std::cos(turn) + y * std::sin(turn), start.at.y - x * std::sin(turn) + y * std::cos(turn)};
 }
 
-FloorPoint InPathFrame(const FloorPose &start, const FloorPoint &point)
+FloorPoint InPathFrame(const StartPose &start, const FloorPoint &point)
 {
     const double turn = start.heading * std::numbers::pi / 180;
     const double dx = point.x - start.at.x;

@@ -15,11 +15,11 @@ struct FloorPoint {
 };
 
 // Where the robot stands at the start and which way it faces, in degrees clockwise from north.
-struct FloorPose {
+struct StartPose {
     FloorPoint at;
     double heading = 0;
 
-    bool operator==(const FloorPose &) const = default;
+    bool operator==(const StartPose &) const = default;
 };
 
 // Where a mission should be carried out: MISSION ALPHA .. EPSILON within radius cm of centre.
@@ -42,7 +42,7 @@ struct Wall {
 struct Course {
     double width = 0;
     double height = 0;
-    FloorPose start;
+    StartPose start;
     std::vector<Target> targets;
     std::vector<Wall> walls;
 
@@ -56,8 +56,8 @@ int MissionOfName(QStringView word);
 
 // A point of a program's path (cm east and north of the start, the path starting facing north)
 // on the floor, the path's north turned to the start's heading.
-FloorPoint OnFloor(const FloorPose &start, double x, double y);
+FloorPoint OnFloor(const StartPose &start, double x, double y);
 // The inverse: a floor point in the path's own frame.
-FloorPoint InPathFrame(const FloorPose &start, const FloorPoint &point);
+FloorPoint InPathFrame(const StartPose &start, const FloorPoint &point);
 
 } // namespace velt

@@ -64,7 +64,7 @@ public:
 private:
     FloorPoint onFloor(const PathPoint &point) const { return OnFloor(start_, point.x, point.y); }
 
-    FloorPose start_;
+    StartPose start_;
     RobotPathSink path_;
     CourseCheck preview_;
     CourseCheck robot_;

@@ -180,7 +180,7 @@ void TestCourseCheck::startPoseTurnsThePath()
     QCOMPARE(Check(course, QStringLiteral("FORWARD 30 RIGHT 90 FORWARD 40 MISSION DELTA *"), 0).targets,
              QStringList{"DELTA reached"});
 
-    const FloorPose start{{150, 100}, heading};
+    const StartPose start{{150, 100}, heading};
     const FloorPoint there = OnFloor(start, 12.5, -7);
     const FloorPoint back = InPathFrame(start, there);
     QVERIFY(std::fabs(back.x - 12.5) < 1e-9 && std::fabs(back.y + 7) < 1e-9);

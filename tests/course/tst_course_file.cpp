@@ -46,7 +46,7 @@ void TestCourseFile::readsTheItems()
     const Course &course = std::get<Course>(read);
     QCOMPARE(course.width, 300.0);
     QCOMPARE(course.height, 200.0);
-    QCOMPARE(course.start, (FloorPose{{50.5, 40}, 270}));
+    QCOMPARE(course.start, (StartPose{{50.5, 40}, 270}));
     QCOMPARE(course.targets.size(), std::size_t(1));
     QCOMPARE(course.targets[0], (Target{4, {150, 120}, 10}));
     QCOMPARE(course.walls.size(), std::size_t(1));
