@@ -13,6 +13,7 @@
 #include "preview_view.h"
 #include "probe.h"
 #include "program_editor.h"
+#include "course_view.h"
 #include "robot_path_view.h"
 #include "spirit_view.h"
 #include "start_up.h"
@@ -194,9 +195,19 @@ TFormVelt::TFormVelt(QWidget *parent)
 
     // The robot's path follows the preview's once that is drawn.
     robotPath_ = new RobotPathView(surface_, findChild<QMenu *>(QStringLiteral("Install1")), statusBar(), this);
+    courseView_ = new CourseView(surface_, menuBar(), findChild<QAction *>(QStringLiteral("Hilfe1")),
+                                 findChild<QMenu *>(QStringLiteral("File1")), statusBar(), this);
     connect(&runner_, &PathRunner::finished, this, [this] {
         if (downloadable_)
-            RunGuarded([this] { robotPath_->draw(commandList_); });
+            RunGuarded([this] {
+                robotPath_->draw(commandList_);
+                courseView_->check(commandList_, checkedText_, checker_, robotPath_->options());
+            });
+    });
+    connect(courseView_, &CourseView::courseChanged, this, [this] { RunGuarded([this] { resetPreview(); }); });
+    connect(courseView_, &CourseView::messageChanged, this, &TFormVelt::makeRoomOnStatusBar);
+    connect(courseView_, &CourseView::commandChosen, this, [this](int entry) {
+        RunGuarded([&] { RobotPathMessageClick(entry); });
     });
     // Another robot chosen while the picture still shows Test's drawing: Test's drawing again.
     connect(robotPath_, &RobotPathView::choiceChanged, this, [this] {
@@ -238,7 +249,8 @@ void TFormVelt::makeRoomOnStatusBar()
 {
     // The window is 476 px wide: a sentence of a transfer, a drawing or the robot path beside the
     // brick found would be cut off. The brick's line steps aside while a sentence is shown.
-    BrickStatus1->setVisible(statusBar()->currentMessage().isEmpty() && !robotPath_->showsMessage());
+    BrickStatus1->setVisible(statusBar()->currentMessage().isEmpty() && !robotPath_->showsMessage()
+                             && !courseView_->showsMessage());
 }
 
 void TFormVelt::keepSettingsIn(QSettings *settings)
@@ -456,6 +468,7 @@ void TFormVelt::showPreviewChange()
 {
     // Every clearing of the picture ends here: the robot path went with it.
     robotPath_->stop();
+    courseView_->drawOnPicture();
     Image1->update();
 }
 
@@ -470,6 +483,7 @@ void TFormVelt::DrawPath()
 {
     robotPath_->stop();
     std::unique_ptr<PathDrawing> drawing = ::velt::DrawPath(surface_, commandList_);
+    courseView_->drawOnPicture();
     drawnClearCount_ = surface_.clearCount();
     runner_.start(std::move(drawing));
 }

@@ -26,6 +26,7 @@ namespace velt {
 
 class PreviewView;
 class ProgramEditor;
+class CourseView;
 class RobotPathView;
 struct VeltWindows;
 namespace rcx {
@@ -52,6 +53,7 @@ public:
     // calibration); without it nothing is kept.
     void keepSettingsIn(QSettings *settings);
     RobotPathView &robotPath() { return *robotPath_; }
+    CourseView &courseView() { return *courseView_; }
 
     // The preview picture and the drawing of a path in progress.
     const Surface &surface() const { return surface_; }
@@ -163,6 +165,7 @@ private:
     bool downloadable_ = false;  // the last Test passed: the robot path can follow it
     quint64 drawnClearCount_ = 0;  // the picture's clearing that the last Test's drawing began with
     RobotPathView *robotPath_ = nullptr;
+    CourseView *courseView_ = nullptr;
 
     rcx::TSpirit spirit_;
     const VeltWindows *windows_ = nullptr;
