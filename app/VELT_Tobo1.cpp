@@ -195,7 +195,7 @@ TFormVelt::TFormVelt(QWidget *parent)
 
     // The robot's path follows the preview's once that is drawn.
     robotPath_ = new RobotPathView(surface_, findChild<QMenu *>(QStringLiteral("Install1")), statusBar(), this);
-    courseView_ = new CourseView(surface_, menuBar(), findChild<QAction *>(QStringLiteral("Hilfe1")),
+    courseView_ = new CourseView(surface_, findChild<QMenu *>(QStringLiteral("Install1")),
                                  findChild<QMenu *>(QStringLiteral("File1")), statusBar(), this);
     connect(&runner_, &PathRunner::finished, this, [this] {
         if (downloadable_)

@@ -9,7 +9,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -17,16 +16,14 @@
 
 namespace velt {
 
-CourseView::CourseView(Surface &surface, QMenuBar *menuBar, QAction *beforeMenu, QMenu *fileMenu,
-                       QStatusBar *statusBar, QWidget *window)
+CourseView::CourseView(Surface &surface, QMenu *viewMenu, QMenu *fileMenu, QStatusBar *statusBar, QWidget *window)
     : QObject(window)
     , surface_(surface)
     , window_(window)
     , message_(new RobotPathMessage(statusBar))
 {
-    auto *menu = new QMenu(tr("&Course"), menuBar);
+    QMenu *menu = viewMenu->addMenu(tr("&Course"));
     menu->setObjectName(QStringLiteral("Course1"));
-    menuBar->insertMenu(beforeMenu, menu);
     QAction *open = menu->addAction(tr("&Open course..."));
     open->setObjectName(QStringLiteral("OpenCourse1"));
     connect(open, &QAction::triggered, this, &CourseView::openCourseClick);

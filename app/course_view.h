@@ -11,7 +11,6 @@
 
 class QAction;
 class QMenu;
-class QMenuBar;
 class QPrinter;
 class QStatusBar;
 class QWidget;
@@ -21,14 +20,14 @@ namespace velt {
 class RobotPathMessage;
 class Surface;
 
-// The course in the main window: Course > Open course / Close course, the course drawn on the
+// The course in the main window: View > Course > Open course / Close course (the menu bar keeps
+// its designed menus, as for View > Robot path), the course drawn on the
 // preview around the start point under every path, after Test the targets reached and the first
 // wall hit on the status bar (a click there asks for the command), and File > Print floor mat.
 class CourseView : public QObject {
     Q_OBJECT
 public:
-    CourseView(Surface &surface, QMenuBar *menuBar, QAction *beforeMenu, QMenu *fileMenu, QStatusBar *statusBar,
-               QWidget *window);
+    CourseView(Surface &surface, QMenu *viewMenu, QMenu *fileMenu, QStatusBar *statusBar, QWidget *window);
     ~CourseView() override;
 
     const std::optional<Course> &course() const { return course_; }
