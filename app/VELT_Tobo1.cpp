@@ -7,13 +7,13 @@
 #include "VELTHELP.h"
 #include "app_error.h"
 #include "brick_commands.h"
+#include "course_view.h"
 #include "editor_text.h"
 #include "error_box.h"
 #include "path_drawing.h"
 #include "preview_view.h"
 #include "probe.h"
 #include "program_editor.h"
-#include "course_view.h"
 #include "robot_path_view.h"
 #include "spirit_view.h"
 #include "start_up.h"
@@ -204,11 +204,11 @@ TFormVelt::TFormVelt(QWidget *parent)
                 courseView_->check(commandList_, checkedText_, checker_, robotPath_->options());
             });
     });
-    connect(courseView_, &CourseView::courseChanged, this, [this] { RunGuarded([this] { resetPreview(); }); });
+    connect(courseView_, &CourseView::courseChanged, this,
+            [this] { RunGuarded([this] { resetPreview(); }); });
     connect(courseView_, &CourseView::messageChanged, this, &TFormVelt::makeRoomOnStatusBar);
-    connect(courseView_, &CourseView::commandChosen, this, [this](int entry) {
-        RunGuarded([&] { RobotPathMessageClick(entry); });
-    });
+    connect(courseView_, &CourseView::commandChosen, this,
+            [this](int entry) { RunGuarded([&] { RobotPathMessageClick(entry); }); });
     // Another robot chosen while the picture still shows Test's drawing: Test's drawing again.
     connect(robotPath_, &RobotPathView::choiceChanged, this, [this] {
         if (downloadable_ && surface_.clearCount() == drawnClearCount_ && !runner_.isRunning())

@@ -16,7 +16,8 @@
 
 namespace velt {
 
-CourseView::CourseView(Surface &surface, QMenu *viewMenu, QMenu *fileMenu, QStatusBar *statusBar, QWidget *window)
+CourseView::CourseView(Surface &surface, QMenu *viewMenu, QMenu *fileMenu, QStatusBar *statusBar,
+                       QWidget *window)
     : QObject(window)
     , surface_(surface)
     , window_(window)
@@ -53,8 +54,9 @@ CourseView::~CourseView() = default;
 
 void CourseView::openCourseClick()
 {
-    const QString path = QFileDialog::getOpenFileName(window_, tr("Open course"), folder_, tr("Courses (*.VCOURSE *.vcourse)"),
-                                                      nullptr, QFileDialog::DontUseNativeDialog);
+    const QString path =
+        QFileDialog::getOpenFileName(window_, tr("Open course"), folder_, tr("Courses (*.VCOURSE *.vcourse)"),
+                                     nullptr, QFileDialog::DontUseNativeDialog);
     if (!path.isEmpty())
         openCourse(path);
 }
@@ -64,7 +66,8 @@ bool CourseView::openCourse(const QString &path)
     QString error;
     auto course = ReadCourseFile(path, &error);
     if (!course) {
-        QMessageBox box(QMessageBox::Warning, window_->windowTitle(), tr("This is no course:"), QMessageBox::Ok, window_);
+        QMessageBox box(QMessageBox::Warning, window_->windowTitle(), tr("This is no course:"),
+                        QMessageBox::Ok, window_);
         box.setObjectName(QStringLiteral("CourseError"));
         box.setInformativeText(error);
         box.exec();
@@ -122,7 +125,9 @@ void CourseView::checked()
     const QString reached = targets.isEmpty() ? tr("No targets") : targets.join(QStringLiteral(", "));
     if (outcome.wallHit) {
         const int entry = outcome.wallHit->entry;
-        showMessage(tr("%1; wall hit at %2 (click to select)").arg(reached, places_.at(std::size_t(entry - 1))), entry);
+        showMessage(
+            tr("%1; wall hit at %2 (click to select)").arg(reached, places_.at(std::size_t(entry - 1))),
+            entry);
     } else {
         showMessage(tr("%1; no wall hit").arg(reached), 0);
     }
@@ -161,4 +166,4 @@ void CourseView::printMat()
         QMessageBox::warning(window_, window_->windowTitle(), tr("The floor mat could not be printed."));
 }
 
-} // namespace velt
+}  // namespace velt

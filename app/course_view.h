@@ -74,4 +74,4 @@ private:
     QString folder_;  // where the last course came from
 };
 
-} // namespace velt
+}  // namespace velt

@@ -14,7 +14,10 @@ constexpr int OutputC = 2;
 // drive away again.
 constexpr double BarrierGap = 0.05;
 
-double cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
+double cross(double ax, double ay, double bx, double by)
+{
+    return ax * by - ay * bx;
+}
 
 // Where along the move from (x, y) by (dx, dy) it first meets the barrier, as a share 0..1 of the
 // move; more than 1 when it does not. A move along the barrier's line does not meet it.

@@ -10,13 +10,13 @@ QPointF onBrickFloor(const Course &course, const FloorPoint &point)
     return {inPath.x, inPath.y};
 }
 
-} // namespace
+}  // namespace
 
 CourseOnFloor PlaceCourse(const Course &course)
 {
     CourseOnFloor placed;
-    for (const FloorPoint &corner :
-         {FloorPoint{0, 0}, FloorPoint{course.width, 0}, FloorPoint{course.width, course.height}, FloorPoint{0, course.height}})
+    for (const FloorPoint &corner : {FloorPoint{0, 0}, FloorPoint{course.width, 0},
+                                     FloorPoint{course.width, course.height}, FloorPoint{0, course.height}})
         placed.edge << onBrickFloor(course, corner);
     for (const Target &target : course.targets)
         placed.targets.push_back({onBrickFloor(course, target.centre), target.radius, target.mission});
@@ -33,4 +33,4 @@ std::vector<brick::Barrier> BarriersOf(const CourseOnFloor &course)
     return barriers;
 }
 
-} // namespace velt
+}  // namespace velt

@@ -31,4 +31,4 @@ CourseOnFloor PlaceCourse(const Course &course);
 // The walls as the robot meets them.
 std::vector<brick::Barrier> BarriersOf(const CourseOnFloor &course);
 
-} // namespace velt
+}  // namespace velt

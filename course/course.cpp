@@ -13,7 +13,7 @@ namespace {
 constexpr int FirstMissionWord = LastCommandWord + 1;
 constexpr int MissionCount = 5;
 
-} // namespace
+}  // namespace
 
 QString MissionName(int mission)
 {
@@ -33,7 +33,8 @@ int MissionOfName(QStringView word)
 FloorPoint OnFloor(const StartPose &start, double x, double y)
 {
     const double turn = start.heading * std::numbers::pi / 180;
-    return {start.at.x + x * std::cos(turn) + y * std::sin(turn), start.at.y - x * std::sin(turn) + y * std::cos(turn)};
+    return {start.at.x + x * std::cos(turn) + y * std::sin(turn),
+            start.at.y - x * std::sin(turn) + y * std::cos(turn)};
 }
 
 FloorPoint InPathFrame(const StartPose &start, const FloorPoint &point)
@@ -44,4 +45,4 @@ FloorPoint InPathFrame(const StartPose &start, const FloorPoint &point)
     return {dx * std::cos(turn) - dy * std::sin(turn), dx * std::sin(turn) + dy * std::cos(turn)};
 }
 
-} // namespace velt
+}  // namespace velt

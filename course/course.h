@@ -60,4 +60,4 @@ FloorPoint OnFloor(const StartPose &start, double x, double y);
 // The inverse: a floor point in the path's own frame.
 FloorPoint InPathFrame(const StartPose &start, const FloorPoint &point);
 
-} // namespace velt
+}  // namespace velt

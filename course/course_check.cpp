@@ -14,7 +14,10 @@ double cross(const FloorPoint &o, const FloorPoint &a, const FloorPoint &b)
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-double distance(const FloorPoint &a, const FloorPoint &b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double distance(const FloorPoint &a, const FloorPoint &b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 // Closer than this (cm) is on the wall: a path ending on a wall has touched it.
 constexpr double Touch = 1e-9;
@@ -30,7 +33,9 @@ std::optional<double> meets(const FloorPoint &from, const FloorPoint &to, const 
         // Along the wall's line: the first point of the overlap.
         const double dx = to.x - from.x;
         const double dy = to.y - from.y;
-        const auto along = [&](const FloorPoint &p) { return ((p.x - from.x) * dx + (p.y - from.y) * dy) / (length * length); };
+        const auto along = [&](const FloorPoint &p) {
+            return ((p.x - from.x) * dx + (p.y - from.y) * dy) / (length * length);
+        };
         const double a = along(wall.from);
         const double b = along(wall.to);
         const double first = std::max(0.0, std::min(a, b));
@@ -47,11 +52,12 @@ std::optional<double> meets(const FloorPoint &from, const FloorPoint &to, const 
     return d1 / (d1 - d2);
 }
 
-} // namespace
+}  // namespace
 
 bool CourseOutcome::passed() const
 {
-    return !wallHit && std::all_of(targets.begin(), targets.end(), [](const TargetOutcome &t) { return t.reached(); });
+    return !wallHit
+        && std::all_of(targets.begin(), targets.end(), [](const TargetOutcome &t) { return t.reached(); });
 }
 
 CourseCheck::CourseCheck(const Course &course)
@@ -72,7 +78,8 @@ void CourseCheck::move(int entry, const FloorPoint &from, const FloorPoint &to)
             first = at;
     }
     if (first)
-        outcome_.wallHit = WallHit{entry, {from.x + (to.x - from.x) * *first, from.y + (to.y - from.y) * *first}};
+        outcome_.wallHit =
+            WallHit{entry, {from.x + (to.x - from.x) * *first, from.y + (to.y - from.y) * *first}};
 }
 
 void CourseCheck::mission(int mission, const FloorPoint &at)
@@ -88,7 +95,8 @@ void CourseCheck::mission(int mission, const FloorPoint &at)
     }
 }
 
-CourseSink::CourseSink(const Course &course, const CommandList &list, const RobotPathOptions &options, bool keepSteps)
+CourseSink::CourseSink(const Course &course, const CommandList &list, const RobotPathOptions &options,
+                       bool keepSteps)
     : start_(course.start)
     , path_(list, options)
     , preview_(course)
@@ -141,7 +149,10 @@ QString CommandPlaceText(const QString &text, const Checker &checker, int entry)
 {
     const SourcePlace place = PlaceOf(checker.commands(), entry);
     const EditorSelection span = ToEditorSelection(text, checker.commandSpan(entry));
-    return QStringLiteral("%1:%2 %3").arg(place.line).arg(place.column).arg(text.mid(span.start, span.length).simplified());
+    return QStringLiteral("%1:%2 %3")
+        .arg(place.line)
+        .arg(place.column)
+        .arg(text.mid(span.start, span.length).simplified());
 }
 
-} // namespace velt
+}  // namespace velt

@@ -89,4 +89,4 @@ QString TargetText(const TargetOutcome &target);
 // 1-based).
 QString CommandPlaceText(const QString &text, const Checker &checker, int entry);
 
-} // namespace velt
+}  // namespace velt

@@ -13,7 +13,10 @@ namespace velt {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("velt::CourseFile", text); }
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("velt::CourseFile", text);
+}
 
 // A word of a line and where it stands in it.
 struct Token {
@@ -50,7 +53,8 @@ CourseError errorAt(int line, const Token &token, const QString &message)
 CourseError errorOnItem(int line, const std::vector<Token> &tokens, const QString &message)
 {
     const Token &last = tokens.back();
-    return {line, tokens.front().column, last.column + int(last.text.size()) - tokens.front().column, message};
+    return {line, tokens.front().column, last.column + int(last.text.size()) - tokens.front().column,
+            message};
 }
 
 // Decimal numbers with a point, as a teacher writes them; no exponents, no commas.
@@ -73,8 +77,10 @@ struct ItemForm {
 
 const ItemForm Forms[] = {
     {u"floor", ItemKind::Floor, 3, QT_TRANSLATE_NOOP("velt::CourseFile", "floor takes WIDTH HEIGHT in cm")},
-    {u"start", ItemKind::Start, 4, QT_TRANSLATE_NOOP("velt::CourseFile", "start takes X Y HEADING (cm, cm, degrees)")},
-    {u"target", ItemKind::Target, 5, QT_TRANSLATE_NOOP("velt::CourseFile", "target takes NAME X Y RADIUS (a mission's name, then cm)")},
+    {u"start", ItemKind::Start, 4,
+     QT_TRANSLATE_NOOP("velt::CourseFile", "start takes X Y HEADING (cm, cm, degrees)")},
+    {u"target", ItemKind::Target, 5,
+     QT_TRANSLATE_NOOP("velt::CourseFile", "target takes NAME X Y RADIUS (a mission's name, then cm)")},
     {u"wall", ItemKind::Wall, 5, QT_TRANSLATE_NOOP("velt::CourseFile", "wall takes X1 Y1 X2 Y2 in cm")},
 };
 
@@ -95,8 +101,9 @@ std::variant<Item, CourseError> readItem(int line, const std::vector<Token> &tok
             form = &candidate;
     }
     if (!form)
-        return errorAt(line, tokens.front(),
-                       tr("%1 is no course line: a line is floor, start, target or wall").arg(tokens.front().text));
+        return errorAt(
+            line, tokens.front(),
+            tr("%1 is no course line: a line is floor, start, target or wall").arg(tokens.front().text));
     if (int(tokens.size()) != form->words)
         return errorOnItem(line, tokens, tr(form->usage));
     Item item{form->kind, line, tokens, {}, -1};
@@ -125,10 +132,14 @@ public:
     Course course;
 
 private:
-    bool onFloor(double x, double y) const { return x >= 0 && y >= 0 && x <= course.width && y <= course.height; }
+    bool onFloor(double x, double y) const
+    {
+        return x >= 0 && y >= 0 && x <= course.width && y <= course.height;
+    }
     QString floorSize() const
     {
-        return tr("%1 x %2 cm").arg(QLocale::c().toString(course.width), QLocale::c().toString(course.height));
+        return tr("%1 x %2 cm")
+            .arg(QLocale::c().toString(course.width), QLocale::c().toString(course.height));
     }
     std::map<int, int> targetLines_;  // mission, line
 };
@@ -144,7 +155,8 @@ std::optional<CourseError> CourseBuilder::add(const Item &item)
         if (!onFloor(n[0], n[1]))
             return onItem(tr("The start is off the floor (%1)").arg(floorSize()));
         if (!(n[2] >= 0 && n[2] < 360))
-            return errorAt(item.line, item.tokens[3], tr("A heading is at least 0 and less than 360 degrees"));
+            return errorAt(item.line, item.tokens[3],
+                           tr("A heading is at least 0 and less than 360 degrees"));
         course.start = {{n[0], n[1]}, n[2]};
         break;
     case ItemKind::Target: {
@@ -154,7 +166,8 @@ std::optional<CourseError> CourseBuilder::add(const Item &item)
                               .arg(MissionName(item.mission))
                               .arg(earlier->second));
         if (!onFloor(n[0], n[1]))
-            return onItem(tr("The target %1 is off the floor (%2)").arg(MissionName(item.mission), floorSize()));
+            return onItem(
+                tr("The target %1 is off the floor (%2)").arg(MissionName(item.mission), floorSize()));
         if (!(n[2] > 0 && n[2] <= LargestFloor))
             return errorAt(item.line, item.tokens[4],
                            tr("A target's radius is more than 0 and at most %1 cm").arg(LargestFloor));
@@ -181,9 +194,12 @@ CourseError missing(const QString &text, const QString &message)
     return {int(lines.size()), int(lines.back().size()), 0, message};
 }
 
-QString numberText(double value) { return QString::number(value, 'f', QLocale::FloatingPointShortest); }
+QString numberText(double value)
+{
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
 
-} // namespace
+}  // namespace
 
 std::variant<Course, CourseError> ParseCourse(const QString &text)
 {
@@ -235,14 +251,16 @@ QString CourseText(const Course &course)
 {
     QString text = QStringLiteral("floor %1 %2\n").arg(numberText(course.width), numberText(course.height));
     text += QStringLiteral("start %1 %2 %3\n")
-                .arg(numberText(course.start.at.x), numberText(course.start.at.y), numberText(course.start.heading));
+                .arg(numberText(course.start.at.x), numberText(course.start.at.y),
+                     numberText(course.start.heading));
     for (const Target &target : course.targets)
         text += QStringLiteral("target %1 %2 %3 %4\n")
-                    .arg(MissionName(target.mission), numberText(target.centre.x), numberText(target.centre.y),
-                         numberText(target.radius));
+                    .arg(MissionName(target.mission), numberText(target.centre.x),
+                         numberText(target.centre.y), numberText(target.radius));
     for (const Wall &wall : course.walls)
         text += QStringLiteral("wall %1 %2 %3 %4\n")
-                    .arg(numberText(wall.from.x), numberText(wall.from.y), numberText(wall.to.x), numberText(wall.to.y));
+                    .arg(numberText(wall.from.x), numberText(wall.from.y), numberText(wall.to.x),
+                         numberText(wall.to.y));
     return text;
 }
 
@@ -286,4 +304,4 @@ bool WriteCourseFile(const QString &path, const Course &course, QString *error)
     return false;
 }
 
-} // namespace velt
+}  // namespace velt

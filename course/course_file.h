@@ -44,4 +44,4 @@ std::optional<Course> ReadCourseFile(const QString &path, QString *error);
 // Saved as a program file is saved (nothing lost on a failure); error gets the reason.
 bool WriteCourseFile(const QString &path, const Course &course, QString *error);
 
-} // namespace velt
+}  // namespace velt

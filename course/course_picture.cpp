@@ -10,7 +10,10 @@ const QColor FloorEdge(128, 128, 128);
 const QColor WallColour(64, 32, 0);
 
 // Pixels a cm at the surface's grid: GridStep pixels a cell of GridUnit decimetres.
-double pixelsPerCentimetre(const Surface &surface) { return surface.GridStep() / (surface.GridUnit() * 10.0); }
+double pixelsPerCentimetre(const Surface &surface)
+{
+    return surface.GridStep() / (surface.GridUnit() * 10.0);
+}
 
 // A floor point on the picture, relative to the start point.
 QPointF offsetOf(const Surface &surface, const Course &course, const FloorPoint &point)
@@ -20,9 +23,12 @@ QPointF offsetOf(const Surface &surface, const Course &course, const FloorPoint 
     return {inPath.x * scale, -inPath.y * scale};
 }
 
-int whole(double pixels) { return int(std::lround(pixels)); }
+int whole(double pixels)
+{
+    return int(std::lround(pixels));
+}
 
-} // namespace
+}  // namespace
 
 void DrawCourse(Surface &surface, const Course &course)
 {
@@ -33,7 +39,8 @@ void DrawCourse(Surface &surface, const Course &course)
 
     canvas.setPenWidth(1);
     canvas.setPenColor(FloorEdge);
-    const FloorPoint corners[] = {{0, 0}, {course.width, 0}, {course.width, course.height}, {0, course.height}};
+    const FloorPoint corners[] = {
+        {0, 0}, {course.width, 0}, {course.width, course.height}, {0, course.height}};
     canvas.moveTo(at(corners[3]));
     for (const FloorPoint &corner : corners)
         canvas.lineTo(at(corner));
@@ -65,7 +72,8 @@ void DrawCourse(Surface &surface, const Course &course)
 QPoint StartShowingFloor(const Surface &surface, const Course &course)
 {
     const QPointF middle = offsetOf(surface, course, {course.width / 2, course.height / 2});
-    return {whole(surface.area().width() / 2.0 - middle.x()), whole(surface.area().height() / 2.0 - middle.y())};
+    return {whole(surface.area().width() / 2.0 - middle.x()),
+            whole(surface.area().height() / 2.0 - middle.y())};
 }
 
-} // namespace velt
+}  // namespace velt

@@ -17,4 +17,4 @@ void DrawCourse(Surface &surface, const Course &course);
 // stands in the middle of the surface's area.
 QPoint StartShowingFloor(const Surface &surface, const Course &course);
 
-} // namespace velt
+}  // namespace velt

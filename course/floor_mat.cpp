@@ -44,7 +44,10 @@ MatPlan planIn(const Course &course, const QPageSize &paper, QPageLayout::Orient
     return plan;
 }
 
-QString tr(const char *text) { return QCoreApplication::translate("velt::FloorMat", text); }
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("velt::FloorMat", text);
+}
 
 // A font whose letters are that many mm high on the paper, for a painter that draws in mm: the
 // font's points are turned into the device's dots before the painter's scaling.
@@ -97,9 +100,11 @@ private:
 
     void grid(double fromX, double toX, double fromY, double toY)
     {
-        for (double x = std::ceil(std::max(0.0, fromX) / GridCell) * GridCell; x <= std::min(toX, course_.width); x += GridCell)
+        for (double x = std::ceil(std::max(0.0, fromX) / GridCell) * GridCell;
+             x <= std::min(toX, course_.width); x += GridCell)
             gridLine(x, true);
-        for (double y = std::ceil(std::max(0.0, fromY) / GridCell) * GridCell; y <= std::min(toY, course_.height); y += GridCell)
+        for (double y = std::ceil(std::max(0.0, fromY) / GridCell) * GridCell;
+             y <= std::min(toY, course_.height); y += GridCell)
             gridLine(y, false);
         // The floor's own edge, where it is not a grid line.
         painter_.setPen(QPen(Qt::black, 0.6));
@@ -116,7 +121,8 @@ private:
         painter_.setFont(fontOf(painter_, NameHeight));
         const QString name = MissionName(target.mission);
         const QPointF centre = at(target.centre);
-        painter_.drawText(QRectF(centre.x() - 100, centre.y() - NameHeight, 200, 2 * NameHeight), Qt::AlignCenter, name);
+        painter_.drawText(QRectF(centre.x() - 100, centre.y() - NameHeight, 200, 2 * NameHeight),
+                          Qt::AlignCenter, name);
     }
 
     void drawWall(const Wall &wall)
@@ -149,7 +155,6 @@ private:
     const Course &course_;
     double west_;
     double north_;
-
 };
 
 // Short marks outside the sheet's own part of the floor, at its corners: cut there, and glue the
@@ -176,7 +181,8 @@ void labelBand(QPainter &painter, const QRectF &band, int row, int column, int r
     painter.setFont(fontOf(painter, 3.5));
     painter.drawText(QRectF(bar.left(), bar.bottom() + 1, ScaleBarLength, 6), Qt::AlignCenter,
                      tr("10 cm: measure this bar"));
-    painter.drawText(QRectF(band.left() + ScaleBarLength + 5, band.top(), band.width() - ScaleBarLength - 5, band.height()),
+    painter.drawText(QRectF(band.left() + ScaleBarLength + 5, band.top(), band.width() - ScaleBarLength - 5,
+                            band.height()),
                      Qt::AlignRight | Qt::AlignVCenter,
                      tr("row %1 of %2, column %3 of %4").arg(row).arg(rows).arg(column).arg(columns));
 }
@@ -186,7 +192,7 @@ void setLayout(QPagedPaintDevice &device, const QPageSize &size, QPageLayout::Or
     device.setPageLayout(QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
 }
 
-} // namespace
+}  // namespace
 
 MatPlan PlanMat(const Course &course, const QPageSize &paper)
 {
@@ -201,7 +207,8 @@ bool DrawFloorMat(const Course &course, const std::optional<MatPlan> &plan, QPag
         setLayout(device, plan->paper, plan->orientation);
     else
         setLayout(device,
-                  QPageSize(QSizeF(course.width * MillimetresPerCentimetre, course.height * MillimetresPerCentimetre),
+                  QPageSize(QSizeF(course.width * MillimetresPerCentimetre,
+                                   course.height * MillimetresPerCentimetre),
                             QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
                   QPageLayout::Portrait);
     QPainter painter;
@@ -231,8 +238,8 @@ bool DrawFloorMat(const Course &course, const std::optional<MatPlan> &plan, QPag
             painter.restore();
             // The sheet's own part: west and north edges are the tile's; the overlap lies east and south.
             cutMarks(painter, QRectF(tile.topLeft(), plan->step));
-            labelBand(painter, QRectF(MatMargin, tile.bottom(), tile.width(), MatLabelBand), row, column, plan->rows,
-                      plan->columns);
+            labelBand(painter, QRectF(MatMargin, tile.bottom(), tile.width(), MatLabelBand), row, column,
+                      plan->rows, plan->columns);
         }
     }
     return painter.end();
@@ -253,4 +260,4 @@ QByteArray FloorMatPdf(const Course &course, const std::optional<MatPlan> &plan)
     return pdf;
 }
 
-} // namespace velt
+}  // namespace velt

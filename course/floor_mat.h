@@ -45,4 +45,4 @@ bool DrawFloorMat(const Course &course, const std::optional<MatPlan> &plan, QPag
 // The mat as the bytes of a PDF file.
 QByteArray FloorMatPdf(const Course &course, const std::optional<MatPlan> &plan);
 
-} // namespace velt
+}  // namespace velt

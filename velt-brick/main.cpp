@@ -106,10 +106,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption turnTime(QStringLiteral("turn-time"), QStringLiteral("Hundredths of a second for a 90 degree turn on the spot at power 3 (default 90)."), QStringLiteral("T"), QStringLiteral("90"));
     const QCommandLineOption driveImpulses(QStringLiteral("drive-impulses"), QStringLiteral("Rotation sensor impulses per 10 cm (default 32)."), QStringLiteral("N"), QStringLiteral("32"));
     const QCommandLineOption turnImpulses(QStringLiteral("turn-impulses"), QStringLiteral("Rotation sensor impulses per 90 degree turn (default 25)."), QStringLiteral("N"), QStringLiteral("25"));
-    const QCommandLineOption course(QStringLiteral("course"), QStringLiteral("The course on the floor: its walls stop the robot (a .VCOURSE file; the window shows it)."), QStringLiteral("FILE"));
+    const QCommandLineOption course(
+        QStringLiteral("course"),
+        QStringLiteral(
+            "The course on the floor: its walls stop the robot (a .VCOURSE file; the window shows it)."),
+        QStringLiteral("FILE"));
     const QCommandLineOption whilePid(QStringLiteral("while-pid"), QStringLiteral("Serve while process PID runs; end (removing the link) when it ends."), QStringLiteral("PID"));
-    parser.addOptions({link, speed, loss, corrupt, seed, noAnswer, noFirmware, battery, noEcho, quiet, follow, view,
-                       driveTime, turnTime, driveImpulses, turnImpulses, course, whilePid});
+    parser.addOptions({link, speed, loss, corrupt, seed, noAnswer, noFirmware, battery, noEcho, quiet, follow,
+                       view, driveTime, turnTime, driveImpulses, turnImpulses, course, whilePid});
     parser.process(app);
 
     ProcessWatch servedProgram;
@@ -158,7 +162,8 @@ int main(int argc, char *argv[])
         QString courseError;
         floorCourse = velt::ReadCourseFile(parser.value(course), &courseError);
         if (!floorCourse) {
-            std::fprintf(stderr, "velt-brick: %s%s", qPrintable(courseError), courseError.endsWith(u'\n') ? "" : "\n");
+            std::fprintf(stderr, "velt-brick: %s%s", qPrintable(courseError),
+                         courseError.endsWith(u'\n') ? "" : "\n");
             return 2;
         }
     }

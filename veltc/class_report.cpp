@@ -19,7 +19,10 @@ namespace veltc {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("veltc::Report", text); }
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("veltc::Report", text);
+}
 
 // The picture: the whole bitmap, the start point where the floor fits, the zoom that shows most.
 constexpr QSize PictureArea(400, 600);
@@ -35,8 +38,8 @@ struct ReportOptions {
 // What one program came to.
 struct ProgramResult {
     QString file;
-    QString fault;        // the check's message as veltc check prints it, or why it could not be read
-    QString picture;      // PNG, base64
+    QString fault;    // the check's message as veltc check prints it, or why it could not be read
+    QString picture;  // PNG, base64
     QString robotTime;
     QStringList targets;  // "ALPHA reached", ...
     int reached = 0;      // of the targets
@@ -86,7 +89,8 @@ ProgramResult judge(const QString &file, const ReportOptions &options)
     drawing->finish();
     robotPicture.draw(sink.takeSteps());
     result.picture = pngOf(surface.image());
-    result.robotTime = velt::RobotName(options.robot.model) + QStringLiteral(", ") + velt::RobotTimeText(sink.robotPath().seconds());
+    result.robotTime = velt::RobotName(options.robot.model) + QStringLiteral(", ")
+                     + velt::RobotTimeText(sink.robotPath().seconds());
     if (!complete) {
         result.fault = tr("The path is too long to check");
         return result;
@@ -97,31 +101,41 @@ ProgramResult judge(const QString &file, const ReportOptions &options)
         result.targets << velt::TargetText(target);
         result.reached += target.reached() ? 1 : 0;
     }
-    result.wall = sink.robot().wallHit ? tr("wall hit at %1").arg(velt::CommandPlaceText(text, checker, sink.robot().wallHit->entry))
-                                       : tr("no wall hit");
+    result.wall =
+        sink.robot().wallHit
+            ? tr("wall hit at %1").arg(velt::CommandPlaceText(text, checker, sink.robot().wallHit->entry))
+            : tr("no wall hit");
     result.passed = sink.robot().passed();
     return result;
 }
 
-QString escaped(const QString &text) { return text.toHtmlEscaped(); }
+QString escaped(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
 
 QString summaryRow(const ProgramResult &result, int index, bool withCourse)
 {
-    QString row = QStringLiteral("<tr><td><a href=\"#p%1\">%2</a></td><td>%3</td>")
-                      .arg(index)
-                      .arg(escaped(result.file), result.fault.isEmpty() ? tr("passed") : escaped(result.fault.section(u'\n', 0, 0)));
+    QString row =
+        QStringLiteral("<tr><td><a href=\"#p%1\">%2</a></td><td>%3</td>")
+            .arg(index)
+            .arg(escaped(result.file),
+                 result.fault.isEmpty() ? tr("passed") : escaped(result.fault.section(u'\n', 0, 0)));
     row += QStringLiteral("<td>%1</td>").arg(escaped(result.robotTime));
     if (withCourse) {
         row += QStringLiteral("<td>%1</td><td>%2</td><td>%3</td>")
-                   .arg(result.fault.isEmpty() ? tr("%1 of %2").arg(result.reached).arg(result.targets.size()) : QString(),
-                        escaped(result.wall), result.fault.isEmpty() ? (result.passed ? tr("yes") : tr("no")) : QString());
+                   .arg(result.fault.isEmpty() ? tr("%1 of %2").arg(result.reached).arg(result.targets.size())
+                                               : QString(),
+                        escaped(result.wall),
+                        result.fault.isEmpty() ? (result.passed ? tr("yes") : tr("no")) : QString());
     }
     return row + QStringLiteral("</tr>\n");
 }
 
 QString programSection(const ProgramResult &result, int index)
 {
-    QString section = QStringLiteral("<section id=\"p%1\">\n<h2>%2</h2>\n").arg(index).arg(escaped(result.file));
+    QString section =
+        QStringLiteral("<section id=\"p%1\">\n<h2>%2</h2>\n").arg(index).arg(escaped(result.file));
     if (!result.fault.isEmpty())
         section += QStringLiteral("<pre class=\"fault\">%1</pre>\n").arg(escaped(result.fault));
     if (!result.picture.isEmpty())
@@ -141,13 +155,16 @@ QString programSection(const ProgramResult &result, int index)
 QString page(const std::vector<ProgramResult> &results, const ReportOptions &options)
 {
     const bool withCourse = options.course.has_value();
-    QString html = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
-                                  "<style>table{border-collapse:collapse}td,th{border:1px solid #888;padding:2px 6px}"
-                                  ".fault{color:#a00}img{border:1px solid #888}</style>\n</head>\n<body>\n<h1>%1</h1>\n")
-                       .arg(escaped(tr("The class's programs")));
-    html += QStringLiteral("<table>\n<tr><th>%1</th><th>%2</th><th>%3</th>").arg(tr("Program"), tr("Check"), tr("Robot's time"));
+    QString html =
+        QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
+                       "<style>table{border-collapse:collapse}td,th{border:1px solid #888;padding:2px 6px}"
+                       ".fault{color:#a00}img{border:1px solid #888}</style>\n</head>\n<body>\n<h1>%1</h1>\n")
+            .arg(escaped(tr("The class's programs")));
+    html += QStringLiteral("<table>\n<tr><th>%1</th><th>%2</th><th>%3</th>")
+                .arg(tr("Program"), tr("Check"), tr("Robot's time"));
     if (withCourse)
-        html += QStringLiteral("<th>%1</th><th>%2</th><th>%3</th>").arg(tr("Targets reached"), tr("Walls"), tr("Done"));
+        html += QStringLiteral("<th>%1</th><th>%2</th><th>%3</th>")
+                    .arg(tr("Targets reached"), tr("Walls"), tr("Done"));
     html += QStringLiteral("</tr>\n");
     for (std::size_t i = 0; i < results.size(); ++i)
         html += summaryRow(results[i], int(i + 1), withCourse);
@@ -192,7 +209,7 @@ std::variant<ReportOptions, QString> parse(const QStringList &args, QTextStream 
     return options;
 }
 
-} // namespace
+}  // namespace
 
 // One HTML page for a class: a summary table, then each program (sorted by file name) with its
 // check's result, its picture with the robot's path over the preview's (and the course under
@@ -223,9 +240,10 @@ int runReport(const QStringList &args, QTextStream &out, QTextStream &err)
         err << "veltc: cannot write " << options.output << ": " << saved.reason << '\n';
         return UsageError;
     }
-    const auto faulty = std::count_if(results.begin(), results.end(), [](const ProgramResult &r) { return !r.fault.isEmpty(); });
+    const auto faulty = std::count_if(results.begin(), results.end(),
+                                      [](const ProgramResult &r) { return !r.fault.isEmpty(); });
     out << options.output << ": " << results.size() << " programs, " << faulty << " faulty\n";
     return Success;
 }
 
-} // namespace veltc
+}  // namespace veltc

@@ -15,4 +15,4 @@ inline constexpr const char *ReportHelper = "veltc-report";
 // Needs a QGuiApplication.
 int runReport(const QStringList &args, QTextStream &out, QTextStream &err);
 
-} // namespace veltc
+}  // namespace veltc

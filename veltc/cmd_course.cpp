@@ -8,6 +8,6 @@ namespace {
 
 const bool registered = registerCommand({"course", CourseUsage, nullptr, CourseHelper});
 
-} // namespace
+}  // namespace
 
-} // namespace veltc
+}  // namespace veltc

@@ -8,6 +8,6 @@ namespace {
 
 const bool registered = registerCommand({"mat", MatUsage, nullptr, MatHelper});
 
-} // namespace
+}  // namespace
 
-} // namespace veltc
+}  // namespace veltc

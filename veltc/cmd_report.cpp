@@ -8,6 +8,6 @@ namespace {
 
 const bool registered = registerCommand({"report", ReportUsage, nullptr, ReportHelper});
 
-} // namespace
+}  // namespace
 
-} // namespace veltc
+}  // namespace veltc

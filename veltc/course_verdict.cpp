@@ -63,4 +63,4 @@ int runCourse(const QStringList &args, QTextStream &out, QTextStream &err)
     return outcome.passed() ? Success : Failure;
 }
 
-} // namespace veltc
+}  // namespace veltc

@@ -13,4 +13,4 @@ inline constexpr const char *CourseHelper = "veltc-course";
 
 int runCourse(const QStringList &args, QTextStream &out, QTextStream &err);
 
-} // namespace veltc
+}  // namespace veltc

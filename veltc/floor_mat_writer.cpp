@@ -12,10 +12,11 @@ namespace veltc {
 
 namespace {
 
-const std::map<QString, QPageSize::PageSizeId> Papers = {
-    {QStringLiteral("a4"), QPageSize::A4}, {QStringLiteral("a3"), QPageSize::A3}, {QStringLiteral("letter"), QPageSize::Letter}};
+const std::map<QString, QPageSize::PageSizeId> Papers = {{QStringLiteral("a4"), QPageSize::A4},
+                                                         {QStringLiteral("a3"), QPageSize::A3},
+                                                         {QStringLiteral("letter"), QPageSize::Letter}};
 
-} // namespace
+}  // namespace
 
 // Writes the mat of a course as a PDF: tiled on sheets of the paper (A4 when not given), or with
 // --single one page of exactly the floor's size. Prints how many sheets it took.
@@ -51,12 +52,14 @@ int runMat(const QStringList &args, QTextStream &out, QTextStream &err)
     }
     std::optional<velt::MatPlan> plan;
     if (!parser.isSet(single))
-        plan = velt::PlanMat(*course, QPageSize(Papers.at(parser.value(paper).isEmpty() ? QStringLiteral("a4")
-                                                                                         : parser.value(paper))));
+        plan = velt::PlanMat(
+            *course,
+            QPageSize(Papers.at(parser.value(paper).isEmpty() ? QStringLiteral("a4") : parser.value(paper))));
     const QByteArray pdf = velt::FloorMatPdf(*course, plan);
     const QString path = parser.value(output);
-    const velt::FileSave saved = pdf.isEmpty() ? velt::FileSave{false, false, false, QStringLiteral("the mat could not be drawn")}
-                                               : velt::SaveFile(path, pdf);
+    const velt::FileSave saved =
+        pdf.isEmpty() ? velt::FileSave{false, false, false, QStringLiteral("the mat could not be drawn")}
+                      : velt::SaveFile(path, pdf);
     if (!saved.ok) {
         err << "veltc: cannot write " << path << ": " << saved.reason << '\n';
         return UsageError;
@@ -69,4 +72,4 @@ int runMat(const QStringList &args, QTextStream &out, QTextStream &err)
     return Success;
 }
 
-} // namespace veltc
+}  // namespace veltc

@@ -13,4 +13,4 @@ inline constexpr const char *MatHelper = "veltc-mat";
 // Needs a QGuiApplication.
 int runMat(const QStringList &args, QTextStream &out, QTextStream &err);
 
-} // namespace veltc
+}  // namespace veltc

@@ -28,7 +28,7 @@ const QByteArray Classroom = "floor 300 200\nstart 50 40 0\ntarget ALPHA 90 80 1
 const QString ThroughTheWall = QStringLiteral("FORWARD 40 RIGHT 90 FORWARD 40 MISSION ALPHA\n"
                                               "RIGHT 90 FORWARD 20 LEFT 90\nFORWARD 150 *");
 
-} // namespace
+}  // namespace
 
 class TstCourseWindow : public QObject {
     Q_OBJECT
@@ -70,7 +70,8 @@ private:
     {
         const Surface &surface = windows_->FormVelt->surface();
         const double pixels = surface.GridStep() / (surface.GridUnit() * 10.0);
-        return surface.image().pixelColor(int(surface.StartX() + east * pixels), int(surface.StartY() - north * pixels));
+        return surface.image().pixelColor(int(surface.StartX() + east * pixels),
+                                          int(surface.StartY() - north * pixels));
     }
 
     std::unique_ptr<VeltWindows> windows_;
@@ -96,7 +97,8 @@ void TstCourseWindow::courseUnderThePathAndItsSentence()
     QVERIFY(child<QAction>("PrintFloorMat1")->isEnabled());
     // ALPHA is 40 cm east and 40 cm north of the start; north-west of its centre no path passes.
     QCOMPARE(colourAt(35, 45), QColor(0, 255, 0));
-    QCOMPARE(test(ThroughTheWall), QStringLiteral("ALPHA reached; wall hit at 3:1 FORWARD 150 (click to select)"));
+    QCOMPARE(test(ThroughTheWall),
+             QStringLiteral("ALPHA reached; wall hit at 3:1 FORWARD 150 (click to select)"));
     QCOMPARE(colourAt(35, 45), QColor(0, 255, 0));
 
     QTest::mouseClick(child<QLabel>("CourseMessage1"), Qt::LeftButton);

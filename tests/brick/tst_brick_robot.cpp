@@ -208,7 +208,7 @@ void TestBrickRobot::stoppedByAWall()
     QCOMPARE(downloadTask(host, 0, a.code), status::Ok);
     host.brick.run(0);
     QVERIFY(runUntilEnd(host.brick));
-    const QList<Corner> corners = {{0, 19.95, 0},     {0, 19.95, 90},    {40, 19.95, 90},   {40, 19.95, 180},
+    const QList<Corner> corners = {{0, 19.95, 0},     {0, 19.95, 90},    {40, 19.95, 90},  {40, 19.95, 180},
                                    {40, -20.05, 180}, {40, -20.05, 270}, {0, -20.05, 270}, {0, -20.05, 360}};
     compareCorners(host.brick, corners, 0.5, 1.0);
     for (const auto &point : host.brick.trace().path())

@@ -216,7 +216,8 @@ task main()
 
     // The first side's wheels turn their 2 s against the wall, 0.05 cm before it; the other
     // sides are driven in full.
-    QTest::newRow("a course's wall stops the robot") << QStringLiteral(R"(
+    QTest::newRow("a course's wall stops the robot")
+        << QStringLiteral(R"(
 task main()
 {
   SetPower(OUT_A + OUT_C, 3);
@@ -225,9 +226,10 @@ task main()
     Rev(OUT_A); Rev(OUT_C); On(OUT_A + OUT_C); Wait(90); Off(OUT_A + OUT_C);
   }
 }
-)") << QString() << "A on fwd 3, C on rev 3"
-    << "0,19.95,0 0,19.95,90 40,19.95,90 40,19.95,180 40,-20.05,180 40,-20.05,270 0,-20.05,270 0,-20.05,360" << 1.0
-    << QStringList{"--course", CourseFile(QStringLiteral("wall_ahead.VCOURSE"))};
+)") << QString()
+        << "A on fwd 3, C on rev 3"
+        << "0,19.95,0 0,19.95,90 40,19.95,90 40,19.95,180 40,-20.05,180 40,-20.05,270 0,-20.05,270 0,-20.05,360"
+        << 1.0 << QStringList{"--course", CourseFile(QStringLiteral("wall_ahead.VCOURSE"))};
 }
 
 void TestVeltBrick::nqcProgramsRun()
@@ -355,8 +357,10 @@ void TestVeltBrick::badCourseRefused()
     refused.start(QStringLiteral(VELT_BRICK_EXECUTABLE), {"--course", course});
     QVERIFY(refused.waitForFinished(10000));
     QCOMPARE(refused.exitCode(), 2);
-    QCOMPARE(QString::fromUtf8(refused.readAllStandardError()),
-             "velt-brick: " + course + ":2:1: Error : The start is off the floor (300 x 200 cm)\nstart 400 40 0\n^~~~~~~~~~~~~~\n");
+    QCOMPARE(
+        QString::fromUtf8(refused.readAllStandardError()),
+        "velt-brick: " + course
+            + ":2:1: Error : The start is off the floor (300 x 200 cm)\nstart 400 40 0\n^~~~~~~~~~~~~~\n");
 }
 
 void TestVeltBrick::linkIsSafe()

@@ -141,8 +141,8 @@ void TestFieldView::drawsTheCourseUnderThePaths()
     // The start faces east, so the course's east is the field's north: BETA, 60 cm east of the
     // start, lies 60 cm north on the field; the wall, 40 cm west of the start, runs across 40 cm
     // south of it.
-    const auto course = ParseCourse(QStringLiteral(
-        "floor 300 200\nstart 100 100 90\ntarget BETA 160 100 10\nwall 60 20 60 180\n"));
+    const auto course = ParseCourse(
+        QStringLiteral("floor 300 200\nstart 100 100 90\ntarget BETA 160 100 10\nwall 60 20 60 180\n"));
     QVERIFY(std::holds_alternative<Course>(course));
     field->setCourse(PlaceCourse(std::get<Course>(course)));
     field->setDrivenPath({{0, 0}, {0, -30}});

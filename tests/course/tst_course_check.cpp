@@ -50,7 +50,7 @@ Checked Check(const QString &courseText, const QString &program, int model)
     return checked;
 }
 
-} // namespace
+}  // namespace
 
 class TestCourseCheck : public QObject {
     Q_OBJECT
@@ -74,7 +74,8 @@ void TestCourseCheck::programsAgainstACourse_data()
     QTest::addColumn<int>("wallEntry");
 
     QTest::newRow("both reached, the wall crossed on the way")
-        << Classroom << "FORWARD 80 RIGHT 90 FORWARD 100 MISSION ALPHA RIGHT 90 FORWARD 60 LEFT 90 FORWARD 100 MISSION BETA *"
+        << Classroom
+        << "FORWARD 80 RIGHT 90 FORWARD 100 MISSION ALPHA RIGHT 90 FORWARD 60 LEFT 90 FORWARD 100 MISSION BETA *"
         << 0 << QStringList{"ALPHA reached", "BETA reached"} << 8;
     QTest::newRow("around the wall") << Classroom
                                      << "FORWARD 80 RIGHT 90 FORWARD 100 MISSION ALPHA FORWARD 100 RIGHT 90 "
@@ -85,13 +86,14 @@ void TestCourseCheck::programsAgainstACourse_data()
         << Classroom << "FORWARD 110 RIGHT 90 FORWARD 100 MISSION ALPHA *" << 0
         << QStringList{"ALPHA missed by 20.0 cm", "BETA missed: no MISSION BETA ran"} << 0;
     QTest::newRow("the nearest of several runs counts")
-        << Classroom << "FORWARD 80 RIGHT 90 FORWARD 50 MISSION ALPHA FORWARD 45 MISSION ALPHA FORWARD 20 *" << 0
+        << Classroom << "FORWARD 80 RIGHT 90 FORWARD 50 MISSION ALPHA FORWARD 45 MISSION ALPHA FORWARD 20 *"
+        << 0 << QStringList{"ALPHA reached", "BETA missed: no MISSION BETA ran"} << 0;
+    QTest::newRow("on the rim is reached")
+        << Classroom << "FORWARD 70 RIGHT 90 FORWARD 100 MISSION ALPHA *" << 0
         << QStringList{"ALPHA reached", "BETA missed: no MISSION BETA ran"} << 0;
-    QTest::newRow("on the rim is reached") << Classroom << "FORWARD 70 RIGHT 90 FORWARD 100 MISSION ALPHA *" << 0
-                                           << QStringList{"ALPHA reached", "BETA missed: no MISSION BETA ran"} << 0;
-    QTest::newRow("just past the rim") << Classroom << "FORWARD 69 RIGHT 90 FORWARD 100 MISSION ALPHA *" << 0
-                                       << QStringList{"ALPHA missed by 1.0 cm", "BETA missed: no MISSION BETA ran"}
-                                       << 0;
+    QTest::newRow("just past the rim")
+        << Classroom << "FORWARD 69 RIGHT 90 FORWARD 100 MISSION ALPHA *" << 0
+        << QStringList{"ALPHA missed by 1.0 cm", "BETA missed: no MISSION BETA ran"} << 0;
     QTest::newRow("another mission's name is no run")
         << Classroom << "FORWARD 80 RIGHT 90 FORWARD 100 MISSION GAMMA *" << 0
         << QStringList{"ALPHA missed: no MISSION ALPHA ran", "BETA missed: no MISSION BETA ran"} << 0;
@@ -100,15 +102,19 @@ void TestCourseCheck::programsAgainstACourse_data()
     // (76.05, 167.72): 3.8 cm past the target's rim.
     const QString steps = QStringLiteral("floor 300 200\nstart 50 20 0\ntarget ALPHA 76 168 3\n");
     const QString stepsProgram = QStringLiteral("RIGHT 10 FORWARD 150 MISSION ALPHA *");
-    QTest::newRow("the preview's path reaches") << steps << stepsProgram << 0 << QStringList{"ALPHA reached"} << 0;
-    QTest::newRow("Tobo 1 drives as the preview") << steps << stepsProgram << 1 << QStringList{"ALPHA reached"} << 0;
-    QTest::newRow("Tobo 2's own path misses") << steps << stepsProgram << 2 << QStringList{"ALPHA missed by 3.8 cm"} << 0;
+    QTest::newRow("the preview's path reaches")
+        << steps << stepsProgram << 0 << QStringList{"ALPHA reached"} << 0;
+    QTest::newRow("Tobo 1 drives as the preview")
+        << steps << stepsProgram << 1 << QStringList{"ALPHA reached"} << 0;
+    QTest::newRow("Tobo 2's own path misses")
+        << steps << stepsProgram << 2 << QStringList{"ALPHA missed by 3.8 cm"} << 0;
 
     // Tobo 1's 16-bit product wraps for FORWARD 700: it drives 610.6 cm backwards, through the wall.
     const QString behind = QStringLiteral("floor 300 1000\nstart 50 900 0\nwall 0 500 300 500\n");
     QTest::newRow("the preview's path stays clear") << behind << "FORWARD 70 *" << 0 << QStringList{} << 0;
     QTest::newRow("the robot's path crosses") << behind << "FORWARD 700 *" << 1 << QStringList{} << 1;
-    QTest::newRow("the preview's path of the long move") << behind << "FORWARD 700 *" << 0 << QStringList{} << 0;
+    QTest::newRow("the preview's path of the long move")
+        << behind << "FORWARD 700 *" << 0 << QStringList{} << 0;
 }
 
 void TestCourseCheck::programsAgainstACourse()
@@ -140,8 +146,8 @@ void TestCourseCheck::whereTheWallIsHit_data()
         << "RIGHT 90 FORWARD 150 LEFT 90 FORWARD 100 RIGHT 180 FORWARD 50 *" << 2 << 200.0 << 40.0;
     QTest::newRow("inside a repeat: the first run that crosses")
         << "FORWARD 10 RIGHT 90 REPEAT 4 [ FORWARD 45 ] *" << 4 << 200.0 << 50.0;
-    QTest::newRow("a turn on the wall is no second hit") << "RIGHT 90 FORWARD 150 LEFT 90 FORWARD 10 *" << 2 << 200.0
-                                                         << 40.0;
+    QTest::newRow("a turn on the wall is no second hit")
+        << "RIGHT 90 FORWARD 150 LEFT 90 FORWARD 10 *" << 2 << 200.0 << 40.0;
 }
 
 void TestCourseCheck::whereTheWallIsHit()
@@ -175,8 +181,10 @@ void TestCourseCheck::startPoseTurnsThePath()
     QFETCH(double, heading);
     QFETCH(double, x);
     QFETCH(double, y);
-    const QString course =
-        QStringLiteral("floor 300 200\nstart 150 100 %1\ntarget DELTA %2 %3 0.01\n").arg(heading).arg(x).arg(y);
+    const QString course = QStringLiteral("floor 300 200\nstart 150 100 %1\ntarget DELTA %2 %3 0.01\n")
+                               .arg(heading)
+                               .arg(x)
+                               .arg(y);
     QCOMPARE(Check(course, QStringLiteral("FORWARD 30 RIGHT 90 FORWARD 40 MISSION DELTA *"), 0).targets,
              QStringList{"DELTA reached"});
 
@@ -190,7 +198,8 @@ void TestCourseCheck::aPathTooLongIsNotChecked()
 {
     CommandList list;
     Checker checker(list);
-    QCOMPARE(TestProgram(checker, QStringLiteral("REPEAT 0 [ REPEAT 0 [ FORWARD 1 ] ] *")), TestResult::Passed);
+    QCOMPARE(TestProgram(checker, QStringLiteral("REPEAT 0 [ REPEAT 0 [ FORWARD 1 ] ] *")),
+             TestResult::Passed);
     const Course course = CourseOf(Classroom);
     CourseSink sink(course, list, {});
     QVERIFY(!RunAgainstCourse(list, sink, 1000));

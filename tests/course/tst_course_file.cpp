@@ -23,7 +23,7 @@ QString Error(const QString &text)
     return error ? FormatCourseError(QStringLiteral("c.VCOURSE"), text, *error) : QString();
 }
 
-} // namespace
+}  // namespace
 
 class TestCourseFile : public QObject {
     Q_OBJECT
@@ -62,54 +62,68 @@ void TestCourseFile::faults_data()
     QTest::newRow("unknown line") << head + "target ALPHA 1 1 5\nbox 1 2\n"
                                   << "c.VCOURSE:4:1: Error : box is no course line: a line is floor, start, "
                                      "target or wall\nbox 1 2\n^~~\n";
-    QTest::newRow("too few numbers") << head + "wall 1 2 3 / short\n"
-                                     << "c.VCOURSE:3:1: Error : wall takes X1 Y1 X2 Y2 in cm\nwall 1 2 3 / short\n"
-                                        "^~~~~~~~~~\n";
-    QTest::newRow("too many numbers") << "floor 300 200 5\nstart 1 1 0\n"
-                                      << "c.VCOURSE:1:1: Error : floor takes WIDTH HEIGHT in cm\nfloor 300 200 5\n"
-                                         "^~~~~~~~~~~~~~~\n";
+    QTest::newRow("too few numbers")
+        << head + "wall 1 2 3 / short\n"
+        << "c.VCOURSE:3:1: Error : wall takes X1 Y1 X2 Y2 in cm\nwall 1 2 3 / short\n"
+           "^~~~~~~~~~\n";
+    QTest::newRow("too many numbers")
+        << "floor 300 200 5\nstart 1 1 0\n"
+        << "c.VCOURSE:1:1: Error : floor takes WIDTH HEIGHT in cm\nfloor 300 200 5\n"
+           "^~~~~~~~~~~~~~~\n";
     QTest::newRow("not a number") << head + "target ALPHA 1,5 1 5\n"
                                   << "c.VCOURSE:3:14: Error : 1,5 is not a number\ntarget ALPHA 1,5 1 5\n"
                                      "             ^~~\n";
     QTest::newRow("no exponent") << head + "wall 1e2 1 2 2\n"
                                  << "c.VCOURSE:3:6: Error : 1e2 is not a number\nwall 1e2 1 2 2\n     ^~~\n";
-    QTest::newRow("no mission") << head + "target ZETA 1 1 5\n"
-                                << "c.VCOURSE:3:8: Error : ZETA is no mission: a target is named ALPHA, BETA, "
-                                   "GAMMA, DELTA or EPSILON\ntarget ZETA 1 1 5\n       ^~~~\n";
-    QTest::newRow("target off the floor") << head + "target GAMMA 301 10 5\n"
-                                          << "c.VCOURSE:3:1: Error : The target GAMMA is off the floor (300 x 200 "
-                                             "cm)\ntarget GAMMA 301 10 5\n^~~~~~~~~~~~~~~~~~~~~\n";
-    QTest::newRow("start off the floor") << "floor 300 200\nstart 50 -1 0\n"
-                                         << "c.VCOURSE:2:1: Error : The start is off the floor (300 x 200 cm)\n"
-                                            "start 50 -1 0\n^~~~~~~~~~~~~\n";
-    QTest::newRow("radius of 0") << head + "target ALPHA 10 10 0\n"
-                                 << "c.VCOURSE:3:20: Error : A target's radius is more than 0 and at most 5000 cm\n"
-                                    "target ALPHA 10 10 0\n                   ^\n";
-    QTest::newRow("negative radius") << head + "target ALPHA 10 10 -2\n"
-                                     << "c.VCOURSE:3:20: Error : A target's radius is more than 0 and at most 5000 "
-                                        "cm\ntarget ALPHA 10 10 -2\n                   ^~\n";
-    QTest::newRow("zero-length wall") << head + "wall 10 10 10 10\n"
-                                      << "c.VCOURSE:3:1: Error : The wall has no length: its ends are the same "
-                                         "point\nwall 10 10 10 10\n^~~~~~~~~~~~~~~~\n";
-    QTest::newRow("wall off the floor") << head + "wall 10 10 10 201\n"
-                                        << "c.VCOURSE:3:1: Error : The wall goes off the floor (300 x 200 cm)\n"
-                                           "wall 10 10 10 201\n^~~~~~~~~~~~~~~~~\n";
-    QTest::newRow("second floor") << head + "floor 100 100\n"
-                                  << "c.VCOURSE:3:1: Error : A second floor line: the course has one, on line 1\n"
-                                     "floor 100 100\n^~~~~~~~~~~~~\n";
-    QTest::newRow("second start") << head + "START 1 1 90\n"
-                                  << "c.VCOURSE:3:1: Error : A second start line: the course has one, on line 2\n"
-                                     "START 1 1 90\n^~~~~~~~~~~~\n";
-    QTest::newRow("second target of a name") << head + "target BETA 1 1 5\ntarget beta 2 2 5\n"
-                                             << "c.VCOURSE:4:1: Error : A second target BETA: the first is on line "
-                                                "3\ntarget beta 2 2 5\n^~~~~~~~~~~~~~~~~\n";
+    QTest::newRow("no mission")
+        << head + "target ZETA 1 1 5\n"
+        << "c.VCOURSE:3:8: Error : ZETA is no mission: a target is named ALPHA, BETA, "
+           "GAMMA, DELTA or EPSILON\ntarget ZETA 1 1 5\n       ^~~~\n";
+    QTest::newRow("target off the floor")
+        << head + "target GAMMA 301 10 5\n"
+        << "c.VCOURSE:3:1: Error : The target GAMMA is off the floor (300 x 200 "
+           "cm)\ntarget GAMMA 301 10 5\n^~~~~~~~~~~~~~~~~~~~~\n";
+    QTest::newRow("start off the floor")
+        << "floor 300 200\nstart 50 -1 0\n"
+        << "c.VCOURSE:2:1: Error : The start is off the floor (300 x 200 cm)\n"
+           "start 50 -1 0\n^~~~~~~~~~~~~\n";
+    QTest::newRow("radius of 0")
+        << head + "target ALPHA 10 10 0\n"
+        << "c.VCOURSE:3:20: Error : A target's radius is more than 0 and at most 5000 cm\n"
+           "target ALPHA 10 10 0\n                   ^\n";
+    QTest::newRow("negative radius")
+        << head + "target ALPHA 10 10 -2\n"
+        << "c.VCOURSE:3:20: Error : A target's radius is more than 0 and at most 5000 "
+           "cm\ntarget ALPHA 10 10 -2\n                   ^~\n";
+    QTest::newRow("zero-length wall")
+        << head + "wall 10 10 10 10\n"
+        << "c.VCOURSE:3:1: Error : The wall has no length: its ends are the same "
+           "point\nwall 10 10 10 10\n^~~~~~~~~~~~~~~~\n";
+    QTest::newRow("wall off the floor")
+        << head + "wall 10 10 10 201\n"
+        << "c.VCOURSE:3:1: Error : The wall goes off the floor (300 x 200 cm)\n"
+           "wall 10 10 10 201\n^~~~~~~~~~~~~~~~~\n";
+    QTest::newRow("second floor")
+        << head + "floor 100 100\n"
+        << "c.VCOURSE:3:1: Error : A second floor line: the course has one, on line 1\n"
+           "floor 100 100\n^~~~~~~~~~~~~\n";
+    QTest::newRow("second start")
+        << head + "START 1 1 90\n"
+        << "c.VCOURSE:3:1: Error : A second start line: the course has one, on line 2\n"
+           "START 1 1 90\n^~~~~~~~~~~~\n";
+    QTest::newRow("second target of a name")
+        << head + "target BETA 1 1 5\ntarget beta 2 2 5\n"
+        << "c.VCOURSE:4:1: Error : A second target BETA: the first is on line "
+           "3\ntarget beta 2 2 5\n^~~~~~~~~~~~~~~~~\n";
     QTest::newRow("no floor") << "start 1 1 0\nwall 1 1 2 2"
                               << "c.VCOURSE:2:13: Error : The course has no floor line (floor WIDTH HEIGHT)\n"
                                  "wall 1 1 2 2\n            ^\n";
-    QTest::newRow("no start") << "floor 300 200 / no start\n"
-                              << "c.VCOURSE:2:1: Error : The course has no start line (start X Y HEADING)\n\n^\n";
-    QTest::newRow("empty file") << ""
-                                << "c.VCOURSE:1:1: Error : The course has no floor line (floor WIDTH HEIGHT)\n\n^\n";
+    QTest::newRow("no start")
+        << "floor 300 200 / no start\n"
+        << "c.VCOURSE:2:1: Error : The course has no start line (start X Y HEADING)\n\n^\n";
+    QTest::newRow("empty file")
+        << ""
+        << "c.VCOURSE:1:1: Error : The course has no floor line (floor WIDTH HEIGHT)\n\n^\n";
     QTest::newRow("a fault before a missing start")
         << "floor 300 200\nwall 1 1 1 1\n"
         << "c.VCOURSE:3:1: Error : The course has no start line (start X Y HEADING)\n\n^\n";
@@ -157,8 +171,8 @@ void TestCourseFile::limits()
     const bool isFloor = item.startsWith(QStringLiteral("floor"));
     const bool isStart = item.startsWith(QStringLiteral("start"));
     const QString text = (isFloor ? item : QStringLiteral("floor 300 200")) + u'\n'
-                         + (isStart ? item : QStringLiteral("start 0 0 0")) + u'\n'
-                         + (isFloor || isStart ? QString() : item + u'\n');
+                       + (isStart ? item : QStringLiteral("start 0 0 0")) + u'\n'
+                       + (isFloor || isStart ? QString() : item + u'\n');
     QCOMPARE(std::holds_alternative<Course>(ParseCourse(text)), accepted);
 }
 
@@ -198,15 +212,18 @@ void TestCourseFile::throughAFile()
     QCOMPARE(*read, course);
 
     QVERIFY(!ReadCourseFile(folder.filePath(QStringLiteral("none.VCOURSE")), &error));
-    QCOMPARE(error, "Cannot open file " + folder.filePath(QStringLiteral("none.VCOURSE")) + ": No such file or directory");
+    QCOMPARE(error, "Cannot open file " + folder.filePath(QStringLiteral("none.VCOURSE"))
+                        + ": No such file or directory");
 
     QFile bad(path);
     QVERIFY(bad.open(QIODevice::WriteOnly));
     bad.write("floor 300 200\r\nstart 50 40 400\r\n");
     bad.close();
     QVERIFY(!ReadCourseFile(path, &error));
-    QCOMPARE(error, path + ":2:13: Error : A heading is at least 0 and less than 360 degrees\nstart 50 40 400\n"
-                           "            ^~~\n");
+    QCOMPARE(error,
+             path
+                 + ":2:13: Error : A heading is at least 0 and less than 360 degrees\nstart 50 40 400\n"
+                   "            ^~~\n");
     QVERIFY(!WriteCourseFile(folder.filePath(QStringLiteral("no/such/folder.VCOURSE")), course, &error));
     QVERIFY(error.startsWith(QStringLiteral("Cannot create file")));
 }

@@ -19,7 +19,8 @@ QString PdfInfo(const QString &file, int pages = 0)
     QProcess pdfinfo;
     QStringList args{file};
     if (pages > 0)
-        args = QStringList{QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QString::number(pages), file};
+        args = QStringList{QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                           QString::number(pages), file};
     pdfinfo.start(QStringLiteral("pdfinfo"), args);
     if (!pdfinfo.waitForFinished(60000) || pdfinfo.exitCode() != 0)
         return {};
@@ -28,14 +29,17 @@ QString PdfInfo(const QString &file, int pages = 0)
 
 int PageCount(const QString &info)
 {
-    const auto match = QRegularExpression(QStringLiteral("^Pages: +(\\d+)$"), QRegularExpression::MultilineOption).match(info);
+    const auto match =
+        QRegularExpression(QStringLiteral("^Pages: +(\\d+)$"), QRegularExpression::MultilineOption)
+            .match(info);
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 // How many pages pdfinfo gives the size "W x H pts".
 int PagesOfSize(const QString &info, const QString &size)
 {
-    const QRegularExpression line(QStringLiteral("^Page +\\d+ size: +") + QRegularExpression::escape(size) + " pts",
+    const QRegularExpression line(QStringLiteral("^Page +\\d+ size: +") + QRegularExpression::escape(size)
+                                      + " pts",
                                   QRegularExpression::MultilineOption);
     return int(info.count(line));
 }
@@ -54,7 +58,7 @@ int LongestDarkRun(const QImage &image, int top)
     return longest;
 }
 
-} // namespace
+}  // namespace
 
 class TestVeltcMat : public QObject {
     Q_OBJECT
@@ -85,7 +89,8 @@ void TestVeltcMat::sheets_data()
 
     // A4 portrait: 190 x 262 mm of floor a sheet (10 mm margins, a 15 mm band), 10 mm overlap, so
     // sheets start every 180 x 252 mm: 17 columns for 3000 mm, 8 rows for 2000 mm (landscape: 156).
-    QTest::newRow("A4 by default") << QStringList() << 136 << "595 x 842" << "mat.pdf: 136 pages of A4, 8 rows of 17\n";
+    QTest::newRow("A4 by default") << QStringList() << 136 << "595 x 842"
+                                   << "mat.pdf: 136 pages of A4, 8 rows of 17\n";
     // A3 landscape, 400 x 262 mm a sheet: 8 x 8 (portrait: 72).
     QTest::newRow("A3 turned") << QStringList{"--paper", "a3"} << 64 << "1191 x 842"
                                << "mat.pdf: 64 pages of A3, 8 rows of 8\n";
@@ -118,8 +123,9 @@ void TestVeltcMat::scaleBarIsTenCentimetres()
     // At 254 dots an inch a mm is 10 dots: the bar is 1000 dots long, in the band below the floor,
     // which begins 272 mm down the sheet.
     QProcess render;
-    render.start(QStringLiteral("pdftoppm"), {"-f", "1", "-l", "1", "-r", "254", "-gray", "-png", "-singlefile",
-                                              dir.filePath(QStringLiteral("bar.pdf")), dir.filePath(QStringLiteral("page"))});
+    render.start(QStringLiteral("pdftoppm"),
+                 {"-f", "1", "-l", "1", "-r", "254", "-gray", "-png", "-singlefile",
+                  dir.filePath(QStringLiteral("bar.pdf")), dir.filePath(QStringLiteral("page"))});
     QVERIFY(render.waitForFinished(60000));
     QCOMPARE(render.exitCode(), 0);
     const QImage page(dir.filePath(QStringLiteral("page.png")));
@@ -135,13 +141,14 @@ void TestVeltcMat::refused_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("err");  // what stderr begins with
 
-    QTest::newRow("a paper it does not know") << QStringList{"mat", "task.VCOURSE", "-o", "x.pdf", "--paper", "a5"}
-                                              << "veltc mat: --paper takes a4, a3 or letter\nusage: veltc mat ";
+    QTest::newRow("a paper it does not know")
+        << QStringList{"mat", "task.VCOURSE", "-o", "x.pdf", "--paper", "a5"}
+        << "veltc mat: --paper takes a4, a3 or letter\nusage: veltc mat ";
     QTest::newRow("no output") << QStringList{"mat", "task.VCOURSE"} << "veltc mat: -o MAT.pdf is missing\n";
     QTest::newRow("no course") << QStringList{"mat", "none.VCOURSE", "-o", "x.pdf"}
                                << "veltc: Cannot open file none.VCOURSE: No such file or directory\n";
-    QTest::newRow("an unwritable output") << QStringList{"mat", "task.VCOURSE", "-o", "no/such/x.pdf"}
-                                          << "veltc: cannot write no/such/x.pdf: ";
+    QTest::newRow("an unwritable output")
+        << QStringList{"mat", "task.VCOURSE", "-o", "no/such/x.pdf"} << "veltc: cannot write no/such/x.pdf: ";
 }
 
 void TestVeltcMat::refused()

@@ -31,7 +31,7 @@ QStringList Captured(const QString &html, const QString &pattern)
     return found;
 }
 
-} // namespace
+}  // namespace
 
 class TestVeltcReport : public QObject {
     Q_OBJECT
@@ -55,8 +55,8 @@ void TestVeltcReport::initTestCase()
 
 void TestVeltcReport::classAgainstACourse()
 {
-    const VeltcRun run = RunVeltc({"report", "zoe.vlt", "anna.vlt", "max.vlt", "--course", "task.VCOURSE", "--robot",
-                                   "tobo2", "-o", "report.html"},
+    const VeltcRun run = RunVeltc({"report", "zoe.vlt", "anna.vlt", "max.vlt", "--course", "task.VCOURSE",
+                                   "--robot", "tobo2", "-o", "report.html"},
                                   dir.path());
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
@@ -67,16 +67,20 @@ void TestVeltcReport::classAgainstACourse()
 
     QCOMPARE(Captured(html, QStringLiteral("<tr><td><a href=\"#p\\d\">([^<]*)</a>")),
              (QStringList{"anna.vlt", "max.vlt", "zoe.vlt"}));
-    QCOMPARE(Captured(html, QStringLiteral("<h2>([^<]*)</h2>")), (QStringList{"anna.vlt", "max.vlt", "zoe.vlt"}));
-    QVERIFY(html.contains(QStringLiteral("<td>passed</td><td>Tobo 2, about 19 s on the robot</td><td>2 of 2</td>"
-                                         "<td>no wall hit</td><td>yes</td>")));
+    QCOMPARE(Captured(html, QStringLiteral("<h2>([^<]*)</h2>")),
+             (QStringList{"anna.vlt", "max.vlt", "zoe.vlt"}));
+    QVERIFY(
+        html.contains(QStringLiteral("<td>passed</td><td>Tobo 2, about 19 s on the robot</td><td>2 of 2</td>"
+                                     "<td>no wall hit</td><td>yes</td>")));
     QVERIFY(html.contains(QStringLiteral("<td>max.vlt:2:1: Error : ")));
     QVERIFY(html.contains(QStringLiteral("<pre class=\"fault\">max.vlt:2:1: Error : ")));
     QVERIFY(html.contains(QStringLiteral("<td>2 of 2</td><td>wall hit at 3:1 FORWARD 100</td><td>no</td>")));
-    QVERIFY(html.contains(QStringLiteral("<li>ALPHA reached</li>\n<li>BETA reached</li>\n<li>wall hit at 3:1 FORWARD 100</li>")));
+    QVERIFY(html.contains(QStringLiteral(
+        "<li>ALPHA reached</li>\n<li>BETA reached</li>\n<li>wall hit at 3:1 FORWARD 100</li>")));
 
     // Two pictures, none for the faulty program, each the preview's whole bitmap.
-    const QStringList pictures = Captured(html, QStringLiteral("src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\""));
+    const QStringList pictures =
+        Captured(html, QStringLiteral("src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\""));
     QCOMPARE(pictures.size(), 2);
     for (const QString &picture : pictures) {
         const QImage image = QImage::fromData(QByteArray::fromBase64(picture.toLatin1()), "PNG");
@@ -104,7 +108,8 @@ void TestVeltcReport::refused_data()
 
     QTest::newRow("no program") << QStringList{"report", "-o", "r.html"}
                                 << "veltc report: one program file or more expected\nusage: veltc report ";
-    QTest::newRow("no output") << QStringList{"report", "anna.vlt"} << "veltc report: -o REPORT.html is missing\n";
+    QTest::newRow("no output") << QStringList{"report", "anna.vlt"}
+                               << "veltc report: -o REPORT.html is missing\n";
     QTest::newRow("a bad course") << QStringList{"report", "anna.vlt", "--course", "anna.vlt", "-o", "r.html"}
                                   << "veltc: anna.vlt:1:1: Error : FORWARD is no course line";
     QTest::newRow("an unwritable output") << QStringList{"report", "anna.vlt", "-o", "no/such/r.html"}
