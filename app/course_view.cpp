@@ -123,14 +123,12 @@ void CourseView::checked()
     for (const TargetOutcome &target : outcome.targets)
         targets << TargetText(target);
     const QString reached = targets.isEmpty() ? tr("No targets") : targets.join(QStringLiteral(", "));
-    if (outcome.wallHit) {
-        const int entry = outcome.wallHit->entry;
-        showMessage(
-            tr("%1; wall hit at %2 (click to select)").arg(reached, places_.at(std::size_t(entry - 1))),
-            entry);
-    } else {
-        showMessage(tr("%1; no wall hit").arg(reached), 0);
-    }
+    const int entry = outcome.wallHit ? outcome.wallHit->entry : 0;
+    const QString wall =
+        WallText(outcome.wallHit, entry > 0 ? places_.at(std::size_t(entry - 1)) : QString());
+    showMessage(entry > 0 ? tr("%1; %2 (click to select)").arg(reached, wall)
+                          : tr("%1; %2").arg(reached, wall),
+                entry);
     sink_.reset();
 }
 

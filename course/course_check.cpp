@@ -145,6 +145,13 @@ QString TargetText(const TargetOutcome &target)
         .arg(name, QString::number(target.missedBy, 'f', 1));
 }
 
+QString WallText(const std::optional<WallHit> &hit, const QString &place)
+{
+    if (!hit)
+        return QCoreApplication::translate("velt::CourseCheck", "no wall hit");
+    return QCoreApplication::translate("velt::CourseCheck", "wall hit at %1").arg(place);
+}
+
 QString CommandPlaceText(const QString &text, const Checker &checker, int entry)
 {
     const SourcePlace place = PlaceOf(checker.commands(), entry);

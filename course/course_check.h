@@ -85,6 +85,10 @@ inline constexpr qint64 CourseStepLimit = 1'000'000'000;
 // "ALPHA reached", "ALPHA missed by 12.3 cm", "ALPHA missed: no MISSION ALPHA ran".
 QString TargetText(const TargetOutcome &target);
 
+// "wall hit at 3:1 FORWARD 100" for the first wall hit, with the place of its command in the
+// checked text (CommandPlaceText); "no wall hit".
+QString WallText(const std::optional<WallHit> &hit, const QString &place);
+
 // Where a command of the last check stands and how it reads: "3:1 FORWARD 50" (line and column
 // 1-based).
 QString CommandPlaceText(const QString &text, const Checker &checker, int entry);

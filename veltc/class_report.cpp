@@ -101,10 +101,8 @@ ProgramResult judge(const QString &file, const ReportOptions &options)
         result.targets << velt::TargetText(target);
         result.reached += target.reached() ? 1 : 0;
     }
-    result.wall =
-        sink.robot().wallHit
-            ? tr("wall hit at %1").arg(velt::CommandPlaceText(text, checker, sink.robot().wallHit->entry))
-            : tr("no wall hit");
+    const auto &hit = sink.robot().wallHit;
+    result.wall = velt::WallText(hit, hit ? velt::CommandPlaceText(text, checker, hit->entry) : QString());
     result.passed = sink.robot().passed();
     return result;
 }

@@ -56,10 +56,9 @@ int runCourse(const QStringList &args, QTextStream &out, QTextStream &err)
     const velt::CourseOutcome &outcome = robot ? sink.robot() : sink.preview();
     for (const velt::TargetOutcome &target : outcome.targets)
         out << velt::TargetText(target) << '\n';
-    if (outcome.wallHit)
-        out << "wall hit at " << velt::CommandPlaceText(text, checker, outcome.wallHit->entry) << '\n';
-    else
-        out << "no wall hit\n";
+    const QString place =
+        outcome.wallHit ? velt::CommandPlaceText(text, checker, outcome.wallHit->entry) : QString();
+    out << velt::WallText(outcome.wallHit, place) << '\n';
     return outcome.passed() ? Success : Failure;
 }
 
