@@ -413,6 +413,8 @@ void TFormVelt::Zoomin1Click()
 void TFormVelt::Image1MouseUp(QPoint point)
 {
     stopDrawing();
+    if (courseView_->placeAt(point))
+        return;
     surface_.moveStart(point);
     showPreviewChange();
 }

@@ -2,10 +2,12 @@
 
 #include "course_file.h"
 #include "course_picture.h"
+#include "course_placing.h"
 #include "floor_mat.h"
 #include "robot_path_view.h"
 #include "surface.h"
 
+#include <QActionGroup>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -25,19 +27,35 @@ CourseView::CourseView(Surface &surface, QMenu *viewMenu, QMenu *fileMenu, QStat
 {
     QMenu *menu = viewMenu->addMenu(tr("&Course"));
     menu->setObjectName(QStringLiteral("Course1"));
+    QAction *create = menu->addAction(tr("&New course"));
+    create->setObjectName(QStringLiteral("NewCourse1"));
+    connect(create, &QAction::triggered, this, &CourseView::newCourse);
     QAction *open = menu->addAction(tr("&Open course..."));
     open->setObjectName(QStringLiteral("OpenCourse1"));
     connect(open, &QAction::triggered, this, &CourseView::openCourseClick);
+    save_ = menu->addAction(tr("&Save course as..."));
+    save_->setObjectName(QStringLiteral("SaveCourse1"));
+    connect(save_, &QAction::triggered, this, &CourseView::saveCourseClick);
     close_ = menu->addAction(tr("&Close course"));
     close_->setObjectName(QStringLiteral("CloseCourse1"));
-    close_->setEnabled(false);
     connect(close_, &QAction::triggered, this, &CourseView::closeCourse);
+
+    QMenu *places = menu->addMenu(tr("Clicks on the picture &place"));
+    places->setObjectName(QStringLiteral("CoursePlacing1"));
+    placings_ = new QActionGroup(this);
+    addPlacing(places, QStringLiteral("PlacePictureStart"), tr("the picture's &start point"),
+               Placing::PictureStart);
+    addPlacing(places, QStringLiteral("PlaceCourseStart"), tr("the &course's start"), Placing::CourseStart);
+    for (int mission = 0; mission < 5; ++mission)
+        addPlacing(places, QStringLiteral("PlaceTarget") + MissionName(mission),
+                   tr("target %1").arg(MissionName(mission)), Placing::Target, mission);
+    addPlacing(places, QStringLiteral("PlaceWall"), tr("a &wall (two clicks)"), Placing::Wall);
 
     fileMenu->addSeparator();
     print_ = fileMenu->addAction(tr("&Print floor mat..."));
     print_->setObjectName(QStringLiteral("PrintFloorMat1"));
-    print_->setEnabled(false);
     connect(print_, &QAction::triggered, this, &CourseView::printMat);
+    enableForCourse();
 
     message_->setObjectName(QStringLiteral("CourseMessage1"));
     message_->setAccessibleName(tr("Course result"));
@@ -74,11 +92,7 @@ bool CourseView::openCourse(const QString &path)
         return false;
     }
     folder_ = QFileInfo(path).path();
-    course_ = std::move(course);
-    close_->setEnabled(true);
-    print_->setEnabled(true);
-    showMessage({}, 0);
-    emit courseChanged();
+    changeCourse(std::move(*course));
     return true;
 }
 
@@ -86,10 +100,103 @@ void CourseView::closeCourse()
 {
     runner_.stop();
     course_.reset();
-    close_->setEnabled(false);
-    print_->setEnabled(false);
+    wallStart_.reset();
+    enableForCourse();
     showMessage({}, 0);
     emit courseChanged();
+}
+
+void CourseView::newCourse()
+{
+    changeCourse(NewCourse());
+}
+
+void CourseView::changeCourse(Course course)
+{
+    runner_.stop();
+    course_ = std::move(course);
+    enableForCourse();
+    showMessage({}, 0);
+    emit courseChanged();
+}
+
+void CourseView::enableForCourse()
+{
+    const bool open = course_.has_value();
+    for (QAction *action : {close_, save_, print_})
+        action->setEnabled(open);
+    placings_->setEnabled(open);
+}
+
+void CourseView::addPlacing(QMenu *menu, const QString &objectName, const QString &caption, Placing placing,
+                            int mission)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(objectName);
+    action->setCheckable(true);
+    action->setChecked(placing == Placing::PictureStart);
+    placings_->addAction(action);
+    connect(action, &QAction::triggered, this, [this, placing, mission] {
+        placing_ = placing;
+        placingMission_ = mission;
+        wallStart_.reset();
+    });
+}
+
+bool CourseView::placeAt(QPoint pixel)
+{
+    if (!course_ || placing_ == Placing::PictureStart)
+        return false;
+    const FloorPoint at = FloorPointAt(surface_, *course_, pixel);
+    Placed placed = *course_;
+    switch (placing_) {
+    case Placing::CourseStart:
+        placed = PlaceStart(*course_, at);
+        break;
+    case Placing::Target:
+        placed = PlaceTarget(*course_, placingMission_, at);
+        break;
+    case Placing::Wall:
+        if (!wallStart_) {
+            wallStart_ = at;
+            showMessage(tr("Click where the wall ends."), 0);
+            return true;
+        }
+        placed = AddWall(*course_, *std::exchange(wallStart_, std::nullopt), at);
+        break;
+    case Placing::PictureStart:
+        break;
+    }
+    if (const QString *problem = std::get_if<QString>(&placed))
+        showMessage(*problem, 0);
+    else
+        changeCourse(std::get<Course>(std::move(placed)));
+    return true;
+}
+
+void CourseView::saveCourseClick()
+{
+    QString path =
+        QFileDialog::getSaveFileName(window_, tr("Save course"), folder_, tr("Courses (*.VCOURSE *.vcourse)"),
+                                     nullptr, QFileDialog::DontUseNativeDialog);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".VCOURSE");
+    saveCourseAs(path);
+}
+
+bool CourseView::saveCourseAs(const QString &path)
+{
+    QString error;
+    if (!course_)
+        return false;
+    if (WriteCourseFile(path, *course_, &error)) {
+        folder_ = QFileInfo(path).path();
+        return true;
+    }
+    QMessageBox::warning(window_, window_->windowTitle(), tr("The course could not be saved: %1").arg(error));
+    return false;
 }
 
 void CourseView::drawOnPicture()

@@ -5,11 +5,13 @@
 #include "path_runner.h"
 
 #include <QObject>
+#include <QPoint>
 
 #include <memory>
 #include <optional>
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QPrinter;
 class QStatusBar;
@@ -43,6 +45,13 @@ public:
                const std::optional<RobotPathOptions> &robot);
     bool showsMessage() const;
 
+    // A click on the picture places what the Course menu's "Click places" names (the course's
+    // start, a target, a wall's end); false when clicks move the picture's start point, as ever.
+    bool placeAt(QPoint pixel);
+    void newCourse();
+    // False when the file could not be written (after an error box) or the pupil cancelled.
+    bool saveCourseAs(const QString &path);
+
     // The printer File > Print floor mat offers; kept, so the pupil's choice stays.
     QPrinter &printer();
     void printMat();
@@ -55,7 +64,13 @@ signals:
     void messageChanged();
 
 private:
+    enum class Placing { PictureStart, CourseStart, Target, Wall };
     void openCourseClick();
+    void saveCourseClick();
+    void addPlacing(QMenu *menu, const QString &objectName, const QString &caption, Placing placing,
+                    int mission = 0);
+    void changeCourse(Course course);
+    void enableForCourse();
     void checked();
     void showMessage(const QString &text, int entry);
 
@@ -63,7 +78,12 @@ private:
     QWidget *window_;
     std::optional<Course> course_;
     QAction *close_;
+    QAction *save_;
     QAction *print_;
+    QActionGroup *placings_;
+    Placing placing_ = Placing::PictureStart;
+    int placingMission_ = 0;
+    std::optional<FloorPoint> wallStart_;  // the first click of a wall
     RobotPathMessage *message_;
     int namedEntry_ = 0;
     PathRunner runner_;

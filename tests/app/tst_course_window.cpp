@@ -1,4 +1,5 @@
 #include "VELT_Tobo1.h"
+#include "course_file.h"
 #include "course_view.h"
 #include "dialog_answerer.h"
 #include "robot_path_view.h"
@@ -40,6 +41,7 @@ private slots:
     void closedCourseLeavesThePicture();
     void badCourseIsToldWithItsLine();
     void floorMatPrinted();
+    void courseMadeWithTheMouse();
 
 private:
     template <class T>
@@ -160,6 +162,45 @@ void TstCourseWindow::floorMatPrinted()
     // As veltc mat on A4: 8 rows of 17 sheets.
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +136\\n"))), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+}
+
+void TstCourseWindow::courseMadeWithTheMouse()
+{
+    child<QAction>("NewCourse1")->trigger();
+    QVERIFY(windows_->FormVelt->courseView().course());
+    const Surface &surface = windows_->FormVelt->surface();
+    const QPoint start(surface.StartX(), surface.StartY());
+    // 22 pixels a dm at the start-up zoom; the new course's start is (150, 100), facing north.
+    auto *image = child<QWidget>("Image1");
+    child<QAction>("PlaceTargetBETA")->trigger();
+    QTest::mouseClick(image, Qt::LeftButton, {}, start + QPoint(44, -22));
+    child<QAction>("PlaceWall")->trigger();
+    QTest::mouseClick(image, Qt::LeftButton, {}, start + QPoint(-22, -44));
+    QCOMPARE(child<QLabel>("CourseMessage1")->text(), QStringLiteral("Click where the wall ends."));
+    QTest::mouseClick(image, Qt::LeftButton, {}, start + QPoint(22, -44));
+    QCOMPARE(
+        CourseText(*windows_->FormVelt->courseView().course()),
+        QStringLiteral("floor 300 200\nstart 150 100 0\ntarget BETA 170 110 10\nwall 140 120 160 120\n"));
+    // Drawn at once, and the picture's start point stayed.
+    QCOMPARE(surface.StartX(), start.x());
+    QCOMPARE(colourAt(20, 15), QColor(255, 0, 255));
+
+    // Off the floor: told, nothing placed.
+    child<QAction>("PlaceCourseStart")->trigger();
+    QTest::mouseClick(image, Qt::LeftButton, {}, start + QPoint(-22 * 16, 0));
+    QCOMPARE(child<QLabel>("CourseMessage1")->text(),
+             QStringLiteral("The start is off the floor (300 x 200 cm)"));
+    QCOMPARE(windows_->FormVelt->courseView().course()->start.at, (FloorPoint{150, 100}));
+
+    const QString path = dir_.filePath(QStringLiteral("made.VCOURSE"));
+    QVERIFY(windows_->FormVelt->courseView().saveCourseAs(path));
+    QString error;
+    QCOMPARE(ReadCourseFile(path, &error), windows_->FormVelt->courseView().course());
+
+    // Back to moving the picture's start point.
+    child<QAction>("PlacePictureStart")->trigger();
+    QTest::mouseClick(image, Qt::LeftButton, {}, start + QPoint(22, 0));
+    QCOMPARE(surface.StartX(), start.x() + 22);
 }
 
 QTEST_MAIN(TstCourseWindow)
