@@ -161,6 +161,7 @@ void TestCourseFile::limits_data()
     QTest::newRow("radius past the largest") << "target ALPHA 10 10 5000.5" << false;
     QTest::newRow("smallest radius") << "target ALPHA 10 10 0.001" << true;
     QTest::newRow("shortest wall") << "wall 0 0 0 0.01" << true;
+    QTest::newRow("more digits than a double holds") << "start 1" + QString(400, u'0') + " 0 0" << false;
 }
 
 void TestCourseFile::limits()
