@@ -9,17 +9,11 @@ namespace {
 const QColor FloorEdge(128, 128, 128);
 const QColor WallColour(64, 32, 0);
 
-// Pixels a cm at the surface's grid: GridStep pixels a cell of GridUnit decimetres.
-double pixelsPerCentimetre(const Surface &surface)
-{
-    return surface.GridStep() / (surface.GridUnit() * 10.0);
-}
-
 // A floor point on the picture, relative to the start point.
 QPointF offsetOf(const Surface &surface, const Course &course, const FloorPoint &point)
 {
     const FloorPoint inPath = InPathFrame(course.start, point);
-    const double scale = pixelsPerCentimetre(surface);
+    const double scale = PixelsPerCentimetre(surface);
     return {inPath.x * scale, -inPath.y * scale};
 }
 
@@ -30,12 +24,17 @@ int whole(double pixels)
 
 }  // namespace
 
+double PixelsPerCentimetre(const Surface &surface)
+{
+    return surface.GridStep() / (surface.GridUnit() * 10.0);
+}
+
 void DrawCourse(Surface &surface, const Course &course)
 {
     Canvas &canvas = surface.canvas();
     const QPointF start(surface.StartX(), surface.StartY());
     const auto at = [&](const FloorPoint &point) { return start + offsetOf(surface, course, point); };
-    const double scale = pixelsPerCentimetre(surface);
+    const double scale = PixelsPerCentimetre(surface);
 
     canvas.setPenWidth(1);
     canvas.setPenColor(FloorEdge);

@@ -13,6 +13,9 @@ namespace velt {
 // colours with their names, the walls. Drawn over the grid; the path drawn after it goes over it.
 void DrawCourse(Surface &surface, const Course &course);
 
+// The preview's scale: GridStep pixels a cell of GridUnit decimetres.
+double PixelsPerCentimetre(const Surface &surface);
+
 // Where the start point goes (pixels) so that the middle of the floor, as DrawCourse turns it,
 // stands in the middle of the surface's area.
 QPoint StartShowingFloor(const Surface &surface, const Course &course);

@@ -1,6 +1,7 @@
 #include "course_placing.h"
 
 #include "course_file.h"
+#include "course_picture.h"
 #include "surface.h"
 
 #include <cmath>
@@ -22,7 +23,7 @@ Placed checked(const Course &course)
 
 FloorPoint FloorPointAt(const Surface &surface, const Course &course, QPoint pixel)
 {
-    const double pixelsPerCentimetre = surface.GridStep() / (surface.GridUnit() * 10.0);
+    const double pixelsPerCentimetre = PixelsPerCentimetre(surface);
     const double east = (pixel.x() - surface.StartX()) / pixelsPerCentimetre;
     const double north = (surface.StartY() - pixel.y()) / pixelsPerCentimetre;
     const FloorPoint at = OnFloor(course.start, east, north);

@@ -1,5 +1,6 @@
 #include "VELT_Tobo1.h"
 #include "course_file.h"
+#include "course_picture.h"
 #include "course_view.h"
 #include "dialog_answerer.h"
 #include "robot_path_view.h"
@@ -71,7 +72,7 @@ private:
     QColor colourAt(double east, double north) const
     {
         const Surface &surface = windows_->FormVelt->surface();
-        const double pixels = surface.GridStep() / (surface.GridUnit() * 10.0);
+        const double pixels = PixelsPerCentimetre(surface);
         return surface.image().pixelColor(int(surface.StartX() + east * pixels),
                                           int(surface.StartY() - north * pixels));
     }
