@@ -122,7 +122,8 @@ void CourseSink::move(const Move &move)
     }
 }
 
-bool RunAgainstCourse(const CommandList &list, CourseSink &sink, qint64 maxSteps)
+bool RunAgainstCourse(const CommandList &list, CourseSink &sink, qint64 maxSteps,
+                      const std::function<void()> &afterSlice)
 {
     const auto run = TracePath(PathGeometry{}, list, sink);
     constexpr qint64 Slice = 1 << 20;
@@ -130,6 +131,8 @@ bool RunAgainstCourse(const CommandList &list, CourseSink &sink, qint64 maxSteps
         if (left == 0)
             return false;
         run->step(std::min(left, Slice));
+        if (afterSlice)
+            afterSlice();
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "checker.h"
 #include "robot_path_sink.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -76,7 +77,9 @@ private:
 
 // Runs a checked list into the sink for at most maxSteps steps of the interpreter (an entry acted
 // on, a repetition begun); false when the path was longer than that and the outcome is partial.
-bool RunAgainstCourse(const CommandList &list, CourseSink &sink, qint64 maxSteps);
+// afterSlice, when given, runs after every slice of about a million steps (to take the steps).
+bool RunAgainstCourse(const CommandList &list, CourseSink &sink, qint64 maxSteps,
+                      const std::function<void()> &afterSlice = {});
 
 // Enough for any classroom program, reached within seconds: three nested REPEAT 32767 would
 // otherwise run for days.

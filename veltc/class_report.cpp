@@ -83,11 +83,12 @@ ProgramResult judge(const QString &file, const ReportOptions &options)
     const auto drawing = velt::DrawPath(surface, list);
     if (options.course)
         velt::DrawCourse(surface, course);
+    drawing->step(velt::CourseStepLimit);
     velt::CourseSink sink(course, list, options.robot, true);
     velt::RobotPathPicture robotPicture(surface);
-    const bool complete = velt::RunAgainstCourse(list, sink, velt::CourseStepLimit);
-    drawing->finish();
-    robotPicture.draw(sink.takeSteps());
+    // The robot's steps drawn a slice at a time, so a long path is never held whole.
+    const bool complete =
+        velt::RunAgainstCourse(list, sink, velt::CourseStepLimit, [&] { robotPicture.draw(sink.takeSteps()); });
     result.picture = pngOf(surface.image());
     result.robotTime = velt::RobotName(options.robot.model) + QStringLiteral(", ")
                      + velt::RobotTimeText(sink.robotPath().seconds());
