@@ -17,7 +17,7 @@ namespace {
 
 constexpr double MillimetresPerCentimetre = 10;
 constexpr double GridCell = 10;     // cm of floor between thin lines
-constexpr double GridMetre = 100;   // cm between thick lines
+constexpr int CellsPerMetre = 10;   // a thick line every metre
 constexpr double CutMark = 5;       // mm
 constexpr double WallWidth = 4;     // mm
 constexpr double StartRadius = 40;  // mm, the robot's place
@@ -88,9 +88,11 @@ private:
     }
     QPointF at(const FloorPoint &p) const { return at(p.x, p.y); }
 
-    void gridLine(double value, bool vertical)
+    // The line of the cell-th grid line from the west or south edge.
+    void gridLine(int cell, bool vertical)
     {
-        const bool metre = std::fmod(value, GridMetre) == 0;
+        const bool metre = cell % CellsPerMetre == 0;
+        const double value = cell * GridCell;
         painter_.setPen(QPen(metre ? QColor(80, 80, 80) : QColor(170, 170, 170), metre ? 0.6 : 0.2));
         if (vertical)
             painter_.drawLine(at(value, 0), at(value, course_.height));
@@ -100,12 +102,10 @@ private:
 
     void grid(double fromX, double toX, double fromY, double toY)
     {
-        for (double x = std::ceil(std::max(0.0, fromX) / GridCell) * GridCell;
-             x <= std::min(toX, course_.width); x += GridCell)
-            gridLine(x, true);
-        for (double y = std::ceil(std::max(0.0, fromY) / GridCell) * GridCell;
-             y <= std::min(toY, course_.height); y += GridCell)
-            gridLine(y, false);
+        for (int cell = int(std::ceil(std::max(0.0, fromX) / GridCell)); cell * GridCell <= std::min(toX, course_.width); ++cell)
+            gridLine(cell, true);
+        for (int cell = int(std::ceil(std::max(0.0, fromY) / GridCell)); cell * GridCell <= std::min(toY, course_.height); ++cell)
+            gridLine(cell, false);
         // The floor's own edge, where it is not a grid line.
         painter_.setPen(QPen(Qt::black, 0.6));
         painter_.setBrush(Qt::NoBrush);

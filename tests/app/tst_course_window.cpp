@@ -52,7 +52,7 @@ private:
     }
     QString courseFile(const QByteArray &text) const
     {
-        const QString path = dir_.filePath(QStringLiteral("task.VCOURSE"));
+        QString path = dir_.filePath(QStringLiteral("task.VCOURSE"));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
             return {};
