@@ -267,7 +267,12 @@ void CourseView::printMat()
     dialog.setObjectName(QStringLiteral("PrintFloorMatDialog"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!DrawFloorMat(*course_, PlanMat(*course_, printer().pageLayout().pageSize()), printer()))
+    const MatPlan plan = PlanMat(*course_, printer().pageLayout().pageSize());
+    if (const QString tooMany = TooManySheets(plan); !tooMany.isEmpty()) {
+        QMessageBox::warning(window_, window_->windowTitle(), tooMany);
+        return;
+    }
+    if (!DrawFloorMat(*course_, plan, printer()))
         QMessageBox::warning(window_, window_->windowTitle(), tr("The floor mat could not be printed."));
 }
 

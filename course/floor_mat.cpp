@@ -201,6 +201,17 @@ MatPlan PlanMat(const Course &course, const QPageSize &paper)
     return landscape.pages() < portrait.pages() ? landscape : portrait;
 }
 
+QString TooManySheets(const MatPlan &plan)
+{
+    if (plan.pages() <= MostSheets)
+        return {};
+    return tr("The mat would take %1 sheets of %2, more than %3: check the floor's size, or print it on one page "
+              "of the floor's size (a plotter)")
+        .arg(plan.pages())
+        .arg(plan.paper.name())
+        .arg(MostSheets);
+}
+
 bool DrawFloorMat(const Course &course, const std::optional<MatPlan> &plan, QPagedPaintDevice &device)
 {
     if (plan)

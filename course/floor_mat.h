@@ -29,6 +29,13 @@ inline constexpr double MatMargin = 10;
 inline constexpr double MatLabelBand = 15;
 // What neighbouring sheets both show, to glue one over the other (mm).
 inline constexpr double MatOverlap = 10;
+// More sheets than this are refused: a floor typed ten times too large would take thousands of
+// pages (and as many seconds of a frozen window); a plotter's --single page suits a large floor.
+inline constexpr int MostSheets = 500;
+
+// "The mat would take 520 sheets of A4, more than 500: ..." for a plan past MostSheets, else empty.
+QString TooManySheets(const MatPlan &plan);
+
 // The scale bar: 10 cm of floor, to check that the printer did not scale the sheet.
 inline constexpr double ScaleBarLength = 100;
 

@@ -55,6 +55,10 @@ int runMat(const QStringList &args, QTextStream &out, QTextStream &err)
         plan = velt::PlanMat(
             *course,
             QPageSize(Papers.at(parser.value(paper).isEmpty() ? QStringLiteral("a4") : parser.value(paper))));
+    if (plan && !velt::TooManySheets(*plan).isEmpty()) {
+        err << "veltc mat: " << velt::TooManySheets(*plan) << " (--single)\n";
+        return UsageError;
+    }
     const QByteArray pdf = velt::FloorMatPdf(*course, plan);
     const QString path = parser.value(output);
     const velt::FileSave saved =

@@ -43,6 +43,7 @@ private slots:
     void badCourseIsToldWithItsLine();
     void floorMatPrinted();
     void courseMadeWithTheMouse();
+    void floorMatOfTooManySheetsRefused();
 
 private:
     template <class T>
@@ -202,6 +203,24 @@ void TstCourseWindow::courseMadeWithTheMouse()
     child<QAction>("PlacePictureStart")->trigger();
     QTest::mouseClick(image, Qt::LeftButton, {}, start + QPoint(22, 0));
     QCOMPARE(surface.StartX(), start.x() + 22);
+}
+
+void TstCourseWindow::floorMatOfTooManySheetsRefused()
+{
+    QVERIFY(windows_->FormVelt->courseView().openCourse(courseFile("floor 452 505\nstart 0 0 0\n")));
+    QPrinter &printer = windows_->FormVelt->courseView().printer();
+    const QString pdf = dir_.filePath(QStringLiteral("large.pdf"));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    DialogAnswerer answers;
+    answers.on<QPrintDialog>([](QPrintDialog *dialog) { dialog->accept(); });
+    answers.answerBox();
+    child<QAction>("PrintFloorMat1")->trigger();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(answers.boxTexts(), QStringList{"The mat would take 520 sheets of A4, more than 500: check the floor's "
+                                             "size, or print it on one page of the floor's size (a plotter)"});
+    QVERIFY(!QFile::exists(pdf));
 }
 
 QTEST_MAIN(TstCourseWindow)

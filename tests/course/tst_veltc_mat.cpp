@@ -77,11 +77,14 @@ private:
 void TestVeltcMat::initTestCase()
 {
     QVERIFY(dir.isValid());
-    QVERIFY(WriteFiles(dir.path(), {{QStringLiteral("task.VCOURSE"), Classroom}}));
+    QVERIFY(WriteFiles(dir.path(), {{QStringLiteral("task.VCOURSE"), Classroom},
+                                    {QStringLiteral("largest.VCOURSE"), "floor 451 505\nstart 0 0 0\n"},
+                                    {QStringLiteral("large.VCOURSE"), "floor 452 505\nstart 0 0 0\n"}}));
 }
 
 void TestVeltcMat::sheets_data()
 {
+    QTest::addColumn<QString>("course");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("pages");
     QTest::addColumn<QString>("size");  // of every page, in whole points as pdfinfo gives them
@@ -89,26 +92,30 @@ void TestVeltcMat::sheets_data()
 
     // A4 portrait: 190 x 262 mm of floor a sheet (10 mm margins, a 15 mm band), 10 mm overlap, so
     // sheets start every 180 x 252 mm: 17 columns for 3000 mm, 8 rows for 2000 mm (landscape: 156).
-    QTest::newRow("A4 by default") << QStringList() << 136 << "595 x 842"
+    QTest::newRow("A4 by default") << "task.VCOURSE" << QStringList() << 136 << "595 x 842"
                                    << "mat.pdf: 136 pages of A4, 8 rows of 17\n";
     // A3 landscape, 400 x 262 mm a sheet: 8 x 8 (portrait: 72).
-    QTest::newRow("A3 turned") << QStringList{"--paper", "a3"} << 64 << "1191 x 842"
+    QTest::newRow("A3 turned") << "task.VCOURSE" << QStringList{"--paper", "a3"} << 64 << "1191 x 842"
                                << "mat.pdf: 64 pages of A3, 8 rows of 8\n";
     // Letter landscape, 259.4 x 155.9 mm a sheet: 12 x 12 (portrait: 153).
-    QTest::newRow("Letter turned") << QStringList{"--paper", "letter"} << 144 << "792 x 612"
+    QTest::newRow("Letter turned") << "task.VCOURSE" << QStringList{"--paper", "letter"} << 144 << "792 x 612"
                                    << "mat.pdf: 144 pages of Letter / ANSI A, 12 rows of 12\n";
+    // 25 columns of 20 rows on A4 portrait: the most sheets a mat may take.
+    QTest::newRow("the most sheets") << "largest.VCOURSE" << QStringList() << 500 << "595 x 842"
+                                     << "mat.pdf: 500 pages of A4, 20 rows of 25\n";
     // 3000 x 2000 mm is 8503.94 x 5669.29 points.
-    QTest::newRow("one page of the floor's size") << QStringList{"--single"} << 1 << "8504 x 5669"
+    QTest::newRow("one page of the floor's size") << "task.VCOURSE" << QStringList{"--single"} << 1 << "8504 x 5669"
                                                   << "mat.pdf: one page of 300 x 200 cm\n";
 }
 
 void TestVeltcMat::sheets()
 {
+    QFETCH(QString, course);
     QFETCH(QStringList, options);
     QFETCH(int, pages);
     QFETCH(QString, size);
     QFETCH(QString, out);
-    const VeltcRun run = RunVeltc(QStringList{"mat", "task.VCOURSE", "-o", "mat.pdf"} + options, dir.path());
+    const VeltcRun run = RunVeltc(QStringList{"mat", course, "-o", "mat.pdf"} + options, dir.path());
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, out);
@@ -147,6 +154,11 @@ void TestVeltcMat::refused_data()
     QTest::newRow("no output") << QStringList{"mat", "task.VCOURSE"} << "veltc mat: -o MAT.pdf is missing\n";
     QTest::newRow("no course") << QStringList{"mat", "none.VCOURSE", "-o", "x.pdf"}
                                << "veltc: Cannot open file none.VCOURSE: No such file or directory\n";
+    // 26 columns of 20 rows on A4 portrait (17 of 31 turned): past the 500 sheets.
+    QTest::newRow("too many sheets") << QStringList{"mat", "large.VCOURSE", "-o", "x.pdf"}
+                                     << "veltc mat: The mat would take 520 sheets of A4, more than 500: check the "
+                                        "floor's size, or print it on one page of the floor's size (a plotter) "
+                                        "(--single)\n";
     QTest::newRow("an unwritable output")
         << QStringList{"mat", "task.VCOURSE", "-o", "no/such/x.pdf"} << "veltc: cannot write no/such/x.pdf: ";
 }
