@@ -6,6 +6,7 @@
 #include "Grid.h"
 #include "VELTHELP.h"
 #include "app_error.h"
+#include "course_view.h"
 #include "editor_text.h"
 #include "path_drawing.h"
 #include "preview_view.h"
@@ -111,10 +112,21 @@ TFormVelt::TFormVelt(QWidget *parent)
 
     // The robot's path follows the preview's once that is drawn.
     robotPath_ = new RobotPathView(surface_, findChild<QMenu *>(QStringLiteral("Install1")), statusBar(), this);
+    courseView_ = new CourseView(surface_, findChild<QMenu *>(QStringLiteral("Install1")),
+                                 findChild<QMenu *>(QStringLiteral("File1")), statusBar(), this);
     connect(&runner_, &PathRunner::finished, this, [this] {
         if (downloadable_)
-            RunGuarded([this] { robotPath_->draw(commandList_); });
+            RunGuarded([this] {
+                robotPath_->draw(commandList_);
+                courseView_->check(commandList_, checkedText_, checker_, robotPath_->options());
+            });
     });
+    connect(courseView_, &CourseView::courseChanged, this,
+            [this] { RunGuarded([this] { resetPreview(); }); });
+    status_->stepAsideWhile([this] { return courseView_->showsMessage(); });
+    connect(courseView_, &CourseView::messageChanged, status_, &StatusSentences::arrange);
+    connect(courseView_, &CourseView::commandChosen, this,
+            [this](int entry) { RunGuarded([&] { RobotPathMessageClick(entry); }); });
     // Another robot chosen while the picture still shows Test's drawing: Test's drawing again.
     connect(robotPath_, &RobotPathView::choiceChanged, this, [this] {
         if (downloadable_ && surface_.clearCount() == drawnClearCount_ && !runner_.isRunning())
@@ -363,6 +375,7 @@ void TFormVelt::showPreviewChange()
 {
     // Every clearing of the picture ends here: the robot path went with it.
     robotPath_->stop();
+    courseView_->drawOnPicture();
     Image1->update();
 }
 
@@ -376,6 +389,7 @@ void TFormVelt::DrawPath()
 {
     robotPath_->stop();
     std::unique_ptr<PathDrawing> drawing = ::velt::DrawPath(surface_, commandList_);
+    courseView_->drawOnPicture();
     drawnClearCount_ = surface_.clearCount();
     runner_.start(std::move(drawing));
 }
@@ -406,6 +420,8 @@ void TFormVelt::Zoomin1Click()
 void TFormVelt::Image1MouseUp(QPoint point)
 {
     stopDrawing();
+    if (courseView_->placeAt(point))
+        return;
     surface_.moveStart(point);
     showPreviewChange();
 }

@@ -25,6 +25,7 @@ namespace velt {
 
 class PreviewView;
 class ProgramEditor;
+class CourseView;
 class RobotPathView;
 class StatusSentences;
 class VirtualBrick;
@@ -55,6 +56,7 @@ public:
     RobotPathView &robotPath() { return *robotPath_; }
     // Install > "Virtual brick": VELT's own brick on COM1.
     VirtualBrick &virtualBrick() { return brick_->virtualBrick(); }
+    CourseView &courseView() { return *courseView_; }
 
     // The preview picture and the drawing of a path in progress.
     const Surface &surface() const { return surface_; }
@@ -153,6 +155,7 @@ private:
     bool downloadable_ = false;  // the last Test passed: the robot path can follow it
     quint64 drawnClearCount_ = 0;  // the picture's clearing that the last Test's drawing began with
     RobotPathView *robotPath_ = nullptr;
+    CourseView *courseView_ = nullptr;
 
     const VeltWindows *windows_ = nullptr;
 

@@ -136,6 +136,17 @@ std::optional<rcx::RobotModel> RobotPathView::robot() const
     return std::nullopt;
 }
 
+std::optional<RobotPathOptions> RobotPathView::options() const
+{
+    const auto model = robot();
+    if (!model)
+        return std::nullopt;
+    RobotPathOptions options;
+    options.model = *model;
+    options.calibration = calibration_;
+    return options;
+}
+
 void RobotPathView::showChoice()
 {
     const Choice choice = effectiveChoice();
@@ -171,15 +182,12 @@ void RobotPathView::calibrationKnown(const rcx::Calibration &values)
 void RobotPathView::draw(const CommandList &list)
 {
     stop();
-    const auto model = robot();
-    if (!model)
+    const auto options = this->options();
+    if (!options)
         return;
-    RobotPathOptions options;
-    options.model = *model;
-    options.calibration = calibration_;
-    sink_ = std::make_unique<RobotPathSink>(list, options);
+    sink_ = std::make_unique<RobotPathSink>(list, *options);
     picture_ = std::make_unique<RobotPathPicture>(surface_);
-    message_->setText(QStringLiteral("%1: following the path ...").arg(RobotName(*model)));
+    message_->setText(QStringLiteral("%1: following the path ...").arg(RobotName(options->model)));
     emit messageChanged();
     runner_.start(TraceRobotPath(list, *sink_));
 }

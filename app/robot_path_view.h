@@ -52,6 +52,8 @@ public:
     // The robot whose path Test draws, or none.
     std::optional<rcx::RobotModel> robot() const;
     const rcx::Calibration &calibration() const { return calibration_; }
+    // The robot and its calibration, or none.
+    std::optional<RobotPathOptions> options() const;
 
     // After Test has drawn the preview's path of a list that can be downloaded: the robot's path
     // over it, a slice at a time, then the message.

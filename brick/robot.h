@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace velt::brick {
 
@@ -39,6 +40,15 @@ struct Pose {
     double heading = 0;  // degrees clockwise from north, not brought back into 0..360
 };
 
+// A wall on the floor that the robot cannot pass, from one end to the other, in cm of the floor
+// (from the robot's start, as its pose).
+struct Barrier {
+    double fromX = 0;
+    double fromY = 0;
+    double toX = 0;
+    double toY = 0;
+};
+
 inline constexpr int OutputCount = 3;  // A, B, C
 inline constexpr int InputCount = 3;
 inline constexpr int RotationInput = 0;  // input 1 on the brick's face
@@ -53,8 +63,12 @@ public:
     std::array<Motor, OutputCount> &motors() { return motors_; }
     const std::array<Motor, OutputCount> &motors() const { return motors_; }
 
-    // Moves the robot by what its wheels do in that many milliseconds.
+    // Moves the robot by what its wheels do in that many milliseconds. A barrier in the way stops
+    // it just before the barrier, as a wall stops a real robot: it still turns where it stands,
+    // and its wheels (and the rotation sensor) go on turning.
     void advance(double milliseconds);
+
+    void setBarriers(std::vector<Barrier> barriers) { barriers_ = std::move(barriers); }
 
     bool isMoving() const;
     // Moving along a curve (not straight, not on the spot), where a path needs more points.
@@ -79,6 +93,7 @@ private:
     std::array<Motor, OutputCount> motors_{};
     Pose pose_;
     double rotation_ = 0;  // impulses, kept fractional so that short steps add up
+    std::vector<Barrier> barriers_;
 };
 
 }  // namespace velt::brick

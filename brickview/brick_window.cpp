@@ -299,6 +299,14 @@ void BrickWindow::clearPreview()
     previewLabel_->setText(tr("Drop a .vlt program on the floor to compare it with the preview"));
 }
 
+void BrickWindow::setCourse(const Course &course)
+{
+    const CourseOnFloor placed = PlaceCourse(course);
+    brick_.robot().setBarriers(BarriersOf(placed));
+    field_->setCourse(placed);
+    field_->fitAll();
+}
+
 void BrickWindow::OpenPreviewClick()
 {
     const QString path = QFileDialog::getOpenFileName(this, tr("Program to compare"), QString(),

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "course.h"
 #include "robot_settings_dialog.h"
 #include "sent_pieces.h"
 
@@ -56,6 +57,9 @@ public:
 
     void setCalibration(const RobotCalibration &calibration);
     RobotCalibration calibration() const;
+
+    // The course on the floor around the robot's start, and its walls in the robot's way.
+    void setCourse(const Course &course);
 
     // Menu commands.
     void OpenPreviewClick();

@@ -42,6 +42,8 @@ const QColor RobotEdge(110, 84, 0);
 const QColor Wheel(40, 40, 40);
 const QColor Display(140, 160, 140);
 const QColor Nose(200, 30, 30);
+const QColor CourseEdge(120, 120, 120);
+const QColor WallColour(64, 32, 0);
 
 QString lengthText(double centimetres)
 {
@@ -141,7 +143,15 @@ QRectF FieldView::floorBounds() const
         bounds = bounds.united(QRectF(p, QSizeF(0, 0)));
     for (const QPointF &p : preview_.points)
         bounds = bounds.united(QRectF(p, QSizeF(0, 0)));
+    if (!course_.isEmpty())
+        bounds = bounds.united(course_.edge.boundingRect());
     return bounds.normalized();
+}
+
+void FieldView::setCourse(const CourseOnFloor &course)
+{
+    course_ = course;
+    update();
 }
 
 void FieldView::fitAll()
@@ -195,11 +205,13 @@ void FieldView::paintEvent(QPaintEvent *)
     painter.scale(scale_, -scale_);
     painter.translate(-centre_);
     paintGrid(painter);
+    paintCourse(painter);
     paintPreview(painter);
     paintStart(painter);
     paintDriven(painter);
     paintRobot(painter);
     painter.restore();
+    paintTargetNames(painter);
     paintScaleBar(painter);
     paintLegend(painter);
 }
@@ -238,6 +250,34 @@ void FieldView::paintStart(QPainter &painter) const
     painter.setOpacity(0.85);
     painter.drawImage(QRectF(-side / 2, 0, side, side), StartMarkerPicture());
     painter.restore();
+}
+
+void FieldView::paintCourse(QPainter &painter) const
+{
+    if (course_.isEmpty())
+        return;
+    painter.setPen(screenPen(CourseEdge, 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(course_.edge);
+    painter.setPen(screenPen(Qt::black, 1));
+    for (const CourseOnFloor::Disc &target : course_.targets) {
+        painter.setBrush(MissionColour(target.mission));
+        painter.drawEllipse(target.centre, target.radius, target.radius);
+    }
+    // 4 cm wide, as on the mat, and never thinner than a few pixels.
+    painter.setPen(QPen(WallColour, std::max(4.0, 4 / scale_), Qt::SolidLine, Qt::FlatCap));
+    for (const QLineF &wall : course_.walls)
+        painter.drawLine(wall);
+}
+
+// In widget pixels, so the names read upright at every zoom.
+void FieldView::paintTargetNames(QPainter &painter) const
+{
+    painter.setPen(QColor(30, 30, 30));
+    for (const CourseOnFloor::Disc &target : course_.targets) {
+        const QPointF at = toWidget(target.centre + QPointF(target.radius, 0));
+        painter.drawText(at + QPointF(4, 4), MissionName(target.mission));
+    }
 }
 
 void FieldView::paintPreview(QPainter &painter) const

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "course_on_floor.h"
 #include "floor_path.h"
 
 #include <QPointF>
@@ -38,6 +39,11 @@ public:
     // path hides it.
     void setPreviewPath(const PreviewPath &path, const QString &name = {});
     const PreviewPath &previewPath() const { return preview_; }
+
+    // The course on the floor, under both paths: its edge, its targets in the missions' colours
+    // with their names, its walls. An empty one shows none.
+    void setCourse(const CourseOnFloor &course);
+    const CourseOnFloor &course() const { return course_; }
 
     // Pixels per centimetre, and the floor point shown at the widget's centre.
     double scale() const { return scale_; }
@@ -76,6 +82,8 @@ protected:
 private:
     void paintGrid(QPainter &painter) const;
     void paintStart(QPainter &painter) const;
+    void paintCourse(QPainter &painter) const;
+    void paintTargetNames(QPainter &painter) const;
     void paintPreview(QPainter &painter) const;
     void paintDriven(QPainter &painter) const;
     void paintRobot(QPainter &painter) const;
@@ -89,6 +97,7 @@ private:
     QList<QPointF> driven_;
     PreviewPath preview_;
     QString previewName_;
+    CourseOnFloor course_;
     double scale_ = 3;       // pixels per cm
     QPointF centre_;         // floor point at the widget's centre
     bool dragging_ = false;

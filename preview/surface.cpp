@@ -136,8 +136,7 @@ void Surface::DrawStartMarker()
 // point moves to the turtle.
 void Surface::drawMissionDisc(const Turtle &at, qint32 mission)
 {
-    const bool known = mission >= 0 && mission < qint32(MissionColours.size());
-    canvas_.setBrushColor(known ? MissionColours[mission] : White);
+    canvas_.setBrushColor(MissionColour(mission));
     const int w = 2 * pathPenWidth_;
     // A disc wholly off the bitmap paints nothing, and its corners might not fit an int.
     const double reach = w + pathPenWidth_;
@@ -148,6 +147,12 @@ void Surface::drawMissionDisc(const Turtle &at, qint32 mission)
                         int(RoundHalfEven(at.PosX + w)), int(RoundHalfEven(at.PosY + w)));
     canvas_.setBrushColor(White);
     canvas_.moveTo(RoundHalfEven(at.PosX), RoundHalfEven(at.PosY));
+}
+
+QColor MissionColour(qint32 mission)
+{
+    const bool known = mission >= 0 && mission < qint32(MissionColours.size());
+    return known ? MissionColours[mission] : White;
 }
 
 void Surface::zoomOut()

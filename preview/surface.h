@@ -113,6 +113,10 @@ private:
 // The label of a cell size in decimetres: "dm", "m", "dam"; empty for any other value.
 QString ScaleLabel(int gridUnit);
 
+// A MISSION disc's colour: lime, fuchsia, aqua, yellow, silver for ALPHA to EPSILON, white for any
+// other number.
+QColor MissionColour(qint32 mission);
+
 // The start marker: a red arrow pointing up on a lime field in a black frame, 32 x 32.
 const QImage &StartMarkerPicture();
 

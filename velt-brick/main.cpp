@@ -7,6 +7,8 @@
 #include "brick_console.h"
 #include "brick_runner.h"
 #include "brick_view.h"
+#include "course_file.h"
+#include "course_on_floor.h"
 #include "process_watch.h"
 #include "pty_server.h"
 #include "rcx_protocol.h"
@@ -19,6 +21,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 using namespace velt::brick;
@@ -122,9 +125,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption turnTime(QStringLiteral("turn-time"), QStringLiteral("Hundredths of a second for a 90 degree turn on the spot at power 3 (default 90)."), QStringLiteral("T"), QStringLiteral("90"));
     const QCommandLineOption driveImpulses(QStringLiteral("drive-impulses"), QStringLiteral("Rotation sensor impulses per 10 cm (default 32)."), QStringLiteral("N"), QStringLiteral("32"));
     const QCommandLineOption turnImpulses(QStringLiteral("turn-impulses"), QStringLiteral("Rotation sensor impulses per 90 degree turn (default 25)."), QStringLiteral("N"), QStringLiteral("25"));
+    const QCommandLineOption course(
+        QStringLiteral("course"),
+        QStringLiteral(
+            "The course on the floor: its walls stop the robot (a .VCOURSE file; the window shows it)."),
+        QStringLiteral("FILE"));
     const QCommandLineOption whilePid(QStringLiteral("while-pid"), QStringLiteral("Serve while process PID runs; end (removing the link) when it ends."), QStringLiteral("PID"));
     parser.addOptions({link, speed, loss, corrupt, seed, noAnswer, noFirmware, battery, noEcho, quiet, follow, view,
-                       driveTime, turnTime, driveImpulses, turnImpulses, whilePid});
+                       driveTime, turnTime, driveImpulses, turnImpulses, course, whilePid});
     parser.addVersionOption();
     if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
         refuseCommandLine(parser);
@@ -176,6 +184,16 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "velt-brick: --battery needs millivolts from 0 to 65535\n");
         return 2;
     }
+    std::optional<velt::Course> floorCourse;
+    if (parser.isSet(course)) {
+        QString courseError;
+        floorCourse = velt::ReadCourseFile(parser.value(course), &courseError);
+        if (!floorCourse) {
+            std::fprintf(stderr, "velt-brick: %s%s", qPrintable(courseError),
+                         courseError.endsWith(u'\n') ? "" : "\n");
+            return 2;
+        }
+    }
     settings.answers = !parser.isSet(noAnswer);
     settings.firmwareLoaded = !parser.isSet(noFirmware);
     settings.echo = !parser.isSet(noEcho);
@@ -207,9 +225,14 @@ int main(int argc, char *argv[])
     QObject::connect(&console, &BrickConsole::quitRequested, &app, &QCoreApplication::quit);
 
     std::unique_ptr<velt::BrickWindow> window;
-    if (parser.isSet(view))
+    if (parser.isSet(view)) {
         window = velt::OpenBrickView(brick, pty, speedValue);
-    else
+        if (floorCourse)
+            window->setCourse(*floorCourse);
+    } else {
+        if (floorCourse)
+            brick.robot().setBarriers(velt::BarriersOf(velt::PlaceCourse(*floorCourse)));
         runner.start();
+    }
     return app.exec();
 }

@@ -68,6 +68,7 @@ private slots:
     void moves();
     void squareByTime();
     void squareByRotationSensor();
+    void stoppedByAWall();
     void pathCompacted_data();
     void pathCompacted();
     void traceBounded_data();
@@ -184,6 +185,38 @@ void TestBrickRobot::squareByRotationSensor()
     QVERIFY(runUntilEnd(host.brick));
     // One impulse is 0.31 cm or 3.6 degrees; the loop stops within a few ms of the last one.
     compareCorners(host.brick, SquareCorners, 0.5, 1.0);
+}
+
+void TestBrickRobot::stoppedByAWall()
+{
+    // The square by impulses with a wall across its first side, 20 cm ahead: the robot stops
+    // 0.05 cm before it while its wheels turn on, so the sensor counts the whole 40 cm and the
+    // program goes on; it turns where it stands and drives the other three sides in full, so the
+    // square ends 20.05 cm south of the start.
+    Assembler a;
+    a.byte(op::SensorType).byte(0).byte(RotationSensorType);
+    a.byte(op::MotorPower).byte(AC).byte(Const).byte(3);
+    a.set(1, Const, 4);
+    const int test = a.here();
+    const int exit = a.compareNear(rel::GreaterOrEqual, Const, 0, Var, 1);
+    a.arith(op::SubVar, 1, Const, 1);
+    ahead(a).set(4, Const, 128);
+    moveByImpulses(a);
+    right(a).set(4, Const, 25);
+    moveByImpulses(a);
+    a.jumpFar(test);
+    a.patchNear(exit, a.here());
+
+    Host host;
+    host.brick.robot().setBarriers({{-10, 20, 10, 20}});
+    QCOMPARE(downloadTask(host, 0, a.code), status::Ok);
+    host.brick.run(0);
+    QVERIFY(runUntilEnd(host.brick));
+    const QList<Corner> corners = {{0, 19.95, 0},     {0, 19.95, 90},    {40, 19.95, 90},  {40, 19.95, 180},
+                                   {40, -20.05, 180}, {40, -20.05, 270}, {0, -20.05, 270}, {0, -20.05, 360}};
+    compareCorners(host.brick, corners, 0.5, 1.0);
+    for (const auto &point : host.brick.trace().path())
+        QVERIFY2(point.pose.y < 20, qPrintable(QString::number(point.pose.y)));
 }
 
 // Points that go straight on merge into the last one; a corner, a turn, a reversal or a stop stays.

@@ -98,6 +98,11 @@ qint64 residentKilobytes(qint64 pid)
     return match.hasMatch() ? match.captured(1).toLongLong() : -1;
 }
 
+QString CourseFile(const QString &name)
+{
+    return qEnvironmentVariable("VELT_SOURCE_DIR") + QStringLiteral("/tests/brick/data/") + name;
+}
+
 QList<Corner> parseCorners(const QString &text)
 {
     QList<Corner> corners;
@@ -118,6 +123,7 @@ private slots:
     void downloadsReplacePiecesPerSlot();
     void nqcActions();
     void faultsAsTheWireHasThem();
+    void badCourseRefused();
     void linkIsSafe();
     void staleLinkReplaced_data();
     void staleLinkReplaced();
@@ -210,6 +216,23 @@ task main()
 }
 )") << "0=40" << QString() << "0,10,0" << 0.0
     << QStringList{"--drive-time", "100", "--drive-impulses", "40"};
+
+    // The first side's wheels turn their 2 s against the wall, 0.05 cm before it; the other
+    // sides are driven in full.
+    QTest::newRow("a course's wall stops the robot")
+        << QStringLiteral(R"(
+task main()
+{
+  SetPower(OUT_A + OUT_C, 3);
+  repeat (4) {
+    Fwd(OUT_A); Rev(OUT_C); On(OUT_A + OUT_C); Wait(200); Off(OUT_A + OUT_C);
+    Rev(OUT_A); Rev(OUT_C); On(OUT_A + OUT_C); Wait(90); Off(OUT_A + OUT_C);
+  }
+}
+)") << QString()
+        << "A on fwd 3, C on rev 3"
+        << "0,19.95,0 0,19.95,90 40,19.95,90 40,19.95,180 40,-20.05,180 40,-20.05,270 0,-20.05,270 0,-20.05,360"
+        << 1.0 << QStringList{"--course", CourseFile(QStringLiteral("wall_ahead.VCOURSE"))};
 }
 
 void TestVeltBrick::nqcProgramsRun()
@@ -328,6 +351,19 @@ void TestVeltBrick::faultsAsTheWireHasThem()
         QCOMPARE(nqc(brick.linkPath(), {"-d"}, program, {"-run"}, dir).exitCode, 0);
         QVERIFY(brick.printed(QStringLiteral("program  slot 1 ended")));
     }
+}
+
+void TestVeltBrick::badCourseRefused()
+{
+    QProcess refused;
+    const QString course = CourseFile(QStringLiteral("start_off_floor.VCOURSE"));
+    refused.start(QStringLiteral(VELT_BRICK_EXECUTABLE), {"--course", course});
+    QVERIFY(refused.waitForFinished(10000));
+    QCOMPARE(refused.exitCode(), 2);
+    QCOMPARE(
+        QString::fromUtf8(refused.readAllStandardError()),
+        "velt-brick: " + course
+            + ":2:1: Error : The start is off the floor (300 x 200 cm)\nstart 400 40 0\n^~~~~~~~~~~~~~\n");
 }
 
 void TestVeltBrick::linkIsSafe()

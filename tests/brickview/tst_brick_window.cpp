@@ -6,6 +6,7 @@
 
 #include "brick_face.h"
 #include "brick_window.h"
+#include "course_file.h"
 #include "field_view.h"
 #include "sent_pieces_view.h"
 #include "view_clock.h"
@@ -74,6 +75,7 @@ private slots:
     void keepsUpWithTenTimes();
     void slowerRobotFallsShortOfThePreview();
     void backToStart();
+    void stoppedByACourseWall();
     void settingsDialogButtons();
     void faceShowsButtonsAndMotors();
     void droppedProgramIsCompared_data();
@@ -268,6 +270,28 @@ void TestBrickWindow::backToStart()
         window.clock().elapse(100);
     QCOMPARE(window.field()->drivenPath().first(), QPointF(0, 0));
     QVERIFY(window.field()->robotPose().position.y() > 5);
+}
+
+void TestBrickWindow::stoppedByACourseWall()
+{
+    // The robot starts facing east, 30 cm before a wall across the floor: on the brick's floor,
+    // whose north is the start's heading, the wall runs along y = 30.
+    const auto course = ParseCourse(QStringLiteral("floor 300 200\nstart 100 40 90\nwall 130 0 130 200\n"));
+    QVERIFY(std::holds_alternative<Course>(course));
+    BrickOnPty served;
+    QVERIFY(served.installAndDownload(rcx::RobotModel::Tobo1, "FORWARD 60 RIGHT 90 FORWARD 20 *"));
+    BrickWindow window(served.brick);
+    window.setCourse(std::get<Course>(course));
+    QCOMPARE(window.field()->course().walls.size(), std::size_t(1));
+    const QLineF wall = window.field()->course().walls.front();
+    QVERIFY(distance(wall.p1(), QPointF(40, 30)) < 1e-9 && distance(wall.p2(), QPointF(-160, 30)) < 1e-9);
+
+    served.brick.pressRun();
+    runUntilIdle(window, served.brick, 50, 2000);
+    // It pushed against the wall for the rest of its 60 cm, turned there and drove on along it.
+    QVERIFY(distance(window.field()->robotPose().position, QPointF(20, 29.95)) < 0.3);
+    for (const QPointF &point : window.field()->drivenPath())
+        QVERIFY2(point.y() < 30, qPrintable(QString::number(point.y())));
 }
 
 void TestBrickWindow::settingsDialogButtons()

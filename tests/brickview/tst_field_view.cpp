@@ -3,6 +3,8 @@
 
 #include "field_view.h"
 
+#include "course_file.h"
+
 #include <QApplication>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -37,6 +39,7 @@ private slots:
     void doubleClickFitsTheDrive();
     void keepInViewFollowsTheRobot();
     void drawsRobotAndPaths();
+    void drawsTheCourseUnderThePaths();
     void droppedProgramFile_data();
     void droppedProgramFile();
     void dropAnnouncesAProgram();
@@ -135,6 +138,25 @@ void TestFieldView::drawsRobotAndPaths()
     QVERIFY(colourDistance(colourAt(QPointF(75, 0)), QColor(226, 74, 26)) < 60);
     // Nothing off the paths but floor and grid.
     const QColor floor = colourAt(QPointF(-55, 45));
+    QVERIFY(floor.red() > 200 && floor.green() > 200 && floor.blue() > 200);
+}
+
+void TestFieldView::drawsTheCourseUnderThePaths()
+{
+    // The start faces east, so the course's east is the field's north: BETA, 60 cm east of the
+    // start, lies 60 cm north on the field; the wall, 40 cm west of the start, runs across 40 cm
+    // south of it.
+    const auto course = ParseCourse(
+        QStringLiteral("floor 300 200\nstart 100 100 90\ntarget BETA 160 100 10\nwall 60 20 60 180\n"));
+    QVERIFY(std::holds_alternative<Course>(course));
+    field->setCourse(PlaceCourse(std::get<Course>(course)));
+    field->setDrivenPath({{0, 0}, {0, -30}});
+    const QImage picture = field->grab().toImage();
+    auto colourAt = [&](QPointF floor) { return picture.pixelColor(field->toWidget(floor).toPoint()); };
+    QVERIFY(colourDistance(colourAt(QPointF(5, 60)), QColor(255, 0, 255)) < 40);
+    QVERIFY(colourDistance(colourAt(QPointF(0, -20)), QColor(226, 74, 26)) < 60);
+    QVERIFY(colourDistance(colourAt(QPointF(40, -40)), QColor(64, 32, 0)) < 60);
+    const QColor floor = colourAt(QPointF(40, 30));
     QVERIFY(floor.red() > 200 && floor.green() > 200 && floor.blue() > 200);
 }
 

@@ -144,6 +144,7 @@ private slots:
     void helpKeepsTypedTextAcrossAnotherProgram();
     void aStateChosenWhileThePlaceIsWatchedStays_data();
     void aStateChosenWhileThePlaceIsWatchedStays();
+    void courseShownUnderThePath();
 
 private:
     QProcessEnvironment programEnvironment() const;
@@ -462,6 +463,43 @@ void TstDesktop::aStateChosenWhileThePlaceIsWatchedStays()
         QVERIFY(chosen.width() > MainWindowOuter.width() && chosen.height() > MainWindowOuter.height());
         keep(grab(QRect(QPoint(0, 0), QSize(1600, 1200))), QStringLiteral("maximized-at-once"));
     }
+}
+
+// A course opened from the menu by the keyboard, as a pupil would, then Test: the target's lime
+// disc on the preview under the path, kept as a screenshot to look at.
+void TstDesktop::courseShownUnderThePath()
+{
+    const QString course = home->filePath(QStringLiteral("task.VCOURSE"));
+    QFile file(course);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("floor 300 200\nstart 50 40 0\ntarget ALPHA 90 80 10\nwall 200 0 200 100\n");
+    file.close();
+    auto *run = runs.emplace_back(new QProcess);
+    QVERIFY(startVelt(*run));
+    const QString main = tools.waitForWindow(MainTitle, run->processId(), WindowTimeout);
+    QVERIFY(!main.isEmpty());
+    QVERIFY(tools.activate(main));
+    QVERIFY(tools.key(QStringLiteral("alt+v")) && tools.key(QStringLiteral("c")) && tools.key(QStringLiteral("o")));
+    const QString title = QStringLiteral("^Open course$");
+    QVERIFY(!tools.waitForWindow(title, run->processId(), WindowTimeout).isEmpty());
+    QVERIFY(tools.type(course) && tools.key(QStringLiteral("Return")));
+    QVERIFY(tools.waitUntilGone(title, run->processId(), WindowTimeout));
+
+    QVERIFY(tools.activate(main));
+    QVERIFY(tools.type(QStringLiteral("FORWARD 40 RIGHT 90 FORWARD 40 MISSION ALPHA *")));
+    QVERIFY(tools.key(QStringLiteral("F9")));
+    const auto limePixels = [&] {
+        const QImage client = grab(tools.window(main).client);
+        int count = 0;
+        for (int y = 0; y < client.height(); ++y)
+            for (int x = 0; x < client.width(); ++x)
+                count += client.pixel(x, y) == Lime;
+        return count;
+    };
+    // ALPHA's disc, 22 pixels across its radius, mostly inside the picture; no start marker
+    // after Test.
+    QVERIFY(waitUntil([&] { return limePixels() > 600; }, WindowTimeout));
+    keep(grab(tools.window(main).outer()), QStringLiteral("course-under-the-path"));
 }
 
 int main(int argc, char **argv)

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
+#include "course_check.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velt {
+
+namespace {
+
+double cross(const FloorPoint &o, const FloorPoint &a, const FloorPoint &b)
+{
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+double distance(const FloorPoint &a, const FloorPoint &b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// Closer than this (cm) is on the wall: a path ending on a wall has touched it.
+constexpr double Touch = 1e-9;
+
+// Where along from..to (0..1) the segment first meets the wall, nothing when it does not.
+std::optional<double> meets(const FloorPoint &from, const FloorPoint &to, const Wall &wall)
+{
+    const double length = distance(from, to);
+    const double d1 = cross(wall.from, wall.to, from);
+    const double d2 = cross(wall.from, wall.to, to);
+    const double wallLength = distance(wall.from, wall.to);
+    if (std::fabs(d1) <= Touch * wallLength && std::fabs(d2) <= Touch * wallLength) {
+        // Along the wall's line: the first point of the overlap.
+        const double dx = to.x - from.x;
+        const double dy = to.y - from.y;
+        const auto along = [&](const FloorPoint &p) {
+            return ((p.x - from.x) * dx + (p.y - from.y) * dy) / (length * length);
+        };
+        const double a = along(wall.from);
+        const double b = along(wall.to);
+        const double first = std::max(0.0, std::min(a, b));
+        if (first > std::min(1.0, std::max(a, b)))
+            return std::nullopt;
+        return first;
+    }
+    if ((d1 > 0 && d2 > 0) || (d1 < 0 && d2 < 0))
+        return std::nullopt;
+    const double e1 = cross(from, to, wall.from);
+    const double e2 = cross(from, to, wall.to);
+    if ((e1 > Touch * length && e2 > Touch * length) || (e1 < -Touch * length && e2 < -Touch * length))
+        return std::nullopt;
+    return d1 / (d1 - d2);
+}
+
+}  // namespace
+
+bool CourseOutcome::passed() const
+{
+    return !wallHit
+        && std::all_of(targets.begin(), targets.end(), [](const TargetOutcome &t) { return t.reached(); });
+}
+
+CourseCheck::CourseCheck(const Course &course)
+    : course_(course)
+{
+    for (const Target &target : course.targets)
+        outcome_.targets.push_back({target.mission, false, 0});
+}
+
+void CourseCheck::move(int entry, const FloorPoint &from, const FloorPoint &to)
+{
+    if (outcome_.wallHit || distance(from, to) == 0)
+        return;
+    std::optional<double> first;
+    for (const Wall &wall : course_.walls) {
+        const auto at = meets(from, to, wall);
+        if (at && (!first || *at < *first))
+            first = at;
+    }
+    if (first)
+        outcome_.wallHit =
+            WallHit{entry, {from.x + (to.x - from.x) * *first, from.y + (to.y - from.y) * *first}};
+}
+
+void CourseCheck::mission(int mission, const FloorPoint &at)
+{
+    for (std::size_t i = 0; i < course_.targets.size(); ++i) {
+        const Target &target = course_.targets[i];
+        if (target.mission != mission)
+            continue;
+        TargetOutcome &outcome = outcome_.targets[i];
+        const double missedBy = std::max(0.0, distance(at, target.centre) - target.radius);
+        outcome.missedBy = outcome.ran ? std::min(outcome.missedBy, missedBy) : missedBy;
+        outcome.ran = true;
+    }
+}
+
+CourseSink::CourseSink(const Course &course, const CommandList &list, const RobotPathOptions &options,
+                       bool keepSteps)
+    : start_(course.start)
+    , path_(list, options)
+    , preview_(course)
+    , robot_(course)
+    , keepSteps_(keepSteps)
+{
+}
+
+void CourseSink::move(const Move &move)
+{
+    path_.move(move);
+    for (RobotPathStep &step : path_.takeSteps()) {
+        preview_.move(step.entry, onFloor(lastExact_), onFloor(step.exact));
+        robot_.move(step.entry, onFloor(lastRobot_), onFloor(step.robot));
+        lastExact_ = step.exact;
+        lastRobot_ = step.robot;
+        if (keepSteps_)
+            steps_.push_back(step);
+    }
+    if (move.disc) {
+        preview_.mission(*move.disc, onFloor(lastExact_));
+        robot_.mission(*move.disc, onFloor(lastRobot_));
+    }
+}
+
+bool RunAgainstCourse(const CommandList &list, CourseSink &sink, qint64 maxSteps,
+                      const std::function<void()> &afterSlice)
+{
+    const auto run = TracePath(PathGeometry{}, list, sink);
+    constexpr qint64 Slice = 1 << 20;
+    for (qint64 left = maxSteps; !run->done(); left -= std::min(left, Slice)) {
+        if (left == 0)
+            return false;
+        run->step(std::min(left, Slice));
+        if (afterSlice)
+            afterSlice();
+    }
+    return true;
+}
+
+QString TargetText(const TargetOutcome &target)
+{
+    const QString name = MissionName(target.mission);
+    if (!target.ran)
+        return QCoreApplication::translate("velt::CourseCheck", "%1 missed: no MISSION %1 ran").arg(name);
+    if (target.reached())
+        return QCoreApplication::translate("velt::CourseCheck", "%1 reached").arg(name);
+    return QCoreApplication::translate("velt::CourseCheck", "%1 missed by %2 cm")
+        .arg(name, QString::number(target.missedBy, 'f', 1));
+}
+
+QString WallText(const std::optional<WallHit> &hit, const QString &place)
+{
+    if (!hit)
+        return QCoreApplication::translate("velt::CourseCheck", "no wall hit");
+    return QCoreApplication::translate("velt::CourseCheck", "wall hit at %1").arg(place);
+}
+
+QString CommandPlaceText(const QString &text, const Checker &checker, int entry)
+{
+    const SourcePlace place = PlaceOf(checker.commands(), entry);
+    const EditorSelection span = ToEditorSelection(text, checker.commandSpan(entry));
+    return QStringLiteral("%1:%2 %3")
+        .arg(place.line)
+        .arg(place.column)
+        .arg(text.mid(span.start, span.length).simplified());
+}
+
+}  // namespace velt

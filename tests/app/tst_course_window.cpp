@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
+#include "VELT_Tobo1.h"
+#include "course_file.h"
+#include "course_picture.h"
+#include "course_view.h"
+#include "dialog_answerer.h"
+#include "robot_path_view.h"
+#include "start_up.h"
+#include "surface.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The course on the real main window: Course > Open course (Close course, an error box for a bad
+// one), the course on the preview under the path, Test's sentence of the targets and the wall and
+// the command a click on it selects, the robot's path deciding when a robot is chosen, and
+// File > Print floor mat to a PDF printer.
+
+using namespace velt;
+
+namespace {
+
+const QByteArray Classroom = "floor 300 200\nstart 50 40 0\ntarget ALPHA 90 80 10\nwall 200 0 200 100\n";
+const QString ThroughTheWall = QStringLiteral("FORWARD 40 RIGHT 90 FORWARD 40 MISSION ALPHA\n"
+                                              "RIGHT 90 FORWARD 20 LEFT 90\nFORWARD 150 *");
+
+}  // namespace
+
+class TstCourseWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void courseUnderThePathAndItsSentence();
+    void theRobotsPathDecides();
+    void closedCourseLeavesThePicture();
+    void badCourseIsToldWithItsLine();
+    void floorMatPrinted();
+    void courseMadeWithTheMouse();
+    void floorMatOfTooManySheetsRefused();
+
+private:
+    template <class T>
+    T *child(const char *name) const
+    {
+        return windows_->FormVelt->findChild<T *>(QString::fromLatin1(name));
+    }
+    QString courseFile(const QByteArray &text) const
+    {
+        QString path = dir_.filePath(QStringLiteral("task.VCOURSE"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            return {};
+        return path;
+    }
+    // Test, and the course's sentence once the check is done.
+    QString test(const QString &program) const
+    {
+        child<QPlainTextEdit>("Memo1")->setPlainText(program);
+        QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
+        const QLabel *message = child<QLabel>("CourseMessage1");
+        if (!QTest::qWaitFor([&] { return !message->text().isEmpty(); }))
+            return QStringLiteral("no sentence");
+        return message->text();
+    }
+    // The colour of the picture at a floor point, seen from the course's start facing north.
+    QColor colourAt(double east, double north) const
+    {
+        const Surface &surface = windows_->FormVelt->surface();
+        const double pixels = PixelsPerCentimetre(surface);
+        return surface.image().pixelColor(int(surface.StartX() + east * pixels),
+                                          int(surface.StartY() - north * pixels));
+    }
+
+    std::unique_ptr<VeltWindows> windows_;
+    QTemporaryDir dir_;
+};
+
+void TstCourseWindow::init()
+{
+    windows_ = CreateWindows();
+    windows_->FormVelt->show();
+    QVERIFY(QTest::qWaitForWindowExposed(windows_->FormVelt.get()));
+}
+
+void TstCourseWindow::cleanup()
+{
+    windows_.reset();
+}
+
+void TstCourseWindow::courseUnderThePathAndItsSentence()
+{
+    QVERIFY(!child<QAction>("PrintFloorMat1")->isEnabled());
+    QVERIFY(windows_->FormVelt->courseView().openCourse(courseFile(Classroom)));
+    QVERIFY(child<QAction>("PrintFloorMat1")->isEnabled());
+    // ALPHA is 40 cm east and 40 cm north of the start; north-west of its centre no path passes.
+    QCOMPARE(colourAt(35, 45), QColor(0, 255, 0));
+    QCOMPARE(test(ThroughTheWall),
+             QStringLiteral("ALPHA reached; wall hit at 3:1 FORWARD 150 (click to select)"));
+    QCOMPARE(colourAt(35, 45), QColor(0, 255, 0));
+
+    QTest::mouseClick(child<QLabel>("CourseMessage1"), Qt::LeftButton);
+    QCOMPARE(child<QPlainTextEdit>("Memo1")->textCursor().selectedText(), QStringLiteral("FORWARD 150"));
+}
+
+void TstCourseWindow::theRobotsPathDecides()
+{
+    // Tobo 2 turns 7.38 degrees for RIGHT 10: its MISSION lies 6.8 cm west of the preview's.
+    QVERIFY(windows_->FormVelt->courseView().openCourse(
+        courseFile("floor 300 200\nstart 50 20 0\ntarget ALPHA 76 168 3\n")));
+    const QString program = QStringLiteral("RIGHT 10 FORWARD 150 MISSION ALPHA *");
+    child<QAction>("RobotPathNone")->trigger();
+    QCOMPARE(test(program), QStringLiteral("ALPHA reached; no wall hit"));
+    child<QAction>("RobotPathTobo2")->trigger();
+    QCOMPARE(test(program), QStringLiteral("ALPHA missed by 3.8 cm; no wall hit"));
+}
+
+void TstCourseWindow::closedCourseLeavesThePicture()
+{
+    QVERIFY(windows_->FormVelt->courseView().openCourse(courseFile(Classroom)));
+    test(ThroughTheWall);
+    child<QAction>("CloseCourse1")->trigger();
+    QVERIFY(!windows_->FormVelt->courseView().course());
+    QCOMPARE(child<QLabel>("CourseMessage1")->text(), QString());
+    QCOMPARE(colourAt(35, 45), QColor(255, 255, 255));
+    QVERIFY(!child<QAction>("PrintFloorMat1")->isEnabled());
+}
+
+void TstCourseWindow::badCourseIsToldWithItsLine()
+{
+    DialogAnswerer answers;
+    answers.answerBox();
+    const QString path = courseFile("floor 300 200\nstart 400 40 0\n");
+    QVERIFY(!windows_->FormVelt->courseView().openCourse(path));
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(answers.seenNames(), QStringList{"CourseError"});
+    QVERIFY2(answers.seen().first().detail.isEmpty(), "the error is the box's own text");
+    QVERIFY(!windows_->FormVelt->courseView().course());
+}
+
+void TstCourseWindow::floorMatPrinted()
+{
+    QVERIFY(windows_->FormVelt->courseView().openCourse(courseFile(Classroom)));
+    QPrinter &printer = windows_->FormVelt->courseView().printer();
+    const QString pdf = dir_.filePath(QStringLiteral("mat.pdf"));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    DialogAnswerer answers;
+    answers.on<QPrintDialog>([](QPrintDialog *dialog) { dialog->accept(); });
+    child<QAction>("PrintFloorMat1")->trigger();
+    QVERIFY(answers.allAnswered());
+
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY(pdfinfo.waitForFinished(60000));
+    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    // As veltc mat on A4: 8 rows of 17 sheets.
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +136\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+}
+
+void TstCourseWindow::courseMadeWithTheMouse()
+{
+    child<QAction>("NewCourse1")->trigger();
+    QVERIFY(windows_->FormVelt->courseView().course());
+    const Surface &surface = windows_->FormVelt->surface();
+    const QPoint start(surface.StartX(), surface.StartY());
+    // 22 pixels a dm at the start-up zoom; the new course's start is (150, 100), facing north.
+    auto *image = child<QWidget>("Image1");
+    child<QAction>("PlaceTargetBETA")->trigger();
+    QTest::mouseClick(image, Qt::LeftButton, {}, start + QPoint(44, -22));
+    child<QAction>("PlaceWall")->trigger();
+    QTest::mouseClick(image, Qt::LeftButton, {}, start + QPoint(-22, -44));
+    QCOMPARE(child<QLabel>("CourseMessage1")->text(), QStringLiteral("Click where the wall ends."));
+    QTest::mouseClick(image, Qt::LeftButton, {}, start + QPoint(22, -44));
+    QCOMPARE(
+        CourseText(*windows_->FormVelt->courseView().course()),
+        QStringLiteral("floor 300 200\nstart 150 100 0\ntarget BETA 170 110 10\nwall 140 120 160 120\n"));
+    // Drawn at once, and the picture's start point stayed.
+    QCOMPARE(surface.StartX(), start.x());
+    QCOMPARE(colourAt(20, 15), QColor(255, 0, 255));
+
+    // Off the floor: told, nothing placed.
+    child<QAction>("PlaceCourseStart")->trigger();
+    QTest::mouseClick(image, Qt::LeftButton, {}, start + QPoint(-22 * 16, 0));
+    QCOMPARE(child<QLabel>("CourseMessage1")->text(),
+             QStringLiteral("The start is off the floor (300 x 200 cm)"));
+    QCOMPARE(windows_->FormVelt->courseView().course()->start.at, (FloorPoint{150, 100}));
+
+    const QString path = dir_.filePath(QStringLiteral("made.VCOURSE"));
+    QVERIFY(windows_->FormVelt->courseView().saveCourseAs(path));
+    QString error;
+    QCOMPARE(ReadCourseFile(path, &error), windows_->FormVelt->courseView().course());
+
+    // Back to moving the picture's start point.
+    child<QAction>("PlacePictureStart")->trigger();
+    QTest::mouseClick(image, Qt::LeftButton, {}, start + QPoint(22, 0));
+    QCOMPARE(surface.StartX(), start.x() + 22);
+}
+
+void TstCourseWindow::floorMatOfTooManySheetsRefused()
+{
+    QVERIFY(windows_->FormVelt->courseView().openCourse(courseFile("floor 452 505\nstart 0 0 0\n")));
+    QPrinter &printer = windows_->FormVelt->courseView().printer();
+    const QString pdf = dir_.filePath(QStringLiteral("large.pdf"));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    DialogAnswerer answers;
+    answers.on<QPrintDialog>([](QPrintDialog *dialog) { dialog->accept(); });
+    answers.answerBox();
+    child<QAction>("PrintFloorMat1")->trigger();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(answers.boxTexts(), QStringList{"The mat would take 520 sheets of A4, more than 500: check the floor's "
+                                             "size, or print it on one page of the floor's size (a plotter)"});
+    QVERIFY(!QFile::exists(pdf));
+}
+
+QTEST_MAIN(TstCourseWindow)
+#include "tst_course_window.moc"

@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
+#include "course_check.h"
+#include "course_file.h"
+
+#include <QtTest>
+
+// Programs held against courses: the targets reached or missed by a measured distance, the first
+// wall crossed and the command that crossed it, the start's pose turning the path onto the floor,
+// and the robot's own path deciding where it differs from the preview's.
+
+using namespace velt;
+
+namespace {
+
+Course CourseOf(const QString &text)
+{
+    const auto read = ParseCourse(text);
+    return std::holds_alternative<Course>(read) ? std::get<Course>(read) : Course{};
+}
+
+const QString Classroom = QStringLiteral("floor 300 200\nstart 50 40 0\ntarget ALPHA 150 120 10\n"
+                                         "target BETA 250 60 10\nwall 200 0 200 100\n");
+
+struct Checked {
+    QStringList targets;
+    int wallEntry = 0;  // 0: no wall hit
+    FloorPoint hitAt;
+};
+
+// How the program fares on the course: the preview's path, or the robot's of model 1 or 2.
+Checked Check(const QString &courseText, const QString &program, int model)
+{
+    CommandList list;
+    Checker checker(list);
+    if (TestProgram(checker, program) != TestResult::Passed)
+        return {{QStringLiteral("program fails its check")}, 0, {}};
+    const Course course = CourseOf(courseText);
+    RobotPathOptions options;
+    options.model = model == 2 ? rcx::RobotModel::Tobo2 : rcx::RobotModel::Tobo1;
+    CourseSink sink(course, list, options);
+    if (!RunAgainstCourse(list, sink, CourseStepLimit))
+        return {{QStringLiteral("too long")}, 0, {}};
+    const CourseOutcome &outcome = model == 0 ? sink.preview() : sink.robot();
+    Checked checked;
+    for (const TargetOutcome &target : outcome.targets)
+        checked.targets << TargetText(target);
+    if (outcome.wallHit) {
+        checked.wallEntry = outcome.wallHit->entry;
+        checked.hitAt = outcome.wallHit->at;
+    }
+    return checked;
+}
+
+}  // namespace
+
+class TestCourseCheck : public QObject {
+    Q_OBJECT
+private slots:
+    void programsAgainstACourse_data();
+    void programsAgainstACourse();
+    void whereTheWallIsHit_data();
+    void whereTheWallIsHit();
+    void startPoseTurnsThePath_data();
+    void startPoseTurnsThePath();
+    void aPathTooLongIsNotChecked();
+    void commandPlace();
+};
+
+void TestCourseCheck::programsAgainstACourse_data()
+{
+    QTest::addColumn<QString>("course");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("model");  // 0: the preview's path
+    QTest::addColumn<QStringList>("targets");
+    QTest::addColumn<int>("wallEntry");
+
+    QTest::newRow("both reached, the wall crossed on the way")
+        << Classroom
+        << "FORWARD 80 RIGHT 90 FORWARD 100 MISSION ALPHA RIGHT 90 FORWARD 60 LEFT 90 FORWARD 100 MISSION BETA *"
+        << 0 << QStringList{"ALPHA reached", "BETA reached"} << 8;
+    QTest::newRow("around the wall") << Classroom
+                                     << "FORWARD 80 RIGHT 90 FORWARD 100 MISSION ALPHA FORWARD 100 RIGHT 90 "
+                                        "FORWARD 60 MISSION BETA *"
+                                     << 0 << QStringList{"ALPHA reached", "BETA reached"} << 0;
+    // (150, 150) is 30 cm from ALPHA's centre: 20 cm past its rim.
+    QTest::newRow("missed by a measured distance")
+        << Classroom << "FORWARD 110 RIGHT 90 FORWARD 100 MISSION ALPHA *" << 0
+        << QStringList{"ALPHA missed by 20.0 cm", "BETA missed: no MISSION BETA ran"} << 0;
+    QTest::newRow("the nearest of several runs counts")
+        << Classroom << "FORWARD 80 RIGHT 90 FORWARD 50 MISSION ALPHA FORWARD 45 MISSION ALPHA FORWARD 20 *"
+        << 0 << QStringList{"ALPHA reached", "BETA missed: no MISSION BETA ran"} << 0;
+    QTest::newRow("on the rim is reached")
+        << Classroom << "FORWARD 70 RIGHT 90 FORWARD 100 MISSION ALPHA *" << 0
+        << QStringList{"ALPHA reached", "BETA missed: no MISSION BETA ran"} << 0;
+    QTest::newRow("just past the rim")
+        << Classroom << "FORWARD 69 RIGHT 90 FORWARD 100 MISSION ALPHA *" << 0
+        << QStringList{"ALPHA missed by 1.0 cm", "BETA missed: no MISSION BETA ran"} << 0;
+    QTest::newRow("another mission's name is no run")
+        << Classroom << "FORWARD 80 RIGHT 90 FORWARD 100 MISSION GAMMA *" << 0
+        << QStringList{"ALPHA missed: no MISSION ALPHA ran", "BETA missed: no MISSION BETA ran"} << 0;
+
+    // Tobo 2 turns 7.38 degrees for RIGHT 10 and ends 6.8 cm west of the preview's end
+    // (76.05, 167.72): 3.8 cm past the target's rim.
+    const QString steps = QStringLiteral("floor 300 200\nstart 50 20 0\ntarget ALPHA 76 168 3\n");
+    const QString stepsProgram = QStringLiteral("RIGHT 10 FORWARD 150 MISSION ALPHA *");
+    QTest::newRow("the preview's path reaches")
+        << steps << stepsProgram << 0 << QStringList{"ALPHA reached"} << 0;
+    QTest::newRow("Tobo 1 drives as the preview")
+        << steps << stepsProgram << 1 << QStringList{"ALPHA reached"} << 0;
+    QTest::newRow("Tobo 2's own path misses")
+        << steps << stepsProgram << 2 << QStringList{"ALPHA missed by 3.8 cm"} << 0;
+
+    // Tobo 1's 16-bit product wraps for FORWARD 700: it drives 610.6 cm backwards, through the wall.
+    const QString behind = QStringLiteral("floor 300 1000\nstart 50 900 0\nwall 0 500 300 500\n");
+    QTest::newRow("the preview's path stays clear") << behind << "FORWARD 70 *" << 0 << QStringList{} << 0;
+    QTest::newRow("the robot's path crosses") << behind << "FORWARD 700 *" << 1 << QStringList{} << 1;
+    QTest::newRow("the preview's path of the long move")
+        << behind << "FORWARD 700 *" << 0 << QStringList{} << 0;
+}
+
+void TestCourseCheck::programsAgainstACourse()
+{
+    QFETCH(QString, course);
+    QFETCH(QString, program);
+    QFETCH(int, model);
+    QFETCH(QStringList, targets);
+    QFETCH(int, wallEntry);
+    const Checked checked = Check(course, program, model);
+    QCOMPARE(checked.targets, targets);
+    QCOMPARE(checked.wallEntry, wallEntry);
+}
+
+void TestCourseCheck::whereTheWallIsHit_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("wallEntry");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+
+    // From (50, 40) facing north; the wall runs from (200, 0) to (200, 100).
+    QTest::newRow("crossed") << "FORWARD 20 RIGHT 90 FORWARD 200 *" << 3 << 200.0 << 60.0;
+    QTest::newRow("ending on it") << "RIGHT 90 FORWARD 150 *" << 2 << 200.0 << 40.0;
+    QTest::newRow("through its end") << "FORWARD 60 RIGHT 90 FORWARD 200 *" << 3 << 200.0 << 100.0;
+    QTest::newRow("passing above its end") << "FORWARD 61 RIGHT 90 FORWARD 200 *" << 0 << 0.0 << 0.0;
+    QTest::newRow("stopping short") << "RIGHT 90 FORWARD 149 *" << 0 << 0.0 << 0.0;
+    QTest::newRow("along it, from beyond its end")
+        << "RIGHT 90 FORWARD 150 LEFT 90 FORWARD 100 RIGHT 180 FORWARD 50 *" << 2 << 200.0 << 40.0;
+    QTest::newRow("inside a repeat: the first run that crosses")
+        << "FORWARD 10 RIGHT 90 REPEAT 4 [ FORWARD 45 ] *" << 4 << 200.0 << 50.0;
+    QTest::newRow("a turn on the wall is no second hit")
+        << "RIGHT 90 FORWARD 150 LEFT 90 FORWARD 10 *" << 2 << 200.0 << 40.0;
+}
+
+void TestCourseCheck::whereTheWallIsHit()
+{
+    QFETCH(QString, program);
+    QFETCH(int, wallEntry);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    const Checked checked = Check(Classroom, program, 0);
+    QCOMPARE(checked.wallEntry, wallEntry);
+    if (wallEntry != 0) {
+        QVERIFY2(std::fabs(checked.hitAt.x - x) < 1e-6, qPrintable(QString::number(checked.hitAt.x)));
+        QVERIFY2(std::fabs(checked.hitAt.y - y) < 1e-6, qPrintable(QString::number(checked.hitAt.y)));
+    }
+}
+
+void TestCourseCheck::startPoseTurnsThePath_data()
+{
+    QTest::addColumn<double>("heading");
+    QTest::addColumn<double>("x");  // where FORWARD 30 RIGHT 90 FORWARD 40 ends, from (150, 100)
+    QTest::addColumn<double>("y");
+
+    QTest::newRow("facing north") << 0.0 << 190.0 << 130.0;
+    QTest::newRow("facing east") << 90.0 << 180.0 << 60.0;
+    QTest::newRow("facing south") << 180.0 << 110.0 << 70.0;
+    QTest::newRow("facing west") << 270.0 << 120.0 << 140.0;
+}
+
+void TestCourseCheck::startPoseTurnsThePath()
+{
+    QFETCH(double, heading);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    const QString course = QStringLiteral("floor 300 200\nstart 150 100 %1\ntarget DELTA %2 %3 0.01\n")
+                               .arg(heading)
+                               .arg(x)
+                               .arg(y);
+    QCOMPARE(Check(course, QStringLiteral("FORWARD 30 RIGHT 90 FORWARD 40 MISSION DELTA *"), 0).targets,
+             QStringList{"DELTA reached"});
+
+    const StartPose start{{150, 100}, heading};
+    const FloorPoint there = OnFloor(start, 12.5, -7);
+    const FloorPoint back = InPathFrame(start, there);
+    QVERIFY(std::fabs(back.x - 12.5) < 1e-9 && std::fabs(back.y + 7) < 1e-9);
+}
+
+void TestCourseCheck::aPathTooLongIsNotChecked()
+{
+    CommandList list;
+    Checker checker(list);
+    QCOMPARE(TestProgram(checker, QStringLiteral("REPEAT 0 [ REPEAT 0 [ FORWARD 1 ] ] *")),
+             TestResult::Passed);
+    const Course course = CourseOf(Classroom);
+    CourseSink sink(course, list, {});
+    QVERIFY(!RunAgainstCourse(list, sink, 1000));
+    CourseSink enough(course, list, {});
+    QVERIFY(RunAgainstCourse(list, enough, 2'000'000));
+}
+
+void TestCourseCheck::commandPlace()
+{
+    CommandList list;
+    Checker checker(list);
+    const QString text = QStringLiteral("FORWARD 10\n  right   90 / turn\nREPEAT 2 [ FORWARD 5 ] *");
+    QCOMPARE(TestProgram(checker, text), TestResult::Passed);
+    QCOMPARE(CommandPlaceText(text, checker, 1), QStringLiteral("1:1 FORWARD 10"));
+    QCOMPARE(CommandPlaceText(text, checker, 2), QStringLiteral("2:3 right 90"));
+    QCOMPARE(CommandPlaceText(text, checker, 4), QStringLiteral("3:12 FORWARD 5"));
+}
+
+QTEST_GUILESS_MAIN(TestCourseCheck)
+#include "tst_course_check.moc"

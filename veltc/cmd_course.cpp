@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
+#include "command.h"
+
+#include "course_verdict.h"
+
+namespace veltc {
+
+namespace {
+
+const bool registered = registerCommand({"course", CourseUsage, nullptr, CourseHelper});
+
+}  // namespace
+
+}  // namespace veltc

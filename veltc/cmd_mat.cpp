@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
+#include "command.h"
+
+#include "floor_mat_writer.h"
+
+namespace veltc {
+
+namespace {
+
+const bool registered = registerCommand({"mat", MatUsage, nullptr, MatHelper});
+
+}  // namespace
+
+}  // namespace veltc

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
+#include "class_report.h"
+#include "quiet_messages.h"
+
+#include <QGuiApplication>
+
+// veltc-report, which veltc runs for `veltc report`: the pictures need a GUI application for their
+// fonts, on the offscreen platform whatever the environment names, since no window is shown.
+int main(int argc, char **argv)
+{
+    veltc::KeepQtQuiet();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return veltc::runReport(QCoreApplication::arguments().mid(1), out, err);
+}
