@@ -21,9 +21,11 @@ struct RobotCalibration {
     friend bool operator==(const RobotCalibration &, const RobotCalibration &) = default;
 };
 
-// The robot's speeds as these four numbers, and back; each value rounded to a whole number.
+// The robot's speeds as these four numbers, each rounded to a whole number; and the robot rebuilt
+// to the numbers that differ from its own (a changed figure for 90 degrees sets the track, the
+// time's when both changed).
 RobotCalibration CalibrationOf(const brick::RobotSettings &settings);
-brick::RobotSettings RobotSettingsFor(const RobotCalibration &calibration);
+brick::RobotSettings RobotSettingsFor(const RobotCalibration &calibration, const brick::RobotSettings &robot);
 
 // The robot's settings: four fields, "Defaults", "Back to start" (the robot returns to its start
 // and its path is wiped; the brick's memory is untouched), OK and Cancel.

@@ -27,6 +27,9 @@ void RobotPathSink::move(const Move &move)
     case CommandKind::Direction:
         path_.Direction(move.entry, argument);
         break;
+    case CommandKind::Mission:
+        path_.Mission();
+        return;
     default:
         return;
     }
