@@ -178,7 +178,10 @@ void TestBrickRobot::squareByRotationSensor()
     a.jumpFar(test);
     a.patchNear(exit, a.here());
 
-    Host host;
+    // Tobo 2's robot, which counts 3.2 impulses a cm and 25 for 90 degrees.
+    BrickSettings settings;
+    settings.robot = Tobo2Robot();
+    Host host(settings);
     QCOMPARE(downloadTask(host, 0, a.code), status::Ok);
     host.brick.run(0);
     QVERIFY(runUntilEnd(host.brick));

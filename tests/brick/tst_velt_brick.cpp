@@ -192,7 +192,8 @@ task main()
 }
 )") << "0=32 1=50" << "A on rev 3, C on rev 3" << "0,10,0 0,10,90"
     // The turn starts a fraction of an impulse past 32, so it may end up to one impulse short.
-    << 90.0 / 25 + 0.5 << QStringList();
+    // Tobo 2's robot: 32 impulses for 10 cm, 25 for 90 degrees.
+    << 90.0 / 25 + 0.5 << QStringList{"--robot", "tobo2"};
 
     QTest::newRow("a robot calibrated otherwise: 10 cm in 1 s, 40 impulses") << QStringLiteral(R"(
 int n;
