@@ -692,6 +692,8 @@ rcx::ProbeReport TFormVelt::diagnoseBrick()
     QString status = lastProbe_.statusText();
     if (const rcx::PortFinding *brick = lastProbe_.brick(); brick && brick->batteryLow())
         status += QStringLiteral(": Tobo 1 drives short");
+    if (const rcx::PortFinding *brick = lastProbe_.brick(); brick && brick->batteryMillivolts)
+        robotPath_->batteryKnown(*brick->batteryMillivolts);
     BrickStatus1->setText(status);
     // The whole story, ports and advice, for whoever points at it.
     BrickStatus1->setToolTip(lastProbe_.detailedText());

@@ -174,6 +174,7 @@ void RobotPathView::draw(const CommandList &list)
     RobotPathOptions options;
     options.model = *model;
     options.calibration = calibration_;
+    options.batteryMillivolts = batteryMillivolts_;
     sink_ = std::make_unique<RobotPathSink>(list, options);
     picture_ = std::make_unique<RobotPathPicture>(surface_);
     message_->setText(QStringLiteral("%1: following the path ...").arg(RobotName(*model)));

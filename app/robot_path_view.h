@@ -34,7 +34,7 @@ protected:
 };
 
 // View > Robot path: which robot's path Test draws over the preview's ("None", "Tobo 1",
-// "Tobo 2"), the robot's calibration as VELT last saw it on the brick, the drawing of the robot
+// "Tobo 2"), the robot's calibration and battery as VELT last saw them on the brick, the drawing of the robot
 // path after the preview's, and the status message that tells where the two part. The choice
 // defaults to the model last installed from VELT; choice, installed model and calibration are
 // kept in the settings when the window is given a place for them.
@@ -60,6 +60,8 @@ public:
     // What the brick was told: an install resets the model's two calibration values.
     void installed(rcx::RobotModel model);
     void calibrationKnown(const rcx::Calibration &values);
+    // The battery the brick reported last: its motors run slower on a weak one.
+    void batteryKnown(int millivolts) { batteryMillivolts_ = millivolts; }
     // Whether its sentence stands on the status bar.
     bool showsMessage() const;
 
@@ -96,6 +98,7 @@ private:
     std::optional<Choice> chosen_;          // by the pupil in the menu
     std::optional<rcx::RobotModel> installed_;
     rcx::Calibration calibration_ = rcx::InstalledCalibration;
+    int batteryMillivolts_ = rcx::NominalBatteryMillivolts;
     QSettings *settings_ = nullptr;
 };
 
