@@ -209,10 +209,7 @@ TFormVelt::TFormVelt(QWidget *parent)
     connect(robotPath_, &RobotPathView::commandChosen, this, [this](int entry) {
         RunGuarded([&] { RobotPathMessageClick(entry); });
     });
-    connect(stopDrawing, &QShortcut::activated, robotPath_, [this] {
-        if (robotPath_->drawing())
-            robotPath_->stop();
-    });
+    connect(stopDrawing, &QShortcut::activated, robotPath_, &RobotPathView::interrupt);
     connect(&spirit_, &rcx::TSpirit::OnDownloadDone, this, [this](int ErrorCode, int DownloadNo) {
         RunGuarded([&] { Spirit1DownloadDone(ErrorCode, DownloadNo); });
     });

@@ -31,8 +31,9 @@ public:
     void emptyLoopPassed(int, qint64 repetitions) override { path_.EmptyLoopPassed(repetitions); }
 
     const RobotPath &path() const { return path_; }
-    // The steps made since the last call, in order.
-    std::vector<RobotPathStep> takeSteps();
+    // The steps made since the last call, in order, into steps (what it held goes). The two
+    // buffers change places, so neither grows from nothing again slice after slice.
+    void takeSteps(std::vector<RobotPathStep> &steps);
 
 private:
     DecodedCommands commands_;

@@ -91,9 +91,11 @@ int runPath(const QStringList &args, QTextStream &out, QTextStream &err)
         printPoint(out, {});
     const auto run = velt::TraceRobotPath(list, sink);
     bool more = true;
+    std::vector<velt::RobotPathStep> steps;
     while (more) {
         more = run->step(Slice);
-        for (const velt::RobotPathStep &step : sink.takeSteps()) {
+        sink.takeSteps(steps);
+        for (const velt::RobotPathStep &step : steps) {
             if (points)
                 printPoint(out, robot ? step.robot : step.exact);
         }

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +42,7 @@ private slots:
     void settingsKeepChoiceAndCalibration();
     void installAndParametersOnTheBrickReachTheRobotPath();
     void theBrickReportsItsBattery();
+    void longRobotPathShowsProgressAndStopsOnEscape();
 
 private:
     template <class T>
@@ -349,6 +351,30 @@ void TstRobotPathWindow::theBrickReportsItsBattery()
     QCOMPARE(child<QLabel>("RobotPathMessage")->text(),
              QStringLiteral("FORWARD 50: on a battery of 7.0 V the motors run slower, Tobo 1 drives 39.3 cm. "
                             "Tobo 1 ends 42.2 cm from the preview's end, about 14 s on the robot."));
+}
+
+// 125 million moves: the robot path's progress as the preview's drawing shows its, and Escape
+// ends it with a sentence that says so.
+void TstRobotPathWindow::longRobotPathShowsProgressAndStopsOnEscape()
+{
+    trigger("RobotPathTobo1");
+    CommandList list;
+    Checker checker(list);
+    QCOMPARE(TestProgram(checker, QStringLiteral("REPEAT 0 [ REPEAT 0 [ REPEAT 0 [ FORWARD 1 RIGHT 1 ] ] ] *")),
+             TestResult::Passed);
+    RobotPathView &view = windows_->FormVelt->robotPath();
+    view.draw(list);
+    auto *message = child<QLabel>("RobotPathMessage");
+    static const QRegularExpression progress(QStringLiteral("^Tobo 1's path: [0-9,]+ of 125,000,000 moves\\. Escape stops\\.$"));
+    QTRY_VERIFY2(progress.match(message->text()).hasMatch() && !message->text().startsWith(QLatin1String("Tobo 1's path: 0 ")),
+                 qPrintable(message->text()));
+    QVERIFY(view.drawing());
+    QTest::keyClick(windows_->FormVelt.get(), Qt::Key_Escape);
+    QVERIFY(!view.drawing());
+    QCOMPARE(message->text(), QStringLiteral("Robot path stopped."));
+    // Another Escape leaves the sentence.
+    QTest::keyClick(windows_->FormVelt.get(), Qt::Key_Escape);
+    QCOMPARE(message->text(), QStringLiteral("Robot path stopped."));
 }
 
 int main(int argc, char **argv)

@@ -128,7 +128,7 @@ std::unique_ptr<velt::RobotPathSink> Predicted(const QString &program, const QSt
     auto sink = std::make_unique<velt::RobotPathSink>(
         list, velt::RobotPathOptions{ModelNamed(model), CalibrationOf(calibration), batteryMillivolts});
     velt::TraceRobotPath(list, *sink)->finish();
-    *steps = sink->takeSteps();
+    sink->takeSteps(*steps);
     return sink;
 }
 

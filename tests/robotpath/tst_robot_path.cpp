@@ -207,7 +207,8 @@ void TestRobotPath::stepsComeOnePerMovementCommand()
     QCOMPARE(TestProgram(checker, "REPEAT 2 [ FORWARD 10 MISSION ALPHA LEFT 90 ] DIRECTION E *"), TestResult::Passed);
     RobotPathSink sink(list, Options(RobotModel::Tobo1));
     TraceRobotPath(list, sink)->finish();
-    const std::vector<RobotPathStep> steps = sink.takeSteps();
+    std::vector<RobotPathStep> steps;
+    sink.takeSteps(steps);
     QCOMPARE(steps.size(), std::size_t(5));
     const QList<int> entries{2, 4, 2, 4, 6};
     for (std::size_t i = 0; i < steps.size(); ++i)
@@ -218,7 +219,8 @@ void TestRobotPath::stepsComeOnePerMovementCommand()
     QCOMPARE(steps[4].exact.heading, 90.0);
     // The brick turns from its commanded heading 180 the shorter way, to the left: -270.
     QCOMPARE(steps[4].robot.heading, -270.0);
-    QVERIFY(sink.takeSteps().empty());
+    sink.takeSteps(steps);
+    QVERIFY(steps.empty());
 }
 
 void TestRobotPath::robotTime_data()
