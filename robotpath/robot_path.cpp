@@ -23,6 +23,13 @@ constexpr double HeadingPerTurn = 0.3;        // degrees for every turn
 // A run this close to what it says did what it says.
 constexpr double Negligible = 0.005;  // cm or degrees
 
+// An angle brought into -180..180 degrees; std::remainder's exactness is not needed for the
+// small sums here, and the rounding is many times faster.
+double withinHalfTurn(double degrees)
+{
+    return degrees - 360.0 * std::nearbyint(degrees / 360.0);
+}
+
 std::optional<qint16> brickValue(qint32 value)
 {
     if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
@@ -272,7 +279,7 @@ void RobotPath::Left(int entry, qint32 degrees)
     run.argument = degrees;
     run.left = true;
     run.angle = qint16(-broughtRound(*value));
-    run.wanted = std::remainder(-double(degrees), 360.0);
+    run.wanted = withinHalfTurn(-double(degrees));
     run.motor = brick_.Left(*value);
     turn(run);
 }
@@ -287,7 +294,7 @@ void RobotPath::Right(int entry, qint32 degrees)
     run.entry = entry;
     run.argument = degrees;
     run.angle = broughtRound(*value);
-    run.wanted = std::remainder(double(degrees), 360.0);
+    run.wanted = withinHalfTurn(double(degrees));
     run.motor = brick_.Right(*value);
     turn(run);
 }
@@ -328,14 +335,16 @@ void RobotPath::turn(Run run)
 // After each run: whether the robot now stands or faces beyond what it may, and which run to name.
 void RobotPath::check(const Run &run)
 {
-    const bool off = std::fabs(std::remainder(run.actual - run.wanted, 360.0)) > Negligible;
+    const bool off = std::fabs(withinHalfTurn(run.actual - run.wanted)) > Negligible;
     if (off)
         lastOff_ = run;
     if (parted_)
         return;
-    const double place = std::hypot(robot_.x - exact_.x, robot_.y - exact_.y);
-    const double facing = std::fabs(std::remainder(robot_.heading - exact_.heading, 360.0));
-    if (place <= PlaceTolerance + PlacePerCentimetre * driven_ && facing <= HeadingTolerance + HeadingPerTurn * double(turns_))
+    const double dx = robot_.x - exact_.x;
+    const double dy = robot_.y - exact_.y;
+    const double place = PlaceTolerance + PlacePerCentimetre * driven_;
+    const double facing = std::fabs(withinHalfTurn(robot_.heading - exact_.heading));
+    if (dx * dx + dy * dy <= place * place && facing <= HeadingTolerance + HeadingPerTurn * double(turns_))
         return;
     // A run that did what it says carries the robot on from where an earlier one led it astray.
     parted_ = off || !lastOff_ ? run : *lastOff_;
