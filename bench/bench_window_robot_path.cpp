@@ -60,7 +60,8 @@ protected:
         } else if (watched != editor_ && event->type() == QEvent::Paint) {
             const Clock::time_point now = Clock::now();
             for (; painted_ < arrived_; ++painted_)
-                milliseconds_.push_back(std::chrono::duration<double, std::milli>(now - keys_.posted[painted_]).count());
+                milliseconds_.push_back(
+                    std::chrono::duration<double, std::milli>(now - keys_.posted[painted_]).count());
         }
         return false;
     }
@@ -94,14 +95,15 @@ void print(QTextStream &out, const QString &phase, const std::vector<double> &ms
 }
 
 // Runs the event loop for that long, or until done says so.
-void runFor(std::chrono::milliseconds most, const std::function<bool()> &done = [] { return false; })
+void runFor(
+    std::chrono::milliseconds most, const std::function<bool()> &done = [] { return false; })
 {
     const Clock::time_point end = Clock::now() + most;
     while (Clock::now() < end && !done())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -154,9 +156,10 @@ int main(int argc, char **argv)
     robotPath.draw(list);
     runFor(std::chrono::seconds(seconds), [&] { return !robotPath.drawing(); });
     const double drawn = std::chrono::duration<double>(Clock::now() - start).count();
-    print(out, QStringLiteral("while the robot path is drawn (%1 s%2)")
-                   .arg(drawn, 0, 'f', 1)
-                   .arg(robotPath.drawing() ? QStringLiteral(", not yet finished") : QString()),
+    print(out,
+          QStringLiteral("while the robot path is drawn (%1 s%2)")
+              .arg(drawn, 0, 'f', 1)
+              .arg(robotPath.drawing() ? QStringLiteral(", not yet finished") : QString()),
           latencies.take());
     posting = false;
     poster.join();

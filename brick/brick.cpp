@@ -29,8 +29,11 @@ bool carriesKey(const QByteArray &request, const void *key)
 }  // namespace
 
 Brick::Brick(const BrickSettings &settings)
-    : settings_(settings), firmwareLoaded_(settings.firmwareLoaded), robot_(rcx::OnBattery(settings.robot, settings.batteryMillivolts)),
-      firmware_(robot_, trace_, now_, settings.seed), faults_(settings.seed)
+    : settings_(settings)
+    , firmwareLoaded_(settings.firmwareLoaded)
+    , robot_(rcx::OnBattery(settings.robot, settings.batteryMillivolts))
+    , firmware_(robot_, trace_, now_, settings.seed)
+    , faults_(settings.seed)
 {
     firmware_.instructionsPerTick = settings.instructionsPerTick;
     trace_.addPathPoint(now_, robot_.pose());

@@ -66,8 +66,8 @@ public:
 private:
     // A wheel's speed on the floor in cm/s, positive when it pushes the robot ahead.
     double wheel(int output, bool mirrored) const;
-    double speed() const;      // cm/s, positive ahead: the mean of the wheels
-    double turnRate() const;   // degrees/s, positive clockwise: their difference over the track
+    double speed() const;     // cm/s, positive ahead: the mean of the wheels
+    double turnRate() const;  // degrees/s, positive clockwise: their difference over the track
 
     RobotSettings settings_;
     std::array<Motor, OutputCount> motors_{};

@@ -29,7 +29,8 @@ double ImpulsesPerMillisecond(const rcx::WheelRobot &robot)
 
 double DriveQuantum(RobotModel model, const rcx::WheelRobot &robot)
 {
-    return model == RobotModel::Tobo1 ? robot.centimetresPerSecond() / 100.0 : 1.0 / robot.impulsesPerCentimetre();
+    return model == RobotModel::Tobo1 ? robot.centimetresPerSecond() / 100.0
+                                      : 1.0 / robot.impulsesPerCentimetre();
 }
 
 double TurnQuantum(RobotModel model, const rcx::WheelRobot &robot)

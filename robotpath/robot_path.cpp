@@ -15,10 +15,10 @@ constexpr double Radians = std::numbers::pi / 180.0;
 
 // How far the robot may stand from the program's path, and face from its heading, before the two
 // part: what the few instructions past each count and the rounding to whole steps add up to.
-constexpr double PlaceTolerance = 1.0;        // cm
-constexpr double PlacePerCentimetre = 0.05;   // cm for every cm driven
-constexpr double HeadingTolerance = 0.5;      // degrees
-constexpr double HeadingPerTurn = 0.3;        // degrees for every turn
+constexpr double PlaceTolerance = 1.0;       // cm
+constexpr double PlacePerCentimetre = 0.05;  // cm for every cm driven
+constexpr double HeadingTolerance = 0.5;     // degrees
+constexpr double HeadingPerTurn = 0.3;       // degrees for every turn
 
 // A run this close to what it says did what it says.
 constexpr double Negligible = 0.005;  // cm or degrees
@@ -125,7 +125,8 @@ Reason reasonOf(const RobotPath::Run &run)
 
 QString batteryText(const RobotPathOptions &options)
 {
-    return QStringLiteral("on a battery of %1 V the motors run slower").arg(options.batteryMillivolts / 1000.0, 0, 'f', 1);
+    return QStringLiteral("on a battery of %1 V the motors run slower")
+        .arg(options.batteryMillivolts / 1000.0, 0, 'f', 1);
 }
 
 QString commandText(const RobotPath::Run &run)
@@ -143,7 +144,9 @@ QString driveMessage(const RobotPath::Run &run, const RobotPathOptions &options)
     const QString robot = RobotName(options.model);
     // Which way the robot went where the command meant the other.
     const bool reversed = run.actual != 0 && run.wanted != 0 && (run.actual < 0) != (run.wanted < 0);
-    const QString sense = !reversed ? QString() : run.actual < 0 ? QStringLiteral(" backwards") : QStringLiteral(" ahead");
+    const QString sense = !reversed      ? QString()
+                        : run.actual < 0 ? QStringLiteral(" backwards")
+                                         : QStringLiteral(" ahead");
     const QString drives = decimal(std::fabs(run.actual));
     switch (reasonOf(run)) {
     case Reason::Overflow:
@@ -151,7 +154,9 @@ QString driveMessage(const RobotPath::Run &run, const RobotPathOptions &options)
             .arg(command, robot, drives, sense, countWord(partsNeeded(run.argument, run.scale)));
     case Reason::Calibration:
         return QStringLiteral("%1: with the calibration %2 for 10 cm, %3 drives %4 cm%5")
-            .arg(command).arg(run.scale).arg(robot, drives, sense);
+            .arg(command)
+            .arg(run.scale)
+            .arg(robot, drives, sense);
     case Reason::WholeSteps:
         return QStringLiteral("%1: %2 drives in steps of %3 cm and drives %4")
             .arg(command, robot, decimal(DriveQuantum(options.model, RobotOf(options.model))), drives);
@@ -173,23 +178,32 @@ QString turnMessage(const RobotPath::Run &run, const RobotPathOptions &options)
     const double turns = std::fabs(run.actual);
     switch (reasonOf(run)) {
     case Reason::Overflow:
-        return QStringLiteral("%1: too big a turn for this calibration, %2 turns %3 %4; split it into %5 turns")
+        return QStringLiteral(
+                   "%1: too big a turn for this calibration, %2 turns %3 %4; split it into %5 turns")
             .arg(command, robot, degrees(turns), way, countWord(partsNeeded(run.angle, run.scale)));
     case Reason::Calibration: {
         const bool reversed = run.actual != 0 && run.wanted != 0 && (run.actual < 0) != (run.wanted < 0);
-        const QString instead = reversed ? QStringLiteral(" %1 instead of %2").arg(way, left ? QStringLiteral("right") : QStringLiteral("left")) : QString();
+        const QString instead = reversed
+                                  ? QStringLiteral(" %1 instead of %2")
+                                        .arg(way, left ? QStringLiteral("right") : QStringLiteral("left"))
+                                  : QString();
         return QStringLiteral("%1: with the calibration %2 for 90 degrees, %3 turns %4%5")
-            .arg(command).arg(run.scale).arg(robot, degrees(turns), instead);
+            .arg(command)
+            .arg(run.scale)
+            .arg(robot, degrees(turns), instead);
     }
     case Reason::WholeSteps: {
-        QString message = QStringLiteral("%1: %2 turns in steps of %3 and turns %4")
-                              .arg(command, robot, degrees(TurnQuantum(options.model, RobotOf(options.model))), decimal(turns));
+        QString message =
+            QStringLiteral("%1: %2 turns in steps of %3 and turns %4")
+                .arg(command, robot, degrees(TurnQuantum(options.model, RobotOf(options.model))),
+                     decimal(turns));
         if (run.direction)
             message += QStringLiteral(" of the %1 it needs").arg(decimal(std::fabs(run.wanted)));
         return message;
     }
     case Reason::Battery:
-        return QStringLiteral("%1: %2, %3 turns %4").arg(command, batteryText(options), robot, degrees(turns));
+        return QStringLiteral("%1: %2, %3 turns %4")
+            .arg(command, batteryText(options), robot, degrees(turns));
     case Reason::Overrun:
         break;
     }
@@ -227,7 +241,8 @@ QString PartingText(const RobotPath &path)
             .arg(robot, decimal(parting.endDistance), time);
     // The command first: a narrow window's status bar shows the start of the text.
     return parting.responsible->message
-        + QStringLiteral(". %1 ends %2 cm from the preview's end, %3.").arg(robot, decimal(parting.endDistance), time);
+         + QStringLiteral(". %1 ends %2 cm from the preview's end, %3.")
+               .arg(robot, decimal(parting.endDistance), time);
 }
 
 RobotPath::RobotPath(const RobotPathOptions &options)
@@ -356,7 +371,8 @@ Parting RobotPath::parting() const
     result.endDistance = std::hypot(robot_.x - exact_.x, robot_.y - exact_.y);
     if (parted_) {
         const Run &run = *parted_;
-        result.responsible = Departure{run.entry, run.drive ? driveMessage(run, options_) : turnMessage(run, options_)};
+        result.responsible =
+            Departure{run.entry, run.drive ? driveMessage(run, options_) : turnMessage(run, options_)};
     }
     return result;
 }

@@ -85,7 +85,7 @@ public:
         double powered = 0;  // the whole steps on the brick's battery
         double actual = 0;   // what the robot did
         qint16 scale = 0;
-        qint16 angle = 0;    // a turn's angle the brick scales, clockwise
+        qint16 angle = 0;  // a turn's angle the brick scales, clockwise
     };
 
 private:
@@ -99,9 +99,9 @@ private:
     TaskClock clock_;
     PathPoint robot_;
     PathPoint exact_;
-    double driven_ = 0;   // cm of the program's path
+    double driven_ = 0;  // cm of the program's path
     qint64 turns_ = 0;
-    std::optional<Run> lastOff_;    // the latest run that did not do what it says
+    std::optional<Run> lastOff_;  // the latest run that did not do what it says
     std::optional<Run> parted_;
 };
 

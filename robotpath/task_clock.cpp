@@ -24,7 +24,7 @@ qint64 millisecondsToCount(qint16 impulses, double impulsesPerMillisecond)
     return ms;
 }
 
-} // namespace
+}  // namespace
 
 void TaskClock::wait(qint16 hundredths)
 {
@@ -59,10 +59,11 @@ void TaskClock::sensorLoop(qint16 impulses, qint64 motorsOn, double impulsesPerM
     }
     const qint64 firstTest = position_;
     // The first read in the millisecond the count is reached, or later.
-    const qint64 readAt = (motorsOn + millisecondsToCount(impulses, impulsesPerMillisecond)) * InstructionsPerMillisecond;
+    const qint64 readAt =
+        (motorsOn + millisecondsToCount(impulses, impulsesPerMillisecond)) * InstructionsPerMillisecond;
     const qint64 passes = std::max<qint64>(0, (readAt - (firstTest + 1) + Pass - 1) / Pass);
     // That read, the absolute value, the jump, and the test that ends the loop.
     position_ = firstTest + 1 + Pass * passes + 4;
 }
 
-} // namespace velt
+}  // namespace velt

@@ -37,4 +37,4 @@ private:
     qint64 position_ = 0;  // instructions since the task's start, at 3 a millisecond
 };
 
-} // namespace velt
+}  // namespace velt

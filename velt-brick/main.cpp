@@ -59,9 +59,10 @@ bool parsePositive(const QString &text, double *value)
 // The robot: Tobo 1's or Tobo 2's as built, changed by the figures of the parameters dialog that
 // are given (hundredths of a second and impulses for 10 cm and for 90 degrees at power 3). Both
 // figures for 90 degrees set the track, so only one of them may be given. Empty, or the problem.
-QString parseRobot(const QCommandLineParser &parser, const QCommandLineOption &model, const QCommandLineOption &driveTime,
-                   const QCommandLineOption &turnTime, const QCommandLineOption &driveImpulses,
-                   const QCommandLineOption &turnImpulses, RobotSettings *robot)
+QString parseRobot(const QCommandLineParser &parser, const QCommandLineOption &model,
+                   const QCommandLineOption &driveTime, const QCommandLineOption &turnTime,
+                   const QCommandLineOption &driveImpulses, const QCommandLineOption &turnImpulses,
+                   RobotSettings *robot)
 {
     const QString name = parser.value(model);
     if (name != QLatin1String("tobo1") && name != QLatin1String("tobo2"))
@@ -80,7 +81,8 @@ QString parseRobot(const QCommandLineParser &parser, const QCommandLineOption &m
             continue;
         double value = 0;
         if (!parsePositive(parser.value(*option), &value))
-            return QStringLiteral("--drive-time, --turn-time, --drive-impulses and --turn-impulses need a number above 0");
+            return QStringLiteral(
+                "--drive-time, --turn-time, --drive-impulses and --turn-impulses need a number above 0");
         set(*robot, value);
     }
     return {};
@@ -113,14 +115,31 @@ int main(int argc, char *argv[])
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Do not print events as they happen."));
     const QCommandLineOption follow(QStringLiteral("follow"), QStringLiteral("Print the path as it is driven."));
     const QCommandLineOption view(QStringLiteral("view"), QStringLiteral("Open the brick window: the robot driving on the floor, the brick's face, what was sent. The window runs the clock at 1x, 2x, 5x or 10x (--speed 0 opens it at 10x)."));
-    const QCommandLineOption robotModel(QStringLiteral("robot"), QStringLiteral("The robot on the brick: tobo1 (default; 10 cm in 0.50 s, 90 degrees in 0.90 s) or tobo2 (32 impulses per 10 cm, 25 per 90 degrees)."), QStringLiteral("MODEL"), QStringLiteral("tobo1"));
-    const QCommandLineOption driveTime(QStringLiteral("drive-time"), QStringLiteral("Hundredths of a second the robot takes for 10 cm at power 3 (sets its wheels' speed)."), QStringLiteral("T"));
-    const QCommandLineOption turnTime(QStringLiteral("turn-time"), QStringLiteral("Hundredths of a second for a 90 degree turn on the spot at power 3 (sets its track)."), QStringLiteral("T"));
-    const QCommandLineOption driveImpulses(QStringLiteral("drive-impulses"), QStringLiteral("Rotation sensor impulses per 10 cm (sets the sensor's gearing)."), QStringLiteral("N"));
-    const QCommandLineOption turnImpulses(QStringLiteral("turn-impulses"), QStringLiteral("Rotation sensor impulses per 90 degree turn (sets its track)."), QStringLiteral("N"));
+    const QCommandLineOption robotModel(
+        QStringLiteral("robot"),
+        QStringLiteral(
+            "The robot on the brick: tobo1 (default; 10 cm in 0.50 s, 90 degrees in 0.90 s) or tobo2 (32 impulses per 10 cm, 25 per 90 degrees)."),
+        QStringLiteral("MODEL"), QStringLiteral("tobo1"));
+    const QCommandLineOption driveTime(
+        QStringLiteral("drive-time"),
+        QStringLiteral(
+            "Hundredths of a second the robot takes for 10 cm at power 3 (sets its wheels' speed)."),
+        QStringLiteral("T"));
+    const QCommandLineOption turnTime(
+        QStringLiteral("turn-time"),
+        QStringLiteral(
+            "Hundredths of a second for a 90 degree turn on the spot at power 3 (sets its track)."),
+        QStringLiteral("T"));
+    const QCommandLineOption driveImpulses(
+        QStringLiteral("drive-impulses"),
+        QStringLiteral("Rotation sensor impulses per 10 cm (sets the sensor's gearing)."),
+        QStringLiteral("N"));
+    const QCommandLineOption turnImpulses(
+        QStringLiteral("turn-impulses"),
+        QStringLiteral("Rotation sensor impulses per 90 degree turn (sets its track)."), QStringLiteral("N"));
     const QCommandLineOption whilePid(QStringLiteral("while-pid"), QStringLiteral("Serve while process PID runs; end (removing the link) when it ends."), QStringLiteral("PID"));
-    parser.addOptions({link, speed, loss, corrupt, seed, noAnswer, noFirmware, battery, noEcho, quiet, follow, view,
-                       robotModel, driveTime, turnTime, driveImpulses, turnImpulses, whilePid});
+    parser.addOptions({link, speed, loss, corrupt, seed, noAnswer, noFirmware, battery, noEcho, quiet, follow,
+                       view, robotModel, driveTime, turnTime, driveImpulses, turnImpulses, whilePid});
     parser.process(app);
 
     ProcessWatch servedProgram;
@@ -155,7 +174,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "velt-brick: --seed needs a whole number of 0 or more\n");
         return 2;
     }
-    if (const QString problem = parseRobot(parser, robotModel, driveTime, turnTime, driveImpulses, turnImpulses, &settings.robot);
+    if (const QString problem =
+            parseRobot(parser, robotModel, driveTime, turnTime, driveImpulses, turnImpulses, &settings.robot);
         !problem.isEmpty()) {
         std::fprintf(stderr, "velt-brick: %s\n", qPrintable(problem));
         return 2;

@@ -59,4 +59,4 @@ WheelRobot OnBattery(WheelRobot robot, int millivolts)
     return robot;
 }
 
-} // namespace velt::rcx
+}  // namespace velt::rcx

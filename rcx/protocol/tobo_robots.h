@@ -18,10 +18,10 @@ inline constexpr double Pi = 3.14159265358979323846;
 inline constexpr int NominalBatteryMillivolts = 8900;
 
 struct WheelRobot {
-    double wheelCircumference = 25.0;   // cm
-    double track = 72.0 / Pi;  // cm between the wheels: 100 degrees/s
-    double sensorGearing = 3.0;          // sensor turns a wheel turn
-    double wheelTurnsPerSecond = 0.8;    // at power 3 on the nominal battery
+    double wheelCircumference = 25.0;  // cm
+    double track = 72.0 / Pi;          // cm between the wheels: 100 degrees/s
+    double sensorGearing = 3.0;        // sensor turns a wheel turn
+    double wheelTurnsPerSecond = 0.8;  // at power 3 on the nominal battery
 
     // Both wheels at the same speed, against each other (ahead) or the same way (on the spot):
     // the one wheel speed gives both.
@@ -51,4 +51,4 @@ void SetImpulsesPerQuarterTurn(WheelRobot &robot, double impulses);
 // The robot on a brick whose battery has that voltage: its wheels turn slower in proportion.
 WheelRobot OnBattery(WheelRobot robot, int millivolts);
 
-} // namespace velt::rcx
+}  // namespace velt::rcx

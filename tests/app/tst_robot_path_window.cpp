@@ -182,17 +182,23 @@ void TstRobotPathWindow::messageNamesTheCommandAClickSelects_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("selected");  // after a click on the message; empty: nothing selected
 
-    QTest::newRow("Tobo 2's small turns") << "RobotPathTobo2" << "FORWARD 10\nREPEAT 36 [ FORWARD 5\n  RIGHT 10 ] *"
-                                          << "RIGHT 10: Tobo 2 turns in steps of 3.6 degrees and turns 7.4" << "RIGHT 10";
+    QTest::newRow("Tobo 2's small turns") << "RobotPathTobo2"
+                                          << "FORWARD 10\nREPEAT 36 [ FORWARD 5\n  RIGHT 10 ] *"
+                                          << "RIGHT 10: Tobo 2 turns in steps of 3.6 degrees and turns 7.4"
+                                          << "RIGHT 10";
     QTest::newRow("Tobo 1's overflow")
         << "RobotPathTobo1" << "FORWARD 10 RIGHT 90\nFORWARD 700 *"
         << "FORWARD 700: too far for one move, Tobo 1 drives 610.6 cm backwards; split it into two moves" << "FORWARD 700";
-    QTest::newRow("a compass word") << "RobotPathTobo2" << "DIRECTION NW FORWARD 100 *"
-                                    << "DIRECTION 315: Tobo 2 turns in steps of 3.6 degrees and turns 43.4 of the 45 it needs"
-                                    << "DIRECTION NW";
+    QTest::newRow("a compass word")
+        << "RobotPathTobo2"
+        << "DIRECTION NW FORWARD 100 *"
+        << "DIRECTION 315: Tobo 2 turns in steps of 3.6 degrees and turns 43.4 of the 45 it needs"
+        << "DIRECTION NW";
     QTest::newRow("the square names nothing")
-        << "RobotPathTobo1" << "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *"
-        << "Tobo 1 keeps to the preview's path all the way and ends 0.02 cm from its end, about 8 s on the robot." << "";
+        << "RobotPathTobo1"
+        << "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *"
+        << "Tobo 1 keeps to the preview's path all the way and ends 0.02 cm from its end, about 8 s on the robot."
+        << "";
 }
 
 void TstRobotPathWindow::messageNamesTheCommandAClickSelects()
@@ -342,7 +348,8 @@ void TstRobotPathWindow::theBrickReportsItsBattery()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     VirtualBrickProcess brick(QDir(folder.path()).filePath(QStringLiteral("brick")));
-    QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0"), QStringLiteral("--battery"), QStringLiteral("7000")}));
+    QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0"), QStringLiteral("--battery"),
+                         QStringLiteral("7000")}));
     brick.pointPortsHere();
 
     trigger("Hauptprogramm1");
@@ -360,13 +367,16 @@ void TstRobotPathWindow::longRobotPathShowsProgressAndStopsOnEscape()
     trigger("RobotPathTobo1");
     CommandList list;
     Checker checker(list);
-    QCOMPARE(TestProgram(checker, QStringLiteral("REPEAT 0 [ REPEAT 0 [ REPEAT 0 [ FORWARD 1 RIGHT 1 ] ] ] *")),
-             TestResult::Passed);
+    QCOMPARE(
+        TestProgram(checker, QStringLiteral("REPEAT 0 [ REPEAT 0 [ REPEAT 0 [ FORWARD 1 RIGHT 1 ] ] ] *")),
+        TestResult::Passed);
     RobotPathView &view = windows_->FormVelt->robotPath();
     view.draw(list);
     auto *message = child<QLabel>("RobotPathMessage");
-    static const QRegularExpression progress(QStringLiteral("^Tobo 1's path: [0-9,]+ of 125,000,000 moves\\. Escape stops\\.$"));
-    QTRY_VERIFY2(progress.match(message->text()).hasMatch() && !message->text().startsWith(QLatin1String("Tobo 1's path: 0 ")),
+    static const QRegularExpression progress(
+        QStringLiteral("^Tobo 1's path: [0-9,]+ of 125,000,000 moves\\. Escape stops\\.$"));
+    QTRY_VERIFY2(progress.match(message->text()).hasMatch()
+                     && !message->text().startsWith(QLatin1String("Tobo 1's path: 0 ")),
                  qPrintable(message->text()));
     QVERIFY(view.drawing());
     QTest::keyClick(windows_->FormVelt.get(), Qt::Key_Escape);

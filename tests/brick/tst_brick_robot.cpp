@@ -85,19 +85,28 @@ void TestBrickRobot::moves_data()
     QTest::addColumn<int>("impulses");
     QTest::addColumn<int>("batteryMillivolts");  // the speeds above hold at 8900 mV
 
-    QTest::newRow("10 cm ahead in 0.50 s at power 3") << true << false << 3 << 500 << 50.0 << 90.0 << 10.0 << 0.0 << 19 << 8900;
+    QTest::newRow("10 cm ahead in 0.50 s at power 3")
+        << true << false << 3 << 500 << 50.0 << 90.0 << 10.0 << 0.0 << 19 << 8900;
     QTest::newRow("10 cm back") << false << true << 3 << 500 << 50.0 << 90.0 << -10.0 << 0.0 << -19 << 8900;
-    QTest::newRow("90 degrees left in 0.90 s") << true << true << 3 << 900 << 50.0 << 90.0 << 0.0 << -90.0 << 34 << 8900;
-    QTest::newRow("90 degrees right in 0.90 s") << false << false << 3 << 900 << 50.0 << 90.0 << 0.0 << 90.0 << -34 << 8900;
-    QTest::newRow("power 7 drives twice as fast") << true << false << 7 << 500 << 50.0 << 90.0 << 20.0 << 0.0 << 38 << 8900;
+    QTest::newRow("90 degrees left in 0.90 s")
+        << true << true << 3 << 900 << 50.0 << 90.0 << 0.0 << -90.0 << 34 << 8900;
+    QTest::newRow("90 degrees right in 0.90 s")
+        << false << false << 3 << 900 << 50.0 << 90.0 << 0.0 << 90.0 << -34 << 8900;
+    QTest::newRow("power 7 drives twice as fast")
+        << true << false << 7 << 500 << 50.0 << 90.0 << 20.0 << 0.0 << 38 << 8900;
     // A faster wheel turns faster too, on the same track.
-    QTest::newRow("a fast robot: 15 cm in 0.50 s, 135 degrees in 0.90 s") << true << true << 3 << 900 << 100.0 / 3 << 90.0 * 2 / 3 << 0.0 << -135.0 << 51 << 8900;
+    QTest::newRow("a fast robot: 15 cm in 0.50 s, 135 degrees in 0.90 s")
+        << true << true << 3 << 900 << 100.0 / 3 << 90.0 * 2 / 3 << 0.0 << -135.0 << 51 << 8900;
     // A motor's speed follows its voltage: at 6.5 V the robot makes 6500 / 8900 of its way.
-    QTest::newRow("low batteries: 7.3 cm in 0.50 s") << true << false << 3 << 500 << 50.0 << 90.0 << 10.0 * 6500 / 8900 << 0.0 << 14 << 6500;
-    QTest::newRow("low batteries: 65.7 degrees in 0.90 s") << true << true << 3 << 900 << 50.0 << 90.0 << 0.0 << -90.0 * 6500 / 8900 << 25 << 6500;
-    QTest::newRow("fresh batteries: 10.4 cm") << true << false << 3 << 500 << 50.0 << 90.0 << 10.0 * 9300 / 8900 << 0.0 << 20 << 9300;
+    QTest::newRow("low batteries: 7.3 cm in 0.50 s")
+        << true << false << 3 << 500 << 50.0 << 90.0 << 10.0 * 6500 / 8900 << 0.0 << 14 << 6500;
+    QTest::newRow("low batteries: 65.7 degrees in 0.90 s")
+        << true << true << 3 << 900 << 50.0 << 90.0 << 0.0 << -90.0 * 6500 / 8900 << 25 << 6500;
+    QTest::newRow("fresh batteries: 10.4 cm")
+        << true << false << 3 << 500 << 50.0 << 90.0 << 10.0 * 9300 / 8900 << 0.0 << 20 << 9300;
     // Twice the track: the same run of the wheels turns it half as far.
-    QTest::newRow("a wide robot: 45 degrees in 0.90 s") << false << false << 3 << 900 << 50.0 << 180.0 << 0.0 << 45.0 << -34 << 8900;
+    QTest::newRow("a wide robot: 45 degrees in 0.90 s")
+        << false << false << 3 << 900 << 50.0 << 180.0 << 0.0 << 45.0 << -34 << 8900;
 }
 
 void TestBrickRobot::moves()

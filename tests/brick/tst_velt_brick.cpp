@@ -174,7 +174,8 @@ task main()
 )") << QString() << "A on fwd 3, C on rev 3"
     << "0,40,0 0,40,90 40,40,90 40,40,180 40,0,180 40,0,270 0,0,270 0,0,360" << 1.0 << QStringList();
 
-    QTest::newRow("rotation sensor and a wait from a variable") << QStringLiteral(R"(
+    QTest::newRow("rotation sensor and a wait from a variable")
+        << QStringLiteral(R"(
 int n, t;
 task main()
 {
@@ -190,10 +191,12 @@ task main()
   until (SENSOR_1 <= 7);
   Off(OUT_A + OUT_C);
 }
-)") << "0=32 1=50" << "A on rev 3, C on rev 3" << "0,10,0 0,10,90"
-    // The turn starts a fraction of an impulse past 32, so it may end up to one impulse short.
-    // Tobo 2's robot: 32 impulses for 10 cm, 25 for 90 degrees.
-    << 90.0 / 25 + 0.5 << QStringList{"--robot", "tobo2"};
+)") << "0=32 1=50"
+        << "A on rev 3, C on rev 3"
+        << "0,10,0 0,10,90"
+        // The turn starts a fraction of an impulse past 32, so it may end up to one impulse short.
+        // Tobo 2's robot: 32 impulses for 10 cm, 25 for 90 degrees.
+        << 90.0 / 25 + 0.5 << QStringList{"--robot", "tobo2"};
 
     QTest::newRow("a robot calibrated otherwise: 10 cm in 1 s, 40 impulses") << QStringLiteral(R"(
 int n;

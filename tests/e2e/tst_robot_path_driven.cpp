@@ -118,8 +118,9 @@ velt::rcx::Calibration CalibrationOf(const QString &values)
 }
 
 // The robot path of a program that passes Test, run to its end.
-std::unique_ptr<velt::RobotPathSink> Predicted(const QString &program, const QString &model, const QString &calibration,
-                                               int batteryMillivolts, std::vector<velt::RobotPathStep> *steps)
+std::unique_ptr<velt::RobotPathSink> Predicted(const QString &program, const QString &model,
+                                               const QString &calibration, int batteryMillivolts,
+                                               std::vector<velt::RobotPathStep> *steps)
 {
     velt::CommandList list;
     velt::Checker checker(list);
@@ -140,17 +141,17 @@ int DrivenPartsAt(const QList<Pose> &driven, const std::vector<velt::RobotPathSt
     double distance = 0;
     int turns = 0;
     velt::PathPoint before;
-    for (std::size_t i = 0; i < steps.size() && qsizetype(i + 1) < driven.size(); ++i) {
-        const velt::PathPoint &exact = steps[i].exact;
+    for (qsizetype i = 0; i < qsizetype(steps.size()) && i + 1 < driven.size(); ++i) {
+        const velt::PathPoint &exact = steps[std::size_t(i)].exact;
         const double moved = std::hypot(exact.x - before.x, exact.y - before.y);
         distance += moved;
         turns += moved == 0;
         before = exact;
-        const Pose &at = driven[qsizetype(i + 1)];
+        const Pose &at = driven[i + 1];
         const double off = std::hypot(at.x - exact.x, at.y - exact.y);
         const double facing = std::fabs(std::remainder(at.heading - exact.heading, 360.0));
         if (off > 1.0 + 0.05 * distance || facing > 0.5 + 0.3 * turns)
-            return steps[i].entry;
+            return steps[std::size_t(i)].entry;
     }
     return 0;
 }
@@ -197,7 +198,8 @@ struct BrickRun {
                int batteryMillivolts = velt::rcx::NominalBatteryMillivolts)
     {
         // The model's own robot, on the battery given.
-        const QStringList options{"--speed", "0", "--robot", model, "--battery", QString::number(batteryMillivolts)};
+        const QStringList options{"--speed", "0",         "--robot",
+                                  model,     "--battery", QString::number(batteryMillivolts)};
         if (!folder.isValid() || !brick.start(options)
             || !WriteFiles(folder.path(), {{QStringLiteral("program.vlt"), program.toLatin1() + "\r\n"}})) {
             problem = QStringLiteral("no brick or no program file");
@@ -207,7 +209,8 @@ struct BrickRun {
         if (!calibration.isEmpty())
             steps.append({"params", "--set", calibration});
         steps.append({"download", "program.vlt", "--slot", "3"});
-        QStringList pathArgs{"path", "program.vlt", "--robot", model, "--battery", QString::number(batteryMillivolts)};
+        QStringList pathArgs{"path", "program.vlt", "--robot",
+                             model,  "--battery",   QString::number(batteryMillivolts)};
         if (!calibration.isEmpty())
             pathArgs << "--calibration" << calibration;
         steps.append(pathArgs);
@@ -234,19 +237,22 @@ void TestRobotPathDriven::predictionMatchesTheDrivenPath_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("calibration");  // for veltc params --set; empty: the install's
     QTest::addColumn<QString>("program");
-    QTest::addColumn<int>("battery");          // mV
+    QTest::addColumn<int>("battery");  // mV
 
     const QList<std::pair<const char *, const char *>> programs = {
         {"the square", "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *"},
         {"a circle of small turns", "REPEAT 36 [ FORWARD 5 RIGHT 10 ] *"},
         {"REPEAT 0 of one degree", "REPEAT 0 [ FORWARD 1 RIGHT 1 ] *"},
         {"DIRECTION 350 then 10", "DIRECTION 350 FORWARD 10 DIRECTION 10 FORWARD 10 *"},
-        {"turns the brick brings round", "LEFT 270 FORWARD 10 RIGHT 45 FORWARD -10 MISSION GAMMA LEFT 180 FORWARD 5 RIGHT -180 *"},
-        {"nested REPEATs and compass words", "REPEAT 2 [ REPEAT 3 [ FORWARD 10 LEFT 60 ] RIGHT 90 FORWARD 5 ] DIRECTION SW FORWARD 10 DIRECTION E FORWARD 3 *"},
+        {"turns the brick brings round",
+         "LEFT 270 FORWARD 10 RIGHT 45 FORWARD -10 MISSION GAMMA LEFT 180 FORWARD 5 RIGHT -180 *"},
+        {"nested REPEATs and compass words",
+         "REPEAT 2 [ REPEAT 3 [ FORWARD 10 LEFT 60 ] RIGHT 90 FORWARD 5 ] DIRECTION SW FORWARD 10 DIRECTION E FORWARD 3 *"},
         {"FORWARD 700", "FORWARD 700 *"},
         {"FORWARD 1100", "FORWARD 1100 *"},
         {"large turns", "REPEAT 10 [ LEFT 32767 ] RIGHT 360 LEFT -32768 *"},
-        {"zero waits", "REPEAT 20 [ LEFT 1 ] REPEAT 20 [ FORWARD 0 ] REPEAT 20 [ DIRECTION 0 ] FORWARD 10 REPEAT 20 [ RIGHT 1 ] *"},
+        {"zero waits",
+         "REPEAT 20 [ LEFT 1 ] REPEAT 20 [ FORWARD 0 ] REPEAT 20 [ DIRECTION 0 ] FORWARD 10 REPEAT 20 [ RIGHT 1 ] *"},
         {"zero waits each way", "REPEAT 200 [ FORWARD 0 ] REPEAT 200 [ RIGHT 0 ] REPEAT 200 [ LEFT 0 ] *"},
         {"empty REPEATs", "REPEAT 300 [ ] FORWARD 10 REPEAT 2 [ REPEAT 100 [ ] LEFT 90 ] *"},
         {"a closed square", "REPEAT 4 [ FORWARD 50 RIGHT 90 ] *"},
@@ -259,17 +265,30 @@ void TestRobotPathDriven::predictionMatchesTheDrivenPath_data()
     for (const char *model : {"tobo1", "tobo2"}) {
         for (const auto &[calibrationName, calibration] : calibrations) {
             for (const auto &[name, program] : programs)
-                QTest::addRow("%s %s: %s", model, calibrationName, name) << model << calibration << program << 8900;
+                QTest::addRow("%s %s: %s", model, calibrationName, name)
+                    << model << calibration << program << 8900;
         }
     }
     // Closed figures that part on the way, however near their ends.
-    QTest::newRow("tobo1: a square backwards") << "tobo1" << "700,90,1000,25" << "REPEAT 4 [ FORWARD 50 RIGHT 90 ] *" << 8900;
-    QTest::newRow("tobo1: a square of 60 cm sides") << "tobo1" << "60,90,40,25" << "REPEAT 4 [ FORWARD 50 RIGHT 90 ] *" << 8900;
-    QTest::newRow("tobo1: a circle of 6 cm steps") << "tobo1" << "60,90,32,25" << "REPEAT 36 [ FORWARD 5 RIGHT 10 ] *" << 8900;
-    QTest::newRow("tobo1: negative calibrations") << "tobo1" << "-50,-90,32,25" << "FORWARD 10 RIGHT 90 FORWARD 10 *" << 8900;
-    QTest::newRow("tobo2: negative calibrations") << "tobo2" << "50,90,-32,-25" << "FORWARD 10 RIGHT 90 FORWARD 10 *" << 8900;
-    QTest::newRow("tobo1: weak batteries") << "tobo1" << QString() << "REPEAT 4 [ FORWARD 50 RIGHT 90 ] *" << 7000;
-    QTest::newRow("tobo2: weak batteries") << "tobo2" << QString() << "REPEAT 4 [ FORWARD 50 RIGHT 90 ] *" << 7000;
+    QTest::newRow("tobo1: a square backwards") << "tobo1"
+                                               << "700,90,1000,25"
+                                               << "REPEAT 4 [ FORWARD 50 RIGHT 90 ] *" << 8900;
+    QTest::newRow("tobo1: a square of 60 cm sides") << "tobo1"
+                                                    << "60,90,40,25"
+                                                    << "REPEAT 4 [ FORWARD 50 RIGHT 90 ] *" << 8900;
+    QTest::newRow("tobo1: a circle of 6 cm steps") << "tobo1"
+                                                   << "60,90,32,25"
+                                                   << "REPEAT 36 [ FORWARD 5 RIGHT 10 ] *" << 8900;
+    QTest::newRow("tobo1: negative calibrations") << "tobo1"
+                                                  << "-50,-90,32,25"
+                                                  << "FORWARD 10 RIGHT 90 FORWARD 10 *" << 8900;
+    QTest::newRow("tobo2: negative calibrations") << "tobo2"
+                                                  << "50,90,-32,-25"
+                                                  << "FORWARD 10 RIGHT 90 FORWARD 10 *" << 8900;
+    QTest::newRow("tobo1: weak batteries")
+        << "tobo1" << QString() << "REPEAT 4 [ FORWARD 50 RIGHT 90 ] *" << 7000;
+    QTest::newRow("tobo2: weak batteries")
+        << "tobo2" << QString() << "REPEAT 4 [ FORWARD 50 RIGHT 90 ] *" << 7000;
 }
 
 void TestRobotPathDriven::predictionMatchesTheDrivenPath()

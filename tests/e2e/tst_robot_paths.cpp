@@ -44,9 +44,9 @@ QList<QPointF> Corners(const QList<QPointF> &points)
 
 // The path that the resident programs' integer arithmetic makes of a list, on each model's own
 // robot at power 3 (Tobo 1's 20 cm/s and 100 degrees/s, Tobo 2's 3.2 impulses a cm and 25 a 90
-// degrees) with the calibration an install sets. Every product and quotient is a 16-bit brick variable; division
-// truncates towards zero. It is what the brick can drive at best: where it differs from the
-// preview, the brick's arithmetic explains the difference.
+// degrees) with the calibration an install sets. Every product and quotient is a 16-bit brick variable;
+// division truncates towards zero. It is what the brick can drive at best: where it differs from the preview,
+// the brick's arithmetic explains the difference.
 class BrickArithmetic {
 public:
     explicit BrickArithmetic(bool tobo1) : tobo1_(tobo1) {}
@@ -277,8 +277,8 @@ void TestRobotPaths::lowBatteries()
     file.write("FORWARD 20 *\r\n");
     file.close();
     VirtualBrickProcess brick(QDir(folder.path()).filePath(QStringLiteral("brick")));
-    QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0"), QStringLiteral("--battery"), QStringLiteral("6500"),
-                         QStringLiteral("--robot"), model}));
+    QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0"), QStringLiteral("--battery"),
+                         QStringLiteral("6500"), QStringLiteral("--robot"), model}));
     const QProcessEnvironment env = brick.veltcEnvironment();
     QCOMPARE(RunVeltc({"install", model}, folder.path(), env).exitCode, 0);
     QCOMPARE(RunVeltc({"download", "program.vlt"}, folder.path(), env).exitCode, 0);

@@ -1,7 +1,7 @@
 #include "robot_path_sink.h"
 
-#include "checker.h"
 #include "brick.h"
+#include "checker.h"
 
 #include <QtTest>
 
@@ -88,7 +88,8 @@ void TestRobotPath::defaultCalibrationFitsEachRobot()
     const rcx::WheelRobot robot = RobotOf(RobotModel(model));
     // Tobo 1 times 10 cm and 90 degrees in hundredths of a second, Tobo 2 counts their impulses.
     const bool timed = RobotModel(model) == RobotModel::Tobo1;
-    const double drive = timed ? 10.0 / robot.centimetresPerSecond() * 100 : robot.impulsesPerCentimetre() * 10;
+    const double drive =
+        timed ? 10.0 / robot.centimetresPerSecond() * 100 : robot.impulsesPerCentimetre() * 10;
     const double turn = timed ? 90.0 / robot.degreesPerSecond() * 100 : robot.impulsesPerDegree() * 90;
     QVERIFY2(std::fabs(drive - driveFigure) < 1e-9, qPrintable(QString::number(drive)));
     QVERIFY2(std::fabs(turn - turnFigure) < 1e-9, qPrintable(QString::number(turn)));
@@ -108,7 +109,7 @@ void TestRobotPath::straightAndTurningFromOneWheelSpeed()
             robot.motors()[2].forward = false;  // ahead: A forward, C reverse
             robot.advance(1000);
             const double straight = robot.pose().y;
-            robot.motors()[2].forward = true;   // on the spot, to the left
+            robot.motors()[2].forward = true;  // on the spot, to the left
             robot.advance(1000);
             const double turned = -robot.pose().heading;
             QVERIFY(std::fabs(straight - wheels.centimetresPerSecond()) < 1e-9);
@@ -235,17 +236,22 @@ void TestRobotPath::robotTime_data()
     const QString zeroWaits = QStringLiteral(
         "REPEAT 20 [ LEFT 1 ] REPEAT 20 [ FORWARD 0 ] REPEAT 20 [ DIRECTION 0 ] FORWARD 10 REPEAT 20 [ RIGHT 1 ] *");
     const rcx::Calibration small{35, 72, 20, 18};
-    QTest::newRow("Tobo 1 square") << "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *" << Options(RobotModel::Tobo1) << 7.633;
-    QTest::newRow("Tobo 2 square") << "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *" << Options(RobotModel::Tobo2) << 12.870;
-    QTest::newRow("Tobo 1 large turns") << "REPEAT 10 [ LEFT 32767 ] *" << Options(RobotModel::Tobo1) << 1.662;
-    QTest::newRow("Tobo 2 large turns") << "REPEAT 10 [ LEFT 32767 ] *" << Options(RobotModel::Tobo2) << 1.350;
+    QTest::newRow("Tobo 1 square") << "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *" << Options(RobotModel::Tobo1)
+                                   << 7.633;
+    QTest::newRow("Tobo 2 square") << "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *" << Options(RobotModel::Tobo2)
+                                   << 12.870;
+    QTest::newRow("Tobo 1 large turns")
+        << "REPEAT 10 [ LEFT 32767 ] *" << Options(RobotModel::Tobo1) << 1.662;
+    QTest::newRow("Tobo 2 large turns")
+        << "REPEAT 10 [ LEFT 32767 ] *" << Options(RobotModel::Tobo2) << 1.350;
     QTest::newRow("Tobo 1 zero waits") << zeroWaits << Options(RobotModel::Tobo1, small) << 0.983;
     QTest::newRow("Tobo 2 zero counts") << zeroWaits << Options(RobotModel::Tobo2, small) << 1.402;
     QTest::newRow("Tobo 1 times its moves by the calibration")
         << "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *" << Options(RobotModel::Tobo1, small) << 5.713;
     // The set of the heading, the argument and the call, the test of an empty REPEAT's count 5
     // times and once more: 3 + 3 x 5 instructions, 6 ms.
-    QTest::newRow("an empty REPEAT and a MISSION") << "REPEAT 5 [ ] MISSION ALPHA *" << Options(RobotModel::Tobo2) << 0.006;
+    QTest::newRow("an empty REPEAT and a MISSION")
+        << "REPEAT 5 [ ] MISSION ALPHA *" << Options(RobotModel::Tobo2) << 0.006;
 }
 
 void TestRobotPath::robotTime()
@@ -255,7 +261,8 @@ void TestRobotPath::robotTime()
     QFETCH(double, seconds);
     const auto sink = RunProgram(program, options);
     QVERIFY(sink);
-    QVERIFY2(std::fabs(sink->path().seconds() - seconds) < 1e-6, qPrintable(QString::number(sink->path().seconds(), 'g', 12)));
+    QVERIFY2(std::fabs(sink->path().seconds() - seconds) < 1e-6,
+             qPrintable(QString::number(sink->path().seconds(), 'g', 12)));
 }
 
 void TestRobotPath::robotTimeText_data()
@@ -287,8 +294,9 @@ void TestRobotPath::partingText()
     // 4 x (1.00 s for 20 cm + 0.90 s for 90 degrees) and the calls: 7.63 s.
     const auto square = RunProgram("REPEAT 4 [ FORWARD 20 RIGHT 90 ] *", Options(RobotModel::Tobo1));
     QVERIFY(square);
-    QCOMPARE(PartingText(square->path()),
-             "Tobo 1 keeps to the preview's path all the way and ends 0.02 cm from its end, about 8 s on the robot.");
+    QCOMPARE(
+        PartingText(square->path()),
+        "Tobo 1 keeps to the preview's path all the way and ends 0.02 cm from its end, about 8 s on the robot.");
 }
 
 QTEST_GUILESS_MAIN(TestRobotPath)
