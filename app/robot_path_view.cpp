@@ -237,7 +237,7 @@ void RobotPathView::drawSlice()
         finished();
         return;
     }
-    message_->setText(QStringLiteral("%1's path: %2 of %3 moves. Escape stops.")
+    message_->setText(tr("%1's path: %2 of %3 moves. Escape stops.")
                           .arg(RobotName(sink_->path().options().model), groupedNumber(run_->movesDone()),
                                groupedNumber(run_->totalMoves())));
     slice_.start();
@@ -261,7 +261,7 @@ void RobotPathView::interrupt()
     if (!drawing())
         return;
     stop();
-    message_->setText(QStringLiteral("Robot path stopped."));
+    message_->setText(tr("Robot path stopped."));
     emit messageChanged();
 }
 
