@@ -1,9 +1,12 @@
-// The robot on the virtual brick's outputs: moves and turns at the calibrated speeds, the
-// rotation sensor's impulses, and squares driven by hand-assembled programs.
+// The robot on the virtual brick's outputs: moves and turns at its wheels' speed, the rotation
+// sensor's impulses, the parameters dialog's figures rebuilding it, and squares driven by
+// hand-assembled programs.
 
 #include "brick_fixture.h"
 
 #include <QTest>
+
+#include <array>
 
 using namespace velt::brick;
 using namespace velt::brick::test;
@@ -67,8 +70,43 @@ private slots:
     void squareByRotationSensor();
     void pathCompacted_data();
     void pathCompacted();
+    void figuresOfTheParametersDialogRebuildTheRobot_data();
+    void figuresOfTheParametersDialogRebuildTheRobot();
     void traceBounded();
 };
+
+void TestBrickRobot::figuresOfTheParametersDialogRebuildTheRobot_data()
+{
+    QTest::addColumn<int>("figure");  // 0..3 in the dialog's order
+    QTest::addColumn<double>("value");
+    QTest::newRow("10 cm in 1 s") << 0 << 100.0;
+    QTest::newRow("90 degrees in 0.45 s") << 1 << 45.0;
+    QTest::newRow("40 impulses per 10 cm") << 2 << 40.0;
+    QTest::newRow("50 impulses per 90 degrees") << 3 << 50.0;
+}
+
+// Each figure rebuilds one part of the robot, and the robot then has that figure; the others
+// follow from the robot (a figure for 90 degrees changes the track, so both of them change).
+void TestBrickRobot::figuresOfTheParametersDialogRebuildTheRobot()
+{
+    QFETCH(int, figure);
+    QFETCH(double, value);
+    RobotSettings robot = Tobo2Robot();
+    const auto figures = [](const RobotSettings &r) {
+        return std::array<double, 4>{1000.0 / r.centimetresPerSecond(), 9000.0 / r.degreesPerSecond(),
+                                     10 * r.impulsesPerCentimetre(), 90 * r.impulsesPerDegree()};
+    };
+    const std::array<double, 4> before = figures(robot);
+    void (*const set[])(RobotSettings &, double) = {SetTenCentimetreTime, SetQuarterTurnTime,
+                                                     SetImpulsesPerTenCentimetres, SetImpulsesPerQuarterTurn};
+    set[figure](robot, value);
+    const std::array<double, 4> after = figures(robot);
+    QVERIFY(std::abs(after[std::size_t(figure)] - value) < 1e-9);
+    if (figure == 0)
+        QVERIFY(std::abs(after[2] - before[2]) < 1e-9);  // the sensor's count per cm stays
+    if (figure == 2)
+        QVERIFY(std::abs(after[0] - before[0]) < 1e-9);  // the wheels' speed stays
+}
 
 void TestBrickRobot::moves_data()
 {

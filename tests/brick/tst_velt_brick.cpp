@@ -121,6 +121,8 @@ private slots:
     void deviceCanBeReopened();
     void memoryStaysFlat_data();
     void memoryStaysFlat();
+    void badRobotOptions_data();
+    void badRobotOptions();
 };
 
 void TestVeltBrick::initTestCase()
@@ -472,6 +474,32 @@ void TestVeltBrick::memoryStaysFlat()
     QCOMPARE(brick.process().state(), QProcess::Running);
     if (inputFromZero)
         brick.process().kill();
+}
+
+void TestVeltBrick::badRobotOptions_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no such robot") << QStringList{"--robot", "tobo3"} << "--robot takes tobo1 or tobo2";
+    QTest::newRow("two tracks") << QStringList{"--turn-time", "90", "--turn-impulses", "25"}
+                                << "--turn-time and --turn-impulses both set the robot's track";
+    QTest::newRow("a time of 0") << QStringList{"--drive-time", "0"} << "need a number above 0";
+}
+
+// Nothing is served for options that make no robot: the reason, and exit status 2.
+void TestVeltBrick::badRobotOptions()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QProcess brick;
+    brick.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/velt-brick/velt-brick"),
+                QStringList{"--link", dir.filePath("brick")} + options);
+    QVERIFY(brick.waitForFinished(10000));
+    QCOMPARE(brick.exitCode(), 2);
+    const QString err = QString::fromLocal8Bit(brick.readAllStandardError());
+    QVERIFY2(err.contains(message), qPrintable(err));
+    QVERIFY(!QFileInfo::exists(dir.filePath("brick")));
 }
 
 void TestVeltBrick::deviceCanBeReopened()
