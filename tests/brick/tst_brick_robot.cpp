@@ -98,7 +98,7 @@ void TestBrickRobot::figuresOfTheParametersDialogRebuildTheRobot()
     };
     const std::array<double, 4> before = figures(robot);
     void (*const set[])(RobotSettings &, double) = {SetTenCentimetreTime, SetQuarterTurnTime,
-                                                     SetImpulsesPerTenCentimetres, SetImpulsesPerQuarterTurn};
+                                                    SetImpulsesPerTenCentimetres, SetImpulsesPerQuarterTurn};
     set[figure](robot, value);
     const std::array<double, 4> after = figures(robot);
     QVERIFY(std::abs(after[std::size_t(figure)] - value) < 1e-9);
