@@ -138,12 +138,10 @@ TFormVelt::TFormVelt(QWidget *parent)
     connect(robotPath_, &RobotPathView::commandChosen, this, [this](int entry) {
         RunGuarded([&] { RobotPathMessageClick(entry); });
     });
-    connect(stopDrawing, &QShortcut::activated, robotPath_, [this] {
-        if (robotPath_->drawing())
-            robotPath_->stop();
-    });
+    connect(stopDrawing, &QShortcut::activated, robotPath_, &RobotPathView::interrupt);
     connect(brick_, &BrickActions::installed, robotPath_, &RobotPathView::installed);
     connect(brick_, &BrickActions::calibrationKnown, robotPath_, &RobotPathView::calibrationKnown);
+    connect(brick_, &BrickActions::batteryKnown, robotPath_, &RobotPathView::batteryKnown);
     connect(&brick_->spirit(), &rcx::TSpirit::OnDownloadDone, this, [this](int ErrorCode, int DownloadNo) {
         RunGuarded([&] { Spirit1DownloadDone(ErrorCode, DownloadNo); });
     });

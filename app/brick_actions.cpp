@@ -48,6 +48,8 @@ rcx::ProbeReport BrickActions::diagnose()
     QString text = lastProbe_.statusText();
     if (const rcx::PortFinding *brick = lastProbe_.brick(); brick && brick->batteryLow())
         text += tr(": Tobo 1 drives short");
+    if (const rcx::PortFinding *brick = lastProbe_.brick(); brick && brick->batteryMillivolts)
+        emit batteryKnown(*brick->batteryMillivolts);
     status_.showBrickFound(text, lastProbe_.detailedText());
     return lastProbe_;
 }

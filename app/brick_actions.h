@@ -67,6 +67,8 @@ signals:
     void installed(velt::rcx::RobotModel model);
     // The four values that the parameters exchange read or wrote.
     void calibrationKnown(const velt::rcx::Calibration &values);
+    // The battery of the brick the last probe found, in millivolts.
+    void batteryKnown(int millivolts);
 
 private:
     rcx::ProbeReport diagnose();

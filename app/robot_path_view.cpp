@@ -6,6 +6,8 @@
 #include "surface.h"
 
 #include <QActionGroup>
+#include <QElapsedTimer>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSettings>
@@ -18,6 +20,20 @@ namespace {
 const QString ChoiceKey = QStringLiteral("robotPath/choice");
 const QString InstalledKey = QStringLiteral("robotPath/installed");
 const QString CalibrationKey = QStringLiteral("robotPath/calibration");
+
+// A slice of the robot path's computing, and the drawing of its steps after it, each well within
+// a frame of 16.7 ms: a key pressed meanwhile waits at most for one of them.
+constexpr int SliceMilliseconds = 5;
+// Steps between looks at the clock.
+constexpr qint64 StepsBetweenClockChecks = 1024;
+
+// A count with its digits grouped in the user's way ("125,000,000"), also in a bare C locale.
+QString groupedNumber(qint64 number)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::DefaultNumberOptions);
+    return locale.toString(number);
+}
 
 QString modelName(rcx::RobotModel model)
 {
@@ -75,8 +91,9 @@ RobotPathView::RobotPathView(Surface &surface, QMenu *viewMenu, QStatusBar *stat
     tobo2_ = addChoice(QStringLiteral("RobotPathTobo2"), QStringLiteral("Tobo &2"), Choice::Tobo2);
     showChoice();
 
-    connect(&runner_, &PathRunner::progress, this, [this] { drawSteps(); });
-    connect(&runner_, &PathRunner::finished, this, &RobotPathView::finished);
+    slice_.setSingleShot(true);
+    slice_.setInterval(0);
+    connect(&slice_, &QTimer::timeout, this, &RobotPathView::runSlice);
 }
 
 RobotPathView::~RobotPathView() = default;
@@ -144,6 +161,7 @@ std::optional<RobotPathOptions> RobotPathView::options() const
     RobotPathOptions options;
     options.model = *model;
     options.calibration = calibration_;
+    options.batteryMillivolts = batteryMillivolts_;
     return options;
 }
 
@@ -189,27 +207,56 @@ void RobotPathView::draw(const CommandList &list)
     picture_ = std::make_unique<RobotPathPicture>(surface_);
     message_->setText(QStringLiteral("%1: following the path ...").arg(RobotName(options->model)));
     emit messageChanged();
-    runner_.start(TraceRobotPath(list, *sink_));
+    run_ = TraceRobotPath(list, *sink_);
+    // The first slice at once, as the preview's: a short program is drawn before Test returns.
+    computeSlice();
+    drawSlice();
 }
 
-void RobotPathView::drawSteps()
+void RobotPathView::runSlice()
 {
-    if (!picture_)
+    if (!run_)
         return;
-    if (!picture_->draw(sink_->takeSteps())) {
+    if (drawNext_)
+        drawSlice();
+    else
+        computeSlice();
+}
+
+void RobotPathView::computeSlice()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (run_->step(StepsBetweenClockChecks) && !clock.hasExpired(SliceMilliseconds)) {
+    }
+    drawNext_ = true;
+    slice_.start();
+}
+
+void RobotPathView::drawSlice()
+{
+    drawNext_ = false;
+    sink_->takeSteps(steps_);
+    if (!picture_->draw(steps_)) {
         stop();
         return;
     }
     const QRect rect = picture_->takeChangedRect();
     if (!rect.isEmpty())
         emit changed(rect);
+    if (run_->done()) {
+        finished();
+        return;
+    }
+    message_->setText(tr("%1's path: %2 of %3 moves. Escape stops.")
+                          .arg(RobotName(sink_->path().options().model), groupedNumber(run_->movesDone()),
+                               groupedNumber(run_->totalMoves())));
+    slice_.start();
 }
 
 void RobotPathView::finished()
 {
-    drawSteps();
-    if (!sink_)
-        return;
+    run_.reset();
     const Parting parting = sink_->path().parting();
     const QString text = PartingText(sink_->path());
     message_->setText(text);
@@ -220,9 +267,19 @@ void RobotPathView::finished()
     emit messageChanged();
 }
 
+void RobotPathView::interrupt()
+{
+    if (!drawing())
+        return;
+    stop();
+    message_->setText(tr("Robot path stopped."));
+    emit messageChanged();
+}
+
 void RobotPathView::stop()
 {
-    runner_.stop();
+    slice_.stop();
+    run_.reset();
     sink_.reset();
     picture_.reset();
     namedEntry_ = 0;

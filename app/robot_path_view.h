@@ -3,15 +3,17 @@
 
 #pragma once
 
-#include "path_runner.h"
+#include "path_drawing.h"
 #include "robot_path_picture.h"
 #include "robot_path_sink.h"
 
 #include <QLabel>
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -37,7 +39,7 @@ protected:
 };
 
 // View > Robot path: which robot's path Test draws over the preview's ("None", "Tobo 1",
-// "Tobo 2"), the robot's calibration as VELT last saw it on the brick, the drawing of the robot
+// "Tobo 2"), the robot's calibration and battery as VELT last saw them on the brick, the drawing of the robot
 // path after the preview's, and the status message that tells where the two part. The choice
 // defaults to the model last installed from VELT; choice, installed model and calibration are
 // kept in the settings when the window is given a place for them.
@@ -56,15 +58,21 @@ public:
     std::optional<RobotPathOptions> options() const;
 
     // After Test has drawn the preview's path of a list that can be downloaded: the robot's path
-    // over it, a slice at a time, then the message.
+    // over it, a slice at a time with its progress on the status bar, then the message. After the
+    // first, a slice is followed by a turn of the event loop, then its steps are drawn, then
+    // another turn, so that the window answers within a frame.
     void draw(const CommandList &list);
-    // The picture was cleared or the pupil pressed Escape: the robot path and its message go.
+    // The picture was cleared: the robot path and its message go.
     void stop();
-    bool drawing() const { return runner_.isRunning(); }
+    // The pupil pressed Escape: a robot path being drawn ends, and the message says so.
+    void interrupt();
+    bool drawing() const { return run_ != nullptr; }
 
     // What the brick was told: an install resets the model's two calibration values.
     void installed(rcx::RobotModel model);
     void calibrationKnown(const rcx::Calibration &values);
+    // The battery the brick reported last: its motors run slower on a weak one.
+    void batteryKnown(int millivolts) { batteryMillivolts_ = millivolts; }
     // Whether its sentence stands on the status bar.
     bool showsMessage() const;
 
@@ -83,13 +91,18 @@ private:
     void choose(Choice choice);
     Choice effectiveChoice() const;
     void showChoice();
-    void drawSteps();
+    void runSlice();
+    void computeSlice();
+    void drawSlice();
     void finished();
     void save() const;
 
     Surface &surface_;
-    PathRunner runner_;
     std::unique_ptr<RobotPathSink> sink_;
+    std::unique_ptr<PathDrawing> run_;
+    std::vector<RobotPathStep> steps_;  // one slice's, the buffer kept from slice to slice
+    QTimer slice_;
+    bool drawNext_ = false;  // the next turn draws the slice computed, or computes the next
     std::unique_ptr<RobotPathPicture> picture_;
     RobotPathMessage *message_;
     int namedEntry_ = 0;
@@ -101,6 +114,7 @@ private:
     std::optional<Choice> chosen_;          // by the pupil in the menu
     std::optional<rcx::RobotModel> installed_;
     rcx::Calibration calibration_ = rcx::InstalledCalibration;
+    int batteryMillivolts_ = rcx::NominalBatteryMillivolts;
     QSettings *settings_ = nullptr;
 };
 

@@ -207,7 +207,8 @@ void StepRunControls::start(bool paused)
         const double before = robot->path().seconds();
         // The robot path takes only the entry of a move.
         robot->move(Move{step.entry(), {}, {}, false, std::nullopt});
-        robot->takeSteps();
+        std::vector<RobotPathStep> steps;
+        robot->takeSteps(steps);
         return 1000 * (robot->path().seconds() - before);
     }, paused);
     updateItems();

@@ -100,9 +100,10 @@ void VirtualBrick::start()
     const QString link = linkPath();
     // A link left by a brick that was killed may name the pseudo-terminal that the new brick gets.
     const QString staleTarget = QFileInfo(link).symLinkTarget();
-    brick_.start(program,
-                 {QStringLiteral("--view"), QStringLiteral("--link"), link, QStringLiteral("--while-pid"),
-                  QString::number(QCoreApplication::applicationPid())});
+    // The robot on the brick's floor is Tobo 1's unless VELT_ROBOT names the other model.
+    const QString robot = qEnvironmentVariable("VELT_ROBOT", QStringLiteral("tobo1"));
+    brick_.start(program, {QStringLiteral("--view"), QStringLiteral("--robot"), robot, QStringLiteral("--link"), link,
+                           QStringLiteral("--while-pid"), QString::number(QCoreApplication::applicationPid())});
     starting_ = true;
     const QDeadlineTimer deadline(StartMilliseconds);
     for (;;) {

@@ -29,16 +29,17 @@ double runMilliseconds(const CommandList &list, rcx::RobotModel model, Surface *
 {
     QElapsedTimer clock;
     clock.start();
-    RobotPathSink sink(list, {model, rcx::InstalledCalibration, {}});
+    RobotPathSink sink(list, {model, rcx::InstalledCalibration, rcx::NominalBatteryMillivolts});
     std::optional<RobotPathPicture> picture;
     if (surface)
         picture.emplace(*surface);
     const auto run = TraceRobotPath(list, sink);
     steps = 0;
     bool more = true;
+    std::vector<RobotPathStep> taken;
     while (more) {
         more = run->step(65536);
-        const std::vector<RobotPathStep> taken = sink.takeSteps();
+        sink.takeSteps(taken);
         steps += qint64(taken.size());
         if (picture)
             picture->draw(taken);

@@ -29,19 +29,14 @@ bool carriesKey(const QByteArray &request, const void *key)
     return request.mid(1) == QByteArray(static_cast<const char *>(key), FirmwareKeyBytes);
 }
 
-// A motor's speed is about proportional to its voltage.
-RobotSettings poweredBy(RobotSettings robot, int millivolts)
-{
-    const double factor = double(std::max(0, millivolts)) / NominalBatteryMillivolts;
-    robot.centimetresPerSecond *= factor;
-    robot.degreesPerSecond *= factor;
-    return robot;
-}
 }  // namespace
 
 Brick::Brick(const BrickSettings &settings)
-    : settings_(settings), firmwareLoaded_(settings.firmwareLoaded), robot_(poweredBy(settings.robot, settings.batteryMillivolts)),
-      firmware_(robot_, trace_, now_, settings.seed), faults_(settings.seed)
+    : settings_(settings)
+    , firmwareLoaded_(settings.firmwareLoaded)
+    , robot_(rcx::OnBattery(settings.robot, settings.batteryMillivolts))
+    , firmware_(robot_, trace_, now_, settings.seed)
+    , faults_(settings.seed)
 {
     firmware_.instructionsPerTick = settings.instructionsPerTick;
     trace_.addPathPoint(now_, robot_.pose());

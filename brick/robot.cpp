@@ -45,17 +45,17 @@ double Robot::wheel(int output, bool mirrored) const
     if (m.mode != MotorMode::On)
         return 0;
     const double sense = m.forward != mirrored ? 1.0 : -1.0;
-    return sense * (m.power + 1) / 4.0;
+    return sense * (m.power + 1) / 4.0 * settings_.centimetresPerSecond();
 }
 
 double Robot::speed() const
 {
-    return (wheel(OutputA, false) + wheel(OutputC, true)) / 2 * settings_.centimetresPerSecond;
+    return (wheel(OutputA, false) + wheel(OutputC, true)) / 2;
 }
 
 double Robot::turnRate() const
 {
-    return (wheel(OutputC, true) - wheel(OutputA, false)) / 2 * settings_.degreesPerSecond;
+    return (wheel(OutputC, true) - wheel(OutputA, false)) / settings_.track * 180.0 / std::numbers::pi;
 }
 
 bool Robot::isMoving() const { return speed() != 0 || turnRate() != 0; }
@@ -81,8 +81,9 @@ void Robot::advance(double milliseconds)
     pose_.x += dx * share;
     pose_.y += dy * share;
     pose_.heading += turn;
+    // The sensor is geared to wheel A's axle.
     if (sensorCounting)
-        rotation_ += distance * settings_.impulsesPerCentimetre - turn * settings_.impulsesPerDegree;
+        rotation_ += wheel(OutputA, false) * seconds * settings_.impulsesPerCentimetre();
 }
 
 int Robot::rotationCount() const

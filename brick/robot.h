@@ -8,6 +8,8 @@
 // the spot, both reverse turn it right. The floor has x to the east and y to the north, in cm;
 // the heading is in degrees clockwise from north.
 
+#include "tobo_robots.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -16,15 +18,10 @@
 
 namespace velt::brick {
 
-// Speeds at power level 3; other levels scale with (power + 1) / 4. The defaults match the
-// resident programs' calibration: 10 cm in 0.50 s, a 90 degree turn in 0.90 s, 32 impulses per
-// 10 cm and 25 per 90 degrees.
-struct RobotSettings {
-    double centimetresPerSecond = 20.0;
-    double degreesPerSecond = 100.0;
-    double impulsesPerCentimetre = 3.2;
-    double impulsesPerDegree = 25.0 / 90.0;
-};
+// The robot as built: wheel size, track, the sensor's gearing and the wheels' speed at power level
+// 3 on the nominal battery (other levels scale with (power + 1) / 4). The default is Tobo 1's
+// robot; rcx::Tobo2Robot() is Tobo 2's.
+using RobotSettings = rcx::WheelRobot;
 
 enum class MotorMode { Float, Off, On };
 
@@ -84,10 +81,10 @@ public:
     void clearRotationCount() { rotation_ = 0; }
 
 private:
-    // Wheel speed in units of the power-3 speed, positive when it pushes the robot ahead.
+    // A wheel's speed on the floor in cm/s, positive when it pushes the robot ahead.
     double wheel(int output, bool mirrored) const;
-    double speed() const;      // cm/s, positive ahead
-    double turnRate() const;   // degrees/s, positive clockwise
+    double speed() const;     // cm/s, positive ahead: the mean of the wheels
+    double turnRate() const;  // degrees/s, positive clockwise: their difference over the track
 
     RobotSettings settings_;
     std::array<Motor, OutputCount> motors_{};

@@ -328,7 +328,7 @@ void BrickWindow::backToStart()
 
 void BrickWindow::setCalibration(const RobotCalibration &calibration)
 {
-    brick_.robot().setSettings(RobotSettingsFor(calibration));
+    brick_.robot().setSettings(RobotSettingsFor(calibration, brick_.robot().settings()));
     updateRobotSize();
 }
 
@@ -346,12 +346,8 @@ void BrickWindow::RobotSettingsClick()
 
 void BrickWindow::updateRobotSize()
 {
-    // A robot that turns on the spot at w degrees/s with wheels at v cm/s has its wheels
-    // 2v / w (w in radians) apart; kept within what a Lego robot can be.
-    const brick::RobotSettings &s = brick_.robot().settings();
-    const double radians = s.degreesPerSecond * std::numbers::pi / 180.0;
-    const double track = radians > 0 ? 2 * s.centimetresPerSecond / radians : 0;
-    const double clamped = std::clamp(track, 8.0, 30.0);
+    // Drawn within what a Lego robot can be.
+    const double clamped = std::clamp(brick_.robot().settings().track, 8.0, 30.0);
     field_->setRobotSize(clamped, clamped * 0.85);
 }
 

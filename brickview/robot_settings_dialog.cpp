@@ -41,18 +41,23 @@ int impulsesFor(double impulses)
 
 RobotCalibration CalibrationOf(const brick::RobotSettings &settings)
 {
-    return {timeFor(10, settings.centimetresPerSecond), timeFor(90, settings.degreesPerSecond),
-            impulsesFor(settings.impulsesPerCentimetre * 10),
-            impulsesFor(settings.impulsesPerDegree * 90)};
+    return {timeFor(10, settings.centimetresPerSecond()), timeFor(90, settings.degreesPerSecond()),
+            impulsesFor(settings.impulsesPerCentimetre() * 10),
+            impulsesFor(settings.impulsesPerDegree() * 90)};
 }
 
-brick::RobotSettings RobotSettingsFor(const RobotCalibration &calibration)
+brick::RobotSettings RobotSettingsFor(const RobotCalibration &calibration, const brick::RobotSettings &robot)
 {
-    brick::RobotSettings settings;
-    settings.centimetresPerSecond = 1000.0 / calibration.tenCentimetreTime;
-    settings.degreesPerSecond = 9000.0 / calibration.quarterTurnTime;
-    settings.impulsesPerCentimetre = calibration.impulsesPerTenCentimetres / 10.0;
-    settings.impulsesPerDegree = calibration.impulsesPerQuarterTurn / 90.0;
+    const RobotCalibration before = CalibrationOf(robot);
+    brick::RobotSettings settings = robot;
+    if (calibration.tenCentimetreTime != before.tenCentimetreTime)
+        rcx::SetTenCentimetreTime(settings, calibration.tenCentimetreTime);
+    if (calibration.impulsesPerTenCentimetres != before.impulsesPerTenCentimetres)
+        rcx::SetImpulsesPerTenCentimetres(settings, calibration.impulsesPerTenCentimetres);
+    if (calibration.quarterTurnTime != before.quarterTurnTime)
+        rcx::SetQuarterTurnTime(settings, calibration.quarterTurnTime);
+    else if (calibration.impulsesPerQuarterTurn != before.impulsesPerQuarterTurn)
+        rcx::SetImpulsesPerQuarterTurn(settings, calibration.impulsesPerQuarterTurn);
     return settings;
 }
 

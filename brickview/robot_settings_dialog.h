@@ -14,19 +14,22 @@ namespace velt {
 
 // What a pupil may change of the virtual robot to practise calibration: how fast it drives and
 // turns at the resident programs' power level, and what its rotation sensor counts. The defaults
-// are those the resident programs are installed with, so an untouched robot needs no calibration.
+// are Tobo 1's robot, which Tobo 1's installed calibration fits.
+// The defaults: Tobo 1's robot (rcx::Tobo1Robot()), the virtual brick's own.
 struct RobotCalibration {
     int tenCentimetreTime = 50;        // 1/100 s for a 10 cm course
     int quarterTurnTime = 90;          // 1/100 s for a 90 degree turn on the spot
-    int impulsesPerTenCentimetres = 32;
-    int impulsesPerQuarterTurn = 25;
+    int impulsesPerTenCentimetres = 19;
+    int impulsesPerQuarterTurn = 35;
 
     friend bool operator==(const RobotCalibration &, const RobotCalibration &) = default;
 };
 
-// The robot's speeds as these four numbers, and back; each value rounded to a whole number.
+// The robot's speeds as these four numbers, each rounded to a whole number; and the robot rebuilt
+// to the numbers that differ from its own (a changed figure for 90 degrees sets the track, the
+// time's when both changed).
 RobotCalibration CalibrationOf(const brick::RobotSettings &settings);
-brick::RobotSettings RobotSettingsFor(const RobotCalibration &calibration);
+brick::RobotSettings RobotSettingsFor(const RobotCalibration &calibration, const brick::RobotSettings &robot);
 
 // The robot's settings: four fields, "Defaults", "Back to start" (the robot returns to its start
 // and its path is wiped; the brick's memory is untouched), OK and Cancel.

@@ -111,7 +111,8 @@ CourseSink::CourseSink(const Course &course, const CommandList &list, const Robo
 void CourseSink::move(const Move &move)
 {
     path_.move(move);
-    for (RobotPathStep &step : path_.takeSteps()) {
+    path_.takeSteps(taken_);
+    for (RobotPathStep &step : taken_) {
         preview_.move(step.entry, onFloor(lastExact_), onFloor(step.exact));
         robot_.move(step.entry, onFloor(lastRobot_), onFloor(step.robot));
         lastExact_ = step.exact;

@@ -59,6 +59,10 @@ public:
                bool keepSteps = false);
 
     void move(const Move &move) override;
+    // The robot's time counts the resident program's loop instructions too.
+    void repetitionBegun(int entry, bool first) override { path_.repetitionBegun(entry, first); }
+    void loopLeft(int entry) override { path_.loopLeft(entry); }
+    void emptyLoopPassed(int entry, qint64 repetitions) override { path_.emptyLoopPassed(entry, repetitions); }
 
     const CourseOutcome &preview() const { return preview_.outcome(); }
     const CourseOutcome &robot() const { return robot_.outcome(); }
@@ -76,6 +80,7 @@ private:
     PathPoint lastRobot_;
     bool keepSteps_;
     std::vector<RobotPathStep> steps_;
+    std::vector<RobotPathStep> taken_;  // the last move's steps, its buffer kept between moves
 };
 
 // Runs a checked list into the sink for at most maxSteps steps of the interpreter (an entry acted

@@ -266,8 +266,12 @@ void PathDrawing::run(Sink &sink, qint64 budget)
                     --top.repeatsLeft;
                     --budget;
                     next = top.first;
+                    sink.repetitionBegun(top.first - 1, false);
                     continue;
                 }
+                // Every frame but the program's own is a REPEAT's body, which begins after it.
+                if (frames_.size() > 1)
+                    sink.loopLeft(top.first - 1);
                 frames_.pop_back();
                 frameChanged = true;
                 break;
@@ -326,6 +330,9 @@ void PathDrawing::run(Sink &sink, qint64 budget)
                     frames_.push_back(
                         Frame{position + 1, position + 1, op.closing - 1, Repetitions(op.argument) - 1});
                     frameChanged = true;
+                    sink.repetitionBegun(position, true);
+                } else if (!failed) {
+                    sink.emptyLoopPassed(position, Repetitions(op.argument));
                 }
                 break;
             }

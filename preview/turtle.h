@@ -64,6 +64,20 @@ class MoveSink {
 public:
     virtual ~MoveSink() = default;
     virtual void move(const Move &move) = 0;
+    // The REPEATs the run passes, for a sink that times the run as the brick runs its loops (entry:
+    // the REPEAT's): a repetition of its body begun, the first or a further one; the REPEAT left
+    // after its last repetition; a REPEAT with nothing in its body, passed over at once.
+    virtual void repetitionBegun(int entry, bool first)
+    {
+        Q_UNUSED(entry)
+        Q_UNUSED(first)
+    }
+    virtual void loopLeft(int entry) { Q_UNUSED(entry) }
+    virtual void emptyLoopPassed(int entry, qint64 repetitions)
+    {
+        Q_UNUSED(entry)
+        Q_UNUSED(repetitions)
+    }
 };
 
 }  // namespace velt

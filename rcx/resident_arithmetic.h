@@ -19,6 +19,10 @@ struct MotorRun {
     // The product of the argument and the calibration left the 16-bit range and wrapped, so the
     // amount (and maybe the sense) has little to do with what was asked.
     bool wrapped = false;
+    // Instructions the subroutine runs before it switches the motors on: its arithmetic, the
+    // passes of the loops that bring an angle or heading into range, the directions, and for
+    // Tobo 2 the sensor's reset. The brick runs 3 a millisecond.
+    int setupInstructions = 0;
 };
 
 // The arithmetic of the resident subroutines as the brick runs it: every variable is 16-bit

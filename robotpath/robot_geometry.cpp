@@ -8,49 +8,37 @@ namespace velt {
 using rcx::Motion;
 using rcx::RobotModel;
 
-namespace {
-
-// The motors run a little longer than the amount says, by the instructions between switching on
-// and off (3 a millisecond): Tobo 1's wait of 0 still leaves them on for a tick; Tobo 2 stops at
-// the first sample of the sensor at or past its count, a couple of instructions late, while a count
-// of 0 ends its loop at once, mostly within the same tick. Measured on the virtual brick.
-double overrunSeconds(RobotModel model, qint16 amount)
+rcx::WheelRobot RobotOf(RobotModel model)
 {
-    if (model == RobotModel::Tobo1)
-        return amount == 0 ? 0.001 : 0.0;
-    return amount == 0 ? 0.0 : 0.0018;
+    return model == RobotModel::Tobo1 ? rcx::Tobo1Robot() : rcx::Tobo2Robot();
 }
 
-} // namespace
-
-RobotStep StepOf(const rcx::MotorRun &run, RobotModel model, const RobotGeometry &g)
+RobotStep StepOf(Motion motion, qint64 milliseconds, const rcx::WheelRobot &robot)
 {
-    const bool drive = run.motion == Motion::Ahead || run.motion == Motion::Backwards;
-    const double sense = run.motion == Motion::Ahead || run.motion == Motion::RightTurn ? 1.0 : -1.0;
-    const double speed = drive ? g.centimetresPerSecond : g.degreesPerSecond;
+    const double seconds = milliseconds / 1000.0;
+    const double sense = motion == Motion::Ahead || motion == Motion::RightTurn ? 1.0 : -1.0;
     RobotStep step;
-    if (model == RobotModel::Tobo1)
-        step.seconds = run.amount / 100.0;
+    if (motion == Motion::Ahead || motion == Motion::Backwards)
+        step.centimetres = sense * seconds * robot.centimetresPerSecond();
     else
-        step.seconds = run.amount / (drive ? g.impulsesPerCentimetre : g.impulsesPerDegree) / speed;
-    step.seconds += overrunSeconds(model, run.amount);
-    (drive ? step.centimetres : step.degrees) = sense * step.seconds * speed;
+        step.degrees = sense * seconds * robot.degreesPerSecond();
     return step;
 }
 
-double CallSeconds(RobotModel model)
+double ImpulsesPerMillisecond(const rcx::WheelRobot &robot)
 {
-    return model == RobotModel::Tobo1 ? 0.004 : 0.005;
+    return robot.impulsesPerSecond() / 1000.0;
 }
 
-double DriveQuantum(RobotModel model, const RobotGeometry &g)
+double DriveQuantum(RobotModel model, const rcx::WheelRobot &robot)
 {
-    return model == RobotModel::Tobo1 ? g.centimetresPerSecond / 100.0 : 1.0 / g.impulsesPerCentimetre;
+    return model == RobotModel::Tobo1 ? robot.centimetresPerSecond() / 100.0
+                                      : 1.0 / robot.impulsesPerCentimetre();
 }
 
-double TurnQuantum(RobotModel model, const RobotGeometry &g)
+double TurnQuantum(RobotModel model, const rcx::WheelRobot &robot)
 {
-    return model == RobotModel::Tobo1 ? g.degreesPerSecond / 100.0 : 1.0 / g.impulsesPerDegree;
+    return model == RobotModel::Tobo1 ? robot.degreesPerSecond() / 100.0 : 1.0 / robot.impulsesPerDegree();
 }
 
 } // namespace velt

@@ -11,13 +11,27 @@ namespace velt {
 
 namespace {
 
+using rcx::Motion;
 using rcx::RobotModel;
 
 constexpr double Radians = std::numbers::pi / 180.0;
 
-// Ends closer than this are the same end: what is left is the robot's rounding to whole
-// hundredths or impulses, and the preview's to whole pixels.
-constexpr double PartingCentimetres = 1.0;
+// How far the robot may stand from the program's path, and face from its heading, before the two
+// part: what the few instructions past each count and the rounding to whole steps add up to.
+constexpr double PlaceTolerance = 1.0;       // cm
+constexpr double PlacePerCentimetre = 0.05;  // cm for every cm driven
+constexpr double HeadingTolerance = 0.5;     // degrees
+constexpr double HeadingPerTurn = 0.3;       // degrees for every turn
+
+// A run this close to what it says did what it says.
+constexpr double Negligible = 0.005;  // cm or degrees
+
+// An angle brought into -180..180 degrees; std::remainder's exactness is not needed for the
+// small sums here, and the rounding is many times faster.
+double withinHalfTurn(double degrees)
+{
+    return degrees - 360.0 * std::nearbyint(degrees / 360.0);
+}
 
 std::optional<qint16> brickValue(qint32 value)
 {
@@ -39,17 +53,29 @@ QString decimal(double value)
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
-QString countWord(int n)
+QString degrees(double value)
+{
+    const QString number = decimal(value);
+    return number == QLatin1String("1") ? QStringLiteral("1 degree") : number + QStringLiteral(" degrees");
+}
+
+QString countWord(qint64 n)
 {
     static const char *const words[] = {"zero", "one", "two", "three", "four", "five", "six"};
     return n >= 0 && n <= 6 ? QString::fromLatin1(words[n]) : QString::number(n);
 }
 
-// How many moves of at most the brick's range a distance needs at that calibration.
-int movesNeeded(qint32 amount, qint16 scale)
+// How many parts of whole centimetres or degrees an amount needs so that each part's product with
+// the scale stays within the brick's 16-bit range (down to -32768 for a negative product).
+qint64 partsNeeded(qint32 amount, qint16 scale)
 {
-    const double product = std::fabs(double(amount) * scale);
-    return std::max(2, int(std::ceil(product / std::numeric_limits<qint16>::max())));
+    const bool negative = (amount < 0) != (scale < 0);
+    const qint64 limit = negative ? 32768 : 32767;
+    const qint64 largestPart = limit / std::max<qint64>(1, std::abs(qint64(scale)));
+    if (largestPart == 0)
+        return 0;
+    const qint64 total = std::abs(qint64(amount));
+    return std::max<qint64>(2, (total + largestPart - 1) / largestPart);
 }
 
 void walk(PathPoint &p, double centimetres)
@@ -59,57 +85,133 @@ void walk(PathPoint &p, double centimetres)
     p.y += std::cos(a) * centimetres;
 }
 
-// What the robot would do with the calibration alone, before the brick truncates: the amount as
-// a real number, then the geometry.
-double untruncated(double amount, RobotModel model, bool drive, const RobotGeometry &g)
+// The brick brings a LEFT's or RIGHT's angle into -180..180 before it scales it.
+qint16 broughtRound(qint16 degrees)
+{
+    qint32 a = degrees;
+    while (a > 180)
+        a -= 360;
+    while (a < -180)
+        a += 360;
+    return qint16(a);
+}
+
+// What the calibration makes of an amount before the brick truncates it: hundredths of a second
+// or impulses as a real number, then the robot's wheels.
+double untruncated(double amount, RobotModel model, bool drive, const rcx::WheelRobot &robot)
 {
     if (model == RobotModel::Tobo1)
-        return amount / 100.0 * (drive ? g.centimetresPerSecond : g.degreesPerSecond);
-    return amount / (drive ? g.impulsesPerCentimetre : g.impulsesPerDegree);
+        return amount / 100.0 * (drive ? robot.centimetresPerSecond() : robot.degreesPerSecond());
+    return amount / (drive ? robot.impulsesPerCentimetre() : robot.impulsesPerDegree());
 }
 
-// Why a FORWARD does not drive what it says: the 16-bit product wrapped, the calibration does not
-// fit the robot, or the robot's whole steps. The pupil is told the whole steps, not the few
-// instructions the motors run over.
-QString driveMessage(qint32 centimetres, const rcx::MotorRun &run, bool backwards, qint16 scale,
-                     const RobotPathOptions &options)
+enum class Reason { Overflow, Calibration, WholeSteps, Battery, Overrun };
+
+// The largest of the run's errors, each from one cause.
+Reason reasonOf(const RobotPath::Run &run)
 {
-    const QString command = QStringLiteral("FORWARD %1").arg(centimetres);
-    const QString robot = RobotName(options.model);
-    const double drives = run.amount * DriveQuantum(options.model, options.geometry);
-    if (run.wrapped) {
-        const bool reversed = backwards != (centimetres < 0) && run.amount != 0;
-        const QString sense = !reversed ? QString() : backwards ? QStringLiteral(" backwards") : QStringLiteral(" ahead");
-        return QStringLiteral("%1: too far for one move, %2 drives %3 cm%4; split it into %5 moves")
-            .arg(command, robot, decimal(drives), sense, countWord(movesNeeded(centimetres, scale)));
+    if (run.motor.wrapped)
+        return Reason::Overflow;
+    const std::pair<double, Reason> errors[] = {
+        {std::fabs(run.plain - run.wanted), Reason::Calibration},
+        {std::fabs(run.whole - run.plain), Reason::WholeSteps},
+        {std::fabs(run.powered - run.whole), Reason::Battery},
+        {std::fabs(run.actual - run.powered), Reason::Overrun},
+    };
+    const auto *largest = &errors[0];
+    for (const auto &error : errors) {
+        if (error.first > largest->first)
+            largest = &error;
     }
-    const double plain = untruncated(double(centimetres) * scale / 10.0, options.model, true, options.geometry);
-    if (std::fabs(plain - centimetres) > std::fabs((backwards ? -drives : drives) - plain))
-        return QStringLiteral("%1: with the calibration %2 for 10 cm, %3 drives %4 cm")
-            .arg(command).arg(scale).arg(robot, decimal(drives));
-    return QStringLiteral("%1: %2 drives in steps of %3 cm and drives %4")
-        .arg(command, robot, decimal(DriveQuantum(options.model, options.geometry)), decimal(drives));
+    return largest->second;
 }
 
-// Why a turn is not the one the command asks for (wanted degrees, either way), for the same three
-// reasons. A DIRECTION's turn is not in its text, so its message says it.
-QString turnMessage(const QString &command, double wanted, bool turnInText, const rcx::MotorRun &run, bool left,
-                    qint16 scale, const RobotPathOptions &options)
+QString batteryText(const RobotPathOptions &options)
 {
+    return QStringLiteral("on a battery of %1 V the motors run slower")
+        .arg(options.batteryMillivolts / 1000.0, 0, 'f', 1);
+}
+
+QString commandText(const RobotPath::Run &run)
+{
+    if (run.drive)
+        return QStringLiteral("FORWARD %1").arg(run.argument);
+    if (run.direction)
+        return QStringLiteral("DIRECTION %1").arg(run.argument);
+    return (run.left ? QStringLiteral("LEFT %1") : QStringLiteral("RIGHT %1")).arg(run.argument);
+}
+
+QString driveMessage(const RobotPath::Run &run, const RobotPathOptions &options)
+{
+    const QString command = commandText(run);
     const QString robot = RobotName(options.model);
-    const double turns = run.amount * TurnQuantum(options.model, options.geometry);
-    if (run.wrapped)
-        return QStringLiteral("%1: too big a turn for this calibration, %2 turns %3 degrees %4; split it into smaller turns")
-            .arg(command, robot, decimal(turns), left ? QStringLiteral("left") : QStringLiteral("right"));
-    const double plain = untruncated(wanted * scale / 90.0, options.model, false, options.geometry);
-    if (std::fabs(plain - wanted) > std::fabs(turns - plain))
-        return QStringLiteral("%1: with the calibration %2 for 90 degrees, %3 turns %4 degrees")
-            .arg(command).arg(scale).arg(robot, decimal(turns));
-    QString message = QStringLiteral("%1: %2 turns in steps of %3 degrees and turns %4")
-                          .arg(command, robot, decimal(TurnQuantum(options.model, options.geometry)), decimal(turns));
-    if (!turnInText)
-        message += QStringLiteral(" of the %1 it needs").arg(decimal(wanted));
-    return message;
+    // Which way the robot went where the command meant the other.
+    const bool reversed = run.actual != 0 && run.wanted != 0 && (run.actual < 0) != (run.wanted < 0);
+    const QString sense = !reversed      ? QString()
+                        : run.actual < 0 ? QStringLiteral(" backwards")
+                                         : QStringLiteral(" ahead");
+    const QString drives = decimal(std::fabs(run.actual));
+    switch (reasonOf(run)) {
+    case Reason::Overflow:
+        return QStringLiteral("%1: too far for one move, %2 drives %3 cm%4; split it into %5 moves")
+            .arg(command, robot, drives, sense, countWord(partsNeeded(run.argument, run.scale)));
+    case Reason::Calibration:
+        return QStringLiteral("%1: with the calibration %2 for 10 cm, %3 drives %4 cm%5")
+            .arg(command)
+            .arg(run.scale)
+            .arg(robot, drives, sense);
+    case Reason::WholeSteps:
+        return QStringLiteral("%1: %2 drives in steps of %3 cm and drives %4")
+            .arg(command, robot, decimal(DriveQuantum(options.model, RobotOf(options.model))), drives);
+    case Reason::Battery:
+        return QStringLiteral("%1: %2, %3 drives %4 cm").arg(command, batteryText(options), robot, drives);
+    case Reason::Overrun:
+        break;
+    }
+    return QStringLiteral("%1: the motors run on a little past their count, %2 drives %3 cm a time")
+        .arg(command, robot, QString::number(std::fabs(run.actual), 'f', 2));
+}
+
+QString turnMessage(const RobotPath::Run &run, const RobotPathOptions &options)
+{
+    const QString command = commandText(run);
+    const QString robot = RobotName(options.model);
+    const bool left = run.actual < 0;
+    const QString way = left ? QStringLiteral("left") : QStringLiteral("right");
+    const double turns = std::fabs(run.actual);
+    switch (reasonOf(run)) {
+    case Reason::Overflow:
+        return QStringLiteral(
+                   "%1: too big a turn for this calibration, %2 turns %3 %4; split it into %5 turns")
+            .arg(command, robot, degrees(turns), way, countWord(partsNeeded(run.angle, run.scale)));
+    case Reason::Calibration: {
+        const bool reversed = run.actual != 0 && run.wanted != 0 && (run.actual < 0) != (run.wanted < 0);
+        const QString instead = reversed
+                                  ? QStringLiteral(" %1 instead of %2")
+                                        .arg(way, left ? QStringLiteral("right") : QStringLiteral("left"))
+                                  : QString();
+        return QStringLiteral("%1: with the calibration %2 for 90 degrees, %3 turns %4%5")
+            .arg(command)
+            .arg(run.scale)
+            .arg(robot, degrees(turns), instead);
+    }
+    case Reason::WholeSteps: {
+        QString message =
+            QStringLiteral("%1: %2 turns in steps of %3 and turns %4")
+                .arg(command, robot, degrees(TurnQuantum(options.model, RobotOf(options.model))),
+                     decimal(turns));
+        if (run.direction)
+            message += QStringLiteral(" of the %1 it needs").arg(decimal(std::fabs(run.wanted)));
+        return message;
+    }
+    case Reason::Battery:
+        return QStringLiteral("%1: %2, %3 turns %4")
+            .arg(command, batteryText(options), robot, degrees(turns));
+    case Reason::Overrun:
+        break;
+    }
+    return QStringLiteral("%1: the motors run on a little past their count, %2 turns %3 degrees a time")
+        .arg(command, robot, QString::number(turns, 'f', 2));
 }
 
 } // namespace
@@ -135,32 +237,24 @@ QString RobotTimeText(double seconds)
 QString PartingText(const RobotPath &path)
 {
     const Parting parting = path.parting();
-    const QString ends = QStringLiteral("%1 ends %2 cm from the preview's end, %3.")
-                             .arg(RobotName(path.options().model), decimal(parting.endDistance), RobotTimeText(path.seconds()));
+    const QString robot = RobotName(path.options().model);
+    const QString time = RobotTimeText(path.seconds());
+    if (!parting.responsible)
+        return QStringLiteral("%1 keeps to the preview's path all the way and ends %2 cm from its end, %3.")
+            .arg(robot, decimal(parting.endDistance), time);
     // The command first: a narrow window's status bar shows the start of the text.
-    return parting.responsible ? parting.responsible->message + QStringLiteral(". ") + ends : ends;
+    return parting.responsible->message
+         + QStringLiteral(". %1 ends %2 cm from the preview's end, %3.")
+               .arg(robot, decimal(parting.endDistance), time);
 }
 
 RobotPath::RobotPath(const RobotPathOptions &options)
     : options_(options)
+    , wheels_(rcx::OnBattery(RobotOf(options.model), options.batteryMillivolts))
     , brick_(options.model, options.calibration)
 {
-}
-
-RobotPath::Effect &RobotPath::effect(int entry)
-{
-    if (entry >= int(effects_.size()))
-        effects_.resize(entry + 1);
-    Effect &e = effects_[entry];
-    if (e.firstRun < 0)
-        e.firstRun = commands_;
-    return e;
-}
-
-void RobotPath::record(const RobotStep &step)
-{
-    seconds_ += CallSeconds(options_.model) + step.seconds;
-    ++commands_;
+    // The task sets the heading to 0 first.
+    clock_.run(1);
 }
 
 void RobotPath::Forward(int entry, qint32 centimetres)
@@ -171,21 +265,25 @@ void RobotPath::Forward(int entry, qint32 centimetres)
     drive(entry, centimetres, brick_.Forward(*value));
 }
 
-void RobotPath::drive(int entry, qint32 centimetres, const rcx::MotorRun &run)
+void RobotPath::drive(int entry, qint32 centimetres, const rcx::MotorRun &motor)
 {
-    const RobotStep step = StepOf(run, options_.model, options_.geometry);
-    Effect &e = effect(entry);
+    const qint64 ms = clock_.call(motor, options_.model, ImpulsesPerMillisecond(wheels_));
+    Run run;
+    run.entry = entry;
+    run.motor = motor;
+    run.argument = centimetres;
+    run.wanted = centimetres;
+    run.scale = brick_.driveScale();
+    const rcx::WheelRobot nominal = RobotOf(options_.model);
+    run.plain = untruncated(double(centimetres) * run.scale / 10.0, options_.model, true, nominal);
+    const double sense = motor.motion == Motion::Backwards ? -1.0 : 1.0;
+    run.whole = sense * motor.amount * DriveQuantum(options_.model, nominal);
+    run.powered = sense * motor.amount * DriveQuantum(options_.model, wheels_);
+    run.actual = StepOf(motor.motion, ms, wheels_).centimetres;
     walk(exact_, centimetres);
-    const double a = std::fmod(robot_.heading, 360.0) * Radians;
-    const double error = step.centimetres - centimetres;
-    e.moveErrorX += std::sin(a) * error;
-    e.moveErrorY += std::cos(a) * error;
-    walk(robot_, step.centimetres);
-    record(step);
-    if (std::fabs(error) > e.worst) {
-        e.worst = std::fabs(error);
-        e.departure = {entry, driveMessage(centimetres, run, step.centimetres < 0, brick_.driveScale(), options_)};
-    }
+    walk(robot_, run.actual);
+    driven_ += std::fabs(double(centimetres));
+    check(run);
 }
 
 void RobotPath::Left(int entry, qint32 degrees)
@@ -194,7 +292,14 @@ void RobotPath::Left(int entry, qint32 degrees)
     if (!value)
         return;
     exact_.heading -= degrees;
-    turn(entry, QStringLiteral("LEFT %1").arg(degrees), -double(degrees), brick_.Left(*value), true);
+    Run run;
+    run.entry = entry;
+    run.argument = degrees;
+    run.left = true;
+    run.angle = qint16(-broughtRound(*value));
+    run.wanted = withinHalfTurn(-double(degrees));
+    run.motor = brick_.Left(*value);
+    turn(run);
 }
 
 void RobotPath::Right(int entry, qint32 degrees)
@@ -203,7 +308,13 @@ void RobotPath::Right(int entry, qint32 degrees)
     if (!value)
         return;
     exact_.heading += degrees;
-    turn(entry, QStringLiteral("RIGHT %1").arg(degrees), degrees, brick_.Right(*value), true);
+    Run run;
+    run.entry = entry;
+    run.argument = degrees;
+    run.angle = broughtRound(*value);
+    run.wanted = withinHalfTurn(double(degrees));
+    run.motor = brick_.Right(*value);
+    turn(run);
 }
 
 void RobotPath::Direction(int entry, qint32 heading)
@@ -212,59 +323,60 @@ void RobotPath::Direction(int entry, qint32 heading)
     if (!value)
         return;
     exact_.heading = heading;
+    Run run;
+    run.entry = entry;
+    run.argument = heading;
+    run.direction = true;
     // The brick turns from the heading it keeps, the commanded one, not from where the robot faces.
-    const double commanded = std::remainder(double(heading) - brick_.heading(), 360.0);
-    turn(entry, QStringLiteral("DIRECTION %1").arg(heading), commanded, brick_.Direction(*value), false);
+    run.wanted = std::remainder(double(heading) - brick_.heading(), 360.0);
+    run.angle = qint16(run.wanted);
+    run.motor = brick_.Direction(*value);
+    turn(run);
 }
 
-// commanded: the turn the command asks for, degrees clockwise; whole turns more or less are the
-// same turn.
-void RobotPath::turn(int entry, const QString &command, double commanded, const rcx::MotorRun &run, bool turnInText)
+void RobotPath::turn(Run run)
 {
-    const RobotStep step = StepOf(run, options_.model, options_.geometry);
-    Effect &e = effect(entry);
-    const double error = std::remainder(step.degrees - commanded, 360.0);
-    e.turnError += error * Radians;
-    e.turnAtX += error * Radians * robot_.x;
-    e.turnAtY += error * Radians * robot_.y;
-    robot_.heading += step.degrees;
-    record(step);
-    if (std::fabs(error) > e.worst) {
-        e.worst = std::fabs(error);
-        const double wanted = std::fabs(std::remainder(commanded, 360.0));
-        e.departure = {entry, turnMessage(command, wanted, turnInText, run, step.degrees < 0, brick_.turnScale(), options_)};
-    }
+    const qint64 ms = clock_.call(run.motor, options_.model, ImpulsesPerMillisecond(wheels_));
+    run.drive = false;
+    run.scale = brick_.turnScale();
+    const rcx::WheelRobot nominal = RobotOf(options_.model);
+    run.plain = untruncated(double(run.angle) * run.scale / 90.0, options_.model, false, nominal);
+    const double sense = run.motor.motion == Motion::LeftTurn ? -1.0 : 1.0;
+    run.whole = sense * run.motor.amount * TurnQuantum(options_.model, nominal);
+    run.powered = sense * run.motor.amount * TurnQuantum(options_.model, wheels_);
+    run.actual = StepOf(run.motor.motion, ms, wheels_).degrees;
+    robot_.heading += run.actual;
+    ++turns_;
+    check(run);
+}
+
+// After each run: whether the robot now stands or faces beyond what it may, and which run to name.
+void RobotPath::check(const Run &run)
+{
+    const bool off = std::fabs(withinHalfTurn(run.actual - run.wanted)) > Negligible;
+    if (off)
+        lastOff_ = run;
+    if (parted_)
+        return;
+    const double dx = robot_.x - exact_.x;
+    const double dy = robot_.y - exact_.y;
+    const double place = PlaceTolerance + PlacePerCentimetre * driven_;
+    const double facing = std::fabs(withinHalfTurn(robot_.heading - exact_.heading));
+    if (dx * dx + dy * dy <= place * place && facing <= HeadingTolerance + HeadingPerTurn * double(turns_))
+        return;
+    // A run that did what it says carries the robot on from where an earlier one led it astray.
+    parted_ = off || !lastOff_ ? run : *lastOff_;
 }
 
 Parting RobotPath::parting() const
 {
     Parting result;
     result.endDistance = std::hypot(robot_.x - exact_.x, robot_.y - exact_.y);
-    if (result.endDistance < PartingCentimetres)
-        return result;
-    // How far each command alone moved the robot's end: its moves' errors as they are, its turns'
-    // errors as small rotations of everything after them about where the robot turned.
-    std::vector<double> moved(effects_.size(), 0.0);
-    double largest = 0;
-    for (std::size_t i = 0; i < effects_.size(); ++i) {
-        const Effect &e = effects_[i];
-        if (e.firstRun < 0)
-            continue;
-        const double dx = e.moveErrorX + e.turnError * robot_.y - e.turnAtY;
-        const double dy = e.moveErrorY - (e.turnError * robot_.x - e.turnAtX);
-        moved[i] = std::hypot(dx, dy);
-        largest = std::max(largest, moved[i]);
+    if (parted_) {
+        const Run &run = *parted_;
+        result.responsible =
+            Departure{run.entry, run.drive ? driveMessage(run, options_) : turnMessage(run, options_)};
     }
-    // The first to run of those that matter; where many small ones add up, the largest.
-    const double enough = std::max(0.2 * largest, std::min(PartingCentimetres, largest));
-    const Effect *first = nullptr;
-    for (std::size_t i = 0; i < effects_.size(); ++i) {
-        const Effect &e = effects_[i];
-        if (e.firstRun >= 0 && moved[i] >= enough && (!first || e.firstRun < first->firstRun))
-            first = &e;
-    }
-    if (first)
-        result.responsible = first->departure;
     return result;
 }
 

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "robot_geometry.h"
+#include "task_clock.h"
 
 #include <QString>
 
 #include <optional>
-#include <vector>
 
 namespace velt {
 
@@ -23,19 +23,22 @@ struct PathPoint {
 struct RobotPathOptions {
     rcx::RobotModel model = rcx::RobotModel::Tobo1;
     rcx::Calibration calibration = rcx::InstalledCalibration;
-    RobotGeometry geometry;
+    // The brick's battery: the motors run slower on a weaker one, and Tobo 1 drives shorter.
+    int batteryMillivolts = rcx::NominalBatteryMillivolts;
 };
 
-// Why the robot does not do what one command says: the brick's 16-bit product wrapped, the robot
-// moves in whole hundredths of a second or whole impulses, or the calibration does not fit it.
+// Why the robot does not do what one command says: the brick's 16-bit product wrapped, the
+// calibration does not fit the robot, the robot moves in whole hundredths of a second or whole
+// impulses, or its motors run on a few instructions past their count.
 struct Departure {
     int entry = 0;    // the command, 1-based
     QString message;  // for the pupil: "RIGHT 10: Tobo 2 turns in steps of 3.6 degrees and turns 7.2"
 };
 
-// Where the robot's path and the program's part: the distance of their end points, and the first
-// command that moves the robot's end noticeably, when the ends are further apart than the robot's
-// own rounding.
+// Where the robot's path and the program's part: the first command after which the robot stands
+// or faces further from the program's path than the robot can be expected to (1 cm and 5 cm for
+// every 100 cm driven; 0.5 degrees and 0.3 for every turn), with the reason; none when they never
+// part. And the distance of their end points.
 struct Parting {
     double endDistance = 0;  // cm
     std::optional<Departure> responsible;
@@ -43,8 +46,8 @@ struct Parting {
 
 // The robot's path and the program's exact one side by side, command by command, in the order the
 // interpreter runs them. The robot's follows the installed resident program: its 16-bit
-// arithmetic on the calibration, then the robot's geometry. The program's is the turtle's path
-// in cm, without the preview's rounding to pixels.
+// arithmetic on the calibration, its instructions on the brick's clock, then the robot's wheels.
+// The program's is the turtle's path in cm, without the preview's rounding to pixels.
 class RobotPath {
 public:
     explicit RobotPath(const RobotPathOptions &options);
@@ -55,41 +58,54 @@ public:
     void Left(int entry, qint32 degrees);
     void Right(int entry, qint32 degrees);
     void Direction(int entry, qint32 heading);
+    // MISSION: the task calls a subroutine that neither resident program has.
+    void Mission() { clock_.callUndefined(); }
+    // The downloaded task's loop instructions for a REPEAT.
+    void RepetitionBegun() { clock_.run(3); }  // setting or jumping back, the test, the count
+    void LoopLeft() { clock_.run(2); }         // the jump back and the test that ends it
+    void EmptyLoopPassed(qint64 repetitions) { clock_.run(2 + 3 * repetitions); }
 
     const PathPoint &robot() const { return robot_; }
     const PathPoint &exact() const { return exact_; }
     const RobotPathOptions &options() const { return options_; }
 
-    // The robot's time for the commands so far: the motors' time and each call's own.
-    double seconds() const { return seconds_; }
+    // The robot's time for the commands so far, as the downloaded task runs them.
+    double seconds() const { return clock_.millisecond() / 1000.0; }
 
     Parting parting() const;
 
-private:
-    // What one command did to the robot against what it says, for finding the one responsible.
-    struct Effect {
-        qint64 firstRun = -1;      // when the entry first ran, in commands
-        double moveErrorX = 0;     // cm the robot's moves put the end east of the program's
-        double moveErrorY = 0;
-        double turnError = 0;      // radians clockwise, summed over the runs
-        double turnAtX = 0;        // the turn errors times where the robot turned
-        double turnAtY = 0;
-        double worst = -1;         // the largest error of one run, cm or degrees
-        Departure departure;       // of that run
+    // What one run of a command did, kept to tell the pupil why.
+    struct Run {
+        int entry = 0;
+        rcx::MotorRun motor;
+        bool drive = true;
+        bool left = false;       // a LEFT
+        bool direction = false;  // a DIRECTION, whose turn is not in its text
+        qint32 argument = 0;
+        double wanted = 0;   // cm ahead, or degrees clockwise
+        double plain = 0;    // what the calibration makes of it before the brick's whole steps
+        double whole = 0;    // the whole steps, signed
+        double powered = 0;  // the whole steps on the brick's battery
+        double actual = 0;   // what the robot did
+        qint16 scale = 0;
+        qint16 angle = 0;  // a turn's angle the brick scales, clockwise
     };
 
-    Effect &effect(int entry);
+private:
     void drive(int entry, qint32 centimetres, const rcx::MotorRun &run);
-    void turn(int entry, const QString &command, double commanded, const rcx::MotorRun &run, bool turnInText);
-    void record(const RobotStep &step);
+    void turn(Run run);
+    void check(const Run &run);
 
     RobotPathOptions options_;
+    rcx::WheelRobot wheels_;
     rcx::ResidentArithmetic brick_;
+    TaskClock clock_;
     PathPoint robot_;
     PathPoint exact_;
-    double seconds_ = 0;
-    qint64 commands_ = 0;  // run so far, to order the entries by their first run
-    std::vector<Effect> effects_;
+    double driven_ = 0;  // cm of the program's path
+    qint64 turns_ = 0;
+    std::optional<Run> lastOff_;  // the latest run that did not do what it says
+    std::optional<Run> parted_;
 };
 
 // The name a pupil reads: "Tobo 1", "Tobo 2".
@@ -98,10 +114,10 @@ QString RobotName(rcx::RobotModel model);
 // "about 42 s on the robot", "about 3 min 20 s on the robot".
 QString RobotTimeText(double seconds);
 
-// What a pupil reads after Test: the command responsible when the paths part, how far the
-// robot's end is from the preview's, and the robot's time ("RIGHT 10: Tobo 2 turns in steps of
-// 3.6 degrees and turns 7.2. Tobo 2 ends 57.4 cm from the preview's end, about 12 s on the
-// robot.").
+// What a pupil reads after Test: where the paths part and why, how far the robot's end is from
+// the preview's, and the robot's time ("RIGHT 10: Tobo 2 turns in steps of 3.6 degrees and turns
+// 7.2. Tobo 2 ends 57.4 cm from the preview's end, about 12 s on the robot."), or that the robot
+// keeps to the preview's path.
 QString PartingText(const RobotPath &path);
 
 } // namespace velt

@@ -30,15 +30,19 @@ void RobotPathSink::move(const Move &move)
     case CommandKind::Direction:
         path_.Direction(move.entry, argument);
         break;
+    case CommandKind::Mission:
+        path_.Mission();
+        return;
     default:
         return;
     }
     steps_.push_back({move.entry, path_.robot(), path_.exact()});
 }
 
-std::vector<RobotPathStep> RobotPathSink::takeSteps()
+void RobotPathSink::takeSteps(std::vector<RobotPathStep> &steps)
 {
-    return std::exchange(steps_, {});
+    steps.clear();
+    steps.swap(steps_);
 }
 
 std::unique_ptr<PathDrawing> TraceRobotPath(const CommandList &list, RobotPathSink &sink)

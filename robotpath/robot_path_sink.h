@@ -21,17 +21,22 @@ struct RobotPathStep {
 };
 
 // The robot's path fed by the interpreter's moves: every FORWARD, LEFT, RIGHT and DIRECTION that
-// the run makes goes to the robot path with its entry's argument. A MISSION moves nothing: neither
-// resident program has its subroutine. The steps pile up until they are taken.
+// the run makes goes to the robot path with its entry's argument, and every REPEAT's loop to its
+// clock. A MISSION moves nothing: neither resident program has its subroutine. The steps pile up
+// until they are taken.
 class RobotPathSink final : public MoveSink {
 public:
     RobotPathSink(const CommandList &list, const RobotPathOptions &options);
 
     void move(const Move &move) override;
+    void repetitionBegun(int, bool) override { path_.RepetitionBegun(); }
+    void loopLeft(int) override { path_.LoopLeft(); }
+    void emptyLoopPassed(int, qint64 repetitions) override { path_.EmptyLoopPassed(repetitions); }
 
     const RobotPath &path() const { return path_; }
-    // The steps made since the last call, in order.
-    std::vector<RobotPathStep> takeSteps();
+    // The steps made since the last call, in order, into steps (what it held goes). The two
+    // buffers change places, so neither grows from nothing again slice after slice.
+    void takeSteps(std::vector<RobotPathStep> &steps);
 
 private:
     DecodedCommands commands_;

@@ -62,20 +62,36 @@ bool parsePositive(const QString &text, double *value)
     return ok && *value > 0;
 }
 
-// The robot's calibration in the units of the parameters dialog: hundredths of a second and
-// impulses for 10 cm and for 90 degrees at power 3.
-bool parseRobot(const QCommandLineParser &parser, const QCommandLineOption &driveTime, const QCommandLineOption &turnTime,
-                const QCommandLineOption &driveImpulses, const QCommandLineOption &turnImpulses, RobotSettings *robot)
+// The robot: Tobo 1's or Tobo 2's as built, changed by the figures of the parameters dialog that
+// are given (hundredths of a second and impulses for 10 cm and for 90 degrees at power 3). Both
+// figures for 90 degrees set the track, so only one of them may be given. Empty, or the problem.
+QString parseRobot(const QCommandLineParser &parser, const QCommandLineOption &model,
+                   const QCommandLineOption &driveTime, const QCommandLineOption &turnTime,
+                   const QCommandLineOption &driveImpulses, const QCommandLineOption &turnImpulses,
+                   RobotSettings *robot)
 {
-    double drive = 0, turn = 0, driveCount = 0, turnCount = 0;
-    if (!parsePositive(parser.value(driveTime), &drive) || !parsePositive(parser.value(turnTime), &turn)
-        || !parsePositive(parser.value(driveImpulses), &driveCount) || !parsePositive(parser.value(turnImpulses), &turnCount))
-        return false;
-    robot->centimetresPerSecond = 10.0 / (drive / 100.0);
-    robot->degreesPerSecond = 90.0 / (turn / 100.0);
-    robot->impulsesPerCentimetre = driveCount / 10.0;
-    robot->impulsesPerDegree = turnCount / 90.0;
-    return true;
+    const QString name = parser.value(model);
+    if (name != QLatin1String("tobo1") && name != QLatin1String("tobo2"))
+        return QStringLiteral("--robot takes tobo1 or tobo2");
+    *robot = name == QLatin1String("tobo1") ? velt::rcx::Tobo1Robot() : velt::rcx::Tobo2Robot();
+    if (parser.isSet(turnTime) && parser.isSet(turnImpulses))
+        return QStringLiteral("--turn-time and --turn-impulses both set the robot's track: give one of them");
+    const std::pair<const QCommandLineOption *, void (*)(RobotSettings &, double)> figures[] = {
+        {&driveTime, velt::rcx::SetTenCentimetreTime},
+        {&driveImpulses, velt::rcx::SetImpulsesPerTenCentimetres},
+        {&turnTime, velt::rcx::SetQuarterTurnTime},
+        {&turnImpulses, velt::rcx::SetImpulsesPerQuarterTurn},
+    };
+    for (const auto &[option, set] : figures) {
+        if (!parser.isSet(*option))
+            continue;
+        double value = 0;
+        if (!parsePositive(parser.value(*option), &value))
+            return QStringLiteral(
+                "--drive-time, --turn-time, --drive-impulses and --turn-impulses need a number above 0");
+        set(*robot, value);
+    }
+    return {};
 }
 // A bad command line is answered as velt and veltc answer it: what is wrong and the usage, on
 // standard error.
@@ -121,10 +137,28 @@ int main(int argc, char *argv[])
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Do not print events as they happen."));
     const QCommandLineOption follow(QStringLiteral("follow"), QStringLiteral("Print the path as it is driven."));
     const QCommandLineOption view(QStringLiteral("view"), QStringLiteral("Open the brick window: the robot driving on the floor, the brick's face, what was sent. The window runs the clock at 1x, 2x, 5x or 10x (--speed 0 opens it at 10x)."));
-    const QCommandLineOption driveTime(QStringLiteral("drive-time"), QStringLiteral("Hundredths of a second the robot takes for 10 cm at power 3 (default 50)."), QStringLiteral("T"), QStringLiteral("50"));
-    const QCommandLineOption turnTime(QStringLiteral("turn-time"), QStringLiteral("Hundredths of a second for a 90 degree turn on the spot at power 3 (default 90)."), QStringLiteral("T"), QStringLiteral("90"));
-    const QCommandLineOption driveImpulses(QStringLiteral("drive-impulses"), QStringLiteral("Rotation sensor impulses per 10 cm (default 32)."), QStringLiteral("N"), QStringLiteral("32"));
-    const QCommandLineOption turnImpulses(QStringLiteral("turn-impulses"), QStringLiteral("Rotation sensor impulses per 90 degree turn (default 25)."), QStringLiteral("N"), QStringLiteral("25"));
+    const QCommandLineOption robotModel(
+        QStringLiteral("robot"),
+        QStringLiteral(
+            "The robot on the brick: tobo1 (default; 10 cm in 0.50 s, 90 degrees in 0.90 s) or tobo2 (32 impulses per 10 cm, 25 per 90 degrees)."),
+        QStringLiteral("MODEL"), QStringLiteral("tobo1"));
+    const QCommandLineOption driveTime(
+        QStringLiteral("drive-time"),
+        QStringLiteral(
+            "Hundredths of a second the robot takes for 10 cm at power 3 (sets its wheels' speed)."),
+        QStringLiteral("T"));
+    const QCommandLineOption turnTime(
+        QStringLiteral("turn-time"),
+        QStringLiteral(
+            "Hundredths of a second for a 90 degree turn on the spot at power 3 (sets its track)."),
+        QStringLiteral("T"));
+    const QCommandLineOption driveImpulses(
+        QStringLiteral("drive-impulses"),
+        QStringLiteral("Rotation sensor impulses per 10 cm (sets the sensor's gearing)."),
+        QStringLiteral("N"));
+    const QCommandLineOption turnImpulses(
+        QStringLiteral("turn-impulses"),
+        QStringLiteral("Rotation sensor impulses per 90 degree turn (sets its track)."), QStringLiteral("N"));
     const QCommandLineOption course(
         QStringLiteral("course"),
         QStringLiteral(
@@ -132,7 +166,7 @@ int main(int argc, char *argv[])
         QStringLiteral("FILE"));
     const QCommandLineOption whilePid(QStringLiteral("while-pid"), QStringLiteral("Serve while process PID runs; end (removing the link) when it ends."), QStringLiteral("PID"));
     parser.addOptions({link, speed, loss, corrupt, seed, noAnswer, noFirmware, battery, noEcho, quiet, follow, view,
-                       driveTime, turnTime, driveImpulses, turnImpulses, course, whilePid});
+                       robotModel, driveTime, turnTime, driveImpulses, turnImpulses, course, whilePid});
     parser.addVersionOption();
     if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
         refuseCommandLine(parser);
@@ -175,8 +209,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "velt-brick: --seed needs a whole number of 0 or more\n");
         return 2;
     }
-    if (!parseRobot(parser, driveTime, turnTime, driveImpulses, turnImpulses, &settings.robot)) {
-        std::fprintf(stderr, "velt-brick: --drive-time, --turn-time, --drive-impulses and --turn-impulses need a number above 0\n");
+    if (const QString problem =
+            parseRobot(parser, robotModel, driveTime, turnTime, driveImpulses, turnImpulses, &settings.robot);
+        !problem.isEmpty()) {
+        std::fprintf(stderr, "velt-brick: %s\n", qPrintable(problem));
         return 2;
     }
     settings.batteryMillivolts = parser.value(battery).toInt(&ok);

@@ -184,7 +184,9 @@ int runDraw(const QStringList &args, QTextStream &out, QTextStream &err)
         velt::RobotPathSink sink(list, *options.robot);
         velt::RobotPathPicture picture(surface);
         velt::TraceRobotPath(list, sink)->finish();
-        picture.draw(sink.takeSteps());
+        std::vector<velt::RobotPathStep> steps;
+        sink.takeSteps(steps);
+        picture.draw(steps);
     }
 
     const velt::FileSave saved = writePicture(surface.image(), options.output);

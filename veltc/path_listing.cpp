@@ -28,6 +28,22 @@ void printPoint(QTextStream &out, const velt::PathPoint &p)
     out << hundredths(p.x) << ' ' << hundredths(p.y) << ' ' << hundredths(p.heading) << '\n';
 }
 
+// What the window says of the robot path, for a script: the robot's time, where the paths part
+// (LINE:COLUMN and the command's text) or none, and the window's sentence.
+void printSummary(QTextStream &out, const velt::CommandList &list, const velt::RobotPath &path)
+{
+    out << "time " << QString::number(path.seconds(), 'f', 2) << '\n';
+    const velt::Parting parting = path.parting();
+    if (parting.responsible) {
+        const velt::CommandEntry &entry = list.entry(parting.responsible->entry);
+        const QString command = parting.responsible->message.section(u':', 0, 0);
+        out << "parts " << entry.line << ':' << entry.column << ' ' << command << '\n';
+    } else {
+        out << "parts none\n";
+    }
+    out << velt::PartingText(path) << '\n';
+}
+
 } // namespace
 
 // The path of a program, one line a point: the start, then the point after each movement command,
@@ -35,12 +51,15 @@ void printPoint(QTextStream &out, const velt::PathPoint &p)
 // the robot drives with the installed resident program; without, the program's own path, as the
 // preview draws it but without the rounding to pixels. A negative REPEAT count is reported as Test
 // reports it; the program's own path up to it is printed first, the robot's not at all, since no
-// Download sends such a program.
+// Download sends such a program. --summary prints, for the robot, what the window says instead of
+// the points.
 int runPath(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
     const RobotOptionNames names;
     names.addTo(parser);
+    const QCommandLineOption summary(QStringLiteral("summary"));
+    parser.addOption(summary);
     parser.addPositionalArgument(QStringLiteral("FILE"), {});
     QString problem;
     if (!parser.parse(QStringList(QStringLiteral("veltc")) + args))
@@ -51,6 +70,8 @@ int runPath(const QStringList &args, QTextStream &out, QTextStream &err)
     if (problem.isEmpty())
         if (const QString *bad = std::get_if<QString>(&choice))
             problem = *bad;
+    if (problem.isEmpty() && parser.isSet(summary) && !parser.isSet(names.robot))
+        problem = QStringLiteral("--summary needs --robot");
     if (!problem.isEmpty()) {
         err << "veltc path: " << problem << "\nusage: veltc " << PathUsage << '\n';
         return UsageError;
@@ -68,14 +89,22 @@ int runPath(const QStringList &args, QTextStream &out, QTextStream &err)
         return PrintCheckError(file, text, checker, out);
 
     velt::RobotPathSink sink(list, robot.value_or(velt::RobotPathOptions{}));
-    printPoint(out, {});
+    const bool points = !parser.isSet(summary);
+    if (points)
+        printPoint(out, {});
     const auto run = velt::TraceRobotPath(list, sink);
     bool more = true;
+    std::vector<velt::RobotPathStep> steps;
     while (more) {
         more = run->step(Slice);
-        for (const velt::RobotPathStep &step : sink.takeSteps())
-            printPoint(out, robot ? step.robot : step.exact);
+        sink.takeSteps(steps);
+        for (const velt::RobotPathStep &step : steps) {
+            if (points)
+                printPoint(out, robot ? step.robot : step.exact);
+        }
     }
+    if (!points)
+        printSummary(out, list, sink.path());
     if (result == velt::TestResult::NegativeRepeat)
         return PrintCheckError(file, text, checker, out);
     return Success;

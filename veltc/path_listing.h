@@ -11,7 +11,8 @@
 
 namespace veltc {
 
-inline constexpr const char *PathUsage = "path FILE [--robot tobo1|tobo2] [--calibration A,B,C,D]";
+inline constexpr const char *PathUsage =
+    "path FILE [--robot tobo1|tobo2] [--calibration A,B,C,D] [--battery MV] [--summary]";
 
 inline constexpr const char *PathHelper = "veltc-path";
 

@@ -14,6 +14,8 @@ RobotChoice ReadRobotOptions(const QCommandLineParser &parser, const RobotOption
     if (!parser.isSet(names.robot)) {
         if (parser.isSet(names.calibration))
             return QStringLiteral("--calibration needs --robot");
+        if (parser.isSet(names.battery))
+            return QStringLiteral("--battery needs --robot");
         return std::optional<velt::RobotPathOptions>();
     }
     velt::RobotPathOptions options;
@@ -35,6 +37,13 @@ RobotChoice ReadRobotOptions(const QCommandLineParser &parser, const RobotOption
                 return problem;
             options.calibration[i] = qint16(*value);
         }
+    }
+    if (parser.isSet(names.battery)) {
+        // A brick reports up to 16 bits of millivolts; a brick on no battery runs nothing.
+        const auto millivolts = velt::TextToInt(parser.value(names.battery));
+        if (!millivolts || *millivolts < 1 || *millivolts > 65535)
+            return QStringLiteral("--battery takes millivolts from 1 to 65535");
+        options.batteryMillivolts = *millivolts;
     }
     return std::optional<velt::RobotPathOptions>(options);
 }

@@ -114,14 +114,14 @@ void TstCourseWindow::courseUnderThePathAndItsSentence()
 
 void TstCourseWindow::theRobotsPathDecides()
 {
-    // Tobo 2 turns 7.38 degrees for RIGHT 10: its MISSION lies 6.8 cm west of the preview's.
+    // Tobo 2 turns 7.3 degrees for RIGHT 10: its MISSION lies 7.1 cm from the preview's.
     QVERIFY(windows_->FormVelt->courseView().openCourse(
         courseFile("floor 300 200\nstart 50 20 0\ntarget ALPHA 76 168 3\n")));
     const QString program = QStringLiteral("RIGHT 10 FORWARD 150 MISSION ALPHA *");
     child<QAction>("RobotPathNone")->trigger();
     QCOMPARE(test(program), QStringLiteral("ALPHA reached; no wall hit"));
     child<QAction>("RobotPathTobo2")->trigger();
-    QCOMPARE(test(program), QStringLiteral("ALPHA missed by 3.8 cm; no wall hit"));
+    QCOMPARE(test(program), QStringLiteral("ALPHA missed by 4.0 cm; no wall hit"));
 }
 
 void TstCourseWindow::closedCourseLeavesThePicture()

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,6 +44,8 @@ private slots:
     void choiceFollowsTheInstallUntilChosen();
     void settingsKeepChoiceAndCalibration();
     void installAndParametersOnTheBrickReachTheRobotPath();
+    void theBrickReportsItsBattery();
+    void longRobotPathShowsProgressAndStopsOnEscape();
 
 private:
     template <class T>
@@ -182,16 +185,23 @@ void TstRobotPathWindow::messageNamesTheCommandAClickSelects_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("selected");  // after a click on the message; empty: nothing selected
 
-    QTest::newRow("Tobo 2's small turns") << "RobotPathTobo2" << "FORWARD 10\nREPEAT 36 [ FORWARD 5\n  RIGHT 10 ] *"
-                                          << "RIGHT 10: Tobo 2 turns in steps of 3.6 degrees and turns 7.2" << "RIGHT 10";
+    QTest::newRow("Tobo 2's small turns") << "RobotPathTobo2"
+                                          << "FORWARD 10\nREPEAT 36 [ FORWARD 5\n  RIGHT 10 ] *"
+                                          << "RIGHT 10: Tobo 2 turns in steps of 3.6 degrees and turns 7.4"
+                                          << "RIGHT 10";
     QTest::newRow("Tobo 1's overflow")
         << "RobotPathTobo1" << "FORWARD 10 RIGHT 90\nFORWARD 700 *"
         << "FORWARD 700: too far for one move, Tobo 1 drives 610.6 cm backwards; split it into two moves" << "FORWARD 700";
-    QTest::newRow("a compass word") << "RobotPathTobo2" << "DIRECTION NW FORWARD 100 *"
-                                    << "DIRECTION 315: Tobo 2 turns in steps of 3.6 degrees and turns 43.2 of the 45 it needs"
-                                    << "DIRECTION NW";
-    QTest::newRow("the square names nothing") << "RobotPathTobo1" << "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *"
-                                              << "Tobo 1 ends 0 cm from the preview's end, about 8 s on the robot." << "";
+    QTest::newRow("a compass word")
+        << "RobotPathTobo2"
+        << "DIRECTION NW FORWARD 100 *"
+        << "DIRECTION 315: Tobo 2 turns in steps of 3.6 degrees and turns 43.4 of the 45 it needs"
+        << "DIRECTION NW";
+    QTest::newRow("the square names nothing")
+        << "RobotPathTobo1"
+        << "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *"
+        << "Tobo 1 keeps to the preview's path all the way and ends 0.02 cm from its end, about 8 s on the robot."
+        << "";
 }
 
 void TstRobotPathWindow::messageNamesTheCommandAClickSelects()
@@ -333,6 +343,51 @@ void TstRobotPathWindow::installAndParametersOnTheBrickReachTheRobotPath()
     trigger("Parameter1");
     QVERIFY(answerer.allAnswered());
     QCOMPARE(windows_->FormVelt->robotPath().calibration(), (rcx::Calibration{55, 90, 35, 25}));
+}
+
+// A brick found on weak batteries: Tobo 1's robot path drives short, and says why.
+void TstRobotPathWindow::theBrickReportsItsBattery()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    VirtualBrickProcess brick(QDir(folder.path()).filePath(QStringLiteral("brick")));
+    QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0"), QStringLiteral("--battery"),
+                         QStringLiteral("7000")}));
+    brick.pointPortsHere();
+
+    trigger("Hauptprogramm1");
+    QCOMPARE(windows_->FormVelt->robotPath().robot(), rcx::RobotModel::Tobo1);
+    test(QStringLiteral("REPEAT 4 [ FORWARD 50 RIGHT 90 ] *"));
+    QCOMPARE(child<QLabel>("RobotPathMessage")->text(),
+             QStringLiteral("FORWARD 50: on a battery of 7.0 V the motors run slower, Tobo 1 drives 39.3 cm. "
+                            "Tobo 1 ends 42.2 cm from the preview's end, about 14 s on the robot."));
+}
+
+// 125 million moves: the robot path's progress as the preview's drawing shows its, and Escape
+// ends it with a sentence that says so.
+void TstRobotPathWindow::longRobotPathShowsProgressAndStopsOnEscape()
+{
+    trigger("RobotPathTobo1");
+    CommandList list;
+    Checker checker(list);
+    QCOMPARE(
+        TestProgram(checker, QStringLiteral("REPEAT 0 [ REPEAT 0 [ REPEAT 0 [ FORWARD 1 RIGHT 1 ] ] ] *")),
+        TestResult::Passed);
+    RobotPathView &view = windows_->FormVelt->robotPath();
+    view.draw(list);
+    auto *message = child<QLabel>("RobotPathMessage");
+    static const QRegularExpression progress(
+        QStringLiteral("^Tobo 1's path: [0-9,]+ of 125,000,000 moves\\. Escape stops\\.$"));
+    QTRY_VERIFY2(progress.match(message->text()).hasMatch()
+                     && !message->text().startsWith(QLatin1String("Tobo 1's path: 0 ")),
+                 qPrintable(message->text()));
+    QVERIFY(view.drawing());
+    QTest::keyClick(windows_->FormVelt.get(), Qt::Key_Escape);
+    QVERIFY(!view.drawing());
+    QCOMPARE(message->text(), QStringLiteral("Robot path stopped."));
+    // Another Escape leaves the sentence.
+    QTest::keyClick(windows_->FormVelt.get(), Qt::Key_Escape);
+    QCOMPARE(message->text(), QStringLiteral("Robot path stopped."));
 }
 
 int main(int argc, char **argv)

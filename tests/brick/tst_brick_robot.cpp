@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The VELT developers
 
-// The robot on the virtual brick's outputs: moves and turns at the calibrated speeds, the
-// rotation sensor's impulses, and squares driven by hand-assembled programs.
+// The robot on the virtual brick's outputs: moves and turns at its wheels' speed, the rotation
+// sensor's impulses, the parameters dialog's figures rebuilding it, and squares driven by
+// hand-assembled programs.
 
 #include "brick_fixture.h"
 
 #include <QTest>
+
+#include <array>
 
 using namespace velt::brick;
 using namespace velt::brick::test;
@@ -72,8 +75,43 @@ private slots:
     void pathCompacted_data();
     void pathCompacted();
     void traceBounded_data();
+    void figuresOfTheParametersDialogRebuildTheRobot_data();
+    void figuresOfTheParametersDialogRebuildTheRobot();
     void traceBounded();
 };
+
+void TestBrickRobot::figuresOfTheParametersDialogRebuildTheRobot_data()
+{
+    QTest::addColumn<int>("figure");  // 0..3 in the dialog's order
+    QTest::addColumn<double>("value");
+    QTest::newRow("10 cm in 1 s") << 0 << 100.0;
+    QTest::newRow("90 degrees in 0.45 s") << 1 << 45.0;
+    QTest::newRow("40 impulses per 10 cm") << 2 << 40.0;
+    QTest::newRow("50 impulses per 90 degrees") << 3 << 50.0;
+}
+
+// Each figure rebuilds one part of the robot, and the robot then has that figure; the others
+// follow from the robot (a figure for 90 degrees changes the track, so both of them change).
+void TestBrickRobot::figuresOfTheParametersDialogRebuildTheRobot()
+{
+    QFETCH(int, figure);
+    QFETCH(double, value);
+    RobotSettings robot = Tobo2Robot();
+    const auto figures = [](const RobotSettings &r) {
+        return std::array<double, 4>{1000.0 / r.centimetresPerSecond(), 9000.0 / r.degreesPerSecond(),
+                                     10 * r.impulsesPerCentimetre(), 90 * r.impulsesPerDegree()};
+    };
+    const std::array<double, 4> before = figures(robot);
+    void (*const set[])(RobotSettings &, double) = {SetTenCentimetreTime, SetQuarterTurnTime,
+                                                    SetImpulsesPerTenCentimetres, SetImpulsesPerQuarterTurn};
+    set[figure](robot, value);
+    const std::array<double, 4> after = figures(robot);
+    QVERIFY(std::abs(after[std::size_t(figure)] - value) < 1e-9);
+    if (figure == 0)
+        QVERIFY(std::abs(after[2] - before[2]) < 1e-9);  // the sensor's count per cm stays
+    if (figure == 2)
+        QVERIFY(std::abs(after[0] - before[0]) < 1e-9);  // the wheels' speed stays
+}
 
 void TestBrickRobot::moves_data()
 {
@@ -81,24 +119,37 @@ void TestBrickRobot::moves_data()
     QTest::addColumn<bool>("cForward");
     QTest::addColumn<int>("power");
     QTest::addColumn<int>("milliseconds");
-    QTest::addColumn<double>("centimetresPerSecond");
-    QTest::addColumn<double>("degreesPerSecond");
+    QTest::addColumn<double>("tenCentimetreTime");  // hundredths of a second at power 3
+    QTest::addColumn<double>("quarterTurnTime");    // for 90 degrees on the spot
     QTest::addColumn<double>("y");        // cm ahead (north)
     QTest::addColumn<double>("heading");  // degrees
+    // Tobo 1's robot: the sensor turns 3 times a wheel turn of 25 cm, 16 counts a turn (1.92 a cm),
+    // and a wheel runs 18 cm in a 90 degree turn.
     QTest::addColumn<int>("impulses");
     QTest::addColumn<int>("batteryMillivolts");  // the speeds above hold at 8900 mV
 
-    QTest::newRow("10 cm ahead in 0.50 s at power 3") << true << false << 3 << 500 << 20.0 << 100.0 << 10.0 << 0.0 << 32 << 8900;
-    QTest::newRow("10 cm back") << false << true << 3 << 500 << 20.0 << 100.0 << -10.0 << 0.0 << -32 << 8900;
-    QTest::newRow("90 degrees left in 0.90 s") << true << true << 3 << 900 << 20.0 << 100.0 << 0.0 << -90.0 << 25 << 8900;
-    QTest::newRow("90 degrees right in 0.90 s") << false << false << 3 << 900 << 20.0 << 100.0 << 0.0 << 90.0 << -25 << 8900;
-    QTest::newRow("power 7 drives twice as fast") << true << false << 7 << 500 << 20.0 << 100.0 << 20.0 << 0.0 << 64 << 8900;
-    QTest::newRow("a fast robot: 15 cm in 0.50 s") << true << false << 3 << 500 << 30.0 << 100.0 << 15.0 << 0.0 << 48 << 8900;
+    QTest::newRow("10 cm ahead in 0.50 s at power 3")
+        << true << false << 3 << 500 << 50.0 << 90.0 << 10.0 << 0.0 << 19 << 8900;
+    QTest::newRow("10 cm back") << false << true << 3 << 500 << 50.0 << 90.0 << -10.0 << 0.0 << -19 << 8900;
+    QTest::newRow("90 degrees left in 0.90 s")
+        << true << true << 3 << 900 << 50.0 << 90.0 << 0.0 << -90.0 << 34 << 8900;
+    QTest::newRow("90 degrees right in 0.90 s")
+        << false << false << 3 << 900 << 50.0 << 90.0 << 0.0 << 90.0 << -34 << 8900;
+    QTest::newRow("power 7 drives twice as fast")
+        << true << false << 7 << 500 << 50.0 << 90.0 << 20.0 << 0.0 << 38 << 8900;
+    // A faster wheel turns faster too, on the same track.
+    QTest::newRow("a fast robot: 15 cm in 0.50 s, 135 degrees in 0.90 s")
+        << true << true << 3 << 900 << 100.0 / 3 << 90.0 * 2 / 3 << 0.0 << -135.0 << 51 << 8900;
     // A motor's speed follows its voltage: at 6.5 V the robot makes 6500 / 8900 of its way.
-    QTest::newRow("low batteries: 7.3 cm in 0.50 s") << true << false << 3 << 500 << 20.0 << 100.0 << 10.0 * 6500 / 8900 << 0.0 << 23 << 6500;
-    QTest::newRow("low batteries: 65.7 degrees in 0.90 s") << true << true << 3 << 900 << 20.0 << 100.0 << 0.0 << -90.0 * 6500 / 8900 << 18 << 6500;
-    QTest::newRow("fresh batteries: 10.4 cm") << true << false << 3 << 500 << 20.0 << 100.0 << 10.0 * 9300 / 8900 << 0.0 << 33 << 9300;
-    QTest::newRow("a slow turner: 45 degrees in 0.90 s") << false << false << 3 << 900 << 20.0 << 50.0 << 0.0 << 45.0 << -12 << 8900;
+    QTest::newRow("low batteries: 7.3 cm in 0.50 s")
+        << true << false << 3 << 500 << 50.0 << 90.0 << 10.0 * 6500 / 8900 << 0.0 << 14 << 6500;
+    QTest::newRow("low batteries: 65.7 degrees in 0.90 s")
+        << true << true << 3 << 900 << 50.0 << 90.0 << 0.0 << -90.0 * 6500 / 8900 << 25 << 6500;
+    QTest::newRow("fresh batteries: 10.4 cm")
+        << true << false << 3 << 500 << 50.0 << 90.0 << 10.0 * 9300 / 8900 << 0.0 << 20 << 9300;
+    // Twice the track: the same run of the wheels turns it half as far.
+    QTest::newRow("a wide robot: 45 degrees in 0.90 s")
+        << false << false << 3 << 900 << 50.0 << 180.0 << 0.0 << 45.0 << -34 << 8900;
 }
 
 void TestBrickRobot::moves()
@@ -107,8 +158,8 @@ void TestBrickRobot::moves()
     QFETCH(bool, cForward);
     QFETCH(int, power);
     QFETCH(int, milliseconds);
-    QFETCH(double, centimetresPerSecond);
-    QFETCH(double, degreesPerSecond);
+    QFETCH(double, tenCentimetreTime);
+    QFETCH(double, quarterTurnTime);
     QFETCH(double, y);
     QFETCH(double, heading);
     QFETCH(int, impulses);
@@ -116,8 +167,8 @@ void TestBrickRobot::moves()
 
     BrickSettings settings;
     settings.batteryMillivolts = batteryMillivolts;
-    settings.robot.centimetresPerSecond = centimetresPerSecond;
-    settings.robot.degreesPerSecond = degreesPerSecond;
+    SetTenCentimetreTime(settings.robot, tenCentimetreTime);
+    SetQuarterTurnTime(settings.robot, quarterTurnTime);
     Host host(settings);
     QCOMPARE(downloadTask(host, 0, hex("320004")), status::Ok);  // input 1: rotation sensor
     host.brick.run(0);
@@ -179,7 +230,10 @@ void TestBrickRobot::squareByRotationSensor()
     a.jumpFar(test);
     a.patchNear(exit, a.here());
 
-    Host host;
+    // Tobo 2's robot, which counts 3.2 impulses a cm and 25 for 90 degrees.
+    BrickSettings settings;
+    settings.robot = Tobo2Robot();
+    Host host(settings);
     QCOMPARE(downloadTask(host, 0, a.code), status::Ok);
     host.brick.run(0);
     QVERIFY(runUntilEnd(host.brick));
@@ -207,7 +261,10 @@ void TestBrickRobot::stoppedByAWall()
     a.jumpFar(test);
     a.patchNear(exit, a.here());
 
-    Host host;
+    // Tobo 2's robot, whose sensor counts 128 impulses for 40 cm.
+    BrickSettings settings;
+    settings.robot = Tobo2Robot();
+    Host host(settings);
     host.brick.robot().setBarriers({{-10, 20, 10, 20}});
     QCOMPARE(downloadTask(host, 0, a.code), status::Ok);
     host.brick.run(0);

@@ -130,6 +130,8 @@ private slots:
     void deviceCanBeReopened();
     void memoryStaysFlat_data();
     void memoryStaysFlat();
+    void badRobotOptions_data();
+    void badRobotOptions();
 };
 
 void TestVeltBrick::initTestCase()
@@ -183,7 +185,8 @@ task main()
 )") << QString() << "A on fwd 3, C on rev 3"
     << "0,40,0 0,40,90 40,40,90 40,40,180 40,0,180 40,0,270 0,0,270 0,0,360" << 1.0 << QStringList();
 
-    QTest::newRow("rotation sensor and a wait from a variable") << QStringLiteral(R"(
+    QTest::newRow("rotation sensor and a wait from a variable")
+        << QStringLiteral(R"(
 int n, t;
 task main()
 {
@@ -199,9 +202,12 @@ task main()
   until (SENSOR_1 <= 7);
   Off(OUT_A + OUT_C);
 }
-)") << "0=32 1=50" << "A on rev 3, C on rev 3" << "0,10,0 0,10,90"
-    // The turn starts a fraction of an impulse past 32, so it may end up to one impulse short.
-    << 90.0 / 25 + 0.5 << QStringList();
+)") << "0=32 1=50"
+        << "A on rev 3, C on rev 3"
+        << "0,10,0 0,10,90"
+        // The turn starts a fraction of an impulse past 32, so it may end up to one impulse short.
+        // Tobo 2's robot: 32 impulses for 10 cm, 25 for 90 degrees.
+        << 90.0 / 25 + 0.5 << QStringList{"--robot", "tobo2"};
 
     QTest::newRow("a robot calibrated otherwise: 10 cm in 1 s, 40 impulses") << QStringLiteral(R"(
 int n;
@@ -507,6 +513,32 @@ void TestVeltBrick::memoryStaysFlat()
     QCOMPARE(brick.process().state(), QProcess::Running);
     if (inputFromZero)
         brick.process().kill();
+}
+
+void TestVeltBrick::badRobotOptions_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no such robot") << QStringList{"--robot", "tobo3"} << "--robot takes tobo1 or tobo2";
+    QTest::newRow("two tracks") << QStringList{"--turn-time", "90", "--turn-impulses", "25"}
+                                << "--turn-time and --turn-impulses both set the robot's track";
+    QTest::newRow("a time of 0") << QStringList{"--drive-time", "0"} << "need a number above 0";
+}
+
+// Nothing is served for options that make no robot: the reason, and exit status 2.
+void TestVeltBrick::badRobotOptions()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QProcess brick;
+    brick.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/velt-brick/velt-brick"),
+                QStringList{"--link", dir.filePath("brick")} + options);
+    QVERIFY(brick.waitForFinished(10000));
+    QCOMPARE(brick.exitCode(), 2);
+    const QString err = QString::fromLocal8Bit(brick.readAllStandardError());
+    QVERIFY2(err.contains(message), qPrintable(err));
+    QVERIFY(!QFileInfo::exists(dir.filePath("brick")));
 }
 
 void TestVeltBrick::deviceCanBeReopened()

@@ -226,7 +226,7 @@ void TestBrickWindow::slowerRobotFallsShortOfThePreview()
     window.RobotSettingsClick();
     QVERIFY(answers.allAnswered());
     QCOMPARE(window.calibration().tenCentimetreTime, 100);
-    QCOMPARE(served.brick.robot().settings().centimetresPerSecond, 10.0);
+    QCOMPARE(served.brick.robot().settings().centimetresPerSecond(), 10.0);
 
     QTemporaryDir dir;
     const QString file = dir.filePath("forward.vlt");

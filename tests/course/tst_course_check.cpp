@@ -101,8 +101,8 @@ void TestCourseCheck::programsAgainstACourse_data()
         << Classroom << "FORWARD 80 RIGHT 90 FORWARD 100 MISSION GAMMA *" << 0
         << QStringList{"ALPHA missed: no MISSION ALPHA ran", "BETA missed: no MISSION BETA ran"} << 0;
 
-    // Tobo 2 turns 7.38 degrees for RIGHT 10 and ends 6.8 cm west of the preview's end
-    // (76.05, 167.72): 3.8 cm past the target's rim.
+    // Tobo 2 turns 7.3 degrees for RIGHT 10 and ends 7.1 cm from the preview's end, at
+    // (69.06, 168.80): 4.0 cm past the target's rim.
     const QString steps = QStringLiteral("floor 300 200\nstart 50 20 0\ntarget ALPHA 76 168 3\n");
     const QString stepsProgram = QStringLiteral("RIGHT 10 FORWARD 150 MISSION ALPHA *");
     QTest::newRow("the preview's path reaches")
@@ -110,7 +110,7 @@ void TestCourseCheck::programsAgainstACourse_data()
     QTest::newRow("Tobo 1 drives as the preview")
         << steps << stepsProgram << 1 << QStringList{"ALPHA reached"} << 0;
     QTest::newRow("Tobo 2's own path misses")
-        << steps << stepsProgram << 2 << QStringList{"ALPHA missed by 3.8 cm"} << 0;
+        << steps << stepsProgram << 2 << QStringList{"ALPHA missed by 4.0 cm"} << 0;
 
     // Tobo 1's 16-bit product wraps for FORWARD 700: it drives 610.6 cm backwards, through the wall.
     const QString behind = QStringLiteral("floor 300 1000\nstart 50 900 0\nwall 0 500 300 500\n");

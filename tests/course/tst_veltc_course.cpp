@@ -54,7 +54,7 @@ void TestVeltcCourse::course_data()
     QTest::newRow("Tobo 2 misses where the preview reaches")
         << QByteArray("floor 300 200\nstart 50 20 0\ntarget ALPHA 76 168 3\n")
         << QByteArray("RIGHT 10 FORWARD 150 MISSION ALPHA *") << QStringList{"--robot", "tobo2"} << 1
-        << "ALPHA missed by 3.8 cm\nno wall hit\n"
+        << "ALPHA missed by 4.0 cm\nno wall hit\n"
         << "";
     QTest::newRow("Tobo 2 calibrated otherwise")
         << QByteArray("floor 300 200\nstart 50 20 0\ntarget ALPHA 50 32.54 0.1\n")

@@ -73,7 +73,7 @@ void TestVeltcReport::classAgainstACourse()
     QCOMPARE(Captured(html, QStringLiteral("<h2>([^<]*)</h2>")),
              (QStringList{"anna.vlt", "max.vlt", "zoe.vlt"}));
     QVERIFY(
-        html.contains(QStringLiteral("<td>passed</td><td>Tobo 2, about 19 s on the robot</td><td>2 of 2</td>"
+        html.contains(QStringLiteral("<td>passed</td><td>Tobo 2, about 41 s on the robot</td><td>2 of 2</td>"
                                      "<td>no wall hit</td><td>yes</td>")));
     QVERIFY(html.contains(QStringLiteral("<td>max.vlt:2:1: Error : ")));
     QVERIFY(html.contains(QStringLiteral("<pre class=\"fault\">max.vlt:2:1: Error : ")));

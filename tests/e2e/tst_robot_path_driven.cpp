@@ -13,6 +13,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 // The robot path that veltc path --robot predicts, held against the path the virtual robot
 // drives: the resident program installed into a slot of velt-brick, the calibration set, the
@@ -117,16 +119,43 @@ velt::rcx::Calibration CalibrationOf(const QString &values)
     return calibration;
 }
 
-// The robot's time that the robot path gives for a program.
-double PredictedSeconds(const QString &program, const QString &model, const QString &calibration)
+// The robot path of a program that passes Test, run to its end.
+std::unique_ptr<velt::RobotPathSink> Predicted(const QString &program, const QString &model,
+                                               const QString &calibration, int batteryMillivolts,
+                                               std::vector<velt::RobotPathStep> *steps)
 {
     velt::CommandList list;
     velt::Checker checker(list);
     if (velt::TestProgram(checker, program) != velt::TestResult::Passed)
-        return -1;
-    velt::RobotPathSink sink(list, {ModelNamed(model), CalibrationOf(calibration), {}});
-    velt::TraceRobotPath(list, sink)->finish();
-    return sink.path().seconds();
+        return nullptr;
+    auto sink = std::make_unique<velt::RobotPathSink>(
+        list, velt::RobotPathOptions{ModelNamed(model), CalibrationOf(calibration), batteryMillivolts});
+    velt::TraceRobotPath(list, *sink)->finish();
+    sink->takeSteps(*steps);
+    return sink;
+}
+
+// The first command after which the driven robot stands or faces beyond the tolerance from the
+// program's own path (1 cm and 5 cm a 100 cm driven, 0.5 degrees and 0.3 a turn): its entry, or
+// 0 when the paths never part.
+int DrivenPartsAt(const QList<Pose> &driven, const std::vector<velt::RobotPathStep> &steps)
+{
+    double distance = 0;
+    int turns = 0;
+    velt::PathPoint before;
+    for (qsizetype i = 0; i < qsizetype(steps.size()) && i + 1 < driven.size(); ++i) {
+        const velt::PathPoint &exact = steps[std::size_t(i)].exact;
+        const double moved = std::hypot(exact.x - before.x, exact.y - before.y);
+        distance += moved;
+        turns += moved == 0;
+        before = exact;
+        const Pose &at = driven[i + 1];
+        const double off = std::hypot(at.x - exact.x, at.y - exact.y);
+        const double facing = std::fabs(std::remainder(at.heading - exact.heading, 360.0));
+        if (off > 1.0 + 0.05 * distance || facing > 0.5 + 0.3 * turns)
+            return steps[std::size_t(i)].entry;
+    }
+    return 0;
 }
 
 // The brick's variables after the run, from "vars".
@@ -167,9 +196,13 @@ struct BrickRun {
     QString predicted;
     QString problem;  // why the run did not come about
 
-    bool drive(const QString &model, const QString &calibration, const QString &program)
+    bool drive(const QString &model, const QString &calibration, const QString &program,
+               int batteryMillivolts = velt::rcx::NominalBatteryMillivolts)
     {
-        if (!folder.isValid() || !brick.start({QStringLiteral("--speed"), QStringLiteral("0")})
+        // The model's own robot, on the battery given.
+        const QStringList options{"--speed", "0",         "--robot",
+                                  model,     "--battery", QString::number(batteryMillivolts)};
+        if (!folder.isValid() || !brick.start(options)
             || !folder.write({{QStringLiteral("program.vlt"), program.toLatin1() + "\r\n"}})) {
             problem = QStringLiteral("no brick or no program file");
             return false;
@@ -178,7 +211,8 @@ struct BrickRun {
         if (!calibration.isEmpty())
             steps.append({"params", "--set", calibration});
         steps.append({"download", "program.vlt", "--slot", "3"});
-        QStringList pathArgs{"path", "program.vlt", "--robot", model};
+        QStringList pathArgs{"path", "program.vlt", "--robot",
+                             model,  "--battery",   QString::number(batteryMillivolts)};
         if (!calibration.isEmpty())
             pathArgs << "--calibration" << calibration;
         steps.append(pathArgs);
@@ -205,27 +239,58 @@ void TestRobotPathDriven::predictionMatchesTheDrivenPath_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("calibration");  // for veltc params --set; empty: the install's
     QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("battery");  // mV
 
     const QList<std::pair<const char *, const char *>> programs = {
         {"the square", "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *"},
         {"a circle of small turns", "REPEAT 36 [ FORWARD 5 RIGHT 10 ] *"},
         {"REPEAT 0 of one degree", "REPEAT 0 [ FORWARD 1 RIGHT 1 ] *"},
         {"DIRECTION 350 then 10", "DIRECTION 350 FORWARD 10 DIRECTION 10 FORWARD 10 *"},
-        {"turns the brick brings round", "LEFT 270 FORWARD 10 RIGHT 45 FORWARD -10 MISSION GAMMA LEFT 180 FORWARD 5 RIGHT -180 *"},
-        {"nested REPEATs and compass words", "REPEAT 2 [ REPEAT 3 [ FORWARD 10 LEFT 60 ] RIGHT 90 FORWARD 5 ] DIRECTION SW FORWARD 10 DIRECTION E FORWARD 3 *"},
+        {"turns the brick brings round",
+         "LEFT 270 FORWARD 10 RIGHT 45 FORWARD -10 MISSION GAMMA LEFT 180 FORWARD 5 RIGHT -180 *"},
+        {"nested REPEATs and compass words",
+         "REPEAT 2 [ REPEAT 3 [ FORWARD 10 LEFT 60 ] RIGHT 90 FORWARD 5 ] DIRECTION SW FORWARD 10 DIRECTION E FORWARD 3 *"},
         {"FORWARD 700", "FORWARD 700 *"},
         {"FORWARD 1100", "FORWARD 1100 *"},
+        {"large turns", "REPEAT 10 [ LEFT 32767 ] RIGHT 360 LEFT -32768 *"},
+        {"zero waits",
+         "REPEAT 20 [ LEFT 1 ] REPEAT 20 [ FORWARD 0 ] REPEAT 20 [ DIRECTION 0 ] FORWARD 10 REPEAT 20 [ RIGHT 1 ] *"},
+        {"zero waits each way", "REPEAT 200 [ FORWARD 0 ] REPEAT 200 [ RIGHT 0 ] REPEAT 200 [ LEFT 0 ] *"},
+        {"empty REPEATs", "REPEAT 300 [ ] FORWARD 10 REPEAT 2 [ REPEAT 100 [ ] LEFT 90 ] *"},
+        {"a closed square", "REPEAT 4 [ FORWARD 50 RIGHT 90 ] *"},
     };
     const QList<std::pair<const char *, QString>> calibrations = {
         {"installed", QString()},
         {"recalibrated", QStringLiteral("60,80,40,20")},
+        {"small", QStringLiteral("35,72,20,18")},
     };
     for (const char *model : {"tobo1", "tobo2"}) {
         for (const auto &[calibrationName, calibration] : calibrations) {
             for (const auto &[name, program] : programs)
-                QTest::addRow("%s %s: %s", model, calibrationName, name) << model << calibration << program;
+                QTest::addRow("%s %s: %s", model, calibrationName, name)
+                    << model << calibration << program << 8900;
         }
     }
+    // Closed figures that part on the way, however near their ends.
+    QTest::newRow("tobo1: a square backwards") << "tobo1"
+                                               << "700,90,1000,25"
+                                               << "REPEAT 4 [ FORWARD 50 RIGHT 90 ] *" << 8900;
+    QTest::newRow("tobo1: a square of 60 cm sides") << "tobo1"
+                                                    << "60,90,40,25"
+                                                    << "REPEAT 4 [ FORWARD 50 RIGHT 90 ] *" << 8900;
+    QTest::newRow("tobo1: a circle of 6 cm steps") << "tobo1"
+                                                   << "60,90,32,25"
+                                                   << "REPEAT 36 [ FORWARD 5 RIGHT 10 ] *" << 8900;
+    QTest::newRow("tobo1: negative calibrations") << "tobo1"
+                                                  << "-50,-90,32,25"
+                                                  << "FORWARD 10 RIGHT 90 FORWARD 10 *" << 8900;
+    QTest::newRow("tobo2: negative calibrations") << "tobo2"
+                                                  << "50,90,-32,-25"
+                                                  << "FORWARD 10 RIGHT 90 FORWARD 10 *" << 8900;
+    QTest::newRow("tobo1: weak batteries")
+        << "tobo1" << QString() << "REPEAT 4 [ FORWARD 50 RIGHT 90 ] *" << 7000;
+    QTest::newRow("tobo2: weak batteries")
+        << "tobo2" << QString() << "REPEAT 4 [ FORWARD 50 RIGHT 90 ] *" << 7000;
 }
 
 void TestRobotPathDriven::predictionMatchesTheDrivenPath()
@@ -233,9 +298,10 @@ void TestRobotPathDriven::predictionMatchesTheDrivenPath()
     QFETCH(QString, model);
     QFETCH(QString, calibration);
     QFETCH(QString, program);
+    QFETCH(int, battery);
 
     BrickRun run;
-    QVERIFY2(run.drive(model, calibration, program), qPrintable(run.problem));
+    QVERIFY2(run.drive(model, calibration, program, battery), qPrintable(run.problem));
 
     const QList<Pose> predicted = ParsePath(run.predicted);
     const QList<Pose> driven = DrivenAfterEachCommand(run.brick);
@@ -256,11 +322,17 @@ void TestRobotPathDriven::predictionMatchesTheDrivenPath()
         QVERIFY2(off <= 1.0 + 0.05 * distance, qPrintable(at));
         QVERIFY2(turnedOff <= 0.5 + 0.3 * turns, qPrintable(at));
     }
-    // The robot's time, which Test shows: the motors' and each call's own.
+    std::vector<velt::RobotPathStep> steps;
+    const auto sink = Predicted(program, model, calibration, battery, &steps);
+    QVERIFY(sink);
+    // The robot's time, which Test shows: every instruction the task and the subroutines run.
     const double seconds = TaskSeconds(run.brick);
-    const double predictedSeconds = PredictedSeconds(program, model, calibration);
+    const double predictedSeconds = sink->path().seconds();
     QVERIFY2(std::fabs(predictedSeconds - seconds) <= 0.05 + 0.02 * seconds,
              qPrintable(QStringLiteral("predicted %1 s, the brick ran %2 s").arg(predictedSeconds).arg(seconds)));
+    // Where the driven path parts from the program's is where the prediction says it does.
+    const velt::Parting parting = sink->path().parting();
+    QCOMPARE(parting.responsible ? parting.responsible->entry : 0, DrivenPartsAt(driven, steps));
 }
 
 void TestRobotPathDriven::sixteenBitArithmeticAsTheBrickHasIt_data()

@@ -43,11 +43,11 @@ QList<QPointF> Corners(const QList<QPointF> &points)
     return corners;
 }
 
-// The path that the resident programs' integer arithmetic makes of a list, with the virtual robot's
-// speeds at power 3 (20 cm/s, 100 degrees/s; 3.2 impulses a cm, 25 a 90 degrees) and the
-// calibration an install sets. Every product and quotient is a 16-bit brick variable; division
-// truncates towards zero. It is what the brick can drive at best: where it differs from the
-// preview, the brick's arithmetic explains the difference.
+// The path that the resident programs' integer arithmetic makes of a list, on each model's own
+// robot at power 3 (Tobo 1's 20 cm/s and 100 degrees/s, Tobo 2's 3.2 impulses a cm and 25 a 90
+// degrees) with the calibration an install sets. Every product and quotient is a 16-bit brick variable;
+// division truncates towards zero. It is what the brick can drive at best: where it differs from the preview,
+// the brick's arithmetic explains the difference.
 class BrickArithmetic {
 public:
     explicit BrickArithmetic(bool tobo1) : tobo1_(tobo1) {}
@@ -225,7 +225,8 @@ void TestRobotPaths::drivesThePreviewPath()
     QVERIFY(folder.write({{QStringLiteral("program.vlt"), program.toLatin1() + "\r\n"}}));
 
     VirtualBrickProcess brick(folder.filePath(QStringLiteral("brick")));
-    QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0")}));
+    // The robot on the brick is the model's own.
+    QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0"), QStringLiteral("--robot"), model}));
     const QProcessEnvironment env = brick.veltcEnvironment();
     const VeltcRun install = folder.run({"install", model, "--slot", "3"}, env);
     QVERIFY2(install.exitCode == 0, qPrintable(install.out + install.err));
@@ -270,7 +271,8 @@ void TestRobotPaths::lowBatteries()
     VeltcFolder folder;
     QVERIFY(folder.write({{QStringLiteral("program.vlt"), "FORWARD 20 *\r\n"}}));
     VirtualBrickProcess brick(folder.filePath(QStringLiteral("brick")));
-    QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0"), QStringLiteral("--battery"), QStringLiteral("6500")}));
+    QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0"), QStringLiteral("--battery"),
+                         QStringLiteral("6500"), QStringLiteral("--robot"), model}));
     const QProcessEnvironment env = brick.veltcEnvironment();
     QCOMPARE(folder.run({"install", model}, env).exitCode, 0);
     QCOMPARE(folder.run({"download", "program.vlt"}, env).exitCode, 0);

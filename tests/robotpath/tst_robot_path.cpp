@@ -3,12 +3,13 @@
 
 #include "robot_path_sink.h"
 
+#include "brick.h"
 #include "checker.h"
-#include "robot.h"
 
 #include <QtTest>
 
 #include <cmath>
+#include <numbers>
 
 // The robot path of whole programs, run by the interpreter into the sink: where the robot's end
 // parts from the program's, which command the pupil is told about, and the robot's time.
@@ -46,6 +47,9 @@ class TestRobotPath : public QObject {
     Q_OBJECT
 private slots:
     void geometryIsTheVirtualRobots();
+    void defaultCalibrationFitsEachRobot_data();
+    void defaultCalibrationFitsEachRobot();
+    void straightAndTurningFromOneWheelSpeed();
     void whereThePathsPart_data();
     void whereThePathsPart();
     void stepsComeOnePerMovementCommand();
@@ -56,64 +60,133 @@ private slots:
     void partingText();
 };
 
+// The virtual brick's robot is Tobo 1's unless told otherwise, and runs the task as fast as the
+// prediction's clock.
 void TestRobotPath::geometryIsTheVirtualRobots()
 {
-    const brick::RobotSettings virtualRobot;
-    const RobotGeometry geometry;
-    QCOMPARE(geometry.centimetresPerSecond, virtualRobot.centimetresPerSecond);
-    QCOMPARE(geometry.degreesPerSecond, virtualRobot.degreesPerSecond);
-    QCOMPARE(geometry.impulsesPerCentimetre, virtualRobot.impulsesPerCentimetre);
-    QCOMPARE(geometry.impulsesPerDegree, virtualRobot.impulsesPerDegree);
+    const brick::BrickSettings brick;
+    const rcx::WheelRobot tobo1 = RobotOf(RobotModel::Tobo1);
+    QCOMPARE(brick.robot.wheelCircumference, tobo1.wheelCircumference);
+    QCOMPARE(brick.robot.track, tobo1.track);
+    QCOMPARE(brick.robot.sensorGearing, tobo1.sensorGearing);
+    QCOMPARE(brick.robot.wheelTurnsPerSecond, tobo1.wheelTurnsPerSecond);
+    QCOMPARE(brick.instructionsPerTick, InstructionsPerMillisecond);
+    QCOMPARE(brick.batteryMillivolts, RobotPathOptions{}.batteryMillivolts);
+}
+
+void TestRobotPath::defaultCalibrationFitsEachRobot_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<double>("driveFigure");  // hundredths or impulses for 10 cm
+    QTest::addColumn<double>("turnFigure");   // for 90 degrees
+    QTest::newRow("Tobo 1: 0.50 s and 0.90 s") << int(RobotModel::Tobo1) << 50.0 << 90.0;
+    QTest::newRow("Tobo 2: 32 and 25 impulses") << int(RobotModel::Tobo2) << 32.0 << 25.0;
+}
+
+void TestRobotPath::defaultCalibrationFitsEachRobot()
+{
+    QFETCH(int, model);
+    QFETCH(double, driveFigure);
+    QFETCH(double, turnFigure);
+    const rcx::WheelRobot robot = RobotOf(RobotModel(model));
+    // Tobo 1 times 10 cm and 90 degrees in hundredths of a second, Tobo 2 counts their impulses.
+    const bool timed = RobotModel(model) == RobotModel::Tobo1;
+    const double drive =
+        timed ? 10.0 / robot.centimetresPerSecond() * 100 : robot.impulsesPerCentimetre() * 10;
+    const double turn = timed ? 90.0 / robot.degreesPerSecond() * 100 : robot.impulsesPerDegree() * 90;
+    QVERIFY2(std::fabs(drive - driveFigure) < 1e-9, qPrintable(QString::number(drive)));
+    QVERIFY2(std::fabs(turn - turnFigure) < 1e-9, qPrintable(QString::number(turn)));
+}
+
+// The virtual robot's own wheels make both its straight and its turning speed: twice the wheel
+// speed is twice both, and a turn on the spot runs each wheel on the circle of the track.
+void TestRobotPath::straightAndTurningFromOneWheelSpeed()
+{
+    for (const RobotModel model : {RobotModel::Tobo1, RobotModel::Tobo2}) {
+        rcx::WheelRobot wheels = RobotOf(model);
+        for (const double factor : {1.0, 2.0}) {
+            wheels.wheelTurnsPerSecond = RobotOf(model).wheelTurnsPerSecond * factor;
+            brick::Robot robot(wheels);
+            for (brick::Motor &motor : robot.motors())
+                motor = {brick::MotorMode::On, true, 3};
+            robot.motors()[2].forward = false;  // ahead: A forward, C reverse
+            robot.advance(1000);
+            const double straight = robot.pose().y;
+            robot.motors()[2].forward = true;  // on the spot, to the left
+            robot.advance(1000);
+            const double turned = -robot.pose().heading;
+            QVERIFY(std::fabs(straight - wheels.centimetresPerSecond()) < 1e-9);
+            QVERIFY(std::fabs(straight - factor * RobotOf(model).centimetresPerSecond()) < 1e-9);
+            QVERIFY(std::fabs(turned - straight * 360 / (std::numbers::pi * wheels.track)) < 1e-9);
+        }
+    }
 }
 
 void TestRobotPath::whereThePathsPart_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<RobotPathOptions>("options");
-    // cm, worked out by hand: Tobo 1 drives its hundredths exactly, Tobo 2 its impulses and 1.8 ms
-    // more (0.036 cm, 0.18 degrees)
-    QTest::addColumn<double>("endDistance");
-    QTest::addColumn<QString>("message");     // empty: no command is named
+    QTest::addColumn<double>("endDistance");  // cm
+    QTest::addColumn<QString>("message");     // empty: the paths never part
 
     const auto tobo1 = Options(RobotModel::Tobo1);
     const auto tobo2 = Options(RobotModel::Tobo2);
-    QTest::newRow("Tobo 1 drives the square") << "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *" << tobo1 << 0.0 << "";
-    QTest::newRow("Tobo 2 drives the square") << "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *" << tobo2 << 0.18 << "";
-    QTest::newRow("Tobo 2 circles in steps of 7.2 degrees")
-        << "REPEAT 36 [ FORWARD 5 RIGHT 10 ] *" << tobo2 << 57.38
-        << "RIGHT 10: Tobo 2 turns in steps of 3.6 degrees and turns 7.2";
-    QTest::newRow("Tobo 2 does not turn by 1 degree")
-        << "REPEAT 0 [ FORWARD 1 RIGHT 1 ] *" << tobo2 << 460.2
-        << "RIGHT 1: Tobo 2 turns in steps of 3.6 degrees and turns 0";
-    QTest::newRow("Tobo 1 overflows at FORWARD 700")
-        << "FORWARD 700 *" << tobo1 << 1310.6
-        << "FORWARD 700: too far for one move, Tobo 1 drives 610.6 cm backwards; split it into two moves";
-    QTest::newRow("Tobo 2 overflows at FORWARD 1100")
-        << "FORWARD 1100 *" << tobo2 << 2047.85
-        << "FORWARD 1100: too far for one move, Tobo 2 drives 947.8 cm backwards; split it into two moves";
-    QTest::newRow("Tobo 1 overflows more than twice at FORWARD 1400")
-        << "FORWARD 1400 *" << tobo1 << 1310.8
-        << "FORWARD 1400: too far for one move, Tobo 1 drives 89.2 cm; split it into three moves";
-    QTest::newRow("a small turn before a big overflow: the overflow")
-        << "FORWARD 10 RIGHT 10 FORWARD 1100 *" << tobo2 << 2047.3
-        << "FORWARD 1100: too far for one move, Tobo 2 drives 947.8 cm backwards; split it into two moves";
-    QTest::newRow("a turn that matters before a move that is right")
-        << "RIGHT 10 FORWARD 100 *" << tobo2 << 4.57 << "RIGHT 10: Tobo 2 turns in steps of 3.6 degrees and turns 7.2";
-    QTest::newRow("DIRECTION says the turn it needs")
-        << "DIRECTION 350 FORWARD 100 *" << tobo2 << 4.57
-        << "DIRECTION 350: Tobo 2 turns in steps of 3.6 degrees and turns 7.2 of the 10 it needs";
-    QTest::newRow("short moves of Tobo 2 add up")
-        << "REPEAT 100 [ FORWARD 1 ] *" << tobo2 << 2.65 << "FORWARD 1: Tobo 2 drives in steps of 0.31 cm and drives 0.94";
-    QTest::newRow("Tobo 1 calibrated for a slower robot drives further")
-        << "FORWARD 50 *" << Options(RobotModel::Tobo1, {60, 90, 32, 25}) << 10.0
+    const QString square = QStringLiteral("REPEAT 4 [ FORWARD 50 RIGHT 90 ] *");
+    QTest::newRow("Tobo 1 drives the square") << "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *" << tobo1 << 0.02 << "";
+    QTest::newRow("Tobo 2 drives the square") << "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *" << tobo2 << 0.2 << "";
+    // Closed figures end where they began, however far apart the paths were on the way.
+    QTest::newRow("a closed square of 610.6 cm sides backwards")
+        << square << Options(RobotModel::Tobo1, {700, 90, 1000, 25}) << 0.02
+        << "FORWARD 50: too far for one move, Tobo 1 drives 610.6 cm backwards; split it into two moves";
+    QTest::newRow("a closed square of 60 cm sides")
+        << square << Options(RobotModel::Tobo1, {60, 90, 40, 25}) << 0.02
         << "FORWARD 50: with the calibration 60 for 10 cm, Tobo 1 drives 60 cm";
-    QTest::newRow("Tobo 1 calibrated for a faster turn turns less")
-        << "RIGHT 90 FORWARD 50 *" << Options(RobotModel::Tobo1, {50, 80, 32, 25}) << 8.72
-        << "RIGHT 90: with the calibration 80 for 90 degrees, Tobo 1 turns 80 degrees";
+    QTest::newRow("a closed circle of longer steps")
+        << "REPEAT 36 [ FORWARD 5 RIGHT 10 ] *" << Options(RobotModel::Tobo1, {60, 90, 32, 25}) << 0.02
+        << "FORWARD 5: with the calibration 60 for 10 cm, Tobo 1 drives 6 cm";
+    QTest::newRow("Tobo 2 circles in steps of 7.4 degrees")
+        << "REPEAT 36 [ FORWARD 5 RIGHT 10 ] *" << tobo2 << 56.6
+        << "RIGHT 10: Tobo 2 turns in steps of 3.6 degrees and turns 7.4";
+    QTest::newRow("a negative calibration drives backwards")
+        << "FORWARD 10 *" << Options(RobotModel::Tobo1, {-50, 90, 32, 25}) << 20.0
+        << "FORWARD 10: with the calibration -50 for 10 cm, Tobo 1 drives 10 cm backwards";
+    QTest::newRow("a negative calibration turns the other way")
+        << "RIGHT 90 FORWARD 20 *" << Options(RobotModel::Tobo1, {50, -90, 32, 25}) << 40.0
+        << "RIGHT 90: with the calibration -90 for 90 degrees, Tobo 1 turns 90.1 degrees left instead of right";
+    // Tobo 1's wait of 0 leaves the motors on for a millisecond where the motors went on late in
+    // one (ahead), and for none in a turn.
+    QTest::newRow("only the motors' overrun")
+        << "REPEAT 200 [ FORWARD 0 ] *" << tobo1 << 2.7
+        << "FORWARD 0: the motors run on a little past their count, Tobo 1 drives 0.02 cm a time";
+    QTest::newRow("a turn of 0 does not turn") << "REPEAT 200 [ RIGHT 0 ] *" << tobo1 << 0.0 << "";
+    QTest::newRow("the overrun within the tolerance") << "REPEAT 60 [ FORWARD 10 ] *" << tobo2 << 0.79 << "";
+    QTest::newRow("Tobo 1 reaches 1965 cm in three moves")
+        << "FORWARD 1965 *" << tobo1 << 1310.8
+        << "FORWARD 1965: too far for one move, Tobo 1 drives 654.2 cm; split it into three moves";
+    QTest::newRow("Tobo 1 needs four moves for 1966 cm")
+        << "FORWARD 1966 *" << tobo1 << 1310.8
+        << "FORWARD 1966: too far for one move, Tobo 1 drives 655.2 cm; split it into four moves";
+    QTest::newRow("Tobo 2 reaches 2046 cm in two moves")
+        << "FORWARD 2046 *" << tobo2 << 2047.9
+        << "FORWARD 2046: too far for one move, Tobo 2 drives 1.9 cm backwards; split it into two moves";
+    QTest::newRow("Tobo 2 needs three moves for 2047 cm")
+        << "FORWARD 2047 *" << tobo2 << 2048.0
+        << "FORWARD 2047: too far for one move, Tobo 2 drives 0.95 cm backwards; split it into three moves";
+    QTest::newRow("FORWARD 32767 in whole centimetres")
+        << "FORWARD 32767 *" << tobo2 << 32768.0
+        << "FORWARD 32767: too far for one move, Tobo 2 drives 0.95 cm backwards; split it into 33 moves";
     QTest::newRow("a turn the calibration makes overflow")
-        << "RIGHT 170 FORWARD 20 *" << Options(RobotModel::Tobo1, {50, 200, 32, 25}) << 39.39
-        << "RIGHT 170: too big a turn for this calibration, Tobo 1 turns 350 degrees left; split it into smaller turns";
-    QTest::newRow("Tobo 2's turns of 90 are whole impulses") << "REPEAT 4 [ RIGHT 90 FORWARD 40 ] *" << tobo2 << 0.36 << "";
+        << "RIGHT 170 FORWARD 20 *" << Options(RobotModel::Tobo1, {50, 200, 32, 25}) << 39.4
+        << "RIGHT 170: too big a turn for this calibration, Tobo 1 turns 350.1 degrees left; split it into two turns";
+    QTest::newRow("DIRECTION says the turn it needs")
+        << "DIRECTION 350 FORWARD 100 *" << tobo2 << 4.54
+        << "DIRECTION 350: Tobo 2 turns in steps of 3.6 degrees and turns 7.4 of the 10 it needs";
+    QTest::newRow("a step of 1 degree")
+        << "RIGHT 1 FORWARD 100 *" << Options(RobotModel::Tobo1, {50, 80, 32, 25}) << 1.75
+        << "RIGHT 1: Tobo 1 turns in steps of 1 degree and turns 0";
+    QTest::newRow("weak batteries: Tobo 1 drives short")
+        << square << RobotPathOptions{RobotModel::Tobo1, rcx::InstalledCalibration, 7000} << 42.2
+        << "FORWARD 50: on a battery of 7.0 V the motors run slower, Tobo 1 drives 39.3 cm";
     QTest::newRow("MISSION moves nothing") << "FORWARD 10 MISSION GAMMA FORWARD 10 *" << tobo1 << 0.0 << "";
 }
 
@@ -131,8 +204,6 @@ void TestRobotPath::whereThePathsPart()
     QCOMPARE(parting.responsible ? parting.responsible->message : QString(), message);
 }
 
-// One step after every movement command the run makes: the start is not a step, a MISSION makes
-// none; the robot's and the program's points side by side.
 void TestRobotPath::stepsComeOnePerMovementCommand()
 {
     CommandList list;
@@ -140,7 +211,8 @@ void TestRobotPath::stepsComeOnePerMovementCommand()
     QCOMPARE(TestProgram(checker, "REPEAT 2 [ FORWARD 10 MISSION ALPHA LEFT 90 ] DIRECTION E *"), TestResult::Passed);
     RobotPathSink sink(list, Options(RobotModel::Tobo1));
     TraceRobotPath(list, sink)->finish();
-    const std::vector<RobotPathStep> steps = sink.takeSteps();
+    std::vector<RobotPathStep> steps;
+    sink.takeSteps(steps);
     QCOMPARE(steps.size(), std::size_t(5));
     const QList<int> entries{2, 4, 2, 4, 6};
     for (std::size_t i = 0; i < steps.size(); ++i)
@@ -151,7 +223,8 @@ void TestRobotPath::stepsComeOnePerMovementCommand()
     QCOMPARE(steps[4].exact.heading, 90.0);
     // The brick turns from its commanded heading 180 the shorter way, to the left: -270.
     QCOMPARE(steps[4].robot.heading, -270.0);
-    QVERIFY(sink.takeSteps().empty());
+    sink.takeSteps(steps);
+    QVERIFY(steps.empty());
 }
 
 void TestRobotPath::robotTime_data()
@@ -160,13 +233,28 @@ void TestRobotPath::robotTime_data()
     QTest::addColumn<RobotPathOptions>("options");
     QTest::addColumn<double>("seconds");
 
-    // 0.50 s for 10 cm, 0.90 s for 90 degrees, and each call's own 4 ms.
-    QTest::newRow("Tobo 1 square") << "REPEAT 4 [ FORWARD 10 RIGHT 90 ] *" << Options(RobotModel::Tobo1) << 5.632;
-    // 32 impulses at 64 a second, 25 at 27.8 a second, each 1.8 ms late; 5 ms a call.
-    QTest::newRow("Tobo 2 square") << "REPEAT 4 [ FORWARD 10 RIGHT 90 ] *" << Options(RobotModel::Tobo2) << 5.6544;
+    // The task's run time on velt-brick, to the millisecond: every instruction of the task and the
+    // resident subroutines at 3 a millisecond, the loops that bring large turns into range, the
+    // REPEATs' own counting, and the motors' time.
+    const QString zeroWaits = QStringLiteral(
+        "REPEAT 20 [ LEFT 1 ] REPEAT 20 [ FORWARD 0 ] REPEAT 20 [ DIRECTION 0 ] FORWARD 10 REPEAT 20 [ RIGHT 1 ] *");
+    const rcx::Calibration small{35, 72, 20, 18};
+    QTest::newRow("Tobo 1 square") << "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *" << Options(RobotModel::Tobo1)
+                                   << 7.633;
+    QTest::newRow("Tobo 2 square") << "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *" << Options(RobotModel::Tobo2)
+                                   << 12.870;
+    QTest::newRow("Tobo 1 large turns")
+        << "REPEAT 10 [ LEFT 32767 ] *" << Options(RobotModel::Tobo1) << 1.662;
+    QTest::newRow("Tobo 2 large turns")
+        << "REPEAT 10 [ LEFT 32767 ] *" << Options(RobotModel::Tobo2) << 1.350;
+    QTest::newRow("Tobo 1 zero waits") << zeroWaits << Options(RobotModel::Tobo1, small) << 0.983;
+    QTest::newRow("Tobo 2 zero counts") << zeroWaits << Options(RobotModel::Tobo2, small) << 1.402;
     QTest::newRow("Tobo 1 times its moves by the calibration")
-        << "FORWARD 10 *" << Options(RobotModel::Tobo1, {100, 90, 32, 25}) << 1.004;
-    QTest::newRow("nothing to do") << "MISSION ALPHA *" << Options(RobotModel::Tobo2) << 0.0;
+        << "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *" << Options(RobotModel::Tobo1, small) << 5.713;
+    // The set of the heading, the argument and the call, the test of an empty REPEAT's count 5
+    // times and once more: 3 + 3 x 5 instructions, 6 ms.
+    QTest::newRow("an empty REPEAT and a MISSION")
+        << "REPEAT 5 [ ] MISSION ALPHA *" << Options(RobotModel::Tobo2) << 0.006;
 }
 
 void TestRobotPath::robotTime()
@@ -176,7 +264,8 @@ void TestRobotPath::robotTime()
     QFETCH(double, seconds);
     const auto sink = RunProgram(program, options);
     QVERIFY(sink);
-    QVERIFY2(std::fabs(sink->path().seconds() - seconds) < 1e-9, qPrintable(QString::number(sink->path().seconds(), 'g', 12)));
+    QVERIFY2(std::fabs(sink->path().seconds() - seconds) < 1e-6,
+             qPrintable(QString::number(sink->path().seconds(), 'g', 12)));
 }
 
 void TestRobotPath::robotTimeText_data()
@@ -204,15 +293,17 @@ void TestRobotPath::partingText()
 {
     const auto circle = RunProgram("REPEAT 36 [ FORWARD 5 RIGHT 10 ] *", Options(RobotModel::Tobo2));
     QVERIFY(circle);
-    // 36 moves of 16 impulses (5 cm, 0.25 s) and 36 turns of 2 impulses (7.2 degrees, 0.072 s),
-    // each 1.8 ms late and 5 ms for its call: 12.1 s.
+    // 36 moves of 16 impulses (5 cm at 27.8 impulses a second) and 36 turns of 2 impulses, each a
+    // few instructions late: 24 s.
     QCOMPARE(PartingText(circle->path()),
-             "RIGHT 10: Tobo 2 turns in steps of 3.6 degrees and turns 7.2. "
-             "Tobo 2 ends 57.4 cm from the preview's end, about 12 s on the robot.");
-    // 4 x (1.00 s for 20 cm + 0.90 s for 90 degrees) and 8 calls of 4 ms: 7.63 s.
+             "RIGHT 10: Tobo 2 turns in steps of 3.6 degrees and turns 7.4. "
+             "Tobo 2 ends 56.6 cm from the preview's end, about 24 s on the robot.");
+    // 4 x (1.00 s for 20 cm + 0.90 s for 90 degrees) and the calls: 7.63 s.
     const auto square = RunProgram("REPEAT 4 [ FORWARD 20 RIGHT 90 ] *", Options(RobotModel::Tobo1));
     QVERIFY(square);
-    QCOMPARE(PartingText(square->path()), "Tobo 1 ends 0 cm from the preview's end, about 8 s on the robot.");
+    QCOMPARE(
+        PartingText(square->path()),
+        "Tobo 1 keeps to the preview's path all the way and ends 0.02 cm from its end, about 8 s on the robot.");
 }
 
 QTEST_GUILESS_MAIN(TestRobotPath)

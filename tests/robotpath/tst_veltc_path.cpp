@@ -40,13 +40,37 @@ void TestVeltcPath::path_data()
     QTest::newRow("Tobo 1 FORWARD 700 drives 610.6 cm backwards")
         << QByteArray("FORWARD 700 *") << QStringList{"--robot", "tobo1"} << 0
         << "0.00 0.00 0.00\n0.00 -610.60 0.00\n" << "";
-    // 2 impulses of 3.6 degrees, and 1.8 ms of the motors at 100 degrees a second.
-    QTest::newRow("Tobo 2 RIGHT 10 turns 7.38") << QByteArray("RIGHT 10 *") << QStringList{"--robot", "tobo2"} << 0
-                                              << "0.00 0.00 0.00\n0.00 0.00 7.38\n" << "";
-    // 40 impulses at 3.2 a cm, and 1.8 ms at 20 cm a second.
+    // 2 impulses of 3.6 degrees, and the 3 ms the motors run on till the loop sees the count, at
+    // 100 degrees a second.
+    QTest::newRow("Tobo 2 RIGHT 10 turns 7.30") << QByteArray("RIGHT 10 *") << QStringList{"--robot", "tobo2"}
+                                                << 0 << "0.00 0.00 0.00\n0.00 0.00 7.30\n"
+                                                << "";
+    // 40 impulses at 3.2 a cm, and 2 ms at 8.7 cm a second.
     QTest::newRow("Tobo 2 with 40 impulses for 10 cm")
         << QByteArray("FORWARD 10 *") << QStringList{"--robot", "tobo2", "--calibration", "50,90,40,$19"} << 0
-        << "0.00 0.00 0.00\n0.00 12.54 0.00\n" << "";
+        << "0.00 0.00 0.00\n0.00 12.52 0.00\n"
+        << "";
+    const QByteArray square("REPEAT 4 [ FORWARD 50\r\n  RIGHT 90 ] *");
+    QTest::newRow("the summary: the time, where the paths part, the sentence")
+        << square << QStringList{"--robot", "tobo1", "--summary", "--battery", "7000"} << 0
+        << "time 13.63\nparts 1:12 FORWARD 50\nFORWARD 50: on a battery of 7.0 V the motors run slower, Tobo 1 drives "
+           "39.3 cm. Tobo 1 ends 42.2 cm from the preview's end, about 14 s on the robot.\n"
+        << "";
+    QTest::newRow("the summary of paths that never part")
+        << square << QStringList{"--robot", "tobo1", "--summary"} << 0
+        << "time 13.63\nparts none\nTobo 1 keeps to the preview's path all the way and ends 0.02 cm from its end, "
+           "about 14 s on the robot.\n"
+        << "";
+    QTest::newRow("a summary without a robot") << square << QStringList{"--summary"} << 2 << ""
+                                               << "--summary needs --robot";
+    QTest::newRow("a battery of nothing")
+        << square << QStringList{"--robot", "tobo1", "--battery", "0"} << 2 << ""
+        << "--battery takes millivolts from 1 to 65535";
+    QTest::newRow("a battery of 65535 mV")
+        << square << QStringList{"--robot", "tobo1", "--battery", "65535", "--summary"} << 0 << "time "
+        << "";
+    QTest::newRow("a battery without a robot") << square << QStringList{"--battery", "8000"} << 2 << ""
+                                               << "--battery needs --robot";
     QTest::newRow("a negative count: the program's path up to it, then the error")
         << QByteArray("FORWARD 10 REPEAT -1 [ LEFT 5 ] *") << QStringList() << 1
         << "0.00 0.00 0.00\n0.00 10.00 0.00\nprogram.vlt:1:1: Error : Number of REPEATs must be positive!" << "";
