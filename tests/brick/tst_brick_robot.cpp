@@ -39,6 +39,26 @@ Assembler &moveByImpulses(Assembler &a)
     return off(a);
 }
 
+// A 40 cm square measured by impulses on Tobo 2's robot (3.2 impulses a cm, 25 for 90
+// degrees): v4 = 128 for each side, 25 for each corner.
+Assembler squareByImpulses()
+{
+    Assembler a;
+    a.byte(op::SensorType).byte(0).byte(RotationSensorType);
+    a.byte(op::MotorPower).byte(AC).byte(Const).byte(3);
+    a.set(1, Const, 4);
+    const int test = a.here();
+    const int exit = a.compareNear(rel::GreaterOrEqual, Const, 0, Var, 1);
+    a.arith(op::SubVar, 1, Const, 1);
+    ahead(a).set(4, Const, 128);
+    moveByImpulses(a);
+    right(a).set(4, Const, 25);
+    moveByImpulses(a);
+    a.jumpFar(test);
+    a.patchNear(exit, a.here());
+    return a;
+}
+
 struct Corner {
     double x, y, heading;
 };
@@ -215,20 +235,8 @@ void TestBrickRobot::squareByTime()
 
 void TestBrickRobot::squareByRotationSensor()
 {
-    // The same square measured by impulses: v4 = 128 for 40 cm, 25 for 90 degrees.
-    Assembler a;
-    a.byte(op::SensorType).byte(0).byte(RotationSensorType);
-    a.byte(op::MotorPower).byte(AC).byte(Const).byte(3);
-    a.set(1, Const, 4);
-    const int test = a.here();
-    const int exit = a.compareNear(rel::GreaterOrEqual, Const, 0, Var, 1);
-    a.arith(op::SubVar, 1, Const, 1);
-    ahead(a).set(4, Const, 128);
-    moveByImpulses(a);
-    right(a).set(4, Const, 25);
-    moveByImpulses(a);
-    a.jumpFar(test);
-    a.patchNear(exit, a.here());
+    // The same square measured by impulses.
+    const Assembler a = squareByImpulses();
 
     // Tobo 2's robot, which counts 3.2 impulses a cm and 25 for 90 degrees.
     BrickSettings settings;
@@ -247,21 +255,8 @@ void TestBrickRobot::stoppedByAWall()
     // 0.05 cm before it while its wheels turn on, so the sensor counts the whole 40 cm and the
     // program goes on; it turns where it stands and drives the other three sides in full, so the
     // square ends 20.05 cm south of the start.
-    Assembler a;
-    a.byte(op::SensorType).byte(0).byte(RotationSensorType);
-    a.byte(op::MotorPower).byte(AC).byte(Const).byte(3);
-    a.set(1, Const, 4);
-    const int test = a.here();
-    const int exit = a.compareNear(rel::GreaterOrEqual, Const, 0, Var, 1);
-    a.arith(op::SubVar, 1, Const, 1);
-    ahead(a).set(4, Const, 128);
-    moveByImpulses(a);
-    right(a).set(4, Const, 25);
-    moveByImpulses(a);
-    a.jumpFar(test);
-    a.patchNear(exit, a.here());
+    const Assembler a = squareByImpulses();
 
-    // Tobo 2's robot, whose sensor counts 128 impulses for 40 cm.
     BrickSettings settings;
     settings.robot = Tobo2Robot();
     Host host(settings);
