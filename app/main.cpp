@@ -1,5 +1,6 @@
 #include "app_error.h"
 #include "start_up.h"
+#include "user_language.h"
 #include "velt_application.h"
 
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 int main(int argc, char **argv)
 {
     velt::VeltApplication app(argc, argv);
+    velt::InstallTranslations();
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() > 1) {
         std::fputs("usage: velt [FILE.VLT]\n", stderr);

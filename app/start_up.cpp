@@ -1,5 +1,6 @@
 #include "start_up.h"
 
+#include "user_language.h"
 #include "window_geometry.h"
 
 #include <QApplication>
@@ -34,7 +35,7 @@ std::unique_ptr<VeltWindows> CreateWindows()
     // The dialogs place themselves.
     windows->FormResetTobo1 = std::make_unique<rcx::TFormResetTobo1>();
 
-    windows->FormHelp = std::make_unique<TFormHelp>(HelpDataFolders());
+    windows->FormHelp = std::make_unique<TFormHelp>(LanguageFolders(HelpDataFolders()));
     SetOuterGeometry(windows->FormHelp.get(), QRect(200, 108, 435, 300));
     windows->FormGrid = std::make_unique<TFormGrid>();
     windows->FormSlot = std::make_unique<rcx::TFormSlot>();

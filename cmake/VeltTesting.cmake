@@ -2,7 +2,8 @@
 # One test program, one ctest entry. Every test runs under Qt's offscreen platform, so no display
 # is needed, and gets a timeout so that an unanswered modal dialog cannot hang the run. A DESKTOP
 # test starts an X server and a window manager of its own instead (label "desktop"), so that it
-# sees what only a real desktop shows.
+# sees what only a real desktop shows. Tests read the texts in English, whatever the desktop's
+# language (ENV can ask for another: LANGUAGE=de).
 function(velt_add_test)
   cmake_parse_arguments(T "DESKTOP" "NAME;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
   if(NOT T_TIMEOUT)
@@ -20,5 +21,5 @@ function(velt_add_test)
   endif()
   set_tests_properties(${T_NAME} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=${platform};VELT_SOURCE_DIR=${PROJECT_SOURCE_DIR};VELT_BINARY_DIR=${PROJECT_BINARY_DIR};${T_ENV}")
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};LANGUAGE=en;LC_ALL=C.UTF-8;VELT_SOURCE_DIR=${PROJECT_SOURCE_DIR};VELT_BINARY_DIR=${PROJECT_BINARY_DIR};${T_ENV}")
 endfunction()

@@ -7,6 +7,7 @@
 #include "process_watch.h"
 #include "pty_server.h"
 #include "rcx_protocol.h"
+#include "user_language.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -81,6 +82,7 @@ int main(int argc, char *argv[])
                                          : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication &app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("velt-brick"));
+    velt::InstallTranslations();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(

@@ -1,5 +1,6 @@
 #include "command.h"
 #include "quiet_messages.h"
+#include "user_language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -78,6 +79,7 @@ int main(int argc, char **argv)
 {
     veltc::KeepQtQuiet();
     QCoreApplication app(argc, argv);
+    velt::InstallTranslations();
     QCoreApplication::setApplicationVersion(QStringLiteral(VELT_VERSION));
     QTextStream out(stdout);
     QTextStream err(stderr);
