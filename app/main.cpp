@@ -17,7 +17,7 @@ int main(int argc, char **argv)
     velt::InstallTranslations();
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() > 1) {
-        std::fputs("usage: velt [FILE.VLT]\n", stderr);
+        std::fputs(qPrintable(QCoreApplication::translate("velt::Main", "usage: velt [FILE.VLT]\n")), stderr);
         return 2;
     }
 

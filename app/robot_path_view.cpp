@@ -56,7 +56,7 @@ RobotPathView::RobotPathView(Surface &surface, QMenu *viewMenu, QStatusBar *stat
             emit commandChosen(namedEntry_);
     });
 
-    QMenu *menu = viewMenu->addMenu(QStringLiteral("&Robot path"));
+    QMenu *menu = viewMenu->addMenu(tr("&Robot path"));
     menu->setObjectName(QStringLiteral("RobotPath1"));
     choices_ = new QActionGroup(this);
     auto addChoice = [&](const QString &objectName, const QString &caption, Choice choice) {
@@ -67,9 +67,9 @@ RobotPathView::RobotPathView(Surface &surface, QMenu *viewMenu, QStatusBar *stat
         connect(action, &QAction::triggered, this, [this, choice] { choose(choice); });
         return action;
     };
-    none_ = addChoice(QStringLiteral("RobotPathNone"), QStringLiteral("&None"), Choice::None);
-    tobo1_ = addChoice(QStringLiteral("RobotPathTobo1"), QStringLiteral("Tobo &1"), Choice::Tobo1);
-    tobo2_ = addChoice(QStringLiteral("RobotPathTobo2"), QStringLiteral("Tobo &2"), Choice::Tobo2);
+    none_ = addChoice(QStringLiteral("RobotPathNone"), tr("&None"), Choice::None);
+    tobo1_ = addChoice(QStringLiteral("RobotPathTobo1"), tr("Tobo &1"), Choice::Tobo1);
+    tobo2_ = addChoice(QStringLiteral("RobotPathTobo2"), tr("Tobo &2"), Choice::Tobo2);
     showChoice();
 
     connect(&runner_, &PathRunner::progress, this, [this] { drawSteps(); });
@@ -176,7 +176,7 @@ void RobotPathView::draw(const CommandList &list)
     options.calibration = calibration_;
     sink_ = std::make_unique<RobotPathSink>(list, options);
     picture_ = std::make_unique<RobotPathPicture>(surface_);
-    message_->setText(QStringLiteral("%1: following the path ...").arg(RobotName(*model)));
+    message_->setText(tr("%1: following the path ...").arg(RobotName(*model)));
     emit messageChanged();
     runner_.start(TraceRobotPath(list, *sink_));
 }
@@ -204,7 +204,7 @@ void RobotPathView::finished()
     message_->setText(text);
     namedEntry_ = parting.responsible ? parting.responsible->entry : 0;
     // The whole text, also where the status bar is too narrow for it.
-    message_->setToolTip(namedEntry_ > 0 ? text + QStringLiteral("\nClick to select the command in the program.") : text);
+    message_->setToolTip(namedEntry_ > 0 ? text + tr("\nClick to select the command in the program.") : text);
     message_->setCursor(namedEntry_ > 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
     emit messageChanged();
 }

@@ -1,18 +1,19 @@
-# velt_add_test(NAME name SOURCES file... LIBS target... [TIMEOUT seconds] [ENV VAR=value...] [DESKTOP])
+# velt_add_test(NAME name SOURCES file... LIBS target... [TIMEOUT seconds] [ENV VAR=value...] [ARGS arg...]
+#               [DESKTOP])
 # One test program, one ctest entry. Every test runs under Qt's offscreen platform, so no display
 # is needed, and gets a timeout so that an unanswered modal dialog cannot hang the run. A DESKTOP
 # test starts an X server and a window manager of its own instead (label "desktop"), so that it
 # sees what only a real desktop shows. Tests read the texts in English, whatever the desktop's
 # language (ENV can ask for another: LANGUAGE=de).
 function(velt_add_test)
-  cmake_parse_arguments(T "DESKTOP" "NAME;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "DESKTOP" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;ARGS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
   qt_add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
-  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME} ${T_ARGS})
   if(T_DESKTOP)
     set(platform xcb)
     set_tests_properties(${T_NAME} PROPERTIES LABELS desktop)

@@ -1,5 +1,6 @@
 #include "program_text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -84,7 +85,7 @@ std::optional<QByteArray> readRegularFile(const QString &path, QString &why)
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         why = S_ISDIR(info.st_mode) ? QString::fromLocal8Bit(std::strerror(EISDIR))
-                                    : QStringLiteral("Not a file but a pipe or a device");
+                                    : QCoreApplication::translate("velt::ProgramFile", "Not a file but a pipe or a device");
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
@@ -131,7 +132,7 @@ std::optional<ProgramText> ReadProgramFile(const QString &path, QString *error, 
     const std::optional<QByteArray> bytes = readRegularFile(path, why);
     if (!bytes) {
         if (error)
-            *error = QStringLiteral("Cannot open file %1").arg(path);
+            *error = QCoreApplication::translate("velt::ProgramFile", "Cannot open file %1").arg(path);
         if (reason)
             *reason = why;
         return std::nullopt;
@@ -146,8 +147,8 @@ bool WriteProgramFile(const QString &path, const QString &text, TextEncoding enc
     if (save)
         *save = saved;
     if (!saved.ok && error) {
-        *error = saved.opened ? QStringLiteral("Stream write error")
-                              : QStringLiteral("Cannot create file %1").arg(path);
+        *error = saved.opened ? QCoreApplication::translate("velt::ProgramFile", "Stream write error")
+                              : QCoreApplication::translate("velt::ProgramFile", "Cannot create file %1").arg(path);
     }
     return saved.ok;
 }

@@ -1,5 +1,6 @@
 #include "error_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace velt::rcx {
@@ -11,7 +12,7 @@ void ShowErrorBox(QWidget *parent, const QString &text)
 
 void ShowErrorBox(QWidget *parent, const QString &text, const QString &detailedText)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("velt::rcx::ErrorBox", "Error"), text, QMessageBox::Ok, parent);
     if (!detailedText.isEmpty())
         box.setDetailedText(detailedText);
     box.exec();

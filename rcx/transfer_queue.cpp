@@ -2,6 +2,7 @@
 
 #include "download_error.h"
 
+#include <QCoreApplication>
 #include <QThread>
 #include <QTimer>
 
@@ -52,7 +53,7 @@ void TransferQueue::enqueue(const Piece &piece)
             QMetaObject::invokeMethod(self.data(), [self, size, errorCode, piece] {
                 const QString failure = errorCode == DownloadError::None
                                             ? QString()
-                                            : QStringLiteral("The transfer of %1 failed: %2").arg(PieceName(piece), DownloadErrorText(errorCode));
+                                            : QCoreApplication::translate("velt::rcx::TransferQueue", "The transfer of %1 failed: %2").arg(PieceName(piece), DownloadErrorText(errorCode));
                 self->finishPiece(size, errorCode, piece.number, failure);
             }, Qt::QueuedConnection);
     });

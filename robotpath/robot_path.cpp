@@ -1,5 +1,6 @@
 #include "robot_path.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -38,8 +39,12 @@ QString decimal(double value)
 
 QString countWord(int n)
 {
-    static const char *const words[] = {"zero", "one", "two", "three", "four", "five", "six"};
-    return n >= 0 && n <= 6 ? QString::fromLatin1(words[n]) : QString::number(n);
+    static const char *const words[] = {
+        QT_TRANSLATE_NOOP("velt::RobotPath", "zero"), QT_TRANSLATE_NOOP("velt::RobotPath", "one"),
+        QT_TRANSLATE_NOOP("velt::RobotPath", "two"),  QT_TRANSLATE_NOOP("velt::RobotPath", "three"),
+        QT_TRANSLATE_NOOP("velt::RobotPath", "four"), QT_TRANSLATE_NOOP("velt::RobotPath", "five"),
+        QT_TRANSLATE_NOOP("velt::RobotPath", "six")};
+    return n >= 0 && n <= 6 ? QCoreApplication::translate("velt::RobotPath", words[n]) : QString::number(n);
 }
 
 // How many moves of at most the brick's range a distance needs at that calibration.
@@ -76,15 +81,15 @@ QString driveMessage(qint32 centimetres, const rcx::MotorRun &run, bool backward
     const double drives = run.amount * DriveQuantum(options.model, options.geometry);
     if (run.wrapped) {
         const bool reversed = backwards != (centimetres < 0) && run.amount != 0;
-        const QString sense = !reversed ? QString() : backwards ? QStringLiteral(" backwards") : QStringLiteral(" ahead");
-        return QStringLiteral("%1: too far for one move, %2 drives %3 cm%4; split it into %5 moves")
+        const QString sense = !reversed ? QString() : backwards ? QCoreApplication::translate("velt::RobotPath", " backwards") : QCoreApplication::translate("velt::RobotPath", " ahead");
+        return QCoreApplication::translate("velt::RobotPath", "%1: too far for one move, %2 drives %3 cm%4; split it into %5 moves")
             .arg(command, robot, decimal(drives), sense, countWord(movesNeeded(centimetres, scale)));
     }
     const double plain = untruncated(double(centimetres) * scale / 10.0, options.model, true, options.geometry);
     if (std::fabs(plain - centimetres) > std::fabs((backwards ? -drives : drives) - plain))
-        return QStringLiteral("%1: with the calibration %2 for 10 cm, %3 drives %4 cm")
+        return QCoreApplication::translate("velt::RobotPath", "%1: with the calibration %2 for 10 cm, %3 drives %4 cm")
             .arg(command).arg(scale).arg(robot, decimal(drives));
-    return QStringLiteral("%1: %2 drives in steps of %3 cm and drives %4")
+    return QCoreApplication::translate("velt::RobotPath", "%1: %2 drives in steps of %3 cm and drives %4")
         .arg(command, robot, decimal(DriveQuantum(options.model, options.geometry)), decimal(drives));
 }
 
@@ -96,16 +101,16 @@ QString turnMessage(const QString &command, double wanted, bool turnInText, cons
     const QString robot = RobotName(options.model);
     const double turns = run.amount * TurnQuantum(options.model, options.geometry);
     if (run.wrapped)
-        return QStringLiteral("%1: too big a turn for this calibration, %2 turns %3 degrees %4; split it into smaller turns")
-            .arg(command, robot, decimal(turns), left ? QStringLiteral("left") : QStringLiteral("right"));
+        return QCoreApplication::translate("velt::RobotPath", "%1: too big a turn for this calibration, %2 turns %3 degrees %4; split it into smaller turns")
+            .arg(command, robot, decimal(turns), left ? QCoreApplication::translate("velt::RobotPath", "left") : QCoreApplication::translate("velt::RobotPath", "right"));
     const double plain = untruncated(wanted * scale / 90.0, options.model, false, options.geometry);
     if (std::fabs(plain - wanted) > std::fabs(turns - plain))
-        return QStringLiteral("%1: with the calibration %2 for 90 degrees, %3 turns %4 degrees")
+        return QCoreApplication::translate("velt::RobotPath", "%1: with the calibration %2 for 90 degrees, %3 turns %4 degrees")
             .arg(command).arg(scale).arg(robot, decimal(turns));
-    QString message = QStringLiteral("%1: %2 turns in steps of %3 degrees and turns %4")
+    QString message = QCoreApplication::translate("velt::RobotPath", "%1: %2 turns in steps of %3 degrees and turns %4")
                           .arg(command, robot, decimal(TurnQuantum(options.model, options.geometry)), decimal(turns));
     if (!turnInText)
-        message += QStringLiteral(" of the %1 it needs").arg(decimal(wanted));
+        message += QCoreApplication::translate("velt::RobotPath", " of the %1 it needs").arg(decimal(wanted));
     return message;
 }
 
@@ -121,18 +126,18 @@ QString RobotTimeText(double seconds)
     const qint64 whole = qint64(std::llround(seconds));
     QString time;
     if (whole < 60)
-        time = QStringLiteral("%1 s").arg(whole);
+        time = QCoreApplication::translate("velt::RobotPath", "%1 s").arg(whole);
     else if (whole < 3600)
-        time = QStringLiteral("%1 min %2 s").arg(whole / 60).arg(whole % 60);
+        time = QCoreApplication::translate("velt::RobotPath", "%1 min %2 s").arg(whole / 60).arg(whole % 60);
     else
-        time = QStringLiteral("%1 h %2 min").arg(whole / 3600).arg(whole % 3600 / 60);
-    return QStringLiteral("about %1 on the robot").arg(time);
+        time = QCoreApplication::translate("velt::RobotPath", "%1 h %2 min").arg(whole / 3600).arg(whole % 3600 / 60);
+    return QCoreApplication::translate("velt::RobotPath", "about %1 on the robot").arg(time);
 }
 
 QString PartingText(const RobotPath &path)
 {
     const Parting parting = path.parting();
-    const QString ends = QStringLiteral("%1 ends %2 cm from the preview's end, %3.")
+    const QString ends = QCoreApplication::translate("velt::RobotPath", "%1 ends %2 cm from the preview's end, %3.")
                              .arg(RobotName(path.options().model), decimal(parting.endDistance), RobotTimeText(path.seconds()));
     // The command first: a narrow window's status bar shows the start of the text.
     return parting.responsible ? parting.responsible->message + QStringLiteral(". ") + ends : ends;

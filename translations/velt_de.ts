@@ -7,445 +7,1253 @@
         <source>%1
 Directory not found.
 Please verify the correct directory name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Ordner nicht gefunden.
+Bitte prüfen Sie, ob der Ordnername richtig angegeben wurde.</translation>
     </message>
 </context>
 <context>
     <name>velt::BrickFace</name>
     <message>
         <source>&lt;b&gt;on&lt;/b&gt; %1, power %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;an&lt;/b&gt; %1, Leistung %2</translation>
     </message>
     <message>
         <source>&amp;#9650; forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;#9650; vorwärts</translation>
     </message>
     <message>
         <source>&amp;#9660; reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;#9660; rückwärts</translation>
     </message>
     <message>
         <source>off (brake), %1, power %2</source>
-        <translation type="unfinished"></translation>
+        <translation>aus (Bremse), %1, Leistung %2</translation>
     </message>
     <message>
         <source>forward</source>
-        <translation type="unfinished"></translation>
+        <translation>vorwärts</translation>
     </message>
     <message>
         <source>reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>rückwärts</translation>
     </message>
     <message>
         <source>float, %1, power %2</source>
-        <translation type="unfinished"></translation>
+        <translation>frei laufend, %1, Leistung %2</translation>
     </message>
     <message>
         <source>no program running</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Programm läuft</translation>
     </message>
     <message>
         <source>task %1 running</source>
-        <translation type="unfinished"></translation>
+        <translation>Task %1 läuft</translation>
     </message>
     <message>
         <source>tasks %1 running</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasks %1 laufen</translation>
     </message>
     <message>
         <source>argument (cm or degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument (cm oder Grad)</translation>
     </message>
     <message>
         <source>Tobo 1: 1/100 s for 10 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tobo 1: 1/100 s für 10 cm</translation>
     </message>
     <message>
         <source>Tobo 1: 1/100 s for 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Tobo 1: 1/100 s für 90°</translation>
     </message>
     <message>
         <source>Tobo 2: impulses for 10 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tobo 2: Impulse für 10 cm</translation>
     </message>
     <message>
         <source>Tobo 2: impulses for 90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Tobo 2: Impulse für 90°</translation>
     </message>
     <message>
         <source>rotation count of a move</source>
-        <translation type="unfinished"></translation>
+        <translation>Umdrehungszähler einer Bewegung</translation>
     </message>
     <message>
         <source>heading (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung (Grad)</translation>
     </message>
     <message>
         <source>turn of a DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung eines DIRECTION</translation>
     </message>
     <message>
         <source>not used</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht benutzt</translation>
     </message>
     <message>
         <source>The downloaded task puts each move&apos;s number here before it calls the move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der geschickte Task legt hier die Zahl jeder Bewegung ab, bevor er die Bewegung aufruft.</translation>
     </message>
     <message>
         <source>How long Tobo 1 drives for 10 cm; the parameters dialog sets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lange Tobo 1 für 10 cm fährt; der Parameter-Dialog setzt den Wert.</translation>
     </message>
     <message>
         <source>How long Tobo 1 turns for 90 degrees; the parameters dialog sets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lange Tobo 1 sich für 90 Grad dreht; der Parameter-Dialog setzt den Wert.</translation>
     </message>
     <message>
         <source>Rotation sensor impulses Tobo 2 counts for 10 cm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulse des Rotationssensors, die Tobo 2 für 10 cm zählt.</translation>
     </message>
     <message>
         <source>Rotation sensor impulses Tobo 2 counts for a 90 degree turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulse des Rotationssensors, die Tobo 2 für eine Drehung um 90 Grad zählt.</translation>
     </message>
     <message>
         <source>Tobo 2 counts the sensor&apos;s impulses here while it moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier zählt Tobo 2 die Impulse des Sensors, während er sich bewegt.</translation>
     </message>
     <message>
         <source>Where the robot heads: 0 north, 90 east, counted clockwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohin der Roboter zeigt: 0 Norden, 90 Osten, im Uhrzeigersinn gezählt.</translation>
     </message>
     <message>
         <source>How far a DIRECTION turns, first in degrees, then in 1/100 s or impulses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit sich ein DIRECTION dreht, erst in Grad, dann in 1/100 s oder Impulsen.</translation>
     </message>
     <message>
         <source>The resident programs keep nothing here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hauptprogramme legen hier nichts ab.</translation>
     </message>
     <message>
         <source>On-Off</source>
-        <translation type="unfinished"></translation>
+        <translation>An-Aus</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Run</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Prgm</source>
-        <translation type="unfinished"></translation>
+        <translation>Prgm</translation>
     </message>
     <message>
         <source>Runs the program in the slot shown; pressed while it runs, stops it</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet das Programm im angezeigten Slot; während es läuft gedrückt, hält es an</translation>
     </message>
     <message>
         <source>Stops the program and the motors</source>
-        <translation type="unfinished"></translation>
+        <translation>Hält das Programm und die Motoren an</translation>
     </message>
     <message>
         <source>Chooses the next program slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den nächsten Programmplatz</translation>
     </message>
     <message>
         <source>Switches the brick off or on; its programs stay in its memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltet den Baustein aus oder an; seine Programme bleiben im Speicher</translation>
     </message>
     <message>
         <source>Program:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm:</translation>
     </message>
     <message>
         <source>Running:</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft:</translation>
     </message>
     <message>
         <source>Motor %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor %1:</translation>
     </message>
     <message>
         <source>Rotation sensor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotationssensor:</translation>
     </message>
     <message>
         <source>Sound:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton:</translation>
     </message>
     <message>
         <source>Var</source>
-        <translation type="unfinished"></translation>
+        <translation>Var</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedeutung</translation>
     </message>
     <message>
         <source>&lt;b&gt;&amp;#9835; %1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&amp;#9835; %1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>slot &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>the brick is off</source>
-        <translation type="unfinished"></translation>
+        <translation>der Baustein ist aus</translation>
     </message>
     <message>
         <source>silent</source>
-        <translation type="unfinished"></translation>
+        <translation>still</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; impulses</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; Impulse</translation>
     </message>
 </context>
 <context>
     <name>velt::BrickWindow</name>
     <message>
         <source>Link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung: %1</translation>
     </message>
     <message>
         <source>VELT virtual brick</source>
-        <translation type="unfinished"></translation>
+        <translation>VELT virtueller Baustein</translation>
     </message>
     <message>
         <source>What was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Was geschickt wurde</translation>
     </message>
     <message>
         <source>Drop a .vlt program on the floor to compare it with the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege ein .vlt-Programm auf den Boden, um es mit der Vorschau zu vergleichen</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Open program to compare...</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm zum Vergleichen ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Draw a program&apos;s preview path faintly under the robot&apos;s path</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Vorschauweg eines Programms blass unter den Weg des Roboters zeichnen</translation>
     </message>
     <message>
         <source>&amp;Clear comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich &amp;löschen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Fit the drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fahrt &amp;einpassen</translation>
     </message>
     <message>
         <source>Zoom &amp;in</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergrößern</translation>
     </message>
     <message>
         <source>Zoom &amp;out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
         <source>&amp;Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tempo</translation>
     </message>
     <message>
         <source>%1x</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x</translation>
     </message>
     <message>
         <source>Real time</source>
-        <translation type="unfinished"></translation>
+        <translation>Echtzeit</translation>
     </message>
     <message>
         <source>%1 times faster than real time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-mal schneller als Echtzeit</translation>
     </message>
     <message>
         <source>&amp;Robot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Roboter</translation>
     </message>
     <message>
         <source>Robot &amp;settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Roboter&amp;einstellungen...</translation>
     </message>
     <message>
         <source>&amp;Back to start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück zum Start</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source> Speed: </source>
-        <translation type="unfinished"></translation>
+        <translation> Tempo: </translation>
     </message>
     <message>
         <source>Brick time %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Bausteinzeit %1 s</translation>
     </message>
     <message>
         <source>Robot at x %1 cm, y %2 cm, heading %3°</source>
-        <translation type="unfinished"></translation>
+        <translation>Roboter bei x %1 cm, y %2 cm, Richtung %3°</translation>
     </message>
     <message>
         <source>Preview: %1 (its first %2 moves)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau: %1 (seine ersten %2 Bewegungen)</translation>
     </message>
     <message>
         <source>Preview: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau: %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Program to compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm zum Vergleichen</translation>
     </message>
     <message>
         <source>VELT programs (*.vlt *.VLT)</source>
-        <translation type="unfinished"></translation>
+        <translation>VELT-Programme (*.vlt *.VLT)</translation>
+    </message>
+</context>
+<context>
+    <name>velt::Checker</name>
+    <message>
+        <source>No Code</source>
+        <translation>Kein Programm</translation>
+    </message>
+    <message>
+        <source>Code error</source>
+        <translation>Fehler im Code</translation>
+    </message>
+    <message>
+        <source>Check [ ] brakets</source>
+        <translation>Klammern [ ] prüfen</translation>
+    </message>
+    <message>
+        <source>Programm must end with a sole *</source>
+        <translation>Das Programm muss mit einem einzelnen * enden</translation>
+    </message>
+    <message>
+        <source>Unknown command</source>
+        <translation>Unbekannter Befehl</translation>
+    </message>
+    <message>
+        <source>Too many lines!</source>
+        <translation>Zu viele Zeilen!</translation>
+    </message>
+    <message>
+        <source>Problem with brakets!</source>
+        <translation>Problem mit den Klammern!</translation>
+    </message>
+    <message>
+        <source>Too many commands!</source>
+        <translation>Zu viele Befehle!</translation>
+    </message>
+    <message>
+        <source>Number out of range!</source>
+        <translation>Zahl außerhalb des Bereichs!</translation>
+    </message>
+    <message>
+        <source>Unknown parameter</source>
+        <translation>Unbekannter Parameter</translation>
+    </message>
+    <message>
+        <source>Missing parameter!</source>
+        <translation>Parameter fehlt!</translation>
+    </message>
+    <message>
+        <source>Number of REPEATs must be positive!</source>
+        <translation>Die Anzahl der REPEATs muss positiv sein!</translation>
     </message>
 </context>
 <context>
     <name>velt::FieldView</name>
     <message>
         <source>%1 (grid %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Gitter %2)</translation>
     </message>
     <message>
         <source>the robot&apos;s path</source>
-        <translation type="unfinished"></translation>
+        <translation>der Weg des Roboters</translation>
     </message>
     <message>
         <source>the preview%1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Vorschau%1</translation>
+    </message>
+</context>
+<context>
+    <name>velt::Main</name>
+    <message>
+        <source>usage: velt [FILE.VLT]
+</source>
+        <translation>Aufruf: velt [DATEI.VLT]
+</translation>
+    </message>
+</context>
+<context>
+    <name>velt::ProgramFile</name>
+    <message>
+        <source>Not a file but a pipe or a device</source>
+        <translation>Keine Datei, sondern eine Pipe oder ein Gerät</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Fehler beim Schreiben</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Datei %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>velt::RobotPath</name>
+    <message>
+        <source>zero</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>eine</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>zwei</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>drei</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>fünf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sechs</translation>
+    </message>
+    <message>
+        <source> backwards</source>
+        <translation> rückwärts</translation>
+    </message>
+    <message>
+        <source> ahead</source>
+        <translation> vorwärts</translation>
+    </message>
+    <message>
+        <source>%1: too far for one move, %2 drives %3 cm%4; split it into %5 moves</source>
+        <translation>%1: zu weit für eine Fahrt, %2 fährt %3 cm%4; teile sie in %5 Fahrten</translation>
+    </message>
+    <message>
+        <source>%1: with the calibration %2 for 10 cm, %3 drives %4 cm</source>
+        <translation>%1: mit der Kalibrierung %2 für 10 cm fährt %3 %4 cm</translation>
+    </message>
+    <message>
+        <source>%1: %2 drives in steps of %3 cm and drives %4</source>
+        <translation>%1: %2 fährt in Schritten von %3 cm und fährt %4</translation>
+    </message>
+    <message>
+        <source>%1: too big a turn for this calibration, %2 turns %3 degrees %4; split it into smaller turns</source>
+        <translation>%1: zu große Drehung für diese Kalibrierung, %2 dreht sich %3 Grad nach %4; teile sie in kleinere Drehungen</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>%1: with the calibration %2 for 90 degrees, %3 turns %4 degrees</source>
+        <translation>%1: mit der Kalibrierung %2 für 90 Grad dreht sich %3 um %4 Grad</translation>
+    </message>
+    <message>
+        <source>%1: %2 turns in steps of %3 degrees and turns %4</source>
+        <translation>%1: %2 dreht sich in Schritten von %3 Grad und dreht sich um %4</translation>
+    </message>
+    <message>
+        <source> of the %1 it needs</source>
+        <translation> von den %1, die er braucht</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>about %1 on the robot</source>
+        <translation>etwa %1 auf dem Roboter</translation>
+    </message>
+    <message>
+        <source>%1 ends %2 cm from the preview&apos;s end, %3.</source>
+        <translation>%1 endet %2 cm vom Ende der Vorschau entfernt, %3.</translation>
+    </message>
+</context>
+<context>
+    <name>velt::RobotPathView</name>
+    <message>
+        <source>&amp;Robot path</source>
+        <translation>&amp;Roboterweg</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Keiner</translation>
+    </message>
+    <message>
+        <source>Tobo &amp;1</source>
+        <translation>Tobo &amp;1</translation>
+    </message>
+    <message>
+        <source>Tobo &amp;2</source>
+        <translation>Tobo &amp;2</translation>
+    </message>
+    <message>
+        <source>%1: following the path ...</source>
+        <translation>%1: folgt dem Weg ...</translation>
+    </message>
+    <message>
+        <source>
+Click to select the command in the program.</source>
+        <translation>
+Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
 </context>
 <context>
     <name>velt::RobotSettingsDialog</name>
     <message>
         <source>Robot settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Robotereinstellungen</translation>
     </message>
     <message>
         <source>How the virtual robot drives at power 3. Change a value, then calibrate it with VELT&apos;s parameters dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie der virtuelle Roboter bei Leistung 3 fährt. Ändere einen Wert und kalibriere ihn dann mit dem Parameter-Dialog von VELT.</translation>
     </message>
     <message>
         <source>Duration of a 10 cm course</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer einer Fahrt von 10 cm</translation>
     </message>
     <message>
         <source>1/100 s</source>
-        <translation type="unfinished"></translation>
+        <translation>1/100 s</translation>
     </message>
     <message>
         <source>Duration of a 90 degrees rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer einer Drehung um 90 Grad</translation>
     </message>
     <message>
         <source>Sensor impulses per 10 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorimpulse je 10 cm</translation>
     </message>
     <message>
         <source>impulses</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulse</translation>
     </message>
     <message>
         <source>Sensor impulses per 90 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorimpulse je 90 Grad</translation>
     </message>
     <message>
         <source>&amp;Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorgaben</translation>
     </message>
     <message>
         <source>&amp;Back to start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück zum Start</translation>
     </message>
     <message>
         <source>Put the robot back where it started and wipe its path</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Roboter an seinen Start zurückstellen und seinen Weg löschen</translation>
     </message>
 </context>
 <context>
     <name>velt::SentPiecesView</name>
     <message>
         <source>before</source>
-        <translation type="unfinished"></translation>
+        <translation>vorher</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Stück</translation>
     </message>
     <message>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes</translation>
     </message>
     <message>
         <source>Arrived</source>
-        <translation type="unfinished"></translation>
+        <translation>Angekommen</translation>
     </message>
     <message>
         <source>Select a piece to see its instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle ein Stück, um seine Befehle zu sehen.</translation>
     </message>
     <message>
         <source>Slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>Slot %1, %2: %3 bytes, arrived %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1, %2: %3 Bytes, angekommen %4</translation>
+    </message>
+</context>
+<context>
+    <name>velt::StepRunControls</name>
+    <message>
+        <source>REPEAT %1: pass %2 of %3</source>
+        <translation>REPEAT %1: Durchlauf %2 von %3</translation>
+    </message>
+    <message>
+        <source>Step run finished.</source>
+        <translation>Schrittlauf beendet.</translation>
+    </message>
+    <message>
+        <source>Step run stopped.</source>
+        <translation>Schrittlauf abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Run step &amp;by step</source>
+        <translation>&amp;Schrittweise ausführen</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <source>On&amp;e step</source>
+        <translation>&amp;Ein Schritt</translation>
+    </message>
+    <message>
+        <source>Stop the step r&amp;un</source>
+        <translation>Schrittlauf be&amp;enden</translation>
+    </message>
+    <message>
+        <source>Step &amp;speed</source>
+        <translation>Schritt&amp;tempo</translation>
+    </message>
+    <message>
+        <source>As fast as the &amp;robot</source>
+        <translation>So schnell wie der &amp;Roboter</translation>
+    </message>
+    <message>
+        <source>&amp;2 times as fast</source>
+        <translation>&amp;2-mal so schnell</translation>
+    </message>
+    <message>
+        <source>&amp;5 times as fast</source>
+        <translation>&amp;5-mal so schnell</translation>
+    </message>
+    <message>
+        <source>1&amp;0 times as fast</source>
+        <translation>1&amp;0-mal so schnell</translation>
+    </message>
+    <message>
+        <source>As fast as the &amp;screen</source>
+        <translation>So schnell wie der &amp;Bildschirm</translation>
+    </message>
+    <message>
+        <source>The robot is Tobo &amp;1</source>
+        <translation>Der Roboter ist Tobo &amp;1</translation>
+    </message>
+    <message>
+        <source>The robot is Tobo &amp;2</source>
+        <translation>Der Roboter ist Tobo &amp;2</translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation>Schritt %1</translation>
+    </message>
+    <message>
+        <source> (paused)</source>
+        <translation> (angehalten)</translation>
+    </message>
+    <message>
+        <source>&amp;Continue the step run</source>
+        <translation>Schrittlauf &amp;fortsetzen</translation>
+    </message>
+</context>
+<context>
+    <name>velt::TFormGrid</name>
+    <message>
+        <source>Grid</source>
+        <translation>Gitter</translation>
+    </message>
+    <message>
+        <source>10 cm</source>
+        <translation>10 cm</translation>
+    </message>
+    <message>
+        <source>100 cm</source>
+        <translation>100 cm</translation>
+    </message>
+    <message>
+        <source>10 m</source>
+        <translation>10 m</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>velt::rcx::BrickCommands</name>
+    <message>
+        <source>the brick did not confirm the calibration values</source>
+        <translation>der Baustein hat die Kalibrierwerte nicht bestätigt</translation>
+    </message>
+</context>
+<context>
+    <name>velt::rcx::Download</name>
+    <message>
+        <source>An error occured while transmitting task </source>
+        <translation>Beim Übertragen trat ein Fehler auf, Task </translation>
+    </message>
+    <message>
+        <source>Communicationproblem</source>
+        <translation>Kommunikationsproblem</translation>
+    </message>
+</context>
+<context>
+    <name>velt::rcx::DownloadError</name>
+    <message>
+        <source>The transfer succeeded.</source>
+        <translation>Die Übertragung ist gelungen.</translation>
+    </message>
+    <message>
+        <source>The brick has no room left for this piece.</source>
+        <translation>Der Baustein hat keinen Platz mehr für dieses Stück.</translation>
+    </message>
+    <message>
+        <source>The brick does not accept this task or subroutine number.</source>
+        <translation>Der Baustein nimmt diese Task- oder Unterprogrammnummer nicht an.</translation>
+    </message>
+    <message>
+        <source>The brick received a damaged block.</source>
+        <translation>Der Baustein hat einen beschädigten Block empfangen.</translation>
+    </message>
+    <message>
+        <source>The brick reported a firmware checksum error.</source>
+        <translation>Der Baustein meldet einen Prüfsummenfehler der Firmware.</translation>
+    </message>
+    <message>
+        <source>The brick lost the transfer part-way.</source>
+        <translation>Der Baustein hat die Übertragung mittendrin verloren.</translation>
+    </message>
+    <message>
+        <source>The brick stopped answering.</source>
+        <translation>Der Baustein antwortet nicht mehr.</translation>
+    </message>
+    <message>
+        <source>No link to the brick is open.</source>
+        <translation>Keine Verbindung zum Baustein ist offen.</translation>
+    </message>
+    <message>
+        <source>The loops nest deeper than the brick has spare variables for.</source>
+        <translation>Die Schleifen sind tiefer geschachtelt, als der Baustein freie Variablen hat.</translation>
+    </message>
+    <message>
+        <source>An operation of the piece has an argument that the brick cannot take.</source>
+        <translation>Ein Befehl des Stücks hat ein Argument, das der Baustein nicht annehmen kann.</translation>
+    </message>
+    <message>
+        <source>No piece of that kind is being recorded.</source>
+        <translation>Kein Stück dieser Art wird gerade aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>The piece is too long for the brick&apos;s jumps.</source>
+        <translation>Das Stück ist zu lang für die Sprünge des Bausteins.</translation>
+    </message>
+    <message>
+        <source>The piece does not fit into the brick&apos;s free program memory; nothing was sent.</source>
+        <translation>Das Stück passt nicht in den freien Programmspeicher des Bausteins; nichts wurde geschickt.</translation>
+    </message>
+    <message>
+        <source>A loop, while or if was closed inside another block that is still open.</source>
+        <translation>Eine Schleife, ein While oder ein If wurde in einem anderen, noch offenen Block geschlossen.</translation>
+    </message>
+    <message>
+        <source>Unknown transfer error %1.</source>
+        <translation>Unbekannter Übertragungsfehler %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velt::rcx::ErrorBox</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>velt::rcx::FirmwareImage</name>
+    <message>
+        <source>not an S-record (it must start with S0 to S9)</source>
+        <translation>kein S-Record (er muss mit S0 bis S9 beginnen)</translation>
+    </message>
+    <message>
+        <source>the record holds characters that are not pairs of hexadecimal digits</source>
+        <translation>der Record enthält Zeichen, die keine Paare hexadezimaler Ziffern sind</translation>
+    </message>
+    <message>
+        <source>the record says %1 bytes but holds %2</source>
+        <translation>der Record nennt %1 Bytes, enthält aber %2</translation>
+    </message>
+    <message>
+        <source>the record is too short for its address</source>
+        <translation>der Record ist zu kurz für seine Adresse</translation>
+    </message>
+    <message>
+        <source>the record checksum is %1, its bytes give %2</source>
+        <translation>die Prüfsumme des Records ist %1, seine Bytes ergeben %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the data at %1 to %2 lies outside the firmware memory %3 to %4</source>
+        <translation>die Daten bei %1 bis %2 liegen außerhalb des Firmware-Speichers %3 bis %4</translation>
+    </message>
+    <message>
+        <source>S%1 records have addresses wider than the brick&apos;s 16 bits</source>
+        <translation>S%1-Records haben Adressen, die breiter als die 16 Bit des Bausteins sind</translation>
+    </message>
+    <message>
+        <source>the file holds no firmware data</source>
+        <translation>die Datei enthält keine Firmware-Daten</translation>
+    </message>
+    <message>
+        <source>the firmware must begin at %1, this one begins at %2</source>
+        <translation>die Firmware muss bei %1 beginnen, diese beginnt bei %2</translation>
+    </message>
+    <message>
+        <source>the entry address %1 lies outside the image (%2 to %3)</source>
+        <translation>die Startadresse %1 liegt außerhalb des Abbilds (%2 bis %3)</translation>
+    </message>
+    <message>
+        <source>this is no RCX firmware: the brick starts only an image that holds the text &quot;%1&quot;</source>
+        <translation>das ist keine RCX-Firmware: der Baustein startet nur ein Abbild, das den Text &quot;%1&quot; enthält</translation>
+    </message>
+    <message>
+        <source>%1: the file does not exist</source>
+        <translation>%1: die Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation>%1: keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes is too large for a firmware file</source>
+        <translation>%1: %2 Bytes sind zu groß für eine Firmware-Datei</translation>
+    </message>
+</context>
+<context>
+    <name>velt::rcx::FirmwareTransfer</name>
+    <message>
+        <source>The brick did not answer; nothing was sent.</source>
+        <translation>Der Baustein hat nicht geantwortet; nichts wurde geschickt.</translation>
+    </message>
+    <message>
+        <source>The brick did not answer the begin of the firmware download; it has no firmware now.</source>
+        <translation>Der Baustein hat auf den Beginn des Firmware-Downloads nicht geantwortet; er hat jetzt keine Firmware.</translation>
+    </message>
+    <message>
+        <source>The brick refused to begin the firmware download (status %1); it has no firmware now.</source>
+        <translation>Der Baustein hat den Beginn des Firmware-Downloads abgelehnt (Status %1); er hat jetzt keine Firmware.</translation>
+    </message>
+    <message>
+        <source>The brick did not answer block %1 of %2.</source>
+        <translation>Der Baustein hat auf Block %1 von %2 nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The brick refused block %1 of %2 (status %3).</source>
+        <translation>Der Baustein hat Block %1 von %2 abgelehnt (Status %3).</translation>
+    </message>
+    <message>
+        <source>The brick found the firmware checksum wrong at block %1 of %2.</source>
+        <translation>Der Baustein fand die Prüfsumme der Firmware bei Block %1 von %2 falsch.</translation>
+    </message>
+    <message>
+        <source>The brick did not start the firmware: its checksum or contents are not what the brick expects.</source>
+        <translation>Der Baustein hat die Firmware nicht gestartet: Ihre Prüfsumme oder ihr Inhalt ist nicht, was der Baustein erwartet.</translation>
+    </message>
+    <message>
+        <source>The firmware download was cancelled after block %1 of %2; the brick has no firmware now.</source>
+        <translation>Der Firmware-Download wurde nach Block %1 von %2 abgebrochen; der Baustein hat jetzt keine Firmware.</translation>
+    </message>
+    <message>
+        <source>The serial device failed at block %1 of %2.</source>
+        <translation>Das serielle Gerät ist bei Block %1 von %2 ausgefallen.</translation>
+    </message>
+    <message>
+        <source>The serial device failed before the first block; nothing was sent.</source>
+        <translation>Das serielle Gerät ist vor dem ersten Block ausgefallen; nichts wurde geschickt.</translation>
+    </message>
+</context>
+<context>
+    <name>velt::rcx::Parameters</name>
+    <message>
+        <source>must be an integer</source>
+        <translation>muss eine ganze Zahl sein</translation>
+    </message>
+    <message>
+        <source>must be between -32768 and 32767</source>
+        <translation>muss zwischen -32768 und 32767 liegen</translation>
+    </message>
+</context>
+<context>
+    <name>velt::rcx::Probe</name>
+    <message>
+        <source>: not tried, the brick was found before</source>
+        <translation>: nicht versucht, der Baustein wurde vorher gefunden</translation>
+    </message>
+    <message>
+        <source>: no device for this port</source>
+        <translation>: kein Gerät für diesen Anschluss</translation>
+    </message>
+    <message>
+        <source>: the device is missing (no tower plugged in there)</source>
+        <translation>: das Gerät fehlt (dort ist kein Tower eingesteckt)</translation>
+    </message>
+    <message>
+        <source>: not allowed to open the device. Add yourself to the group dialout (sudo usermod -aG dialout $USER), then log out and in again</source>
+        <translation>: das Gerät darf nicht geöffnet werden. Trage dich in die Gruppe dialout ein (sudo usermod -aG dialout $USER), melde dich dann ab und wieder an</translation>
+    </message>
+    <message>
+        <source>: cannot open the device (%1)</source>
+        <translation>: das Gerät lässt sich nicht öffnen (%1)</translation>
+    </message>
+    <message>
+        <source>: nothing at all comes back, neither echo nor reply (no tower, or a tower without power)</source>
+        <translation>: gar nichts kommt zurück, weder Echo noch Antwort (kein Tower, oder ein Tower ohne Strom)</translation>
+    </message>
+    <message>
+        <source>: the tower answers but no brick does (brick off, too far, or not pointing at the tower)</source>
+        <translation>: der Tower antwortet, aber kein Baustein (Baustein aus, zu weit weg oder nicht auf den Tower gerichtet)</translation>
+    </message>
+    <message>
+        <source>: no brick answers (brick off, too far, or not pointing at the tower)</source>
+        <translation>: kein Baustein antwortet (Baustein aus, zu weit weg oder nicht auf den Tower gerichtet)</translation>
+    </message>
+    <message>
+        <source>: the brick answers but has no firmware: load it with Install &gt; Firmware...</source>
+        <translation>: der Baustein antwortet, hat aber keine Firmware: Lade sie mit Installieren &gt; Firmware...</translation>
+    </message>
+    <message>
+        <source>; battery </source>
+        <translation>; Batterie </translation>
+    </message>
+    <message>
+        <source>: brick found</source>
+        <translation>: Baustein gefunden</translation>
+    </message>
+    <message>
+        <source>, firmware </source>
+        <translation>, Firmware </translation>
+    </message>
+    <message>
+        <source>, battery </source>
+        <translation>, Batterie </translation>
+    </message>
+    <message>
+        <source> (low)</source>
+        <translation> (schwach)</translation>
+    </message>
+    <message>
+        <source>The batteries are low (%1, below %2): put in fresh ones. Tobo 1 measures its moves by time and will drive shorter than the preview shows; Tobo 2&apos;s rotation sensor may miscount.</source>
+        <translation>Die Batterien sind schwach (%1, unter %2): Setze frische ein. Tobo 1 misst seine Bewegungen nach Zeit und wird kürzer fahren, als die Vorschau zeigt; der Rotationssensor von Tobo 2 kann sich verzählen.</translation>
+    </message>
+    <message>
+        <source>No brick found</source>
+        <translation>Kein Baustein gefunden</translation>
+    </message>
+    <message>
+        <source>Brick on COM%1</source>
+        <translation>Baustein an COM%1</translation>
+    </message>
+    <message>
+        <source>: no firmware</source>
+        <translation>: keine Firmware</translation>
+    </message>
+    <message>
+        <source>: firmware </source>
+        <translation>: Firmware </translation>
+    </message>
+    <message>
+        <source>, low</source>
+        <translation>, schwach</translation>
     </message>
 </context>
 <context>
     <name>velt::rcx::SpiritView</name>
     <message>
         <source>RCX brick</source>
-        <translation type="unfinished"></translation>
+        <translation>RCX-Baustein</translation>
     </message>
     <message>
         <source>Looking for the RCX brick</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche den RCX-Baustein</translation>
     </message>
     <message>
         <source>Sending to the RCX brick: %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sende an den RCX-Baustein: %1 von %2 Bytes</translation>
     </message>
     <message>
         <source>The last transfer to the RCX brick failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Übertragung an den RCX-Baustein ist fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>velt::rcx::TFormFirmware</name>
+    <message>
+        <source>Firmware file (.lgo, S-records):</source>
+        <translation>Firmware-Datei (.lgo, S-Records):</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>&amp;Quad speed (where the tower and the brick take it)</source>
+        <translation>&amp;Vierfache Geschwindigkeit (wo Tower und Baustein sie annehmen)</translation>
+    </message>
+    <message>
+        <source>A firmware download takes several minutes at normal speed.</source>
+        <translation>Ein Firmware-Download dauert bei normaler Geschwindigkeit mehrere Minuten.</translation>
+    </message>
+    <message>
+        <source>&amp;Download</source>
+        <translation>&amp;Download</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Looking for the brick...</source>
+        <translation>Suche den Baustein...</translation>
+    </message>
+    <message>
+        <source>No brick found.</source>
+        <translation>Kein Baustein gefunden.</translation>
+    </message>
+    <message>
+        <source>Sending the firmware to the brick on COM%1...</source>
+        <translation>Sende die Firmware an den Baustein an COM%1...</translation>
+    </message>
+    <message>
+        <source>Cancelling after the block under way...</source>
+        <translation>Breche nach dem laufenden Block ab...</translation>
+    </message>
+    <message>
+        <source>Firmware file</source>
+        <translation>Firmware-Datei</translation>
+    </message>
+    <message>
+        <source>RCX firmware (*.lgo *.srec *.s19);;All files (*)</source>
+        <translation>RCX-Firmware (*.lgo *.srec *.s19);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Firmware %1.%2 runs on the brick on COM%3.</source>
+        <translation>Firmware %1.%2 läuft auf dem Baustein an COM%3.</translation>
+    </message>
+    <message>
+        <source>The firmware was sent, but the brick does not answer now.</source>
+        <translation>Die Firmware wurde geschickt, aber der Baustein antwortet jetzt nicht.</translation>
+    </message>
+    <message>
+        <source> The brick did not take quad speed; the firmware went at normal speed.</source>
+        <translation> Der Baustein hat die vierfache Geschwindigkeit nicht angenommen; die Firmware ging mit normaler Geschwindigkeit.</translation>
+    </message>
+</context>
+<context>
+    <name>velt::rcx::TFormResetTobo1</name>
+    <message>
+        <source>Duration of a 10 cm course</source>
+        <translation>Dauer einer Fahrt von 10 cm</translation>
+    </message>
+    <message>
+        <source>Duration of a 90 degrees rotation</source>
+        <translation>Dauer einer Drehung um 90 Grad</translation>
+    </message>
+    <message>
+        <source>Sensorimpulses per 10 cm</source>
+        <translation>Sensorimpulse je 10 cm</translation>
+    </message>
+    <message>
+        <source>Sensorimpulses per 90 degrees</source>
+        <translation>Sensorimpulse je 90 Grad</translation>
+    </message>
+    <message>
+        <source>1/100 Sec (Tobo 1)</source>
+        <translation>1/100 s (Tobo 1)</translation>
+    </message>
+    <message>
+        <source>Impulses      (Tobo 2)</source>
+        <translation>Impulse       (Tobo 2)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>velt::rcx::TFormSlot</name>
+    <message>
+        <source>Programm-slot</source>
+        <translation>Programmplatz</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>velt::rcx::TSpirit</name>
+    <message>
+        <source>OpenLink(): port %1 is not one of COM1 to COM4</source>
+        <translation>OpenLink(): Anschluss %1 ist keiner von COM1 bis COM4</translation>
+    </message>
+    <message>
+        <source>OpenLink(): %1: %2</source>
+        <translation>OpenLink(): %1: %2</translation>
+    </message>
+    <message>
+        <source>The program does not fit into the brick: %1 needs %2 bytes, and the brick has %3 bytes free. Make the program shorter, or delete programs in other slots of the brick.</source>
+        <translation>Das Programm passt nicht in den Baustein: %1 braucht %2 Bytes, und der Baustein hat %3 Bytes frei. Mach das Programm kürzer oder lösche Programme in anderen Slots des Bausteins.</translation>
+    </message>
+    <message>
+        <source>: the brick cannot report that value</source>
+        <translation>: der Baustein kann diesen Wert nicht melden</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>%1: the brick has numbers 0 to %2</source>
+        <translation>%1: der Baustein hat die Nummern 0 bis %2</translation>
+    </message>
+    <message>
+        <source> is being recorded</source>
+        <translation> wird gerade aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>: no task or subroutine is being recorded</source>
+        <translation>: kein Task und kein Unterprogramm wird gerade aufgezeichnet</translation>
+    </message>
+</context>
+<context>
+    <name>velt::rcx::TransferEstimate</name>
+    <message>
+        <source>%1 %, about %2:%3 left</source>
+        <translation>%1 %, noch etwa %2:%3</translation>
+    </message>
+</context>
+<context>
+    <name>velt::rcx::TransferQueue</name>
+    <message>
+        <source>The transfer of %1 failed: %2</source>
+        <translation>Die Übertragung von %1 ist fehlgeschlagen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>velt::rcx::TransferReport</name>
+    <message>
+        <source>Mainprogram Tobo 1</source>
+        <translation>Hauptprogramm Tobo 1</translation>
+    </message>
+    <message>
+        <source>Mainprogram Tobo 2</source>
+        <translation>Hauptprogramm Tobo 2</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 in slot %2</source>
+        <translation>%1 in Slot %2</translation>
+    </message>
+    <message>
+        <source> installed in </source>
+        <translation> installiert in </translation>
+    </message>
+    <message>
+        <source> not installed: </source>
+        <translation> nicht installiert: </translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>Slot %1</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Program downloaded to %1 in </source>
+        <translation>Programm in %1 geschickt in </translation>
+    </message>
+    <message>
+        <source>Program not downloaded to %1: </source>
+        <translation>Programm nicht in %1 geschickt: </translation>
+    </message>
+    <message>
+        <source>the transfer failed after %1 (%2)</source>
+        <translation>die Übertragung ist nach %1 fehlgeschlagen (%2)</translation>
     </message>
 </context>
 </TS>
