@@ -266,9 +266,6 @@ void TFormVelt::createComponents()
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
     Memo1->installEventFilter(new PlainLineBreaks(Memo1));
-    QPalette memoPalette = Memo1->palette();
-    memoPalette.setColor(QPalette::Text, Qt::black);
-    Memo1->setPalette(memoPalette);
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { RunGuarded([this] { Memo1Change(); }); });
 
     Button1 = new QPushButton(QStringLiteral("Test"), client);
