@@ -12,6 +12,7 @@
 #include "path_drawing.h"
 #include "preview_view.h"
 #include "probe.h"
+#include "preview_description.h"
 #include "program_editor.h"
 #include "robot_path_view.h"
 #include "spirit_view.h"
@@ -204,6 +205,8 @@ TFormVelt::TFormVelt(QWidget *parent)
             RunGuarded([this] { DrawPath(); });
     });
     connect(robotPath_, &RobotPathView::changed, Image1, &PreviewView::showChanged);
+    auto *description = new PreviewDescription(Image1, surface_, *robotPath_);
+    connect(&runner_, &PathRunner::finished, description, [this, description] { description->describe(commandList_); });
     connect(robotPath_, &RobotPathView::messageChanged, this, &TFormVelt::makeRoomOnStatusBar);
     connect(statusBar(), &QStatusBar::messageChanged, this, &TFormVelt::makeRoomOnStatusBar);
     connect(robotPath_, &RobotPathView::commandChosen, this, [this](int entry) {

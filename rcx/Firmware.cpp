@@ -25,9 +25,11 @@ TFormFirmware::TFormFirmware(TSpirit &spirit, Probe probe, QWidget *parent)
     setModal(false);
 
     auto *layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(tr("Firmware file (.lgo, S-records):"), this), 0, 0, 1, 3);
+    auto *fileLabel = new QLabel(tr("Firmware file (.lgo, S-records):"), this);
+    layout->addWidget(fileLabel, 0, 0, 1, 3);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
+    fileLabel->setBuddy(Edit1);
     layout->addWidget(Edit1, 1, 0, 1, 2);
     Button3 = new QPushButton(tr("&Browse..."), this);
     Button3->setObjectName(QStringLiteral("Button3"));
@@ -37,6 +39,7 @@ TFormFirmware::TFormFirmware(TSpirit &spirit, Probe probe, QWidget *parent)
     layout->addWidget(CheckBox1, 2, 0, 1, 3);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setAccessibleName(tr("Firmware sent"));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     layout->addWidget(ProgressBar1, 3, 0, 1, 3);

@@ -92,9 +92,6 @@ TFormResetTobo1::TFormResetTobo1(QWidget *parent)
     setWindowTitle(QStringLiteral("VELT-Parameter"));
     // While the dialog is open, the other windows of the program take no input.
     setWindowModality(Qt::ApplicationModal);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    setPalette(palette);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(DialogPointSize);
     setFont(font);
@@ -143,7 +140,22 @@ TFormResetTobo1::TFormResetTobo1(QWidget *parent)
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
+    nameFields();
     placeOnScreen();
+}
+
+void TFormResetTobo1::nameFields()
+{
+    const auto fields = inputs();
+    const auto values = brickValues();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        auto *label = findChild<QLabel *>(QStringLiteral("Label%1").arg(i + 1));
+        const QString unit = findChild<QLabel *>(QStringLiteral("Label%1").arg(i + 5))->text().simplified();
+        label->setBuddy(fields[i]);
+        fields[i]->setAccessibleDescription(unit);
+        values[i]->setAccessibleName(tr("%1, on the RCX").arg(label->text()));
+        values[i]->setAccessibleDescription(unit);
+    }
 }
 
 void TFormResetTobo1::placeOnScreen()

@@ -13,6 +13,53 @@ Bitte prüfen Sie, ob der Ordnername richtig angegeben wurde.</translation>
     </message>
 </context>
 <context>
+    <name>velt::AccessibleNames</name>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>The robot&apos;s program, one command after another; F9 tests it</source>
+        <translation>Das Programm des Roboters, ein Befehl nach dem anderen; F9 testet es</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>RCX brick</source>
+        <translation>RCX-Baustein</translation>
+    </message>
+    <message>
+        <source>Brick answers</source>
+        <translation>Antworten des Bausteins</translation>
+    </message>
+    <message>
+        <source>Start marker</source>
+        <translation>Startmarke</translation>
+    </message>
+    <message>
+        <source>Brick found</source>
+        <translation>Gefundener Baustein</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>The guide to VELT: the commands, the error messages, the keys</source>
+        <translation>Die Anleitung zu VELT: die Befehle, die Fehlermeldungen, die Tasten</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Statusleiste</translation>
+    </message>
+</context>
+<context>
     <name>velt::BrickFace</name>
     <message>
         <source>&lt;b&gt;on&lt;/b&gt; %1, power %2</source>
@@ -406,6 +453,37 @@ Bitte prüfen Sie, ob der Ordnername richtig angegeben wurde.</translation>
     </message>
 </context>
 <context>
+    <name>velt::PreviewDescription</name>
+    <message>
+        <source>path of 1 move</source>
+        <translation>Weg aus 1 Fahrt</translation>
+    </message>
+    <message>
+        <source>path of %1 moves</source>
+        <translation>Weg aus %1 Fahrten</translation>
+    </message>
+    <message>
+        <source>%1, too many to follow</source>
+        <translation>%1, zu viele, um ihnen zu folgen</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>ends at the start</source>
+        <translation>endet am Start</translation>
+    </message>
+    <message>
+        <source>ends %1 cm from the start</source>
+        <translation>endet %1 cm vom Start entfernt</translation>
+    </message>
+    <message>
+        <source>the grid with the start point, no path drawn; Test draws the program&apos;s path</source>
+        <translation>das Gitter mit dem Startpunkt, kein Weg gezeichnet; Test zeichnet den Weg des Programms</translation>
+    </message>
+</context>
+<context>
     <name>velt::ProgramFile</name>
     <message>
         <source>Not a file but a pipe or a device</source>
@@ -546,6 +624,10 @@ Bitte prüfen Sie, ob der Ordnername richtig angegeben wurde.</translation>
 Click to select the command in the program.</source>
         <translation>
 Klicken, um den Befehl im Programm zu markieren.</translation>
+    </message>
+    <message>
+        <source>%1 ends %2 cm away</source>
+        <translation>%1 endet %2 cm entfernt</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1191,10 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <source> The brick did not take quad speed; the firmware went at normal speed.</source>
         <translation> Der Baustein hat die vierfache Geschwindigkeit nicht angenommen; die Firmware ging mit normaler Geschwindigkeit.</translation>
     </message>
+    <message>
+        <source>Firmware sent</source>
+        <translation>Firmware geschickt</translation>
+    </message>
 </context>
 <context>
     <name>velt::rcx::TFormResetTobo1</name>
@@ -1143,6 +1229,10 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1, on the RCX</source>
+        <translation>%1, auf dem RCX</translation>
     </message>
 </context>
 <context>
