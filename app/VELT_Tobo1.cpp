@@ -12,6 +12,8 @@
 #include "path_drawing.h"
 #include "preview_view.h"
 #include "probe.h"
+#include "desktop_font.h"
+#include "editor_text_size.h"
 #include "preview_description.h"
 #include "program_editor.h"
 #include "robot_path_view.h"
@@ -67,10 +69,7 @@ QString GroupedNumber(qint64 number)
 
 QFont designFont(int pixelSize)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    return font;
+    return DesignFont(QStringLiteral("MS Sans Serif"), pixelSize);
 }
 
 // The client area of the main window. Its paint runs the window's paint handler.
@@ -337,13 +336,20 @@ void TFormVelt::createMenu()
     addMenuItem(File1, QStringLiteral("New1"), QStringLiteral("&New"), &TFormVelt::New1Click)->setShortcut(QKeySequence::New);
     addMenuItem(File1, QStringLiteral("Open1"), QStringLiteral("&Open"), &TFormVelt::Open1Click)->setShortcut(QKeySequence::Open);
     addMenuItem(File1, QStringLiteral("Save1"), QStringLiteral("&Save"), &TFormVelt::Save1Click)->setShortcut(QKeySequence::Save);
-    addMenuItem(File1, QStringLiteral("SaveAs1"), QStringLiteral("Save &as"), &TFormVelt::SaveAs1Click);
+    addMenuItem(File1, QStringLiteral("SaveAs1"), QStringLiteral("Save &as"), &TFormVelt::SaveAs1Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    File1->addSeparator();
+    // Closing the window, with its save question.
+    QAction *Quit1 = File1->addAction(QStringLiteral("&Quit"));
+    Quit1->setObjectName(QStringLiteral("Quit1"));
+    Quit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(Quit1, &QAction::triggered, this, &QWidget::close);
 
     QMenu *Install1 = MainMenu1->addMenu(QStringLiteral("&View"));
     Install1->setObjectName(QStringLiteral("Install1"));
     addMenuItem(Install1, QStringLiteral("Testgitter1"), QStringLiteral("&Grid"), &TFormVelt::Testgitter1Click);
     addMenuItem(Install1, QStringLiteral("Zoomout"), QStringLiteral("Zoom &out"), &TFormVelt::ZoomoutClick);
     addMenuItem(Install1, QStringLiteral("Zoomin1"), QStringLiteral("Zoom &in"), &TFormVelt::Zoomin1Click);
+    new EditorTextSize(Install1, Memo1);
     Install1->addSeparator();
     addMenuItem(Install1, QStringLiteral("Test1"), QStringLiteral("&Test"), &TFormVelt::Button1Click)
         ->setShortcut(QKeySequence(Qt::Key_F9));
@@ -448,7 +454,7 @@ void TFormVelt::stopDrawing()
 void TFormVelt::resetPreview()
 {
     stopDrawing();
-    surface_.paint(Image1->size());
+    surface_.paint(Image1->size(), Image1->devicePixelRatioF());
     showPreviewChange();
 }
 

@@ -1,6 +1,7 @@
 #include "start_up.h"
 
 #include "accessible_names.h"
+#include "shared_shortcuts.h"
 #include "user_language.h"
 #include "window_geometry.h"
 
@@ -39,6 +40,7 @@ std::unique_ptr<VeltWindows> CreateWindows()
 
     windows->FormHelp = std::make_unique<TFormHelp>(LanguageFolders(HelpDataFolders()));
     NameHelpWindow(windows->FormHelp.get());
+    ShareMenuShortcuts(windows->FormVelt.get(), windows->FormHelp.get());
     SetOuterGeometry(windows->FormHelp.get(), QRect(200, 108, 435, 300));
     windows->FormGrid = std::make_unique<TFormGrid>();
     windows->FormSlot = std::make_unique<rcx::TFormSlot>();

@@ -429,6 +429,17 @@ Bitte prüfen Sie, ob der Ordnername richtig angegeben wurde.</translation>
     </message>
 </context>
 <context>
+    <name>velt::EditorTextSize</name>
+    <message>
+        <source>&amp;Larger text</source>
+        <translation>&amp;Größere Schrift</translation>
+    </message>
+    <message>
+        <source>S&amp;maller text</source>
+        <translation>K&amp;leinere Schrift</translation>
+    </message>
+</context>
+<context>
     <name>velt::FieldView</name>
     <message>
         <source>%1 (grid %2)</source>
