@@ -1,17 +1,11 @@
 #include "VELT_Tobo1.h"
 
-#include "Firmware.h"
 #include "Grid.h"
-#include "Reset_Tobo1.h"
-#include "Slots.h"
 #include "VELTHELP.h"
 #include "app_error.h"
-#include "brick_commands.h"
 #include "editor_text.h"
-#include "error_box.h"
 #include "path_drawing.h"
 #include "preview_view.h"
-#include "probe.h"
 #include "desktop_font.h"
 #include "editor_text_size.h"
 #include "preview_description.h"
@@ -19,23 +13,20 @@
 #include "robot_path_view.h"
 #include "spirit_view.h"
 #include "start_up.h"
+#include "status_sentences.h"
 #include "step_run_controls.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QWindow>
@@ -44,28 +35,9 @@ namespace velt {
 
 namespace {
 
-const QString Caption = QStringLiteral("VELT");
-// Description, then the patterns Qt's dialog matches; the dialog shows only the description.
-// Linux file names are case-sensitive, so the lower-case extension is offered too.
-const QString ProgramFileFilter = QStringLiteral("*.VLT (VELT-Files) (*.VLT *.vlt)");
-const QString DefaultExtension = QStringLiteral("VLT");
-
 // The window's fixed sizes, in pixels at 96 dots per inch.
 constexpr int ButtonWidth = 93;
 constexpr int ButtonHeight = 44;
-constexpr int StoppedMessageMilliseconds = 3000;
-constexpr int SavedInPlaceMessageMilliseconds = 10000;
-// Long enough to be read after the brick's beep, short enough not to describe a later command.
-constexpr int BrickMessageMilliseconds = 20000;
-
-// A count with its digits grouped in the user's way ("125,000,000"); the C locale of a bare
-// system would leave them ungrouped, so its grouping is asked for.
-QString GroupedNumber(qint64 number)
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::DefaultNumberOptions);
-    return locale.toString(number);
-}
 
 QFont designFont(int pixelSize)
 {
@@ -88,31 +60,6 @@ private:
     PaintHandler handler_;
 };
 
-// The chosen folder must exist: like the open dialog with a missing file, the save dialog keeps
-// the pupil in it rather than taking a path that no save can write to.
-class ProgramFileDialog : public QFileDialog {
-public:
-    using QFileDialog::QFileDialog;
-
-protected:
-    void accept() override
-    {
-        const QStringList chosen = selectedFiles();
-        if (acceptMode() == AcceptSave && !chosen.isEmpty()) {
-            const QFileInfo file(chosen.constFirst());
-            if (!file.isDir() && !QFileInfo(file.path()).isDir()) {
-                // Qt's own wording for a missing folder, translated with the dialog.
-                const QString message = QCoreApplication::translate(
-                    "QFileDialog",
-                    "%1\nDirectory not found.\nPlease verify the correct directory name was given.");
-                QMessageBox::warning(this, windowTitle(), message.arg(file.path()));
-                return;
-            }
-        }
-        QFileDialog::accept();
-    }
-};
-
 // Shift+Return would put a line separator into the editor: the pupil sees a new line, but neither
 // the checker nor the file takes it for one. Every typed break becomes a plain line break.
 class PlainLineBreaks : public QObject {
@@ -132,62 +79,28 @@ protected:
     }
 };
 
-QFileDialog *programFileDialog(QWidget *parent, const QString &objectName,
-                               QFileDialog::AcceptMode mode)
-{
-    auto *dialog = new ProgramFileDialog(parent);
-    dialog->setObjectName(objectName);
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setOption(QFileDialog::HideNameFilterDetails);
-    dialog->setAcceptMode(mode);
-    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                        : QFileDialog::AnyFile);
-    dialog->setNameFilter(ProgramFileFilter);
-    dialog->setDefaultSuffix(DefaultExtension);
-    return dialog;
-}
-
-// Shows a program file dialog proposing the given path, else starting in the given folder; the
-// chosen path, or empty when cancelled.
-QString runProgramFileDialog(QWidget *parent, const QString &objectName,
-                             QFileDialog::AcceptMode mode, const QString &proposed,
-                             const QString &startFolder)
-{
-    std::unique_ptr<QFileDialog> dialog(programFileDialog(parent, objectName, mode));
-    if (proposed.isEmpty())
-        dialog->setDirectory(startFolder);
-    else
-        dialog->selectFile(proposed);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        return {};
-    return dialog->selectedFiles().constFirst();
-}
-
 } // namespace
 
 TFormVelt::TFormVelt(QWidget *parent)
-    : QMainWindow(parent), programFolders_(HelpDataFolders())
+    : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FormVelt"));
-    setWindowTitle(Caption);
     setFont(designFont(11));
+    // Below the buttons; the layout measures the whole window, so it does not move the controls.
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    status_ = new StatusSentences(statusBar());
+    brick_ = new BrickActions(this, *status_);
     createComponents();
+    files_ = new ProgramFileSession(this, Memo1, *status_, HelpDataFolders());
     createStepRun();
     createMenu();
-    // Room for the progress of long drawings, below the buttons; the layout measures the whole
-    // window, so it does not move the controls.
-    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
-    BrickStatus1 = new QLabel(statusBar());
-    BrickStatus1->setObjectName(QStringLiteral("BrickStatus1"));
-    statusBar()->addPermanentWidget(BrickStatus1);
     checker_.setErrorSink([this](const CheckError &error) { showCheckError(error); });
 
     connect(&runner_, &PathRunner::changed, Image1, &PreviewView::showChanged);
     connect(&runner_, &PathRunner::progress, this, &TFormVelt::showDrawingProgress);
-    connect(&runner_, &PathRunner::finished, statusBar(), &QStatusBar::clearMessage);
-    connect(&runner_, &PathRunner::stopped, this, [this] {
-        statusBar()->showMessage(QStringLiteral("Drawing stopped."), StoppedMessageMilliseconds);
-    });
+    connect(&runner_, &PathRunner::finished, status_, &StatusSentences::clear);
+    connect(&runner_, &PathRunner::stopped, this,
+            [this] { status_->say(tr("Drawing stopped."), StatusSentences::HintMilliseconds); });
     // Escape stops a long drawing and a step run, wherever the focus is in the window.
     auto *stopDrawing = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(stopDrawing, &QShortcut::activated, this, &TFormVelt::stopDrawing);
@@ -206,8 +119,8 @@ TFormVelt::TFormVelt(QWidget *parent)
     connect(robotPath_, &RobotPathView::changed, Image1, &PreviewView::showChanged);
     auto *description = new PreviewDescription(Image1, surface_, *robotPath_);
     connect(&runner_, &PathRunner::finished, description, [this, description] { description->describe(commandList_); });
-    connect(robotPath_, &RobotPathView::messageChanged, this, &TFormVelt::makeRoomOnStatusBar);
-    connect(statusBar(), &QStatusBar::messageChanged, this, &TFormVelt::makeRoomOnStatusBar);
+    status_->stepAsideWhile([this] { return robotPath_->showsMessage(); });
+    connect(robotPath_, &RobotPathView::messageChanged, status_, &StatusSentences::arrange);
     connect(robotPath_, &RobotPathView::commandChosen, this, [this](int entry) {
         RunGuarded([&] { RobotPathMessageClick(entry); });
     });
@@ -215,7 +128,9 @@ TFormVelt::TFormVelt(QWidget *parent)
         if (robotPath_->drawing())
             robotPath_->stop();
     });
-    connect(&spirit_, &rcx::TSpirit::OnDownloadDone, this, [this](int ErrorCode, int DownloadNo) {
+    connect(brick_, &BrickActions::installed, robotPath_, &RobotPathView::installed);
+    connect(brick_, &BrickActions::calibrationKnown, robotPath_, &RobotPathView::calibrationKnown);
+    connect(&brick_->spirit(), &rcx::TSpirit::OnDownloadDone, this, [this](int ErrorCode, int DownloadNo) {
         RunGuarded([&] { Spirit1DownloadDone(ErrorCode, DownloadNo); });
     });
     FormCreate();
@@ -226,21 +141,7 @@ TFormVelt::~TFormVelt() = default;
 void TFormVelt::reachWindows(const VeltWindows *windows)
 {
     windows_ = windows;
-    brickCommands_ = std::make_unique<rcx::BrickCommands>(
-        spirit_, [this] { return ProbeBrick(); }, *windows->FormSlot, *windows->FormResetTobo1, this);
-    brickCommands_->installed = [this](rcx::RobotModel model) { robotPath_->installed(model); };
-    brickCommands_->calibrationKnown = [this](const rcx::Calibration &values) { robotPath_->calibrationKnown(values); };
-    brickCommands_->setProbeDetails([this] { return lastProbe_.detailedText(); });
-    brickCommands_->setStatusSink([this](const QString &sentence) {
-        statusBar()->showMessage(sentence, BrickMessageMilliseconds);
-    });
-}
-
-void TFormVelt::makeRoomOnStatusBar()
-{
-    // The window is 476 px wide: a sentence of a transfer, a drawing or the robot path beside the
-    // brick found would be cut off. The brick's line steps aside while a sentence is shown.
-    BrickStatus1->setVisible(statusBar()->currentMessage().isEmpty() && !robotPath_->showsMessage());
+    brick_->reachDialogs(*windows->FormSlot, *windows->FormResetTobo1);
 }
 
 void TFormVelt::keepSettingsIn(QSettings *settings)
@@ -276,7 +177,7 @@ void TFormVelt::createComponents()
     Button1->setFont(designFont(16));
     connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button1Click(); }); });
 
-    Spirit1 = new rcx::SpiritView(spirit_, client);
+    Spirit1 = new rcx::SpiritView(brick_->spirit(), client);
     Spirit1->setObjectName(QStringLiteral("Spirit1"));
     Spirit1->setGeometry(376, 331, 35, 34);
 
@@ -396,7 +297,6 @@ std::optional<StepRunControls::Program> TFormVelt::checkForStepRun()
 
 void TFormVelt::FormCreate()
 {
-    ModifiedFlag = false;
     // The surface starts with its 400 x 600 bitmap, cells of 1 dm, 10 cells across, heading 0.
     Image1->setImage(&surface_.image());
     Image2->setPixmap(QPixmap::fromImage(StartMarkerPicture()));
@@ -468,8 +368,7 @@ void TFormVelt::showPreviewChange()
 void TFormVelt::showDrawingProgress(qint64 done, qint64 total)
 {
     if (runner_.isRunning())
-        statusBar()->showMessage(QStringLiteral("Drawing: %1 of %2 moves. Escape stops.")
-                                     .arg(GroupedNumber(done), GroupedNumber(total)));
+        status_->sayDrawingProgress(done, total);
 }
 
 void TFormVelt::DrawPath()
@@ -512,128 +411,46 @@ void TFormVelt::Image1MouseUp(QPoint point)
 
 void TFormVelt::Memo1Change()
 {
-    ModifiedFlag = true;
-}
-
-bool TFormVelt::askToSave()
-{
-    if (!ModifiedFlag)
-        return true;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
-                    QStringLiteral("Do you want to save?"), QMessageBox::Yes | QMessageBox::No, this);
-    box.setObjectName(QStringLiteral("SaveQuestion"));
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
-    if (box.exec() != QMessageBox::Yes)
-        return true;
-    return saveProgram();
+    files_->markModified();
 }
 
 void TFormVelt::New1Click()
 {
     stopDrawing();
-    if (!askToSave())
+    if (!files_->startNew())
         return;
-    Memo1->clear();
     ListBox1->clear();
-    ModifiedFlag = false;
     FormPaint();
-    setWindowTitle(Caption);
-    Memo1->setFocus();
-    fileName_.clear();
-    encoding_ = TextEncoding::Utf8;
 }
 
 void TFormVelt::Open1Click()
 {
     stopDrawing();
-    if (!askToSave())
-        return;
-    const QString path = runProgramFileDialog(this, QStringLiteral("OpenDialog1"), QFileDialog::AcceptOpen,
-                                              openedFileName_, programFolders_.startFolder());
-    if (path.isEmpty())
-        return;
-    OpenFile(path);
+    const QString path = files_->chooseFileToOpen();
+    if (!path.isEmpty())
+        OpenFile(path);
 }
 
 void TFormVelt::OpenFile(const QString &path)
 {
-    openedFileName_ = path;
-    programFolders_.remember(path);
     FormPaint();
-    setWindowTitle(Caption + u' ' + path);
     ListBox1->clear();
-    readProgram(path);
-    fileName_ = path;
-    ModifiedFlag = false;
-    Memo1->setFocus();
-}
-
-void TFormVelt::readProgram(const QString &path)
-{
-    QString error;
-    QString reason;
-    const std::optional<ProgramText> program = ReadProgramFile(path, &error, &reason);
-    if (!program)
-        throw AppError(error, reason);
-    Memo1->setPlainText(program->text);
-    encoding_ = program->encoding;
+    files_->open(path);
 }
 
 void TFormVelt::Save1Click()
 {
-    saveProgram();
+    files_->save();
 }
 
 void TFormVelt::SaveAs1Click()
 {
-    saveProgramAs();
-}
-
-bool TFormVelt::saveProgram()
-{
-    if (fileName_.isEmpty())
-        return saveProgramAs();
-    writeProgram(fileName_);
-    ModifiedFlag = false;
-    Memo1->setFocus();
-    return true;
-}
-
-bool TFormVelt::saveProgramAs()
-{
-    const QString path = runProgramFileDialog(this, QStringLiteral("SaveDialog1"), QFileDialog::AcceptSave,
-                                              fileName_, programFolders_.startFolder());
-    if (path.isEmpty())
-        return false;
-    fileName_ = path;
-    programFolders_.remember(path);
-    setWindowTitle(Caption + u' ' + path);
-    writeProgram(path);
-    ModifiedFlag = false;
-    Memo1->setFocus();
-    return true;
-}
-
-void TFormVelt::writeProgram(const QString &path)
-{
-    QString error;
-    TextEncoding written = encoding_;
-    FileSave save;
-    // An atomic write: a failure leaves the old file as it was.
-    if (!WriteProgramFile(path, EditorText(Memo1), encoding_, &error, &written, &save))
-        throw AppError(error, save.reason);
-    encoding_ = written;
-    if (save.inPlace) {
-        statusBar()->showMessage(
-            QStringLiteral("Saved in place: the folder of %1 allows no temporary file.").arg(path),
-            SavedInPlaceMessageMilliseconds);
-    }
+    files_->saveAs();
 }
 
 bool TFormVelt::FormClose()
 {
-    return askToSave();
+    return files_->askToSave();
 }
 
 void TFormVelt::closeEvent(QCloseEvent *event)
@@ -672,86 +489,53 @@ void TFormVelt::Button1Click()
 void TFormVelt::Button2Click()
 {
     Button1Click();
-    if (checker_.CheckFailed() || firmwareBusy())
-        return;
-    brickCommands_->download(commandList_);
-}
-
-bool TFormVelt::firmwareBusy()
-{
-    // A command now would wait behind minutes of firmware blocks, and find no firmware to talk to.
-    if (!FormFirmware || !FormFirmware->isSending())
-        return false;
-    rcx::ShowErrorBox(this, QStringLiteral("The firmware is still being sent to the brick. Wait until it is done, "
-                                           "or cancel it under Install > Firmware..."));
-    return true;
+    if (!checker_.CheckFailed())
+        brick_->download(commandList_);
 }
 
 bool TFormVelt::ProbeBrick()
 {
-    return diagnoseBrick().found;
-}
-
-rcx::ProbeReport TFormVelt::diagnoseBrick()
-{
-    lastProbe_ = rcx::DiagnoseBrick(spirit_, [] { QCoreApplication::processEvents(); });
-    QString status = lastProbe_.statusText();
-    if (const rcx::PortFinding *brick = lastProbe_.brick(); brick && brick->batteryLow())
-        status += QStringLiteral(": Tobo 1 drives short");
-    BrickStatus1->setText(status);
-    // The whole story, ports and advice, for whoever points at it.
-    BrickStatus1->setToolTip(lastProbe_.detailedText());
-    return lastProbe_;
+    return brick_->probe();
 }
 
 void TFormVelt::Firmware1Click()
 {
-    if (!FormFirmware)
-        FormFirmware = new rcx::TFormFirmware(spirit_, [this] { return diagnoseBrick(); }, this);
-    FormFirmware->show();
-    FormFirmware->raise();
-    FormFirmware->activateWindow();
+    brick_->showFirmwareDialog();
 }
 
 void TFormVelt::Send1Click()
 {
-    if (!firmwareBusy())
-        brickCommands_->install(rcx::RobotModel::Tobo1);
+    brick_->install(rcx::RobotModel::Tobo1);
 }
 
 void TFormVelt::Hauptprogramm2Click()
 {
-    if (!firmwareBusy())
-        brickCommands_->install(rcx::RobotModel::Tobo2);
+    brick_->install(rcx::RobotModel::Tobo2);
 }
 
 void TFormVelt::Parameters1Click()
 {
-    if (!firmwareBusy())
-        brickCommands_->editParameters();
+    brick_->editParameters();
 }
 
 void TFormVelt::Slot1Click()
 {
-    brickCommands_->chooseSlot();
+    brick_->chooseSlot();
 }
 
 void TFormVelt::Spirit1DownloadDone(int ErrorCode, int DownloadNo)
 {
-    brickCommands_->downloadDone(qint16(ErrorCode), qint16(DownloadNo));
+    brick_->downloadDone(ErrorCode, DownloadNo);
 }
 
 void TFormVelt::showCheckError(const CheckError &error)
 {
     const EditorSelection selection = ToEditorSelection(checkedText_, error);
-    QTextCursor cursor = Memo1->textCursor();
-    cursor.setPosition(selection.start);
-    cursor.setPosition(selection.start + selection.length, QTextCursor::KeepAnchor);
-    Memo1->setTextCursor(cursor);
+    selectInEditor(selection);
     Memo1->markError(selection.start, selection.length);
 
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
-                    QStringLiteral("Error : ") + error.message, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, tr("Error"), tr("Error : ") + error.message, QMessageBox::Ok,
+                    this);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.exec();
 }
@@ -760,16 +544,20 @@ void TFormVelt::RobotPathMessageClick(int entry)
 {
     // The places are those of the text that Test checked.
     if (EditorText(Memo1) != checkedText_) {
-        statusBar()->showMessage(QStringLiteral("The program has changed since Test: press Test again."),
-                                 StoppedMessageMilliseconds);
+        status_->say(tr("The program has changed since Test: press Test again."),
+                     StatusSentences::HintMilliseconds);
         return;
     }
-    const EditorSelection selection = ToEditorSelection(checkedText_, checker_.commandSpan(entry));
+    selectInEditor(ToEditorSelection(checkedText_, checker_.commandSpan(entry)));
+    Memo1->setFocus();
+}
+
+void TFormVelt::selectInEditor(const EditorSelection &selection)
+{
     QTextCursor cursor = Memo1->textCursor();
     cursor.setPosition(selection.start);
     cursor.setPosition(selection.start + selection.length, QTextCursor::KeepAnchor);
     Memo1->setTextCursor(cursor);
-    Memo1->setFocus();
 }
 
 void TFormVelt::Help1Click()

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "SPIRIT.h"
+#include "brick_actions.h"
 #include "checker.h"
 #include "command_list.h"
 #include "path_runner.h"
-#include "probe.h"
-#include "program_folders.h"
-#include "program_text.h"
+#include "program_file_session.h"
 #include "step_run_controls.h"
 #include "surface.h"
 
 #include <QMainWindow>
-
-#include <memory>
 
 class QAction;
 class QFrame;
@@ -27,15 +23,16 @@ namespace velt {
 class PreviewView;
 class ProgramEditor;
 class RobotPathView;
+class StatusSentences;
 struct VeltWindows;
 namespace rcx {
-class BrickCommands;
 class SpiritView;
-class TFormFirmware;
 }
 
 // The main window: the program editor on the left, the path preview on the right, "Test" and
-// "Download" below them, and the main menu. Every feature is reached from here through a handler.
+// "Download" below them, the main menu and the status bar. Every feature is reached from here
+// through a handler; the program file, the brick and the status bar's sentences are objects of
+// their own (ProgramFileSession, BrickActions, StatusSentences) that the handlers call.
 class TFormVelt : public QMainWindow {
     Q_OBJECT
 public:
@@ -60,11 +57,11 @@ public:
     StepRunControls &stepRun() const { return *stepRun_; }
 
     // Unsaved changes of the editor.
-    bool modified() const { return ModifiedFlag; }
+    bool modified() const { return files_->modified(); }
     // The path that Save writes to; empty while the program is untitled.
-    const QString &currentFileName() const { return fileName_; }
+    const QString &currentFileName() const { return files_->fileName(); }
     // Where the file dialogs start when they propose no file.
-    ProgramFolders &programFolders() { return programFolders_; }
+    ProgramFolders &programFolders() { return files_->folders(); }
 
     // The layout of the controls, then the preview's reset. Run on every paint and resize, and
     // by New and Open.
@@ -96,9 +93,9 @@ public:
     // Looks for the brick on serial ports 1 to 4; the window handles its events meanwhile. The
     // status bar then shows the brick found, and lastProbe() what each port showed.
     bool ProbeBrick();
-    const rcx::ProbeReport &lastProbe() const { return lastProbe_; }
+    const rcx::ProbeReport &lastProbe() const { return brick_->lastProbe(); }
     // The firmware dialog, made when Install > Firmware... is first chosen.
-    rcx::TFormFirmware *formFirmware() const { return FormFirmware; }
+    rcx::TFormFirmware *formFirmware() const { return brick_->formFirmware(); }
 
 signals:
     // The window has closed; the program ends with it.
@@ -128,30 +125,17 @@ private:
     // The check before a step run, and what the run starts from.
     std::optional<StepRunControls::Program> checkForStepRun();
     void showPreviewChange();
-    void makeRoomOnStatusBar();
     void showDrawingProgress(qint64 done, qint64 total);
-    rcx::ProbeReport diagnoseBrick();
-    // True, after telling so, while the firmware dialog sends a firmware.
-    bool firmwareBusy();
 
     // False when the window must stay open: a save that the pupil asked for did not happen.
     bool FormClose();
-    // The save question. True when the command that asked may go on: no unsaved changes, the
-    // answer was not Yes, or the save it asked for was done. A failed write throws.
-    bool askToSave();
-    // Save and Save as; false when the save dialog was cancelled.
-    bool saveProgram();
-    bool saveProgramAs();
-    void writeProgram(const QString &path);
-    void readProgram(const QString &path);
 
     void showCheckError(const CheckError &error);
+    void selectInEditor(const EditorSelection &selection);
 
-    bool ModifiedFlag = false;
-    QString fileName_;        // SaveDialog1's file name: the current file
-    QString openedFileName_;  // OpenDialog1's file name: the file last opened, proposed next time
-    TextEncoding encoding_ = TextEncoding::Utf8;
-    ProgramFolders programFolders_;
+    StatusSentences *status_ = nullptr;
+    ProgramFileSession *files_ = nullptr;
+    BrickActions *brick_ = nullptr;
 
     CommandList commandList_;
     Checker checker_{commandList_};
@@ -164,12 +148,7 @@ private:
     quint64 drawnClearCount_ = 0;  // the picture's clearing that the last Test's drawing began with
     RobotPathView *robotPath_ = nullptr;
 
-    rcx::TSpirit spirit_;
     const VeltWindows *windows_ = nullptr;
-    std::unique_ptr<rcx::BrickCommands> brickCommands_;
-    rcx::ProbeReport lastProbe_;
-    rcx::TFormFirmware *FormFirmware = nullptr;
-    QLabel *BrickStatus1 = nullptr;  // on the status bar: the brick the last probe found
 
     QLabel *Image2 = nullptr;
     ProgramEditor *Memo1 = nullptr;

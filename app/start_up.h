@@ -25,7 +25,7 @@ struct VeltWindows {
 // Sets the application's icon (MAINICON); the title comes from the program file's name.
 void InitialiseApplication();
 
-// Creates the five windows in their order, each at its designed place, all hidden.
+// Creates the five windows in their order, each at its own place on the screen, all hidden.
 std::unique_ptr<VeltWindows> CreateWindows();
 
 // Where the help text is looked for after the current folder: ../share/velt beside the program's

@@ -42,7 +42,7 @@ int NearestViewSpeed(double speed)
 namespace {
 
 // VELT's main window stands at (142, 94), 476 pixels wide: the brick's window opens to its right,
-// as large as its design where the screen has room, so that neither hides the other.
+// at its full size where the screen has room, so that neither hides the other.
 void PlaceBesideVelt(QWidget &window)
 {
     constexpr QPoint BesideVelt(630, 94);

@@ -27,6 +27,7 @@ constexpr double WheelStepFactor = 1.25;
 // Grid lines closer than this many pixels are left out; the next coarser grid shows instead.
 constexpr double FinestGridPixels = 6;
 constexpr double FitMargin = 0.12;  // of the widget's size, on each side
+constexpr double CellCentimetres = 10;  // side of the finest grid cell
 
 const QColor Floor(250, 248, 242);
 const QColor FineLine(222, 226, 232);
@@ -107,20 +108,6 @@ void FieldView::setPreviewPath(const PreviewPath &path, const QString &name)
     preview_ = path;
     previewName_ = name;
     update();
-}
-
-void FieldView::setCellCentimetres(double centimetres)
-{
-    if (centimetres > 0)
-        cellCentimetres_ = centimetres;
-    update();
-}
-
-void FieldView::setScale(double pixelsPerCentimetre)
-{
-    scale_ = std::clamp(pixelsPerCentimetre, SmallestScale, LargestScale);
-    update();
-    emit viewChanged();
 }
 
 void FieldView::setCentre(QPointF floorPoint)
@@ -228,7 +215,7 @@ void FieldView::paintGrid(QPainter &painter) const
             painter.drawLine(QPointF(topLeft.x(), double(j) * step),
                              QPointF(bottomRight.x(), double(j) * step));
     };
-    double fine = cellCentimetres_;
+    double fine = CellCentimetres;
     while (fine * scale_ < FinestGridPixels)
         fine *= 10;
     drawLines(fine, FineLine, 1);
@@ -321,7 +308,7 @@ void FieldView::paintRobot(QPainter &painter) const
 
 void FieldView::paintScaleBar(QPainter &painter) const
 {
-    double cell = cellCentimetres_;
+    double cell = CellCentimetres;
     while (cell * scale_ < FinestGridPixels)
         cell *= 10;
     // The bar is one, two or five grid steps, whichever is at least 60 pixels.

@@ -36,13 +36,8 @@ public:
     void setPreviewPath(const PreviewPath &path, const QString &name = {});
     const PreviewPath &previewPath() const { return preview_; }
 
-    // Side of a grid cell in cm (10 by default).
-    void setCellCentimetres(double centimetres);
-    double cellCentimetres() const { return cellCentimetres_; }
-
     // Pixels per centimetre, and the floor point shown at the widget's centre.
     double scale() const { return scale_; }
-    void setScale(double pixelsPerCentimetre);
     QPointF centre() const { return centre_; }
     void setCentre(QPointF floorPoint);
     void zoomBy(double factor, QPointF aboutWidgetPoint);
@@ -91,7 +86,6 @@ private:
     QList<QPointF> driven_;
     PreviewPath preview_;
     QString previewName_;
-    double cellCentimetres_ = 10;
     double scale_ = 3;       // pixels per cm
     QPointF centre_;         // floor point at the widget's centre
     bool dragging_ = false;

@@ -62,7 +62,7 @@ bool Checker::check(const QString &text)
     checkFailed = false;
     error = CheckError();
     listingLines.clear();
-    spans.clear();
+    lineStarts.clear();
     StarSeen = false;
     list.CommandCount = 0;
     ExpectArgument = false;
@@ -102,6 +102,7 @@ void Checker::scanLine(QStringView line)
     EndToken();
     ++lineNumber;
     lineBase = TextPos;
+    lineStarts.push_back(lineBase);
     for (QChar c : line) {
         if (checkFailed)
             return;
@@ -177,11 +178,11 @@ void Checker::EndToken()
         ++list.CommandCount;
         commandStart = TokenStart;
         commandEnd = tokenEnd;
-        spans.push_back({TokenStart - 1, tokenEnd - TokenStart + 1});
         CommandEntry &entry = list.entry(list.CommandCount);
         entry.setArgument(QString());
         entry.line = tokenLine;
         entry.column = tokenColumn;
+        markEnd(entry);
         if (*word == u"D") {
             ++RepeatDepth;
             *word += QString::number(RepeatDepth);
@@ -198,11 +199,19 @@ void Checker::EndToken()
         }
     } else {
         ExpectArgument = false;
-        spans.back().length = tokenEnd - spans.back().start;
-        list.entry(list.CommandCount).setArgument(*word);
+        CommandEntry &entry = list.entry(list.CommandCount);
+        markEnd(entry);
+        entry.setArgument(*word);
         listingLines.append(list.listingLine(list.CommandCount));
     }
     TokenText.clear();
+}
+
+// The pending token, which never spans a line, is the last the entry holds.
+void Checker::markEnd(CommandEntry &entry) const
+{
+    entry.endLine = tokenLine;
+    entry.endColumn = tokenColumn + tokenEnd - TokenStart;
 }
 
 std::optional<QString> Checker::TranslateWord(QStringView token)
@@ -267,7 +276,14 @@ const QStringList &Checker::listing() const
 
 Checker::CommandSpan Checker::commandSpan(int number) const
 {
-    return number >= 1 && number <= int(spans.size()) ? spans[number - 1] : CommandSpan();
+    if (number < 1 || number > list.CommandCount)
+        return {};
+    const CommandEntry &entry = list.entry(number);
+    if (entry.line < 1 || entry.endLine > int(lineStarts.size()))
+        return {};
+    const int start = lineStarts[entry.line - 1] + entry.column - 1;
+    const int end = lineStarts[entry.endLine - 1] + entry.endColumn;
+    return {start, end - start};
 }
 
 TestResult TestProgram(Checker &checker, const QString &text)

@@ -54,8 +54,9 @@ public:
     // The hidden listing of the last check, one line per completed entry.
     const QStringList &listing() const;
 
-    // Where an entry (1-based) of the last check stands in its text: the command's word through
-    // its argument, in the offsets of CheckError (line breaks as two characters).
+    // Where an entry (1-based) of the last check stands in its text, as the entry records it,
+    // in the offsets of CheckError (line breaks as two characters): the command's word through
+    // its argument.
     struct CommandSpan {
         int start = 0;
         int length = 0;
@@ -65,6 +66,7 @@ public:
 private:
     void scanLine(QStringView line);
     void EndToken();
+    void markEnd(CommandEntry &entry) const;
     std::optional<QString> TranslateWord(QStringView token);
     void finishScan();
     void reportAt(int number, int selectionStart, int selectionLength);
@@ -74,7 +76,7 @@ private:
     bool checkFailed = false;
     CheckError error;
     QStringList listingLines;
-    std::vector<CommandSpan> spans;  // spans[n - 1] for entry n
+    std::vector<int> lineStarts;  // lineStarts[n - 1]: the offset of line n's first character
 
     // Scan state. Text positions count from 1, a line break as two characters.
     QString TokenText;

@@ -14,14 +14,17 @@ inline constexpr int EntryFieldCapacity = 10;
 inline constexpr int MaxCommands = 2000;
 
 // One compiled command: a code ("F", "L", "R", "K", "P", "D<n>", "]<n>" or the text of a number)
-// and its operand, stored as the text that was typed; and where its word stands in the text, as a
-// compiler's line table keeps it: line and column 1-based, counting characters, a line break as
-// one (0 for an entry no checker wrote).
+// and its operand, stored as the text that was typed; and where it stands in the text, from the
+// first character of its word (as a compiler's line table keeps it) to the last of its argument
+// (of the word itself for a closing "]"): lines and columns 1-based, counting characters, a line
+// break as one (0 for an entry no checker wrote).
 struct CommandEntry {
     QString Code;
     QString Argument;
     int line = 0;
     int column = 0;
+    int endLine = 0;
+    int endColumn = 0;
 
     void setCode(const QString &text) { Code = text.left(EntryFieldCapacity); }
     void setArgument(const QString &text) { Argument = text.left(EntryFieldCapacity); }

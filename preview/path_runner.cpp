@@ -6,6 +6,8 @@ namespace {
 // Steps between looks at the clock: at most a few milliseconds of drawing, even when every step
 // rasterises a wide line or a disc.
 constexpr qint64 StepsBetweenClockChecks = 1024;
+// A slice of drawing between two turns of the event loop, in milliseconds.
+constexpr int SliceMilliseconds = 10;
 } // namespace
 
 PathRunner::PathRunner(QObject *parent)
@@ -46,16 +48,11 @@ bool PathRunner::isRunning() const
     return drawing_ != nullptr;
 }
 
-void PathRunner::setSliceMilliseconds(int milliseconds)
-{
-    sliceMilliseconds_ = milliseconds;
-}
-
 void PathRunner::runSlice()
 {
     QElapsedTimer clock;
     clock.start();
-    while (drawing_->step(StepsBetweenClockChecks) && !clock.hasExpired(sliceMilliseconds_)) {
+    while (drawing_->step(StepsBetweenClockChecks) && !clock.hasExpired(SliceMilliseconds)) {
     }
     const QRect rect = drawing_->takeChangedRect();
     const qint64 done = drawing_->movesDone();

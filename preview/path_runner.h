@@ -11,7 +11,7 @@
 
 namespace velt {
 
-// Draws a PathDrawing from the event loop in slices of about sliceMilliseconds, so the window
+// Draws a PathDrawing from the event loop in slices of about 10 ms, so the window
 // repaints and takes input (Escape, menus) between slices.
 class PathRunner : public QObject {
     Q_OBJECT
@@ -25,8 +25,6 @@ public:
     // Ends a running drawing where it is and emits stopped(); nothing happens when none runs.
     void stop();
     bool isRunning() const;
-
-    void setSliceMilliseconds(int milliseconds);
 
 signals:
     // After every slice: forward moves drawn so far and in all.
@@ -43,7 +41,6 @@ private:
 
     std::unique_ptr<PathDrawing> drawing_;
     QTimer timer_;
-    int sliceMilliseconds_ = 10;
 };
 
 } // namespace velt

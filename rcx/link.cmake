@@ -27,7 +27,7 @@ target_link_libraries(velt_rcx PUBLIC velt_rcx_protocol velt_language Qt6::Core)
 # The picture of the brick on the main window (Spirit1).
 add_library(velt_rcx_link_widgets STATIC
   ${CMAKE_CURRENT_LIST_DIR}/spirit_view.h ${CMAKE_CURRENT_LIST_DIR}/spirit_view.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Firmware.h ${CMAKE_CURRENT_LIST_DIR}/Firmware.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/firmware_dialog.h ${CMAKE_CURRENT_LIST_DIR}/firmware_dialog.cpp
 )
 target_include_directories(velt_rcx_link_widgets PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(velt_rcx_link_widgets PUBLIC velt_rcx velt_rcx_widgets Qt6::Widgets)

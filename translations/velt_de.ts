@@ -60,6 +60,17 @@ Bitte prüfen Sie, ob der Ordnername richtig angegeben wurde.</translation>
     </message>
 </context>
 <context>
+    <name>velt::BrickActions</name>
+    <message>
+        <source>: Tobo 1 drives short</source>
+        <translation>: Tobo 1 fährt zu kurz</translation>
+    </message>
+    <message>
+        <source>The firmware is still being sent to the brick. Wait until it is done, or cancel it under Install &gt; Firmware...</source>
+        <translation>Die Firmware wird noch an den Baustein geschickt. Warte, bis sie fertig ist, oder brich sie unter Installieren &gt; Firmware... ab.</translation>
+    </message>
+</context>
+<context>
     <name>velt::BrickFace</name>
     <message>
         <source>&lt;b&gt;on&lt;/b&gt; %1, power %2</source>
@@ -514,6 +525,21 @@ Bitte prüfen Sie, ob der Ordnername richtig angegeben wurde.</translation>
     </message>
 </context>
 <context>
+    <name>velt::ProgramFileSession</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Do you want to save?</source>
+        <translation>Möchtest du speichern?</translation>
+    </message>
+    <message>
+        <source>Saved in place: the folder of %1 allows no temporary file.</source>
+        <translation>An Ort und Stelle gespeichert: Der Ordner von %1 erlaubt keine temporäre Datei.</translation>
+    </message>
+</context>
+<context>
     <name>velt::RobotPath</name>
     <message>
         <source>zero</source>
@@ -728,6 +754,17 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
 </context>
 <context>
+    <name>velt::StatusSentences</name>
+    <message>
+        <source>Brick found</source>
+        <translation>Gefundener Baustein</translation>
+    </message>
+    <message>
+        <source>Drawing: %1 of %2 moves. Escape stops.</source>
+        <translation>Zeichne: %1 von %2 Fahrten. Escape hält an.</translation>
+    </message>
+</context>
+<context>
     <name>velt::StepRunControls</name>
     <message>
         <source>REPEAT %1: pass %2 of %3</source>
@@ -827,6 +864,25 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>velt::TFormVelt</name>
+    <message>
+        <source>Drawing stopped.</source>
+        <translation>Zeichnen abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Error : </source>
+        <translation>Fehler : </translation>
+    </message>
+    <message>
+        <source>The program has changed since Test: press Test again.</source>
+        <translation>Das Programm hat sich seit dem Test geändert: Drücke wieder Test.</translation>
     </message>
 </context>
 <context>

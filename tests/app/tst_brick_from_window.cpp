@@ -1,7 +1,7 @@
-#include "Firmware.h"
 #include "Slots.h"
 #include "VELT_Tobo1.h"
 #include "dialog_answerer.h"
+#include "firmware_dialog.h"
 #include "radio_group.h"
 #include "start_up.h"
 #include "test_firmware.h"
@@ -136,7 +136,8 @@ void TstBrickFromWindow::installAndDownloadDriveTheTestedPath()
     QVERIFY2(brick.waitForLine(QStringLiteral("3 sweep up"), beforeDownload, 10000),
              qPrintable(brick.lines().join('\n')));
 
-    QVERIFY2(brick.runToEnd(3, 60000), qPrintable(brick.lines().join('\n')));
+    QVERIFY2(brick.runToEnd(3, VirtualBrickProcess::FullSpeedRunMilliseconds),
+             qPrintable(brick.lines().join('\n')));
     const QList<VirtualBrickProcess::PathPoint> path = brick.path();
     QVERIFY(!path.isEmpty());
     const auto reaches = [&path](QPointF corner) {

@@ -2,7 +2,7 @@
 #include "VELT_Tobo1.h"
 #include "app_error.h"
 #include "dialog_answerer.h"
-#include "start_up.h"
+#include "shown_windows.h"
 #include "velt_application.h"
 
 #include <QDir>
@@ -64,9 +64,9 @@ void TstHelpWindow::init()
     QVERIFY(folder->isValid());
     previousFolder = QDir::currentPath();
     QVERIFY(QDir::setCurrent(folder->path()));
-    windows = CreateWindows();
+    windows = velt::test::ShownWindows();
+    QVERIFY(windows);
     help()->setDataFolders({});
-    activate(windows->FormVelt.get());
 }
 
 void TstHelpWindow::cleanup()

@@ -1,6 +1,7 @@
 #include "VELT_Tobo1.h"
 #include "app_error.h"
 #include "dialog_answerer.h"
+#include "shown_windows.h"
 #include "start_up.h"
 #include "velt_application.h"
 
@@ -98,10 +99,8 @@ private:
 
 void TstMainWindow::init()
 {
-    windows = CreateWindows();
-    windows->FormVelt->show();
-    windows->FormVelt->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(windows->FormVelt.get()));
+    windows = velt::test::ShownWindows();
+    QVERIFY(windows);
 }
 
 void TstMainWindow::cleanup()
@@ -156,9 +155,9 @@ void TstMainWindow::layoutFollowsTheOuterSize_data()
     QTest::addColumn<QPoint>("download");
     QTest::addColumn<QPoint>("spirit");
 
-    QTest::newRow("476 x 446, the designed size") << QSize(476, 446) << QRect(2, 2, 234, 296)
-        << QRect(238, 2, 230, 296) << QSize(228, 294) << QPoint(73, 326) << QPoint(311, 326)
-        << QPoint(220, 336);
+    QTest::newRow("476 x 446, the first size")
+        << QSize(476, 446) << QRect(2, 2, 234, 296) << QRect(238, 2, 230, 296) << QSize(228, 294)
+        << QPoint(73, 326) << QPoint(311, 326) << QPoint(220, 336);
     QTest::newRow("800 x 600") << QSize(800, 600) << QRect(2, 2, 396, 450) << QRect(400, 2, 392, 450)
         << QSize(390, 448) << QPoint(154, 480) << QPoint(554, 480) << QPoint(382, 490);
     QTest::newRow("odd width 477 rounds down") << QSize(477, 446) << QRect(2, 2, 234, 296)

@@ -3,7 +3,7 @@
 #include "dialog_answerer.h"
 #include "preview_view.h"
 #include "radio_group.h"
-#include "start_up.h"
+#include "shown_windows.h"
 #include "velt_application.h"
 
 #include <QMenuBar>
@@ -62,10 +62,8 @@ private:
 
 void TstPreviewAndBrick::init()
 {
-    windows = CreateWindows();
-    form()->show();
-    form()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form()));
+    windows = velt::test::ShownWindows();
+    QVERIFY(windows);
 }
 
 void TstPreviewAndBrick::cleanup()

@@ -1,7 +1,7 @@
 #include "VELT_Tobo1.h"
 #include "dialog_answerer.h"
 #include "program_editor.h"
-#include "start_up.h"
+#include "shown_windows.h"
 #include "velt_application.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -51,10 +51,8 @@ private:
 
 void TstProgramEditor::init()
 {
-    windows = CreateWindows();
-    form()->show();
-    form()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form()));
+    windows = velt::test::ShownWindows();
+    QVERIFY(windows);
     QVERIFY(memo());
 }
 
@@ -180,6 +178,11 @@ void TstProgramEditor::matchingBracketAtTheCaret()
     QCOMPARE(caretAt(32), std::pair(20, 31));  // just after the inner "]"
     QCOMPARE(caretAt(44), std::pair(9, 43));   // just after the outer "]"
     QCOMPARE(caretAt(0), std::nullopt);
+    // Between "][" the bracket after the caret goes first.
+    memo()->setPlainText(QStringLiteral("REPEAT 2 [ LEFT 90 ][ FORWARD 5 ] *"));
+    QCOMPARE(caretAt(20), std::pair(20, 32));
+    QCOMPARE(caretAt(33), std::pair(20, 32));
+    memo()->setPlainText(program);
     caretAt(20);
     int shown = 0;
     for (const QTextEdit::ExtraSelection &extra : memo()->extraSelections())

@@ -1,7 +1,7 @@
 #include "VELT_Tobo1.h"
 #include "app_error.h"
 #include "dialog_answerer.h"
-#include "start_up.h"
+#include "shown_windows.h"
 #include "velt_application.h"
 
 #include <QDir>
@@ -116,10 +116,8 @@ void TstProgramFiles::init()
     writeBytes(path("a.VLT"), FileA);
     writeBytes(path("b.VLT"), FileB);
     writeBytes(path("plain.txt"), "a file where a folder is expected");
-    windows = CreateWindows();
-    form()->show();
-    form()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form()));
+    windows = velt::test::ShownWindows();
+    QVERIFY(windows);
 }
 
 void TstProgramFiles::cleanup()

@@ -4,7 +4,7 @@
 #include "preview_view.h"
 #include "program_editor.h"
 #include "robot_path_picture.h"
-#include "start_up.h"
+#include "shown_windows.h"
 #include "step_run_controls.h"
 #include "velt_application.h"
 
@@ -76,10 +76,8 @@ private:
 
 void TstStepRunWindow::init()
 {
-    windows = CreateWindows();
-    form()->show();
-    form()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form()));
+    windows = velt::test::ShownWindows();
+    QVERIFY(windows);
 }
 
 void TstStepRunWindow::cleanup()

@@ -67,6 +67,7 @@ private slots:
     void squareByRotationSensor();
     void pathCompacted_data();
     void pathCompacted();
+    void traceBounded_data();
     void traceBounded();
 };
 
@@ -229,24 +230,43 @@ void TestBrickRobot::pathCompacted()
     QCOMPARE(seen.size(), moves);
 }
 
-// Events and turning points beyond what is kept push the oldest out; the counts go on.
+// Events and turning points up to what is kept stay all; beyond it they push the oldest out, and
+// the counts go on.
+void TestBrickRobot::traceBounded_data()
+{
+    QTest::addColumn<qint64>("events");
+    QTest::addColumn<qint64>("points");
+    QTest::newRow("as many as are kept") << qint64(Trace::EventCapacity) << qint64(Trace::PathCapacity);
+    QTest::newRow("one more than is kept")
+        << qint64(Trace::EventCapacity + 1) << qint64(Trace::PathCapacity + 1);
+    QTest::newRow("many times over") << qint64(Trace::EventCapacity * 3 + 7)
+                                     << qint64(Trace::PathCapacity * 2 + 3);
+}
+
 void TestBrickRobot::traceBounded()
 {
+    QFETCH(qint64, events);
+    QFETCH(qint64, points);
     Trace trace;
-    const qint64 events = Trace::EventCapacity * 3 + 7;
     for (qint64 i = 0; i < events; ++i)
         trace.addEvent(i, TraceEvent::Kind::Sound, QString::number(i));
-    QVERIFY(trace.events().size() <= Trace::EventCapacity);
-    QVERIFY(trace.events().size() >= Trace::EventCapacity * 9 / 10);
+    if (events <= Trace::EventCapacity) {
+        QCOMPARE(trace.events().size(), events);
+    } else {
+        QVERIFY(trace.events().size() <= Trace::EventCapacity);
+        QVERIFY(trace.events().size() >= Trace::EventCapacity * 9 / 10);
+    }
     QCOMPARE(trace.eventsAdded(), events);
     QCOMPARE(trace.events().last().text, QString::number(events - 1));
     QCOMPARE(trace.events().first().text, QString::number(events - trace.events().size()));
 
     // Turning on the spot for ever: no two points go straight on.
-    const qint64 points = Trace::PathCapacity * 2 + 3;
     for (qint64 i = 0; i < points; ++i)
         trace.addPathPoint(i, Pose{0, 0, double(i)});
-    QVERIFY(trace.path().size() <= Trace::PathCapacity);
+    if (points <= Trace::PathCapacity)
+        QCOMPARE(trace.path().size(), points);
+    else
+        QVERIFY(trace.path().size() <= Trace::PathCapacity);
     QCOMPARE(trace.pathPointsAdded(), points);
     QCOMPARE(trace.path().last().pose.heading, double(points - 1));
 }

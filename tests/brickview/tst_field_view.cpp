@@ -48,8 +48,10 @@ void TestFieldView::init()
     field->resize(600, 400);
     field->show();
     QVERIFY(QTest::qWaitForWindowExposed(field));
-    field->setScale(2);
-    field->setCentre(QPointF(0, 0));
+    // 228 cm by 152 cm about the start fill the 600 by 400 pixels within their margins at 2 px per cm.
+    field->showFloorRect(QRectF(-114, -76, 228, 152));
+    QCOMPARE(field->scale(), 2.0);
+    QCOMPARE(field->centre(), QPointF(0, 0));
 }
 
 void TestFieldView::cleanup()

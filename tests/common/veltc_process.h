@@ -55,3 +55,25 @@ inline VeltcRun RunVeltc(const QStringList &args, const QString &workingDirector
     run.err = QString::fromUtf8(veltc.readAllStandardError());
     return run;
 }
+
+// A folder of its own for a test's program files, where veltc runs as a teacher runs it in the
+// folder of the files; removed with the fixture.
+class VeltcFolder {
+public:
+    bool isValid() const { return dir_.isValid(); }
+    QString path() const { return dir_.path(); }
+    QString filePath(const QString &name) const { return dir_.filePath(name); }
+    // False when the folder could not be made or a file could not be written whole.
+    bool write(const QList<std::pair<QString, QByteArray>> &files) const
+    {
+        return dir_.isValid() && WriteFiles(dir_.path(), files);
+    }
+    VeltcRun run(const QStringList &args, QProcessEnvironment env = QProcessEnvironment::systemEnvironment(),
+                 const std::function<void()> &childSetup = {}, bool withoutRuntimeDir = false) const
+    {
+        return RunVeltc(args, dir_.path(), std::move(env), childSetup, withoutRuntimeDir);
+    }
+
+private:
+    QTemporaryDir dir_;
+};

@@ -18,6 +18,12 @@ public:
         double heading = 0;
     };
 
+    // ms for the brick to answer a console command, on a loaded machine too.
+    static constexpr int StartMilliseconds = 10000;
+    // ms for a test's program to end on a brick at full speed (--speed 0), where minutes of the
+    // robot's driving pass in well under a second.
+    static constexpr int FullSpeedRunMilliseconds = 20000;
+
     explicit VirtualBrickProcess(const QString &linkPath)
         : link_(linkPath)
     {
@@ -62,15 +68,24 @@ public:
     // Waits until a line from the given one on contains text.
     bool waitForLine(const QString &text, qsizetype from, int timeoutMs)
     {
+        return waitForAnyLine({text}, from, timeoutMs) == 0;
+    }
+
+    // Waits until a line from the given one on contains one of the texts: the index of the first
+    // text found, -1 when none came in time.
+    int waitForAnyLine(const QStringList &texts, qsizetype from, int timeoutMs)
+    {
         const QDeadlineTimer deadline(timeoutMs);
         for (;;) {
             readLines();
             for (qsizetype i = from; i < lines_.size(); ++i) {
-                if (lines_[i].contains(text))
-                    return true;
+                for (int t = 0; t < texts.size(); ++t) {
+                    if (lines_[i].contains(texts[t]))
+                        return t;
+                }
             }
             if (deadline.hasExpired() || process_.state() == QProcess::NotRunning)
-                return false;
+                return -1;
             process_.waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 200)));
         }
     }
@@ -102,11 +117,16 @@ public:
         return vars;
     }
 
-    // Presses Run on the slot (1..5) and waits until the program has ended.
+    // Presses Run on the slot (1..5) and waits until the program has ended, for at most timeoutMs
+    // once it has started. False at once when the brick refuses (the slot has no task 0), and
+    // after StartMilliseconds when the program never started.
     bool runToEnd(int slot, int timeoutMs)
     {
         const qsizetype from = mark();
         command(QStringLiteral("run %1").arg(slot));
+        const QString started = QStringLiteral("program  slot %1 started").arg(slot);
+        if (waitForAnyLine({started, QStringLiteral("run: ")}, from, StartMilliseconds) != 0)
+            return false;
         return waitForLine(QStringLiteral("program  slot %1 ended").arg(slot), from, timeoutMs);
     }
 

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <functional>
@@ -25,7 +26,7 @@ namespace {
 
 X11Desktop *desktop = nullptr;
 
-// Figures of the design, in screen pixels: outer rectangles, frame included.
+// Where the windows first stand, in screen pixels: outer rectangles, frame included.
 constexpr QRect MainWindowOuter(142, 94, 476, 446);
 constexpr QRect HelpWindowOuter(200, 108, 435, 300);
 
@@ -69,9 +70,10 @@ QPoint findPreview(const QImage &client)
     return {-1, -1};
 }
 
-// The first preview at the design size, against the formulas: Image1 is 228 x 294, so the grid
-// step is 22 px, ten vertical and thirteen horizontal lines, the last at y 286 (the grid reaches
-// the bottom), and the start marker's square from (99, 132) to (121, 154). The failures, if any.
+// The first preview at the main window's first size, against the formulas: Image1 is 228 x 294,
+// so the grid step is 22 px, ten vertical and thirteen horizontal lines, the last at y 286 (the
+// grid reaches the bottom), and the start marker's square from (99, 132) to (121, 154). The
+// failures, if any.
 QStringList checkFirstPreview(const QImage &client)
 {
     QStringList failures;
@@ -137,6 +139,8 @@ private slots:
     void everyEndingLeavesNothingBehind_data();
     void everyEndingLeavesNothingBehind();
     void helpKeepsTypedTextAcrossAnotherProgram();
+    void aStateChosenWhileThePlaceIsWatchedStays_data();
+    void aStateChosenWhileThePlaceIsWatchedStays();
 
 private:
     QProcessEnvironment programEnvironment() const;
@@ -416,6 +420,45 @@ void TstDesktop::helpKeepsTypedTextAcrossAnotherProgram()
     QVERIFY(tools.activate(main));
     QVERIFY(tools.activate(help));
     QCOMPARE(copiedText(help), guide);
+}
+
+// VELT watches the main window's frame for a while after it is shown, to place the window again
+// when the frame comes; a window the pupil maximizes or minimizes at once keeps that state and
+// the place the window manager gave it.
+void TstDesktop::aStateChosenWhileThePlaceIsWatchedStays_data()
+{
+    QTest::addColumn<bool>("maximize");  // or else minimize
+    QTest::addColumn<QStringList>("states");
+    QTest::newRow("maximized") << true
+                               << QStringList{"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"};
+    QTest::newRow("minimized") << false << QStringList{"_NET_WM_STATE_HIDDEN"};
+}
+
+void TstDesktop::aStateChosenWhileThePlaceIsWatchedStays()
+{
+    QFETCH(bool, maximize);
+    QFETCH(QStringList, states);
+    auto *run = runs.emplace_back(new QProcess);
+    QVERIFY(startVelt(*run));
+    // As soon as the window manager has framed it: the watch goes on until the window has stood
+    // in place for a second.
+    const QString main = tools.waitForWindow(MainTitle, run->processId(), WindowTimeout);
+    QVERIFY2(!main.isEmpty(), qPrintable(runOutput(*run)));
+    QVERIFY(maximize ? tools.maximize(main) : tools.minimize(main));
+    const auto inState = [&] {
+        const QStringList now = tools.states(main);
+        return std::all_of(states.begin(), states.end(), [&](const QString &s) { return now.contains(s); });
+    };
+    QVERIFY(waitUntil(inState, WindowTimeout));
+    const QRect chosen = tools.window(main).outer();
+    // Longer than the watch lasts after the last change, and than its placements asked again.
+    QTest::qWait(3000);
+    QVERIFY2(inState(), qPrintable(tools.states(main).join(u' ')));
+    QCOMPARE(tools.window(main).outer(), chosen);
+    if (maximize) {
+        QVERIFY(chosen.width() > MainWindowOuter.width() && chosen.height() > MainWindowOuter.height());
+        keep(grab(QRect(QPoint(0, 0), QSize(1600, 1200))), QStringLiteral("maximized-at-once"));
+    }
 }
 
 int main(int argc, char **argv)

@@ -156,6 +156,29 @@ X11Window X11Tools::window(const QString &id) const
     return window;
 }
 
+QStringList X11Tools::states(const QString &id) const
+{
+    const QString state =
+        run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_STATE")});
+    QStringList found;
+    for (const QRegularExpressionMatch &m :
+         QRegularExpression(QStringLiteral("_NET_WM_STATE_\\w+")).globalMatch(state))
+        found << m.captured();
+    return found;
+}
+
+bool X11Tools::maximize(const QString &id) const
+{
+    return succeeds(QStringLiteral("wmctrl"),
+                    {QStringLiteral("-i"), QStringLiteral("-r"), id, QStringLiteral("-b"),
+                     QStringLiteral("add,maximized_vert,maximized_horz")});
+}
+
+bool X11Tools::minimize(const QString &id) const
+{
+    return succeeds(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), id});
+}
+
 qint64 X11Tools::windowPid(const QString &id) const
 {
     return run(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), id}).trimmed().toLongLong();

@@ -60,6 +60,12 @@ public:
 
     // Makes a window the active one, as a click on it would, and waits until it has the focus.
     bool activate(const QString &id) const;
+    // The window manager's states of a window (_NET_WM_STATE: "_NET_WM_STATE_MAXIMIZED_VERT", ...).
+    QStringList states(const QString &id) const;
+    // As a click on the title bar's buttons: maximize asks the window manager by an EWMH message
+    // (wmctrl), minimize by the ICCCM one (xdotool).
+    bool maximize(const QString &id) const;
+    bool minimize(const QString &id) const;
     // Keys (xdotool names: "alt+F4", "ctrl+a", "Return") and text typed into the focused window.
     bool key(const QString &keys) const;
     bool type(const QString &text) const;

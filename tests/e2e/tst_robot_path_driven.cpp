@@ -7,7 +7,6 @@
 #include "robot_path_sink.h"
 
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -160,15 +159,15 @@ namespace {
 // calibration set when given, and the program downloaded and run; veltc path --robot with the same
 // calibration has printed the prediction.
 struct BrickRun {
-    QTemporaryDir folder;
-    VirtualBrickProcess brick{QDir(folder.path()).filePath(QStringLiteral("brick"))};
+    VeltcFolder folder;
+    VirtualBrickProcess brick{folder.filePath(QStringLiteral("brick"))};
     QString predicted;
     QString problem;  // why the run did not come about
 
     bool drive(const QString &model, const QString &calibration, const QString &program)
     {
         if (!folder.isValid() || !brick.start({QStringLiteral("--speed"), QStringLiteral("0")})
-            || !WriteFiles(folder.path(), {{QStringLiteral("program.vlt"), program.toLatin1() + "\r\n"}})) {
+            || !folder.write({{QStringLiteral("program.vlt"), program.toLatin1() + "\r\n"}})) {
             problem = QStringLiteral("no brick or no program file");
             return false;
         }
@@ -181,14 +180,14 @@ struct BrickRun {
             pathArgs << "--calibration" << calibration;
         steps.append(pathArgs);
         for (const QStringList &args : steps) {
-            const VeltcRun run = RunVeltc(args, folder.path(), brick.veltcEnvironment());
+            const VeltcRun run = folder.run(args, brick.veltcEnvironment());
             if (run.exitCode != 0) {
                 problem = args.join(u' ') + QStringLiteral(": ") + run.out + run.err;
                 return false;
             }
             predicted = run.out;
         }
-        if (!brick.runToEnd(3, 120000)) {
+        if (!brick.runToEnd(3, VirtualBrickProcess::FullSpeedRunMilliseconds)) {
             problem = brick.lines().join(u'\n');
             return false;
         }

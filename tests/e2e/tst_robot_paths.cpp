@@ -5,8 +5,6 @@
 #include "path_drawing.h"
 #include "preview_overlay.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -220,21 +218,18 @@ void TestRobotPaths::drivesThePreviewPath()
     const bool tobo1 = model == QLatin1String("tobo1");
     const QList<QPointF> arithmetic = BrickArithmetic(tobo1).corners(list);
 
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QFile file(folder.filePath(QStringLiteral("program.vlt")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(program.toLatin1() + "\r\n");
-    file.close();
+    VeltcFolder folder;
+    QVERIFY(folder.write({{QStringLiteral("program.vlt"), program.toLatin1() + "\r\n"}}));
 
-    VirtualBrickProcess brick(QDir(folder.path()).filePath(QStringLiteral("brick")));
+    VirtualBrickProcess brick(folder.filePath(QStringLiteral("brick")));
     QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0")}));
     const QProcessEnvironment env = brick.veltcEnvironment();
-    const VeltcRun install = RunVeltc({"install", model, "--slot", "3"}, folder.path(), env);
+    const VeltcRun install = folder.run({"install", model, "--slot", "3"}, env);
     QVERIFY2(install.exitCode == 0, qPrintable(install.out + install.err));
-    const VeltcRun download = RunVeltc({"download", "program.vlt", "--slot", "3"}, folder.path(), env);
+    const VeltcRun download = folder.run({"download", "program.vlt", "--slot", "3"}, env);
     QVERIFY2(download.exitCode == 0, qPrintable(download.out + download.err));
-    QVERIFY2(brick.runToEnd(3, 60000), qPrintable(brick.lines().join(QLatin1Char('\n'))));
+    QVERIFY2(brick.runToEnd(3, VirtualBrickProcess::FullSpeedRunMilliseconds),
+             qPrintable(brick.lines().join(QLatin1Char('\n'))));
 
     QList<QPointF> driven;
     for (const auto &point : brick.path())
@@ -269,18 +264,15 @@ void TestRobotPaths::lowBatteries()
 {
     QFETCH(QString, model);
     QFETCH(double, driven);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QFile file(folder.filePath(QStringLiteral("program.vlt")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("FORWARD 20 *\r\n");
-    file.close();
-    VirtualBrickProcess brick(QDir(folder.path()).filePath(QStringLiteral("brick")));
+    VeltcFolder folder;
+    QVERIFY(folder.write({{QStringLiteral("program.vlt"), "FORWARD 20 *\r\n"}}));
+    VirtualBrickProcess brick(folder.filePath(QStringLiteral("brick")));
     QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0"), QStringLiteral("--battery"), QStringLiteral("6500")}));
     const QProcessEnvironment env = brick.veltcEnvironment();
-    QCOMPARE(RunVeltc({"install", model}, folder.path(), env).exitCode, 0);
-    QCOMPARE(RunVeltc({"download", "program.vlt"}, folder.path(), env).exitCode, 0);
-    QVERIFY2(brick.runToEnd(1, 60000), qPrintable(brick.lines().join(QLatin1Char('\n'))));
+    QCOMPARE(folder.run({"install", model}, env).exitCode, 0);
+    QCOMPARE(folder.run({"download", "program.vlt"}, env).exitCode, 0);
+    QVERIFY2(brick.runToEnd(1, VirtualBrickProcess::FullSpeedRunMilliseconds),
+             qPrintable(brick.lines().join(QLatin1Char('\n'))));
     const QList<VirtualBrickProcess::PathPoint> path = brick.path();
     QVERIFY(!path.isEmpty());
     QVERIFY2(std::abs(path.constLast().position.y() - driven) < 0.4, qPrintable(QString::number(path.constLast().position.y())));

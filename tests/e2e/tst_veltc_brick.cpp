@@ -2,7 +2,6 @@
 #include "virtual_brick_process.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 // veltc's brick commands against velt-brick: what they print, and their exit status.
@@ -46,6 +45,13 @@ void TestVeltcBrick::run_data()
         << true << QList<QStringList>{{"install", "tobo1"}} << QStringList{"download", "big.vlt"} << 1 << ""
         << "The program does not fit into the brick: task 1 needs 7005 bytes, and the brick has 5801 bytes free. "
            "Make the program shorter, or delete programs in other slots of the brick.\n";
+    QTest::newRow("a program that fills the free memory exactly")
+        << true << QList<QStringList>{{"install", "tobo1"}} << QStringList{"download", "fills.vlt"} << 0 << ""
+        << "";
+    QTest::newRow("one move more than fits")
+        << true << QList<QStringList>{{"install", "tobo1"}} << QStringList{"download", "over.vlt"} << 1 << ""
+        << "The program does not fit into the brick: task 1 needs 5808 bytes, and the brick has 5801 bytes free. "
+           "Make the program shorter, or delete programs in other slots of the brick.\n";
     QTest::newRow("no brick: params") << false << QList<QStringList>() << QStringList{"params"} << 1 << ""
                                       << "Communicationproblem\n";
     QTest::newRow("no brick: install") << false << QList<QStringList>() << QStringList{"install", "tobo2"} << 1
@@ -68,27 +74,27 @@ void TestVeltcBrick::run()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QByteArray big;
-    for (int i = 0; i < 1000; ++i)  // 1000 moves of 7 bytes each: more than the 6 KB of program memory
-        big += "FORWARD 10\r\n";
+    VeltcFolder folder;
+    // Moves of 7 bytes each, after the task's 5: 1000 are more than the 6 KB of program memory.
+    const auto moves = [](int count) { return QByteArray("FORWARD 10\r\n").repeated(count) + "*"; };
     const QList<std::pair<QString, QByteArray>> files = {
         {"square.vlt", "REPEAT 4 [ FORWARD 10 RIGHT 90 ] *\r\n"},
         {"jump.vlt", "FORWARD 10 JUMP 5 *"},
-        {"big.vlt", big + "*"},
+        {"big.vlt", moves(1000)},
+        {"fills.vlt", moves(828)},
+        {"over.vlt", moves(829)},
     };
-    QVERIFY(WriteFiles(folder.path(), files));
+    QVERIFY(folder.write(files));
 
-    VirtualBrickProcess brick(QDir(folder.path()).filePath(QStringLiteral("brick")));
+    VirtualBrickProcess brick(folder.filePath(QStringLiteral("brick")));
     if (brickThere)
         QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0"), QStringLiteral("--quiet")}));
     const QProcessEnvironment env = brick.veltcEnvironment();
     for (const QStringList &command : before) {
-        const VeltcRun result = RunVeltc(command, folder.path(), env);
+        const VeltcRun result = folder.run(command, env);
         QVERIFY2(result.exitCode == 0, qPrintable(command.join(' ') + QLatin1String(": ") + result.err));
     }
-    const VeltcRun result = RunVeltc(args, folder.path(), env);
+    const VeltcRun result = folder.run(args, env);
     QCOMPARE(result.err, err);
     QCOMPARE(result.out, out);
     QCOMPARE(result.exitCode, exitCode);

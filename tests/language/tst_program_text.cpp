@@ -28,6 +28,8 @@ private slots:
     void encode();
     void fileRoundTrip_data();
     void fileRoundTrip();
+    void saveKeepsThePermissions_data();
+    void saveKeepsThePermissions();
     void fileErrors();
     void readReasons_data();
     void readReasons();
@@ -168,6 +170,40 @@ void TestProgramText::fileRoundTrip()
     QVERIFY(WriteProgramFile(path, program->text, program->encoding, &error));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), bytes);
+}
+
+// A save gives the new file the old one's permissions; a new file gets what the umask leaves of
+// read and write for all.
+void TestProgramText::saveKeepsThePermissions_data()
+{
+    QTest::addColumn<int>("before");  // the file's mode bits, -1 for no file
+    QTest::addColumn<int>("after");
+
+    const mode_t mask = umask(0);
+    umask(mask);
+    QTest::newRow("the owner's alone") << 0600 << 0600;
+    QTest::newRow("executable by all") << 0755 << 0755;
+    QTest::newRow("read-only for the group, with the setgid bit") << 02640 << 02640;
+    QTest::newRow("a new file") << -1 << int(0666 & ~mask);
+}
+
+void TestProgramText::saveKeepsThePermissions()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("program.vlt")));
+    if (before >= 0) {
+        QVERIFY(
+            WriteProgramFile(QFile::decodeName(path), QStringLiteral("FORWARD 10 *"), TextEncoding::Utf8));
+        QCOMPARE(chmod(path.constData(), mode_t(before)), 0);
+    }
+    QVERIFY(WriteProgramFile(QFile::decodeName(path), QStringLiteral("RIGHT 90 *"), TextEncoding::Utf8));
+    struct stat saved { };
+    QCOMPARE(stat(path.constData(), &saved), 0);
+    QCOMPARE(int(saved.st_mode & 07777), after);
+    QCOMPARE(contents(QFile::decodeName(path)), QByteArray("RIGHT 90 *"));
 }
 
 void TestProgramText::fileErrors()

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TestVeltcCheck : public QObject {
@@ -18,12 +17,11 @@ private slots:
     void quietWithoutADisplay();
 
 private:
-    QTemporaryDir dir;
+    VeltcFolder dir;
 };
 
 void TestVeltcCheck::initTestCase()
 {
-    QVERIFY(dir.isValid());
     const QList<std::pair<QString, QByteArray>> files = {
         {"square.vlt", "REPEAT 4 [ FORWARD 10 RIGHT 90 ] *\r\n"},
         {"jump.vlt", "FORWARD 10 JUMP 5 *"},
@@ -36,7 +34,7 @@ void TestVeltcCheck::initTestCase()
         {"long.vlt", "REPEAT 2 [ " + QByteArray("FORWARD 1 ").repeated(300) + "\x1B[31mJUMP "
                          + QByteArray("LEFT 1 ").repeated(700) + "] *"},
     };
-    QVERIFY(WriteFiles(dir.path(), files));
+    QVERIFY(dir.write(files));
 }
 
 void TestVeltcCheck::run_data()
@@ -102,7 +100,7 @@ void TestVeltcCheck::run()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    const VeltcRun run = RunVeltc(args, dir.path());
+    const VeltcRun run = dir.run(args);
     QCOMPARE(run.err, err);
     QCOMPARE(run.out, out);
     QCOMPARE(run.exitCode, exitCode);
@@ -144,7 +142,7 @@ void TestVeltcCheck::commandLine()
     QFETCH(QString, outBegins);
     QFETCH(QString, errBegins);
 
-    const VeltcRun run = RunVeltc(args, dir.path());
+    const VeltcRun run = dir.run(args);
     QCOMPARE(run.out.left(outBegins.size()), outBegins);
     QCOMPARE(run.err.left(errBegins.size()), errBegins);
     QVERIFY(outBegins.isEmpty() ? run.out.isEmpty() : run.out.endsWith(u'\n'));
@@ -175,7 +173,7 @@ void TestVeltcCheck::quietWithoutADisplay()
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    const VeltcRun run = RunVeltc(args, dir.path(), env, {}, true);
+    const VeltcRun run = dir.run(args, env, {}, true);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.out, out);
     QCOMPARE(run.exitCode, 0);

@@ -86,6 +86,7 @@ private slots:
     void emptyBodiesArePassedOver();
     void endsWhenThePictureIsCleared();
     void pauseStepContinueStop();
+    void resumedAfterALongPauseKeepsThePace();
     void speedAsTheRobotWithinAFrame_data();
     void speedAsTheRobotWithinAFrame();
 };
@@ -241,6 +242,36 @@ void TestStepRun::pauseStepContinueStop()
     runner.stepOnce();
     QCOMPARE(stopped.count(), 2);
     QVERIFY(!runner.isOn());
+}
+
+// Continued after a pause longer than several commands' time, the run gives the current command
+// its whole time again from then on instead of catching up on the pause.
+void TestStepRun::resumedAfterALongPauseKeepsThePace()
+{
+    const auto list = compiled("REPEAT 10 [ FORWARD 10 ] *");
+    QVERIFY(list);
+    constexpr double CommandMilliseconds = 100;
+    constexpr int Early = 10;  // ms a timer may wake before its time, at the most
+    Surface s;
+    prepare(s, StartArea, 0);
+    StepRunner runner;
+    runner.setSpeed(StepSpeed::Robot);
+    QElapsedTimer sinceResumed;
+    QList<qint64> at;
+    connect(&runner, &StepRunner::stepped, [&] {
+        if (sinceResumed.isValid())
+            at << sinceResumed.elapsed();
+    });
+    runner.start(std::make_unique<StepRun>(s, *list), [](const StepRun &) { return CommandMilliseconds; });
+    runner.pause();
+    QTest::qWait(int(6 * CommandMilliseconds));
+    sinceResumed.start();
+    runner.resume();
+    QTRY_VERIFY_WITH_TIMEOUT(at.size() >= 3, 5000);
+    for (int k = 0; k < 3; ++k)
+        QVERIFY2(at[k] >= (k + 1) * CommandMilliseconds - Early,
+                 qPrintable(
+                     QStringLiteral("command %1 after the pause came %2 ms after it").arg(k + 1).arg(at[k])));
 }
 
 void TestStepRun::speedAsTheRobotWithinAFrame_data()

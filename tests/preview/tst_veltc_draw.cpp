@@ -31,7 +31,7 @@ private:
     VeltcRun veltc(const QStringList &args);
     QString writeProgram(const QString &name, const QByteArray &bytes);
 
-    QTemporaryDir dir;
+    VeltcFolder dir;
 };
 
 void TestVeltcDraw::initTestCase()
@@ -41,15 +41,12 @@ void TestVeltcDraw::initTestCase()
 
 QString TestVeltcDraw::writeProgram(const QString &name, const QByteArray &bytes)
 {
-    QFile file(dir.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return {};
-    return file.fileName();
+    return dir.write({{name, bytes}}) ? dir.filePath(name) : QString();
 }
 
 VeltcRun TestVeltcDraw::veltc(const QStringList &args)
 {
-    return RunVeltc(QStringList(QStringLiteral("draw")) + args, dir.path());
+    return dir.run(QStringList(QStringLiteral("draw")) + args);
 }
 
 void TestVeltcDraw::picture_data()
@@ -191,17 +188,16 @@ void TestVeltcDraw::failedWriteKeepsTheOldPicture_data()
 void TestVeltcDraw::failedWriteKeepsTheOldPicture()
 {
     QFETCH(QByteArray, old);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
+    VeltcFolder folder;
     // Lines every which way: a PNG far larger than the limit.
-    QVERIFY(WriteFiles(folder.path(), {{"star.vlt", "REPEAT 180 [ FORWARD 150 RIGHT 179 ] *"}}));
+    QVERIFY(folder.write({{"star.vlt", "REPEAT 180 [ FORWARD 150 RIGHT 179 ] *"}}));
     const QString picture = folder.filePath(QStringLiteral("star.png"));
     if (!old.isEmpty())
-        QVERIFY(WriteFiles(folder.path(), {{"star.png", old}}));
+        QVERIFY(folder.write({{"star.png", old}}));
     const QStringList before = entries(folder.path());
 
-    const VeltcRun run = RunVeltc({"draw", "star.vlt", "-o", "star.png"}, folder.path(),
-                                  QProcessEnvironment::systemEnvironment(), limitFileSize);
+    const VeltcRun run = folder.run({"draw", "star.vlt", "-o", "star.png"},
+                                    QProcessEnvironment::systemEnvironment(), limitFileSize);
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.err, QStringLiteral("veltc: cannot write star.png: File too large\n"));
     QCOMPARE(entries(folder.path()), before);

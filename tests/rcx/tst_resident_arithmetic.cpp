@@ -6,7 +6,7 @@ using namespace velt::rcx;
 
 // The resident subroutines' arithmetic at the limits of the brick's 16-bit variables. Each row is
 // a few calls ("F700" FORWARD, "L" LEFT, "R" RIGHT, "K" DIRECTION) and what the last one makes the
-// motors do, worked out by hand from the listings: product, then quotient towards zero, then sign.
+// motors do, by the resident programs' arithmetic: product, then quotient towards zero, then sign.
 
 namespace {
 

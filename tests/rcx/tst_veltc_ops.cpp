@@ -1,7 +1,6 @@
 #include "veltc_process.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 // veltc ops: the operations of a Download or an install, printed without a brick.
@@ -14,19 +13,18 @@ private slots:
     void run();
 
 private:
-    QTemporaryDir dir;
+    VeltcFolder dir;
 };
 
 void TestVeltcOps::initTestCase()
 {
-    QVERIFY(dir.isValid());
     const QList<std::pair<QString, QByteArray>> files = {
         {"square.vlt", "REPEAT 4 [ FORWARD 10 RIGHT 90 ] *\r\n"},
         {"negative.vlt", "FORWARD 5\r\nREPEAT -1 [ FORWARD 10 ] *\r\n"},
         {"jump.vlt", "FORWARD 10 JUMP 5 *"},
         {"lines.vlt", "/ a square\r\nREPEAT 4 [\r\n  FORWARD 10 RIGHT 90\r\n]\r\n*\r\n"},
     };
-    QVERIFY(WriteFiles(dir.path(), files));
+    QVERIFY(dir.write(files));
 }
 
 void TestVeltcOps::run_data()
@@ -66,6 +64,8 @@ void TestVeltcOps::run_data()
                                         << "veltc: Cannot open file missing.vlt: No such file or directory\n";
     QTest::newRow("slot 0 does not exist") << QStringList{"ops", "square.vlt", "--slot", "0"} << 2 << ""
                                            << "veltc: --slot takes a slot from 1 to 5\n";
+    QTest::newRow("slot 6 does not exist") << QStringList{"ops", "square.vlt", "--slot", "6"} << 2 << ""
+                                           << "veltc: --slot takes a slot from 1 to 5\n";
     QTest::newRow("an unknown model") << QStringList{"ops", "--install", "tobo3"} << 2 << "" << usage;
     QTest::newRow("no file") << QStringList{"ops"} << 2 << "" << usage;
 }
@@ -77,7 +77,7 @@ void TestVeltcOps::run()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    const VeltcRun run = RunVeltc(args, dir.path());
+    const VeltcRun run = dir.run(args);
     QCOMPARE(run.err, err);
     QCOMPARE(run.out, out);
     QCOMPARE(run.exitCode, exitCode);

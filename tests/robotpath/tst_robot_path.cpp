@@ -88,6 +88,9 @@ void TestRobotPath::whereThePathsPart_data()
     QTest::newRow("Tobo 2 overflows at FORWARD 1100")
         << "FORWARD 1100 *" << tobo2 << 2047.85
         << "FORWARD 1100: too far for one move, Tobo 2 drives 947.8 cm backwards; split it into two moves";
+    QTest::newRow("Tobo 1 overflows more than twice at FORWARD 1400")
+        << "FORWARD 1400 *" << tobo1 << 1310.8
+        << "FORWARD 1400: too far for one move, Tobo 1 drives 89.2 cm; split it into three moves";
     QTest::newRow("a small turn before a big overflow: the overflow")
         << "FORWARD 10 RIGHT 10 FORWARD 1100 *" << tobo2 << 2047.3
         << "FORWARD 1100: too far for one move, Tobo 2 drives 947.8 cm backwards; split it into two moves";
@@ -179,6 +182,10 @@ void TestRobotPath::robotTimeText_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("under a minute") << 42.4 << "about 42 s on the robot";
     QTest::newRow("a fraction") << 0.4 << "about 0 s on the robot";
+    QTest::newRow("just under a minute") << 59.4 << "about 59 s on the robot";
+    QTest::newRow("rounded up to a minute") << 59.5 << "about 1 min 0 s on the robot";
+    QTest::newRow("a minute") << 60.0 << "about 1 min 0 s on the robot";
+    QTest::newRow("a minute and a second") << 61.0 << "about 1 min 1 s on the robot";
     QTest::newRow("minutes") << 200.4 << "about 3 min 20 s on the robot";
     QTest::newRow("hours") << 3725.0 << "about 1 h 2 min on the robot";
 }

@@ -3,7 +3,6 @@
 #include "robot_path_picture.h"
 
 #include <QImage>
-#include <QTemporaryDir>
 #include <QtTest>
 
 // veltc path and veltc draw --robot as a teacher runs them: what they print, their exit status,
@@ -12,19 +11,13 @@
 class TestVeltcPath : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void path_data();
     void path();
     void drawWithTheRobot();
 
 private:
-    QTemporaryDir dir;
+    VeltcFolder dir;
 };
-
-void TestVeltcPath::initTestCase()
-{
-    QVERIFY(dir.isValid());
-}
 
 void TestVeltcPath::path_data()
 {
@@ -80,8 +73,8 @@ void TestVeltcPath::path()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    QVERIFY(WriteFiles(dir.path(), {{QStringLiteral("program.vlt"), program + "\r\n"}}));
-    const VeltcRun run = RunVeltc(QStringList{"path", "program.vlt"} + options, dir.path());
+    QVERIFY(dir.write({{QStringLiteral("program.vlt"), program + "\r\n"}}));
+    const VeltcRun run = dir.run(QStringList{"path", "program.vlt"} + options);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.startsWith(out), qPrintable(run.out));
     QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.contains(err), qPrintable(run.err));
@@ -91,9 +84,9 @@ void TestVeltcPath::path()
 // The robot's line in its own colour over the preview's, only with --robot.
 void TestVeltcPath::drawWithTheRobot()
 {
-    QVERIFY(WriteFiles(dir.path(), {{QStringLiteral("circle.vlt"), "REPEAT 36 [ FORWARD 5 RIGHT 10 ] *\r\n"}}));
+    QVERIFY(dir.write({{QStringLiteral("circle.vlt"), "REPEAT 36 [ FORWARD 5 RIGHT 10 ] *\r\n"}}));
     const auto robotPixels = [this](const QStringList &options) {
-        const VeltcRun run = RunVeltc(QStringList{"draw", "circle.vlt", "-o", "circle.png"} + options, dir.path());
+        const VeltcRun run = dir.run(QStringList{"draw", "circle.vlt", "-o", "circle.png"} + options);
         if (run.exitCode != 0)
             return -1;
         const QImage image(dir.filePath(QStringLiteral("circle.png")));
@@ -107,7 +100,7 @@ void TestVeltcPath::drawWithTheRobot()
     QCOMPARE(robotPixels({}), 0);
     QVERIFY(robotPixels({"--robot", "tobo2"}) > 100);
     QVERIFY(robotPixels({"--robot", "tobo1", "--calibration", "50,90,32,25"}) > 100);
-    QCOMPARE(RunVeltc({"draw", "circle.vlt", "-o", "circle.png", "--robot", "x"}, dir.path()).exitCode, 2);
+    QCOMPARE(dir.run({"draw", "circle.vlt", "-o", "circle.png", "--robot", "x"}).exitCode, 2);
 }
 
 QTEST_GUILESS_MAIN(TestVeltcPath)

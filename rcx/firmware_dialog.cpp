@@ -1,4 +1,4 @@
-#include "Firmware.h"
+#include "firmware_dialog.h"
 
 #include "SPIRIT.h"
 #include "download.h"

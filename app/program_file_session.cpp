@@ -1,0 +1,182 @@
+#include "program_file_session.h"
+
+#include "app_error.h"
+#include "editor_text.h"
+#include "file_save.h"
+#include "status_sentences.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+
+#include <memory>
+
+namespace velt {
+
+namespace {
+
+const QString Caption = QStringLiteral("VELT");
+// Description, then the patterns Qt's dialog matches; the dialog shows only the description.
+// Linux file names are case-sensitive, so the lower-case extension is offered too.
+const QString ProgramFileFilter = QStringLiteral("*.VLT (VELT-Files) (*.VLT *.vlt)");
+const QString DefaultExtension = QStringLiteral("VLT");
+
+// The chosen folder must exist: like the open dialog with a missing file, the save dialog keeps
+// the pupil in it rather than taking a path that no save can write to.
+class ProgramFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        if (acceptMode() == AcceptSave && !chosen.isEmpty()) {
+            const QFileInfo file(chosen.constFirst());
+            if (!file.isDir() && !QFileInfo(file.path()).isDir()) {
+                // Qt's own wording for a missing folder, translated with the dialog.
+                const QString message = QCoreApplication::translate(
+                    "QFileDialog",
+                    "%1\nDirectory not found.\nPlease verify the correct directory name was given.");
+                QMessageBox::warning(this, windowTitle(), message.arg(file.path()));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
+// Shows a program file dialog proposing the given path, else starting in the given folder; the
+// chosen path, or empty when cancelled.
+QString RunProgramFileDialog(QWidget *parent, const QString &objectName, QFileDialog::AcceptMode mode,
+                             const QString &proposed, const QString &startFolder)
+{
+    auto dialog = std::make_unique<ProgramFileDialog>(parent);
+    dialog->setObjectName(objectName);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog->setNameFilter(ProgramFileFilter);
+    dialog->setDefaultSuffix(DefaultExtension);
+    if (proposed.isEmpty())
+        dialog->setDirectory(startFolder);
+    else
+        dialog->selectFile(proposed);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    return dialog->selectedFiles().constFirst();
+}
+
+}  // namespace
+
+ProgramFileSession::ProgramFileSession(QWidget *window, QPlainTextEdit *editor, StatusSentences &status,
+                                       QStringList dataFolders)
+    : QObject(window)
+    , window_(window)
+    , editor_(editor)
+    , status_(status)
+    , folders_(std::move(dataFolders))
+{
+    window_->setWindowTitle(Caption);
+}
+
+bool ProgramFileSession::askToSave()
+{
+    if (!modified_)
+        return true;
+    QMessageBox box(QMessageBox::Question, tr("Confirm"), tr("Do you want to save?"),
+                    QMessageBox::Yes | QMessageBox::No, window_);
+    box.setObjectName(QStringLiteral("SaveQuestion"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes)
+        return true;
+    return save();
+}
+
+bool ProgramFileSession::startNew()
+{
+    if (!askToSave())
+        return false;
+    editor_->clear();
+    modified_ = false;
+    window_->setWindowTitle(Caption);
+    editor_->setFocus();
+    fileName_.clear();
+    encoding_ = TextEncoding::Utf8;
+    return true;
+}
+
+QString ProgramFileSession::chooseFileToOpen()
+{
+    if (!askToSave())
+        return {};
+    return RunProgramFileDialog(window_, QStringLiteral("OpenDialog1"), QFileDialog::AcceptOpen,
+                                openedFileName_, folders_.startFolder());
+}
+
+void ProgramFileSession::open(const QString &path)
+{
+    openedFileName_ = path;
+    folders_.remember(path);
+    showCaption(path);
+    QString error;
+    QString reason;
+    const std::optional<ProgramText> program = ReadProgramFile(path, &error, &reason);
+    if (!program)
+        throw AppError(error, reason);
+    editor_->setPlainText(program->text);
+    encoding_ = program->encoding;
+    fileName_ = path;
+    modified_ = false;
+    editor_->setFocus();
+}
+
+bool ProgramFileSession::save()
+{
+    if (fileName_.isEmpty())
+        return saveAs();
+    write(fileName_);
+    modified_ = false;
+    editor_->setFocus();
+    return true;
+}
+
+bool ProgramFileSession::saveAs()
+{
+    const QString path = RunProgramFileDialog(window_, QStringLiteral("SaveDialog1"), QFileDialog::AcceptSave,
+                                              fileName_, folders_.startFolder());
+    if (path.isEmpty())
+        return false;
+    fileName_ = path;
+    folders_.remember(path);
+    showCaption(path);
+    write(path);
+    modified_ = false;
+    editor_->setFocus();
+    return true;
+}
+
+void ProgramFileSession::write(const QString &path)
+{
+    QString error;
+    TextEncoding written = encoding_;
+    FileSave save;
+    // An atomic write: a failure leaves the old file as it was.
+    if (!WriteProgramFile(path, EditorText(editor_), encoding_, &error, &written, &save))
+        throw AppError(error, save.reason);
+    encoding_ = written;
+    if (save.inPlace)
+        status_.say(tr("Saved in place: the folder of %1 allows no temporary file.").arg(path),
+                    StatusSentences::SaveMilliseconds);
+}
+
+void ProgramFileSession::showCaption(const QString &path)
+{
+    window_->setWindowTitle(Caption + u' ' + path);
+}
+
+}  // namespace velt

@@ -1,0 +1,79 @@
+#include "status_sentences.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QStatusBar>
+
+#include <algorithm>
+
+namespace velt {
+
+namespace {
+
+// A count with its digits grouped in the user's way; the C locale of a bare system would leave
+// them ungrouped, so its grouping is asked for.
+QString GroupedNumber(qint64 number)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::DefaultNumberOptions);
+    return locale.toString(number);
+}
+
+}  // namespace
+
+StatusSentences::StatusSentences(QStatusBar *bar)
+    : QObject(bar)
+    , bar_(bar)
+    , brickFound_(new QLabel(bar))
+{
+    brickFound_->setObjectName(QStringLiteral("BrickStatus1"));
+    brickFound_->setAccessibleName(tr("Brick found"));
+    bar_->addPermanentWidget(brickFound_);
+    connect(bar_, &QStatusBar::messageChanged, this, &StatusSentences::arrange);
+}
+
+void StatusSentences::say(const QString &sentence, int milliseconds)
+{
+    bar_->showMessage(sentence, milliseconds);
+}
+
+void StatusSentences::sayDrawingProgress(qint64 done, qint64 total)
+{
+    say(tr("Drawing: %1 of %2 moves. Escape stops.").arg(GroupedNumber(done), GroupedNumber(total)), 0);
+}
+
+void StatusSentences::clear()
+{
+    bar_->clearMessage();
+}
+
+void StatusSentences::showBrickFound(const QString &text, const QString &details)
+{
+    brickFound_->setText(text);
+    brickFound_->setToolTip(details);
+}
+
+bool StatusSentences::brickFoundVisible() const
+{
+    return !brickFound_->isHidden();
+}
+
+void StatusSentences::stepAsideWhile(std::function<bool()> standing)
+{
+    otherSentences_.push_back(std::move(standing));
+    arrange();
+}
+
+void StatusSentences::arrange()
+{
+    brickFound_->setVisible(!sentenceStands());
+}
+
+bool StatusSentences::sentenceStands() const
+{
+    return !bar_->currentMessage().isEmpty()
+        || std::any_of(otherSentences_.begin(), otherSentences_.end(),
+                       [](const std::function<bool()> &standing) { return standing(); });
+}
+
+}  // namespace velt
