@@ -13,6 +13,105 @@ Bitte prüfen Sie, ob der Ordnername richtig angegeben wurde.</translation>
     </message>
 </context>
 <context>
+    <name>velt-brick</name>
+    <message>
+        <source>A virtual LEGO RCX brick with its standard firmware and a two-wheeled robot, served on a pseudo-terminal as if it were an infrared tower&apos;s serial port. Type help for its commands.</source>
+        <translation>Ein virtueller LEGO-RCX-Baustein mit seiner Standard-Firmware und einem zweirädrigen Roboter, angeboten auf einem Pseudo-Terminal, als wäre es der serielle Anschluss eines Infrarot-Towers. Tippe help für seine Befehle.</translation>
+    </message>
+    <message>
+        <source>Make PATH a symbolic link to the pseudo-terminal.</source>
+        <translation>PFAD zu einem symbolischen Link auf das Pseudo-Terminal machen.</translation>
+    </message>
+    <message>
+        <source>Run N times faster than real time; 0 = as fast as possible (default 1).</source>
+        <translation>N-mal schneller als Echtzeit laufen; 0 = so schnell wie möglich (Vorgabe 1).</translation>
+    </message>
+    <message>
+        <source>Lose bytes at this rate (0..1), both ways.</source>
+        <translation>Bytes mit dieser Rate (0..1) verlieren, in beide Richtungen.</translation>
+    </message>
+    <message>
+        <source>Flip a bit in bytes at this rate (0..1), both ways.</source>
+        <translation>In Bytes mit dieser Rate (0..1) ein Bit kippen, in beide Richtungen.</translation>
+    </message>
+    <message>
+        <source>Seed of the faults and the random source (default 1).</source>
+        <translation>Startwert der Fehler und der Zufallsquelle (Vorgabe 1).</translation>
+    </message>
+    <message>
+        <source>The brick answers nothing (the tower still echoes).</source>
+        <translation>Der Baustein antwortet nichts (der Tower gibt weiter ein Echo).</translation>
+    </message>
+    <message>
+        <source>No firmware loaded: version 0.0, downloads and programs fail.</source>
+        <translation>Keine Firmware geladen: Version 0.0, Downloads und Programme scheitern.</translation>
+    </message>
+    <message>
+        <source>Battery voltage in millivolts (default 8900); the motors run slower on a lower one.</source>
+        <translation>Batteriespannung in Millivolt (Vorgabe 8900); bei einer niedrigeren laufen die Motoren langsamer.</translation>
+    </message>
+    <message>
+        <source>No echo of the sent bytes (as the USB tower).</source>
+        <translation>Kein Echo der geschickten Bytes (wie beim USB-Tower).</translation>
+    </message>
+    <message>
+        <source>Do not print events as they happen.</source>
+        <translation>Ereignisse nicht ausgeben, während sie geschehen.</translation>
+    </message>
+    <message>
+        <source>Print the path as it is driven.</source>
+        <translation>Den Weg ausgeben, während er gefahren wird.</translation>
+    </message>
+    <message>
+        <source>Open the brick window: the robot driving on the floor, the brick&apos;s face, what was sent. The window runs the clock at 1x, 2x, 5x or 10x (--speed 0 opens it at 10x).</source>
+        <translation>Das Fenster des Bausteins öffnen: der Roboter auf dem Boden, die Vorderseite des Bausteins, was geschickt wurde. Das Fenster lässt die Uhr mit 1x, 2x, 5x oder 10x laufen (--speed 0 öffnet es mit 10x).</translation>
+    </message>
+    <message>
+        <source>Hundredths of a second the robot takes for 10 cm at power 3 (default 50).</source>
+        <translation>Hundertstelsekunden, die der Roboter bei Leistung 3 für 10 cm braucht (Vorgabe 50).</translation>
+    </message>
+    <message>
+        <source>Hundredths of a second for a 90 degree turn on the spot at power 3 (default 90).</source>
+        <translation>Hundertstelsekunden für eine Drehung um 90 Grad auf der Stelle bei Leistung 3 (Vorgabe 90).</translation>
+    </message>
+    <message>
+        <source>Rotation sensor impulses per 10 cm (default 32).</source>
+        <translation>Impulse des Rotationssensors je 10 cm (Vorgabe 32).</translation>
+    </message>
+    <message>
+        <source>Rotation sensor impulses per 90 degree turn (default 25).</source>
+        <translation>Impulse des Rotationssensors je Drehung um 90 Grad (Vorgabe 25).</translation>
+    </message>
+    <message>
+        <source>Serve while process PID runs; end (removing the link) when it ends.</source>
+        <translation>Dienen, solange der Prozess PID läuft; mit ihm enden (und den Link entfernen).</translation>
+    </message>
+    <message>
+        <source>--while-pid needs a process number</source>
+        <translation>--while-pid braucht eine Prozessnummer</translation>
+    </message>
+    <message>
+        <source>--speed needs a number of 0 or more</source>
+        <translation>--speed braucht eine Zahl von 0 oder mehr</translation>
+    </message>
+    <message>
+        <source>--loss and --corrupt need a rate from 0 to 1</source>
+        <translation>--loss und --corrupt brauchen eine Rate von 0 bis 1</translation>
+    </message>
+    <message>
+        <source>--seed needs a whole number of 0 or more</source>
+        <translation>--seed braucht eine ganze Zahl von 0 oder mehr</translation>
+    </message>
+    <message>
+        <source>--drive-time, --turn-time, --drive-impulses and --turn-impulses need a number above 0</source>
+        <translation>--drive-time, --turn-time, --drive-impulses und --turn-impulses brauchen eine Zahl über 0</translation>
+    </message>
+    <message>
+        <source>--battery needs millivolts from 0 to 65535</source>
+        <translation>--battery braucht Millivolt von 0 bis 65535</translation>
+    </message>
+</context>
+<context>
     <name>velt::AccessibleNames</name>
     <message>
         <source>Program</source>
@@ -1411,6 +1510,101 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>the transfer failed after %1 (%2)</source>
         <translation>die Übertragung ist nach %1 fehlgeschlagen (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>veltc</name>
+    <message>
+        <source>veltc: --slot takes a slot from 1 to 5</source>
+        <translation>veltc: --slot nimmt einen Slot von 1 bis 5</translation>
+    </message>
+    <message>
+        <source>Sending %1 bytes to the brick on COM%2</source>
+        <translation>Sende %1 Bytes an den Baustein an COM%2</translation>
+    </message>
+    <message>
+        <source>The brick does not take quad speed; the firmware went at normal speed.</source>
+        <translation>Der Baustein nimmt die vierfache Geschwindigkeit nicht an; die Firmware ging mit normaler Geschwindigkeit.</translation>
+    </message>
+    <message>
+        <source>The brick did not come back with the new firmware.</source>
+        <translation>Der Baustein hat sich mit der neuen Firmware nicht zurückgemeldet.</translation>
+    </message>
+    <message>
+        <source>Firmware %1.%2 runs on COM%3</source>
+        <translation>Firmware %1.%2 läuft an COM%3</translation>
+    </message>
+    <message>
+        <source>veltc: --set takes four values: A,B,C,D</source>
+        <translation>veltc: --set nimmt vier Werte: A,B,C,D</translation>
+    </message>
+    <message>
+        <source>one program file expected</source>
+        <translation>eine Programmdatei erwartet</translation>
+    </message>
+    <message>
+        <source>-o OUT.png is missing</source>
+        <translation>-o AUS.png fehlt</translation>
+    </message>
+    <message>
+        <source>--cells takes 5, 10, 15, 20, 25 or 30</source>
+        <translation>--cells nimmt 5, 10, 15, 20, 25 oder 30</translation>
+    </message>
+    <message>
+        <source>--grid takes 10cm, 100cm or 10m</source>
+        <translation>--grid nimmt 10cm, 100cm oder 10m</translation>
+    </message>
+    <message>
+        <source>--start takes X,Y in pixels</source>
+        <translation>--start nimmt X,Y in Pixeln</translation>
+    </message>
+    <message>
+        <source>--area takes WxH in pixels, such as 228x294</source>
+        <translation>--area nimmt BxH in Pixeln, etwa 228x294</translation>
+    </message>
+    <message>
+        <source>--max-moves takes a number of 1 or more</source>
+        <translation>--max-moves nimmt eine Zahl von 1 oder mehr</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>das Bild ließ sich nicht kodieren</translation>
+    </message>
+    <message>
+        <source>veltc: cannot write %1: %2</source>
+        <translation>veltc: %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>veltc: the folder of %1 allows no temporary file; written in place</source>
+        <translation>veltc: der Ordner von %1 erlaubt keine temporäre Datei; an Ort und Stelle geschrieben</translation>
+    </message>
+    <message>
+        <source>veltc draw: stopped after %1 moves; %2 shows the path drawn so far</source>
+        <translation>veltc draw: nach %1 Fahrten angehalten; %2 zeigt den bis dahin gezeichneten Weg</translation>
+    </message>
+    <message>
+        <source>veltc: %1, which runs veltc %2, is not installed</source>
+        <translation>veltc: %1, das veltc %2 ausführt, ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>veltc: cannot start %1: %2</source>
+        <translation>veltc: %1 kann nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>veltc: no command %1</source>
+        <translation>veltc: kein Befehl %1</translation>
+    </message>
+    <message>
+        <source>--calibration needs --robot</source>
+        <translation>--calibration braucht --robot</translation>
+    </message>
+    <message>
+        <source>--robot takes tobo1 or tobo2</source>
+        <translation>--robot nimmt tobo1 oder tobo2</translation>
+    </message>
+    <message>
+        <source>--calibration takes four whole numbers from -32768 to 32767, A,B,C,D</source>
+        <translation>--calibration nimmt vier ganze Zahlen von -32768 bis 32767, A,B,C,D</translation>
     </message>
 </context>
 </TS>
