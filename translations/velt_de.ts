@@ -985,6 +985,167 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
 </context>
 <context>
+    <name>velt::brick::BrickConsole</name>
+    <message>
+        <source>run [SLOT]     press Run: start task 0 of program slot SLOT (1 to 5; default: the selected one)</source>
+        <translation>run [SLOT]     Run drücken: Task 0 des Programmplatzes SLOT starten (1 bis 5; Vorgabe: der gewählte)</translation>
+    </message>
+    <message>
+        <source>stop           stop the program and the motors</source>
+        <translation>stop           das Programm und die Motoren anhalten</translation>
+    </message>
+    <message>
+        <source>vars           the 32 variables</source>
+        <translation>vars           die 32 Variablen</translation>
+    </message>
+    <message>
+        <source>list           the stored pieces of every slot and the program memory used</source>
+        <translation>list           die gespeicherten Stücke jedes Slots und der belegte Programmspeicher</translation>
+    </message>
+    <message>
+        <source>disasm [SLOT]  the stored pieces disassembled (all slots, or one)</source>
+        <translation>disasm [SLOT]  die gespeicherten Stücke disassembliert (alle Slots oder einer)</translation>
+    </message>
+    <message>
+        <source>path           the path driven so far: time, x and y in cm (y to the north), heading in degrees</source>
+        <translation>path           der bisher gefahrene Weg: Zeit, x und y in cm (y nach Norden), Richtung in Grad</translation>
+    </message>
+    <message>
+        <source>follow         print the path as it is driven; again to stop</source>
+        <translation>follow         den Weg ausgeben, während er gefahren wird; noch einmal zum Beenden</translation>
+    </message>
+    <message>
+        <source>events         everything the brick did so far</source>
+        <translation>events         alles, was der Baustein bisher getan hat</translation>
+    </message>
+    <message>
+        <source>status         power, selected slot, firmware and battery, running tasks, motors, where the robot stands</source>
+        <translation>status         Strom, gewählter Slot, Firmware und Batterie, laufende Tasks, Motoren, wo der Roboter steht</translation>
+    </message>
+    <message>
+        <source>off, on        switch the brick off or on (programs and variables stay)</source>
+        <translation>off, on        den Baustein aus- oder einschalten (Programme und Variablen bleiben)</translation>
+    </message>
+    <message>
+        <source>help           this list</source>
+        <translation>help           diese Liste</translation>
+    </message>
+    <message>
+        <source>quit           end velt-brick</source>
+        <translation>quit           velt-brick beenden</translation>
+    </message>
+    <message>
+        <source>Type help for the commands.</source>
+        <translation>Tippe help für die Befehle.</translation>
+    </message>
+    <message>
+        <source>input line longer than %1 bytes ignored</source>
+        <translation>Eingabezeile länger als %1 Bytes übergangen</translation>
+    </message>
+    <message>
+        <source>%1: the slot is a number from 1 to 5</source>
+        <translation>%1: der Slot ist eine Zahl von 1 bis 5</translation>
+    </message>
+    <message>
+        <source>run: the brick is switched off</source>
+        <translation>run: der Baustein ist ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>run: %1 has no task 0</source>
+        <translation>run: %1 hat keinen Task 0</translation>
+    </message>
+    <message>
+        <source>nothing stored</source>
+        <translation>nichts gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 path points</source>
+        <translation>%1 Wegpunkte</translation>
+    </message>
+    <message>
+        <source>following the path</source>
+        <translation>folge dem Weg</translation>
+    </message>
+    <message>
+        <source>no longer following the path</source>
+        <translation>folge dem Weg nicht mehr</translation>
+    </message>
+    <message>
+        <source>%1 events (the %2 before them are no longer kept)</source>
+        <translation>%1 Ereignisse (die %2 davor sind nicht mehr gespeichert)</translation>
+    </message>
+    <message>
+        <source>%1 events</source>
+        <translation>%1 Ereignisse</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; type help for the commands</source>
+        <translation>unbekannter Befehl &quot;%1&quot;; tippe help für die Befehle</translation>
+    </message>
+</context>
+<context>
+    <name>velt::brick::ProcessWatch</name>
+    <message>
+        <source>process %1 does not exist</source>
+        <translation>Prozess %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>cannot watch process %1: %2</source>
+        <translation>Prozess %1 lässt sich nicht beobachten: %2</translation>
+    </message>
+</context>
+<context>
+    <name>velt::brick::PtyServer</name>
+    <message>
+        <source>cannot open a pseudo-terminal</source>
+        <translation>kein Pseudo-Terminal lässt sich öffnen</translation>
+    </message>
+    <message>
+        <source>cannot name the pseudo-terminal</source>
+        <translation>das Pseudo-Terminal lässt sich nicht benennen</translation>
+    </message>
+    <message>
+        <source>cannot open the pseudo-terminal&apos;s slave</source>
+        <translation>die Slave-Seite des Pseudo-Terminals lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>%1 exists and is not a link to a pseudo-terminal; not replacing it</source>
+        <translation>%1 existiert und ist kein Link auf ein Pseudo-Terminal; wird nicht ersetzt</translation>
+    </message>
+    <message>
+        <source>cannot open the link&apos;s lock file</source>
+        <translation>die Sperrdatei des Links lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>%1 is not a lock file; not using it</source>
+        <translation>%1 ist keine Sperrdatei; wird nicht benutzt</translation>
+    </message>
+    <message>
+        <source>%1 links to %2, which is in use by another velt-brick; not replacing it</source>
+        <translation>%1 zeigt auf %2, das ein anderer velt-brick benutzt; wird nicht ersetzt</translation>
+    </message>
+    <message>
+        <source>cannot take the lock %1</source>
+        <translation>die Sperre %1 lässt sich nicht nehmen</translation>
+    </message>
+    <message>
+        <source>cannot create the link</source>
+        <translation>der Link lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>%1 appeared meanwhile; not replacing it</source>
+        <translation>%1 ist inzwischen aufgetaucht; wird nicht ersetzt</translation>
+    </message>
+    <message>
+        <source>cannot put the link in place</source>
+        <translation>der Link lässt sich nicht an seinen Platz setzen</translation>
+    </message>
+    <message>
+        <source>%1 was replaced meanwhile; not replacing it</source>
+        <translation>%1 wurde inzwischen ersetzt; wird nicht ersetzt</translation>
+    </message>
+</context>
+<context>
     <name>velt::rcx::BrickCommands</name>
     <message>
         <source>the brick did not confirm the calibration values</source>
