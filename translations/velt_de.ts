@@ -1153,6 +1153,33 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
 </context>
 <context>
+    <name>velt::rcx::BytecodeEncoder</name>
+    <message>
+        <source>%1: comparison %2 is neither 0 (greater than) nor 1 (less than)</source>
+        <translation>%1: der Vergleich %2 ist weder 0 (größer als) noch 1 (kleiner als)</translation>
+    </message>
+    <message>
+        <source>%1: the brick cannot compare sources %2 and %3</source>
+        <translation>%1: der Baustein kann die Quellen %2 und %3 nicht vergleichen</translation>
+    </message>
+    <message>
+        <source>%1: the loops nest %2 deep, but the brick has spare variables for %3</source>
+        <translation>%1: die Schleifen sind %2 tief geschachtelt, aber der Baustein hat freie Variablen für %3</translation>
+    </message>
+    <message>
+        <source>%1 does not close the innermost open block</source>
+        <translation>%1 schließt nicht den innersten offenen Block</translation>
+    </message>
+    <message>
+        <source>%1 has no open if before it</source>
+        <translation>%1 hat kein offenes If vor sich</translation>
+    </message>
+    <message>
+        <source>%1: a jump of %2 bytes is beyond the brick&apos;s reach</source>
+        <translation>%1: ein Sprung von %2 Bytes ist außerhalb der Reichweite des Bausteins</translation>
+    </message>
+</context>
+<context>
     <name>velt::rcx::Download</name>
     <message>
         <source>An error occured while transmitting task </source>
@@ -1337,6 +1364,81 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>The serial device failed before the first block; nothing was sent.</source>
         <translation>Das serielle Gerät ist vor dem ersten Block ausgefallen; nichts wurde geschickt.</translation>
+    </message>
+</context>
+<context>
+    <name>velt::rcx::Operations</name>
+    <message>
+        <source>variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>output</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>sensor input</source>
+        <translation>Sensoreingang</translation>
+    </message>
+    <message>
+        <source>%1 %2 does not exist on the brick (0 to %3)</source>
+        <translation>%1 %2 gibt es auf dem Baustein nicht (0 bis %3)</translation>
+    </message>
+    <message>
+        <source>source %1 is not one the brick knows</source>
+        <translation>die Quelle %1 kennt der Baustein nicht</translation>
+    </message>
+    <message>
+        <source>variable %1 does not exist on the brick (0 to %2)</source>
+        <translation>Variable %1 gibt es auf dem Baustein nicht (0 bis %2)</translation>
+    </message>
+    <message>
+        <source>the brick computes only with a variable (source 0) or a constant (source 2), not source %1</source>
+        <translation>der Baustein rechnet nur mit einer Variablen (Quelle 0) oder einer Konstanten (Quelle 2), nicht mit Quelle %1</translation>
+    </message>
+    <message>
+        <source>the power level comes from a variable, a constant or random, not source %1</source>
+        <translation>die Leistung kommt aus einer Variablen, einer Konstanten oder dem Zufall, nicht aus Quelle %1</translation>
+    </message>
+    <message>
+        <source>power level %1 is outside 0 to 7</source>
+        <translation>die Leistung %1 liegt außerhalb von 0 bis 7</translation>
+    </message>
+    <message>
+        <source>%1 does not fit the power operand&apos;s byte</source>
+        <translation>%1 passt nicht in das Byte des Leistungsoperanden</translation>
+    </message>
+    <message>
+        <source>a wait comes from a variable, a constant or random, not source %1</source>
+        <translation>eine Wartezeit kommt aus einer Variablen, einer Konstanten oder dem Zufall, nicht aus Quelle %1</translation>
+    </message>
+    <message>
+        <source>subroutine %1 does not exist on the brick (0 to %2)</source>
+        <translation>Unterprogramm %1 gibt es auf dem Baustein nicht (0 bis %2)</translation>
+    </message>
+    <message>
+        <source>task %1 does not exist on the brick (0 to %2)</source>
+        <translation>Task %1 gibt es auf dem Baustein nicht (0 bis %2)</translation>
+    </message>
+    <message>
+        <source>sensor input %1 does not exist on the brick (0 to 2)</source>
+        <translation>Sensoreingang %1 gibt es auf dem Baustein nicht (0 bis 2)</translation>
+    </message>
+    <message>
+        <source>sensor kind %1 is not one of 0 to 4</source>
+        <translation>die Sensorart %1 ist keine von 0 bis 4</translation>
+    </message>
+    <message>
+        <source>sound %1 is not one of the brick&apos;s 0 to 5</source>
+        <translation>Ton %1 ist keiner der Töne 0 bis 5 des Bausteins</translation>
+    </message>
+    <message>
+        <source>slot %1 is not one of the brick&apos;s 0 to %2</source>
+        <translation>Slot %1 ist keiner der Slots 0 bis %2 des Bausteins</translation>
     </message>
 </context>
 <context>
