@@ -3,12 +3,12 @@
 #include "Grid.h"
 #include "VELTHELP.h"
 #include "app_error.h"
-#include "editor_text.h"
-#include "path_drawing.h"
-#include "preview_view.h"
 #include "desktop_font.h"
+#include "editor_text.h"
 #include "editor_text_size.h"
+#include "path_drawing.h"
 #include "preview_description.h"
+#include "preview_view.h"
 #include "program_editor.h"
 #include "robot_path_view.h"
 #include "spirit_view.h"
@@ -118,7 +118,8 @@ TFormVelt::TFormVelt(QWidget *parent)
     });
     connect(robotPath_, &RobotPathView::changed, Image1, &PreviewView::showChanged);
     auto *description = new PreviewDescription(Image1, surface_, *robotPath_);
-    connect(&runner_, &PathRunner::finished, description, [this, description] { description->describe(commandList_); });
+    connect(&runner_, &PathRunner::finished, description,
+            [this, description] { description->describe(commandList_); });
     status_->stepAsideWhile([this] { return robotPath_->showsMessage(); });
     connect(robotPath_, &RobotPathView::messageChanged, status_, &StatusSentences::arrange);
     connect(robotPath_, &RobotPathView::commandChosen, this, [this](int entry) {
@@ -237,7 +238,8 @@ void TFormVelt::createMenu()
     addMenuItem(File1, QStringLiteral("New1"), QStringLiteral("&New"), &TFormVelt::New1Click)->setShortcut(QKeySequence::New);
     addMenuItem(File1, QStringLiteral("Open1"), QStringLiteral("&Open"), &TFormVelt::Open1Click)->setShortcut(QKeySequence::Open);
     addMenuItem(File1, QStringLiteral("Save1"), QStringLiteral("&Save"), &TFormVelt::Save1Click)->setShortcut(QKeySequence::Save);
-    addMenuItem(File1, QStringLiteral("SaveAs1"), QStringLiteral("Save &as"), &TFormVelt::SaveAs1Click)->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    addMenuItem(File1, QStringLiteral("SaveAs1"), QStringLiteral("Save &as"), &TFormVelt::SaveAs1Click)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     File1->addSeparator();
     // Closing the window, with its save question.
     QAction *Quit1 = File1->addAction(QStringLiteral("&Quit"));

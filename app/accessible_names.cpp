@@ -21,7 +21,7 @@ void name(QWidget *window, const char *objectName, const QString &accessibleName
         widget->setAccessibleDescription(description);
 }
 
-} // namespace
+}  // namespace
 
 void NameMainWindow(QMainWindow *window)
 {
@@ -41,7 +41,8 @@ void NameMainWindow(QMainWindow *window)
 void NameHelpWindow(QWidget *window)
 {
     name(window, "Memo1", QCoreApplication::translate("velt::AccessibleNames", "Guide"),
-         QCoreApplication::translate("velt::AccessibleNames", "The guide to VELT: the commands, the error messages, the keys"));
+         QCoreApplication::translate("velt::AccessibleNames",
+                                     "The guide to VELT: the commands, the error messages, the keys"));
 }
 
 void AnnounceStatusBar(QStatusBar *statusBar)
@@ -59,4 +60,4 @@ void AnnounceStatusBar(QStatusBar *statusBar)
     QObject::connect(statusBar, &QStatusBar::messageChanged, statusBar, named);
 }
 
-} // namespace velt
+}  // namespace velt

@@ -18,4 +18,4 @@ void NameHelpWindow(QWidget *window);
 // event); an empty status bar is named as such.
 void AnnounceStatusBar(QStatusBar *statusBar);
 
-} // namespace velt
+}  // namespace velt

@@ -29,4 +29,4 @@ QFont DesignFont(const QString &family, int designedPixels)
     return font;
 }
 
-} // namespace velt
+}  // namespace velt

@@ -16,4 +16,4 @@ double DesktopFontScale();
 // The family at the designed pixel size, in proportion to the desktop's font.
 QFont DesignFont(const QString &family, int designedPixels);
 
-} // namespace velt
+}  // namespace velt

@@ -26,8 +26,9 @@ QColor mixed(const QColor &a, const QColor &b, double share)
 // Hues by WordKind (command, compass word, mission word, number, comment, bracket, star), apart
 // from each other for a pupil who is not told what they mean. On white: dark enough to read at
 // the editor's 13 pixels; on a dark background: their light counterparts.
-constexpr std::array<QRgb, 7> LightWords = {qRgb(0, 0, 160),   qRgb(0, 110, 110), qRgb(130, 0, 130), qRgb(160, 60, 0),
-                                            qRgb(0, 120, 0),   qRgb(180, 0, 0),   qRgb(180, 0, 0)};
+constexpr std::array<QRgb, 7> LightWords = {qRgb(0, 0, 160),  qRgb(0, 110, 110), qRgb(130, 0, 130),
+                                            qRgb(160, 60, 0), qRgb(0, 120, 0),   qRgb(180, 0, 0),
+                                            qRgb(180, 0, 0)};
 constexpr std::array<QRgb, 7> DarkWords = {qRgb(130, 170, 255), qRgb(80, 210, 210),  qRgb(225, 150, 235),
                                            qRgb(240, 170, 100), qRgb(120, 210, 120), qRgb(255, 120, 120),
                                            qRgb(255, 120, 120)};
@@ -37,7 +38,7 @@ const QColor ErrorRed(220, 0, 0);
 const QColor LightMatchedBracket(255, 230, 140);
 const QColor DarkMatchedBracket(110, 90, 20);
 
-} // namespace
+}  // namespace
 
 double ContrastRatio(const QColor &a, const QColor &b)
 {
@@ -51,8 +52,8 @@ QColor Readable(const QColor &wanted, const QColor &background)
     if (ContrastRatio(wanted, background) >= MinimumContrast)
         return wanted;
     const QColor towards = ContrastRatio(Qt::black, background) > ContrastRatio(Qt::white, background)
-                               ? QColor(Qt::black)
-                               : QColor(Qt::white);
+                             ? QColor(Qt::black)
+                             : QColor(Qt::white);
     // Twenty steps of 5 %: the last is black or white itself, which reads best on any background.
     for (int step = 1; step < 20; ++step) {
         const QColor candidate = mixed(wanted, towards, step / 20.0);
@@ -85,4 +86,4 @@ EditorColours EditorColoursFor(const QPalette &palette)
     return colours;
 }
 
-} // namespace velt
+}  // namespace velt

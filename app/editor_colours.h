@@ -40,4 +40,4 @@ EditorColours EditorColoursFor(const QPalette &palette);
 // True when the palette's text background is dark (a dark theme).
 bool IsDarkPalette(const QPalette &palette);
 
-} // namespace velt
+}  // namespace velt

@@ -9,7 +9,8 @@
 namespace velt {
 
 EditorTextSize::EditorTextSize(QMenu *view, QPlainTextEdit *editor)
-    : QObject(editor), editor_(editor)
+    : QObject(editor)
+    , editor_(editor)
 {
     larger_ = view->addAction(tr("&Larger text"));
     larger_->setObjectName(QStringLiteral("LargerText1"));
@@ -50,4 +51,4 @@ void EditorTextSize::setPixels(int pixels)
     smaller_->setEnabled(pixels > SmallestPixels);
 }
 
-} // namespace velt
+}  // namespace velt

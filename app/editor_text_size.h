@@ -33,4 +33,4 @@ private:
     QAction *smaller_;
 };
 
-} // namespace velt
+}  // namespace velt

@@ -12,7 +12,10 @@
 namespace velt {
 
 PreviewDescription::PreviewDescription(QWidget *preview, const Surface &surface, RobotPathView &robotPath)
-    : QObject(preview), preview_(preview), surface_(surface), robotPath_(robotPath)
+    : QObject(preview)
+    , preview_(preview)
+    , surface_(surface)
+    , robotPath_(robotPath)
 {
     preview->installEventFilter(this);
     connect(&robotPath, &RobotPathView::messageChanged, this, &PreviewDescription::show);
@@ -22,14 +25,15 @@ PreviewDescription::PreviewDescription(QWidget *preview, const Surface &surface,
 QString PreviewDescription::PathSentence(const CommandList &list)
 {
     const PathSummary summary = SummarisePath(list);
-    const QString moves = summary.moves == 1 ? tr("path of 1 move") : tr("path of %1 moves").arg(summary.moves);
+    const QString moves =
+        summary.moves == 1 ? tr("path of 1 move") : tr("path of %1 moves").arg(summary.moves);
     if (!summary.followed)
         return tr("%1, too many to follow").arg(moves);
     const QString length = tr("%1 cm").arg(std::llround(summary.centimetres));
     // Less than half a centimetre is the rounding of turns, not a place of its own.
     const QString end = summary.endFromStart < 0.5
-                            ? tr("ends at the start")
-                            : tr("ends %1 cm from the start").arg(std::llround(summary.endFromStart));
+                          ? tr("ends at the start")
+                          : tr("ends %1 cm from the start").arg(std::llround(summary.endFromStart));
     return QStringLiteral("%1, %2, %3").arg(moves, length, end);
 }
 
@@ -52,12 +56,13 @@ bool PreviewDescription::eventFilter(QObject *watched, QEvent *event)
 
 void PreviewDescription::show()
 {
-    QString text = path_.isEmpty() ? tr("the grid with the start point, no path drawn; Test draws the program's path")
-                                   : path_;
+    QString text = path_.isEmpty()
+                     ? tr("the grid with the start point, no path drawn; Test draws the program's path")
+                     : path_;
     if (!path_.isEmpty() && !robotPath_.endSummary().isEmpty())
         text += QStringLiteral("; ") + robotPath_.endSummary();
     if (preview_->accessibleDescription() != text)
         preview_->setAccessibleDescription(text);
 }
 
-} // namespace velt
+}  // namespace velt

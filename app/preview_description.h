@@ -37,4 +37,4 @@ private:
     quint64 drawnClearCount_ = 0;
 };
 
-} // namespace velt
+}  // namespace velt

@@ -203,7 +203,9 @@ void RobotPathView::finished()
     const QString text = PartingText(sink_->path());
     message_->setText(text);
     namedEntry_ = parting.responsible ? parting.responsible->entry : 0;
-    endSummary_ = tr("%1 ends %2 cm away").arg(RobotName(sink_->path().options().model)).arg(parting.endDistance, 0, 'f', 1);
+    endSummary_ = tr("%1 ends %2 cm away")
+                      .arg(RobotName(sink_->path().options().model))
+                      .arg(parting.endDistance, 0, 'f', 1);
     // The whole text, also where the status bar is too narrow for it.
     message_->setToolTip(namedEntry_ > 0 ? text + tr("\nClick to select the command in the program.") : text);
     message_->setCursor(namedEntry_ > 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);

@@ -17,4 +17,4 @@ void ShareMenuShortcuts(QWidget *mainWindow, QWidget *other)
     }
 }
 
-} // namespace velt
+}  // namespace velt

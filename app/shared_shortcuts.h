@@ -8,4 +8,4 @@ namespace velt {
 // active: its actions are added to that window too, where they do what they do in the menus.
 void ShareMenuShortcuts(QWidget *mainWindow, QWidget *other);
 
-} // namespace velt
+}  // namespace velt

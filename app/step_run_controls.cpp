@@ -103,10 +103,10 @@ void StepRunControls::addSpeed(QMenu *menu, QActionGroup *group, const QString &
 
 void StepRunControls::addTo(QMenu *menu)
 {
-    run_ = addItem(menu, QStringLiteral("StepRun1"), tr("Run step &by step"),
-                   QKeySequence(Qt::Key_F5), &StepRunControls::StepRun1Click);
-    pause_ = addItem(menu, QStringLiteral("StepPause1"), tr("&Pause"),
-                     QKeySequence(Qt::Key_F6), &StepRunControls::StepPause1Click);
+    run_ = addItem(menu, QStringLiteral("StepRun1"), tr("Run step &by step"), QKeySequence(Qt::Key_F5),
+                   &StepRunControls::StepRun1Click);
+    pause_ = addItem(menu, QStringLiteral("StepPause1"), tr("&Pause"), QKeySequence(Qt::Key_F6),
+                     &StepRunControls::StepPause1Click);
     addItem(menu, QStringLiteral("StepOne1"), tr("On&e step"), QKeySequence(Qt::Key_F10),
             &StepRunControls::StepOne1Click);
     stop_ = addItem(menu, QStringLiteral("StepStop1"), tr("Stop the step r&un"),
@@ -115,11 +115,16 @@ void StepRunControls::addTo(QMenu *menu)
     QMenu *speeds = menu->addMenu(tr("Step &speed"));
     speeds->setObjectName(QStringLiteral("StepSpeed1"));
     auto *group = new QActionGroup(speeds);
-    addSpeed(speeds, group, QStringLiteral("SpeedRobot1"), tr("As fast as the &robot"), Qt::Key_1, StepSpeed::Robot);
-    addSpeed(speeds, group, QStringLiteral("SpeedTwice1"), tr("&2 times as fast"), Qt::Key_2, StepSpeed::Twice);
-    addSpeed(speeds, group, QStringLiteral("SpeedFive1"), tr("&5 times as fast"), Qt::Key_5, StepSpeed::FiveTimes);
-    addSpeed(speeds, group, QStringLiteral("SpeedTen1"), tr("1&0 times as fast"), Qt::Key_0, StepSpeed::TenTimes);
-    addSpeed(speeds, group, QStringLiteral("SpeedScreen1"), tr("As fast as the &screen"), Qt::Key_9, StepSpeed::Screen);
+    addSpeed(speeds, group, QStringLiteral("SpeedRobot1"), tr("As fast as the &robot"), Qt::Key_1,
+             StepSpeed::Robot);
+    addSpeed(speeds, group, QStringLiteral("SpeedTwice1"), tr("&2 times as fast"), Qt::Key_2,
+             StepSpeed::Twice);
+    addSpeed(speeds, group, QStringLiteral("SpeedFive1"), tr("&5 times as fast"), Qt::Key_5,
+             StepSpeed::FiveTimes);
+    addSpeed(speeds, group, QStringLiteral("SpeedTen1"), tr("1&0 times as fast"), Qt::Key_0,
+             StepSpeed::TenTimes);
+    addSpeed(speeds, group, QStringLiteral("SpeedScreen1"), tr("As fast as the &screen"), Qt::Key_9,
+             StepSpeed::Screen);
 
     speeds->addSeparator();
     auto *models = new QActionGroup(speeds);

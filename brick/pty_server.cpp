@@ -94,7 +94,8 @@ bool PtyServer::open(QString *error)
     slavePath_ = QString::fromLocal8Bit(name);
     slave_ = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (slave_ < 0) {
-        *error = systemError(QT_TRANSLATE_NOOP("velt::brick::PtyServer", "cannot open the pseudo-terminal's slave"));
+        *error = systemError(
+            QT_TRANSLATE_NOOP("velt::brick::PtyServer", "cannot open the pseudo-terminal's slave"));
         return false;
     }
     termios raw{};
@@ -113,7 +114,10 @@ bool PtyServer::createLink(const QString &path, QString *error)
     const QFileInfo info(path);
     const bool present = info.exists() || info.isSymLink();
     if (present && !isPtyLink(path)) {
-        *error = QCoreApplication::translate("velt::brick::PtyServer", "%1 exists and is not a link to a pseudo-terminal; not replacing it").arg(path);
+        *error =
+            QCoreApplication::translate("velt::brick::PtyServer",
+                                        "%1 exists and is not a link to a pseudo-terminal; not replacing it")
+                .arg(path);
         return false;
     }
     if (!takeLinkLock(path, error))
@@ -139,18 +143,23 @@ bool PtyServer::takeLinkLock(const QString &path, QString *error)
         // stays as it is.
         const int fd = ::open(name.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0) {
-            *error = systemError(QT_TRANSLATE_NOOP("velt::brick::PtyServer", "cannot open the link's lock file"));
+            *error =
+                systemError(QT_TRANSLATE_NOOP("velt::brick::PtyServer", "cannot open the link's lock file"));
             return false;
         }
         struct stat opened {}, named {};
         if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             ::close(fd);
-            *error = QCoreApplication::translate("velt::brick::PtyServer", "%1 is not a lock file; not using it").arg(lockPath);
+            *error =
+                QCoreApplication::translate("velt::brick::PtyServer", "%1 is not a lock file; not using it")
+                    .arg(lockPath);
             return false;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             ::close(fd);
-            *error = QCoreApplication::translate("velt::brick::PtyServer", "%1 links to %2, which is in use by another velt-brick; not replacing it")
+            *error = QCoreApplication::translate(
+                         "velt::brick::PtyServer",
+                         "%1 links to %2, which is in use by another velt-brick; not replacing it")
                          .arg(path, QFileInfo(path).symLinkTarget());
             return false;
         }
@@ -191,8 +200,11 @@ bool PtyServer::placeLink(const QString &path, bool replacing, QString *error)
         const int failure = errno;
         ::unlink(temporary.constData());
         errno = failure;
-        *error = failure == EEXIST ? QCoreApplication::translate("velt::brick::PtyServer", "%1 appeared meanwhile; not replacing it").arg(path)
-                                   : systemError(QT_TRANSLATE_NOOP("velt::brick::PtyServer", "cannot put the link in place"));
+        *error = failure == EEXIST
+                   ? QCoreApplication::translate("velt::brick::PtyServer",
+                                                 "%1 appeared meanwhile; not replacing it")
+                         .arg(path)
+                   : systemError(QT_TRANSLATE_NOOP("velt::brick::PtyServer", "cannot put the link in place"));
         return false;
     }
     if (!replacing)
@@ -203,7 +215,9 @@ bool PtyServer::placeLink(const QString &path, bool replacing, QString *error)
     }
     ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, name.constData(), RENAME_EXCHANGE);
     ::unlink(temporary.constData());
-    *error = QCoreApplication::translate("velt::brick::PtyServer", "%1 was replaced meanwhile; not replacing it").arg(path);
+    *error =
+        QCoreApplication::translate("velt::brick::PtyServer", "%1 was replaced meanwhile; not replacing it")
+            .arg(path);
     return false;
 }
 

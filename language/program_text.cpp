@@ -84,8 +84,9 @@ std::optional<QByteArray> readRegularFile(const QString &path, QString &why)
     file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        why = S_ISDIR(info.st_mode) ? QString::fromLocal8Bit(std::strerror(EISDIR))
-                                    : QCoreApplication::translate("velt::ProgramFile", "Not a file but a pipe or a device");
+        why = S_ISDIR(info.st_mode)
+                ? QString::fromLocal8Bit(std::strerror(EISDIR))
+                : QCoreApplication::translate("velt::ProgramFile", "Not a file but a pipe or a device");
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
@@ -147,8 +148,9 @@ bool WriteProgramFile(const QString &path, const QString &text, TextEncoding enc
     if (save)
         *save = saved;
     if (!saved.ok && error) {
-        *error = saved.opened ? QCoreApplication::translate("velt::ProgramFile", "Stream write error")
-                              : QCoreApplication::translate("velt::ProgramFile", "Cannot create file %1").arg(path);
+        *error = saved.opened
+                   ? QCoreApplication::translate("velt::ProgramFile", "Stream write error")
+                   : QCoreApplication::translate("velt::ProgramFile", "Cannot create file %1").arg(path);
     }
     return saved.ok;
 }

@@ -8,9 +8,7 @@ namespace velt {
 
 TFormGrid::TFormGrid(QWidget *parent)
     : QDialog(parent)
-    , RadioGroup1(new RadioGroup(tr("Grid"),
-                                 {tr("10 cm"), tr("100 cm"), tr("10 m")},
-                                 this))
+    , RadioGroup1(new RadioGroup(tr("Grid"), {tr("10 cm"), tr("100 cm"), tr("10 m")}, this))
 {
     setObjectName(QStringLiteral("FormGrid"));
     setWindowTitle(QStringLiteral("VELT"));

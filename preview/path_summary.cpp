@@ -20,7 +20,7 @@ public:
     double centimetres = 0;
 };
 
-} // namespace
+}  // namespace
 
 PathSummary SummarisePath(const CommandList &list)
 {
@@ -42,4 +42,4 @@ PathSummary SummarisePath(const CommandList &list)
     return summary;
 }
 
-} // namespace velt
+}  // namespace velt

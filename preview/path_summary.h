@@ -9,7 +9,7 @@ namespace velt {
 // What the preview's path of a program is, in words a screen reader can say: its forward moves,
 // their length and where the path ends. Lengths in centimetres, as the program gives them.
 struct PathSummary {
-    qint64 moves = 0;     // FORWARD moves, also where the path is too long to follow
+    qint64 moves = 0;       // FORWARD moves, also where the path is too long to follow
     bool followed = false;  // the length and the end below are known
     double centimetres = 0;
     double endFromStart = 0;  // the straight distance from the start point to the end
@@ -22,4 +22,4 @@ constexpr qint64 MostSummarisedMoves = 100000;
 // Follows the path of a list whose text check passed, without drawing it.
 PathSummary SummarisePath(const CommandList &list);
 
-} // namespace velt
+}  // namespace velt

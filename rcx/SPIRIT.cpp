@@ -175,7 +175,7 @@ std::optional<QString> TSpirit::roomShortage(const Piece &piece)
     if (piece.code.size() <= room)
         return std::nullopt;
     return tr("The program does not fit into the brick: %1 needs %2 bytes, and the brick has %3 bytes free. "
-                          "Make the program shorter, or delete programs in other slots of the brick.")
+              "Make the program shorter, or delete programs in other slots of the brick.")
         .arg(PieceName(piece))
         .arg(piece.code.size())
         .arg(room);
@@ -290,8 +290,9 @@ bool TSpirit::OpenSubroutine(qint16 subroutine)
 qint16 TSpirit::closePiece(PieceKind kind, const QString &operation)
 {
     if (!recording_ || recording_->kind != kind) {
-        refuse(operation + QStringLiteral(": no ") + (kind == PieceKind::Task ? QStringLiteral("task") : QStringLiteral("subroutine")) +
-               tr(" is being recorded"));
+        refuse(operation + QStringLiteral(": no ")
+               + (kind == PieceKind::Task ? QStringLiteral("task") : QStringLiteral("subroutine"))
+               + tr(" is being recorded"));
         return DownloadError::NothingOpen;
     }
     Recording recording = std::move(*recording_);

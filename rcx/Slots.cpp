@@ -29,10 +29,11 @@ TFormSlot::TFormSlot(QWidget *parent)
     setFixedSize(315, 171);
     move(200, 108);
 
-    RadioGroup1 = new RadioGroup(tr("Programm-slot"),
-                                 {QStringLiteral("Slot 1"), QStringLiteral("Slot 2"), QStringLiteral("Slot 3"),
-                                  QStringLiteral("Slot 4"), QStringLiteral("Slot 5")},
-                                 this);
+    RadioGroup1 =
+        new RadioGroup(tr("Programm-slot"),
+                       {QStringLiteral("Slot 1"), QStringLiteral("Slot 2"), QStringLiteral("Slot 3"),
+                        QStringLiteral("Slot 4"), QStringLiteral("Slot 5")},
+                       this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setGeometry(60, 12, 185, 105);
     RadioGroup1->setItemIndex(0);

@@ -74,7 +74,8 @@ void BrickCommands::install(RobotModel model)
         const bool calibrated = RecordInstall(spirit_, model, slot);
         report_.installHandedOver(model, slot);
         if (!calibrated) {
-            tell(report_.lastCommandFailed(QCoreApplication::translate("velt::rcx::BrickCommands", "the brick did not confirm the calibration values")));
+            tell(report_.lastCommandFailed(QCoreApplication::translate(
+                "velt::rcx::BrickCommands", "the brick did not confirm the calibration values")));
             communicationProblem();
             return;
         }

@@ -93,7 +93,8 @@ std::optional<QString> ReportDownloadDone(BrickOperations &brick, qint16 errorCo
     }
     if (errorCode == DownloadError::NoRoom && !brick.RefusalText().isEmpty())
         return brick.RefusalText();
-    return QCoreApplication::translate("velt::rcx::Download", "An error occured while transmitting task ") + QString::number(downloadNo);
+    return QCoreApplication::translate("velt::rcx::Download", "An error occured while transmitting task ")
+         + QString::number(downloadNo);
 }
 
 QString CommunicationProblem()

@@ -12,7 +12,8 @@ void ShowErrorBox(QWidget *parent, const QString &text)
 
 void ShowErrorBox(QWidget *parent, const QString &text, const QString &detailedText)
 {
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("velt::rcx::ErrorBox", "Error"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("velt::rcx::ErrorBox", "Error"), text,
+                    QMessageBox::Ok, parent);
     if (!detailedText.isEmpty())
         box.setDetailedText(detailedText);
     box.exec();

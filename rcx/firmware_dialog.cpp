@@ -125,8 +125,8 @@ void TFormFirmware::reject()
 void TFormFirmware::Button3Click()
 {
     const QString path = QFileDialog::getOpenFileName(this, tr("Firmware file"), Edit1->text(),
-                                                      tr("RCX firmware (*.lgo *.srec *.s19);;All files (*)"), nullptr,
-                                                      QFileDialog::DontUseNativeDialog);
+                                                      tr("RCX firmware (*.lgo *.srec *.s19);;All files (*)"),
+                                                      nullptr, QFileDialog::DontUseNativeDialog);
     if (!path.isEmpty())
         Edit1->setText(path);
 }
@@ -151,9 +151,11 @@ void TFormFirmware::downloadDone(const FirmwareOutcome &outcome)
     ProgressBar1->setValue(100);
     const ProbeReport report = probe_();
     const PortFinding *brick = report.brick();
-    QString text = brick && brick->versions
-                       ? tr("Firmware %1.%2 runs on the brick on COM%3.").arg(brick->versions->firmwareMajor).arg(brick->versions->firmwareMinor).arg(brick->port)
-                       : tr("The firmware was sent, but the brick does not answer now.");
+    QString text = brick && brick->versions ? tr("Firmware %1.%2 runs on the brick on COM%3.")
+                                                  .arg(brick->versions->firmwareMajor)
+                                                  .arg(brick->versions->firmwareMinor)
+                                                  .arg(brick->port)
+                                            : tr("The firmware was sent, but the brick does not answer now.");
     if (CheckBox1->isChecked() && !outcome.quadSpeed)
         text += tr(" The brick did not take quad speed; the firmware went at normal speed.");
     Label1->setText(text);

@@ -61,31 +61,53 @@ QString PortFinding::text() const
     const QString where = device.isEmpty() ? QStringLiteral("COM%1").arg(port) : QStringLiteral("COM%1 (%2)").arg(port).arg(device);
     switch (kind) {
     case Kind::NotTried:
-        return where + QCoreApplication::translate("velt::rcx::Probe", ": not tried, the brick was found before");
+        return where
+             + QCoreApplication::translate("velt::rcx::Probe", ": not tried, the brick was found before");
     case Kind::NotMapped:
         return where + QCoreApplication::translate("velt::rcx::Probe", ": no device for this port");
     case Kind::Missing:
-        return where + QCoreApplication::translate("velt::rcx::Probe", ": the device is missing (no tower plugged in there)");
+        return where
+             + QCoreApplication::translate("velt::rcx::Probe",
+                                           ": the device is missing (no tower plugged in there)");
     case Kind::NotAllowed:
-        return where + QCoreApplication::translate("velt::rcx::Probe", ": not allowed to open the device. Add yourself to the group dialout "
-                                      "(sudo usermod -aG dialout $USER), then log out and in again");
+        return where
+             + QCoreApplication::translate(
+                   "velt::rcx::Probe", ": not allowed to open the device. Add yourself to the group dialout "
+                                       "(sudo usermod -aG dialout $USER), then log out and in again");
     case Kind::CannotOpen:
-        return where + QCoreApplication::translate("velt::rcx::Probe", ": cannot open the device (%1)").arg(error);
+        return where
+             + QCoreApplication::translate("velt::rcx::Probe", ": cannot open the device (%1)").arg(error);
     case Kind::Silent:
-        return where + QCoreApplication::translate("velt::rcx::Probe", ": nothing at all comes back, neither echo nor reply (no tower, or a tower without power)");
+        return where
+             + QCoreApplication::translate(
+                   "velt::rcx::Probe",
+                   ": nothing at all comes back, neither echo nor reply (no tower, or a tower without power)");
     case Kind::EchoOnly:
-        return where + QCoreApplication::translate("velt::rcx::Probe", ": the tower answers but no brick does (brick off, too far, or not pointing at the tower)");
+        return where
+             + QCoreApplication::translate(
+                   "velt::rcx::Probe",
+                   ": the tower answers but no brick does (brick off, too far, or not pointing at the tower)");
     case Kind::NoAnswer:
-        return where + QCoreApplication::translate("velt::rcx::Probe", ": no brick answers (brick off, too far, or not pointing at the tower)");
+        return where
+             + QCoreApplication::translate(
+                   "velt::rcx::Probe",
+                   ": no brick answers (brick off, too far, or not pointing at the tower)");
     case Kind::NoFirmware:
-        return where + QCoreApplication::translate("velt::rcx::Probe", ": the brick answers but has no firmware: load it with Install > Firmware...") +
-               (batteryMillivolts ? QCoreApplication::translate("velt::rcx::Probe", "; battery ") + volts(*batteryMillivolts) : QString());
+        return where
+             + QCoreApplication::translate(
+                   "velt::rcx::Probe",
+                   ": the brick answers but has no firmware: load it with Install > Firmware...")
+             + (batteryMillivolts ? QCoreApplication::translate("velt::rcx::Probe", "; battery ")
+                                        + volts(*batteryMillivolts)
+                                  : QString());
     case Kind::Found: {
         QString line = where + QCoreApplication::translate("velt::rcx::Probe", ": brick found");
         if (versions)
-            line += QCoreApplication::translate("velt::rcx::Probe", ", firmware ") + versionText(versions->firmwareMajor, versions->firmwareMinor);
+            line += QCoreApplication::translate("velt::rcx::Probe", ", firmware ")
+                  + versionText(versions->firmwareMajor, versions->firmwareMinor);
         if (batteryMillivolts)
-            line += QCoreApplication::translate("velt::rcx::Probe", ", battery ") + volts(*batteryMillivolts) + (batteryLow() ? QCoreApplication::translate("velt::rcx::Probe", " (low)") : QString());
+            line += QCoreApplication::translate("velt::rcx::Probe", ", battery ") + volts(*batteryMillivolts)
+                  + (batteryLow() ? QCoreApplication::translate("velt::rcx::Probe", " (low)") : QString());
         return line;
     }
     }
@@ -96,8 +118,10 @@ QString BatteryAdvice(const PortFinding &brick)
 {
     if (!brick.batteryLow())
         return {};
-    return QCoreApplication::translate("velt::rcx::Probe", "The batteries are low (%1, below %2): put in fresh ones. Tobo 1 measures its moves by time and "
-                          "will drive shorter than the preview shows; Tobo 2's rotation sensor may miscount.")
+    return QCoreApplication::translate(
+               "velt::rcx::Probe",
+               "The batteries are low (%1, below %2): put in fresh ones. Tobo 1 measures its moves by time and "
+               "will drive shorter than the preview shows; Tobo 2's rotation sensor may miscount.")
         .arg(volts(*brick.batteryMillivolts), volts(LowBatteryMillivolts));
 }
 
@@ -128,9 +152,12 @@ QString ProbeReport::statusText() const
     if (found->kind == Kind::NoFirmware)
         text += QCoreApplication::translate("velt::rcx::Probe", ": no firmware");
     else if (found->versions)
-        text += QCoreApplication::translate("velt::rcx::Probe", ": firmware ") + versionText(found->versions->firmwareMajor, found->versions->firmwareMinor);
+        text += QCoreApplication::translate("velt::rcx::Probe", ": firmware ")
+              + versionText(found->versions->firmwareMajor, found->versions->firmwareMinor);
     if (found->batteryMillivolts)
-        text += QCoreApplication::translate("velt::rcx::Probe", ", battery ") + volts(*found->batteryMillivolts) + (found->batteryLow() ? QCoreApplication::translate("velt::rcx::Probe", ", low") : QString());
+        text += QCoreApplication::translate("velt::rcx::Probe", ", battery ")
+              + volts(*found->batteryMillivolts)
+              + (found->batteryLow() ? QCoreApplication::translate("velt::rcx::Probe", ", low") : QString());
     return text;
 }
 

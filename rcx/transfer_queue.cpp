@@ -50,12 +50,17 @@ void TransferQueue::enqueue(const Piece &piece)
             return !stopping->load();
         });
         if (self)
-            QMetaObject::invokeMethod(self.data(), [self, size, errorCode, piece] {
-                const QString failure = errorCode == DownloadError::None
-                                            ? QString()
-                                            : QCoreApplication::translate("velt::rcx::TransferQueue", "The transfer of %1 failed: %2").arg(PieceName(piece), DownloadErrorText(errorCode));
-                self->finishPiece(size, errorCode, piece.number, failure);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, size, errorCode, piece] {
+                    const QString failure = errorCode == DownloadError::None
+                                              ? QString()
+                                              : QCoreApplication::translate("velt::rcx::TransferQueue",
+                                                                            "The transfer of %1 failed: %2")
+                                                    .arg(PieceName(piece), DownloadErrorText(errorCode));
+                    self->finishPiece(size, errorCode, piece.number, failure);
+                },
+                Qt::QueuedConnection);
     });
 }
 

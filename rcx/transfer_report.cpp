@@ -10,13 +10,16 @@ namespace {
 
 QString modelName(RobotModel model)
 {
-    return model == RobotModel::Tobo1 ? QCoreApplication::translate("velt::rcx::TransferReport", "Mainprogram Tobo 1") : QCoreApplication::translate("velt::rcx::TransferReport", "Mainprogram Tobo 2");
+    return model == RobotModel::Tobo1
+             ? QCoreApplication::translate("velt::rcx::TransferReport", "Mainprogram Tobo 1")
+             : QCoreApplication::translate("velt::rcx::TransferReport", "Mainprogram Tobo 2");
 }
 
 // Seconds with one decimal: "8.1 s".
 QString duration(const QElapsedTimer &clock)
 {
-    return QCoreApplication::translate("velt::rcx::TransferReport", "%1 s").arg(double(clock.elapsed()) / 1000.0, 0, 'f', 1);
+    return QCoreApplication::translate("velt::rcx::TransferReport", "%1 s")
+        .arg(double(clock.elapsed()) / 1000.0, 0, 'f', 1);
 }
 
 } // namespace
@@ -29,8 +32,11 @@ void TransferReport::start()
 void TransferReport::installHandedOver(RobotModel model, qint16 slot)
 {
     installed_.at(size_t(slot)) = model;
-    const QString where = QCoreApplication::translate("velt::rcx::TransferReport", "%1 in slot %2").arg(modelName(model)).arg(slot + 1);
-    handedOver(where + QCoreApplication::translate("velt::rcx::TransferReport", " installed in "), where + QCoreApplication::translate("velt::rcx::TransferReport", " not installed: "),
+    const QString where = QCoreApplication::translate("velt::rcx::TransferReport", "%1 in slot %2")
+                              .arg(modelName(model))
+                              .arg(slot + 1);
+    handedOver(where + QCoreApplication::translate("velt::rcx::TransferReport", " installed in "),
+               where + QCoreApplication::translate("velt::rcx::TransferReport", " not installed: "),
                InstalledPieceCount);
 }
 
@@ -39,8 +45,10 @@ void TransferReport::downloadHandedOver(qint16 slot)
     QString where = QCoreApplication::translate("velt::rcx::TransferReport", "slot %1").arg(slot + 1);
     if (const std::optional<RobotModel> model = installed_.at(size_t(slot)))
         where += QCoreApplication::translate("velt::rcx::TransferReport", " (%1)").arg(modelName(*model));
-    handedOver(QCoreApplication::translate("velt::rcx::TransferReport", "Program downloaded to %1 in ").arg(where),
-               QCoreApplication::translate("velt::rcx::TransferReport", "Program not downloaded to %1: ").arg(where), 1);
+    handedOver(
+        QCoreApplication::translate("velt::rcx::TransferReport", "Program downloaded to %1 in ").arg(where),
+        QCoreApplication::translate("velt::rcx::TransferReport", "Program not downloaded to %1: ").arg(where),
+        1);
 }
 
 QString TransferReport::lastCommandFailed(const QString &reason)
@@ -66,8 +74,10 @@ std::optional<QString> TransferReport::pieceDone(qint16 errorCode)
     std::optional<QString> sentence;
     if (errorCode != DownloadError::None && !command.failedAlready) {
         command.failedAlready = true;
-        sentence = command.failed + QCoreApplication::translate("velt::rcx::TransferReport", "the transfer failed after %1 (%2)")
-                                        .arg(duration(command.clock), DownloadErrorText(errorCode));
+        sentence =
+            command.failed
+            + QCoreApplication::translate("velt::rcx::TransferReport", "the transfer failed after %1 (%2)")
+                  .arg(duration(command.clock), DownloadErrorText(errorCode));
     }
     if (--command.piecesLeft == 0) {
         if (!command.failedAlready)

@@ -81,14 +81,20 @@ QString driveMessage(qint32 centimetres, const rcx::MotorRun &run, bool backward
     const double drives = run.amount * DriveQuantum(options.model, options.geometry);
     if (run.wrapped) {
         const bool reversed = backwards != (centimetres < 0) && run.amount != 0;
-        const QString sense = !reversed ? QString() : backwards ? QCoreApplication::translate("velt::RobotPath", " backwards") : QCoreApplication::translate("velt::RobotPath", " ahead");
-        return QCoreApplication::translate("velt::RobotPath", "%1: too far for one move, %2 drives %3 cm%4; split it into %5 moves")
+        const QString sense = !reversed ? QString()
+                            : backwards ? QCoreApplication::translate("velt::RobotPath", " backwards")
+                                        : QCoreApplication::translate("velt::RobotPath", " ahead");
+        return QCoreApplication::translate(
+                   "velt::RobotPath", "%1: too far for one move, %2 drives %3 cm%4; split it into %5 moves")
             .arg(command, robot, decimal(drives), sense, countWord(movesNeeded(centimetres, scale)));
     }
     const double plain = untruncated(double(centimetres) * scale / 10.0, options.model, true, options.geometry);
     if (std::fabs(plain - centimetres) > std::fabs((backwards ? -drives : drives) - plain))
-        return QCoreApplication::translate("velt::RobotPath", "%1: with the calibration %2 for 10 cm, %3 drives %4 cm")
-            .arg(command).arg(scale).arg(robot, decimal(drives));
+        return QCoreApplication::translate("velt::RobotPath",
+                                           "%1: with the calibration %2 for 10 cm, %3 drives %4 cm")
+            .arg(command)
+            .arg(scale)
+            .arg(robot, decimal(drives));
     return QCoreApplication::translate("velt::RobotPath", "%1: %2 drives in steps of %3 cm and drives %4")
         .arg(command, robot, decimal(DriveQuantum(options.model, options.geometry)), decimal(drives));
 }
@@ -101,14 +107,22 @@ QString turnMessage(const QString &command, double wanted, bool turnInText, cons
     const QString robot = RobotName(options.model);
     const double turns = run.amount * TurnQuantum(options.model, options.geometry);
     if (run.wrapped)
-        return QCoreApplication::translate("velt::RobotPath", "%1: too big a turn for this calibration, %2 turns %3 degrees %4; split it into smaller turns")
-            .arg(command, robot, decimal(turns), left ? QCoreApplication::translate("velt::RobotPath", "left") : QCoreApplication::translate("velt::RobotPath", "right"));
+        return QCoreApplication::translate(
+                   "velt::RobotPath",
+                   "%1: too big a turn for this calibration, %2 turns %3 degrees %4; split it into smaller turns")
+            .arg(command, robot, decimal(turns),
+                 left ? QCoreApplication::translate("velt::RobotPath", "left")
+                      : QCoreApplication::translate("velt::RobotPath", "right"));
     const double plain = untruncated(wanted * scale / 90.0, options.model, false, options.geometry);
     if (std::fabs(plain - wanted) > std::fabs(turns - plain))
-        return QCoreApplication::translate("velt::RobotPath", "%1: with the calibration %2 for 90 degrees, %3 turns %4 degrees")
-            .arg(command).arg(scale).arg(robot, decimal(turns));
-    QString message = QCoreApplication::translate("velt::RobotPath", "%1: %2 turns in steps of %3 degrees and turns %4")
-                          .arg(command, robot, decimal(TurnQuantum(options.model, options.geometry)), decimal(turns));
+        return QCoreApplication::translate("velt::RobotPath",
+                                           "%1: with the calibration %2 for 90 degrees, %3 turns %4 degrees")
+            .arg(command)
+            .arg(scale)
+            .arg(robot, decimal(turns));
+    QString message =
+        QCoreApplication::translate("velt::RobotPath", "%1: %2 turns in steps of %3 degrees and turns %4")
+            .arg(command, robot, decimal(TurnQuantum(options.model, options.geometry)), decimal(turns));
     if (!turnInText)
         message += QCoreApplication::translate("velt::RobotPath", " of the %1 it needs").arg(decimal(wanted));
     return message;
@@ -130,15 +144,19 @@ QString RobotTimeText(double seconds)
     else if (whole < 3600)
         time = QCoreApplication::translate("velt::RobotPath", "%1 min %2 s").arg(whole / 60).arg(whole % 60);
     else
-        time = QCoreApplication::translate("velt::RobotPath", "%1 h %2 min").arg(whole / 3600).arg(whole % 3600 / 60);
+        time = QCoreApplication::translate("velt::RobotPath", "%1 h %2 min")
+                   .arg(whole / 3600)
+                   .arg(whole % 3600 / 60);
     return QCoreApplication::translate("velt::RobotPath", "about %1 on the robot").arg(time);
 }
 
 QString PartingText(const RobotPath &path)
 {
     const Parting parting = path.parting();
-    const QString ends = QCoreApplication::translate("velt::RobotPath", "%1 ends %2 cm from the preview's end, %3.")
-                             .arg(RobotName(path.options().model), decimal(parting.endDistance), RobotTimeText(path.seconds()));
+    const QString ends =
+        QCoreApplication::translate("velt::RobotPath", "%1 ends %2 cm from the preview's end, %3.")
+            .arg(RobotName(path.options().model), decimal(parting.endDistance),
+                 RobotTimeText(path.seconds()));
     // The command first: a narrow window's status bar shows the start of the text.
     return parting.responsible ? parting.responsible->message + QStringLiteral(". ") + ends : ends;
 }

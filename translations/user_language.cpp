@@ -42,7 +42,7 @@ bool installed(const QString &file, const QString &folder)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 QStringList UiLanguages()
 {
@@ -56,7 +56,8 @@ QString InstallTranslations(const QStringList &languages)
         if (language == QLatin1String("en") || language == QLatin1String("C"))
             return {};
         if (installed(QStringLiteral("velt_") + language, TranslationsResource)) {
-            installed(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            installed(QStringLiteral("qtbase_") + language,
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
             return language;
         }
     }
@@ -77,4 +78,4 @@ QStringList LanguageFolders(const QStringList &folders, const QStringList &langu
     return result;
 }
 
-} // namespace velt
+}  // namespace velt

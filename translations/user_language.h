@@ -17,4 +17,4 @@ QString InstallTranslations(const QStringList &languages = UiLanguages());
 // a translated text file (the guide) is looked for before the English one.
 QStringList LanguageFolders(const QStringList &folders, const QStringList &languages = UiLanguages());
 
-} // namespace velt
+}  // namespace velt

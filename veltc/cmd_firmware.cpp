@@ -40,7 +40,10 @@ int runFirmware(const QStringList &arguments, QTextStream &out, QTextStream &err
     }
     spirit.setComPortNo(brick->port);
     spirit.OpenLink();
-    out << QCoreApplication::translate("veltc", "Sending %1 bytes to the brick on COM%2").arg(read.image->data.size()).arg(brick->port) << '\n';
+    out << QCoreApplication::translate("veltc", "Sending %1 bytes to the brick on COM%2")
+               .arg(read.image->data.size())
+               .arg(brick->port)
+        << '\n';
     out.flush();
 
     QElapsedTimer clock;
@@ -67,17 +70,21 @@ int runFirmware(const QStringList &arguments, QTextStream &out, QTextStream &err
         return Failure;
     }
     if (fast && !outcome.quadSpeed)
-        out << QCoreApplication::translate("veltc", "The brick does not take quad speed; the firmware went at normal speed.") << '\n';
+        out << QCoreApplication::translate(
+            "veltc", "The brick does not take quad speed; the firmware went at normal speed.")
+            << '\n';
     const velt::rcx::ProbeReport after = velt::rcx::DiagnoseBrick(spirit);
     const auto *loaded = after.brick();
     if (!after.found || !loaded || !loaded->versions) {
-        err << after.detailedText() << '\n' << QCoreApplication::translate("veltc", "The brick did not come back with the new firmware.") << '\n';
+        err << after.detailedText() << '\n'
+            << QCoreApplication::translate("veltc", "The brick did not come back with the new firmware.")
+            << '\n';
         return Failure;
     }
     out << QCoreApplication::translate("veltc", "Firmware %1.%2 runs on COM%3")
-                   .arg(loaded->versions->firmwareMajor)
-                   .arg(loaded->versions->firmwareMinor)
-                   .arg(loaded->port)
+               .arg(loaded->versions->firmwareMajor)
+               .arg(loaded->versions->firmwareMinor)
+               .arg(loaded->port)
         << '\n';
     return Success;
 }

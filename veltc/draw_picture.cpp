@@ -8,9 +8,9 @@
 #include "robot_path_picture.h"
 #include "surface.h"
 
-#include <QCoreApplication>
 #include <QBuffer>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -137,7 +137,8 @@ velt::FileSave writePicture(const QImage &image, const QString &path)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
-        return {false, false, false, QCoreApplication::translate("veltc", "the picture could not be encoded")};
+        return {false, false, false,
+                QCoreApplication::translate("veltc", "the picture could not be encoded")};
     return velt::SaveFile(path, png);
 }
 
@@ -187,14 +188,19 @@ int runDraw(const QStringList &args, QTextStream &out, QTextStream &err)
 
     const velt::FileSave saved = writePicture(surface.image(), options.output);
     if (!saved.ok) {
-        err << QCoreApplication::translate("veltc", "veltc: cannot write %1: %2").arg(options.output, saved.reason) << '\n';
+        err << QCoreApplication::translate("veltc", "veltc: cannot write %1: %2")
+                   .arg(options.output, saved.reason)
+            << '\n';
         return UsageError;
     }
     if (saved.inPlace)
-        err << QCoreApplication::translate("veltc", "veltc: the folder of %1 allows no temporary file; written in place").arg(options.output)
+        err << QCoreApplication::translate(
+                   "veltc", "veltc: the folder of %1 allows no temporary file; written in place")
+                   .arg(options.output)
             << '\n';
     if (!complete) {
-        err << QCoreApplication::translate("veltc", "veltc draw: stopped after %1 moves; %2 shows the path drawn so far")
+        err << QCoreApplication::translate(
+                   "veltc", "veltc draw: stopped after %1 moves; %2 shows the path drawn so far")
                    .arg(options.maxMoves)
                    .arg(options.output)
             << '\n';

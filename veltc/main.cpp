@@ -65,7 +65,8 @@ int runHelper(const Command &command, int argc, char **argv, QTextStream &err)
     helperArgs.push_back(nullptr);
     err.flush();
     execv(path.constData(), helperArgs.data());
-    err << QCoreApplication::translate("veltc", "veltc: cannot start %1: %2").arg(QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(errno)))
+    err << QCoreApplication::translate("veltc", "veltc: cannot start %1: %2")
+               .arg(QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(errno)))
         << '\n';
     return UsageError;
 }

@@ -24,7 +24,8 @@ RobotChoice ReadRobotOptions(const QCommandLineParser &parser, const RobotOption
         return QCoreApplication::translate("veltc", "--robot takes tobo1 or tobo2");
     if (parser.isSet(names.calibration)) {
         const QStringList values = parser.value(names.calibration).split(u',');
-        const QString problem = QCoreApplication::translate("veltc", "--calibration takes four whole numbers from -32768 to 32767, A,B,C,D");
+        const QString problem = QCoreApplication::translate(
+            "veltc", "--calibration takes four whole numbers from -32768 to 32767, A,B,C,D");
         if (values.size() != int(options.calibration.size()))
             return problem;
         for (std::size_t i = 0; i < options.calibration.size(); ++i) {

@@ -1,8 +1,8 @@
-#include "firmware_dialog.h"
-#include "SPIRIT.h"
 #include "Reset_Tobo1.h"
+#include "SPIRIT.h"
 #include "VELT_Tobo1.h"
 #include "dialog_answerer.h"
+#include "firmware_dialog.h"
 #include "start_up.h"
 #include "velt_application.h"
 
@@ -25,9 +25,10 @@ QString accessibleText(QWidget *widget, QAccessible::Text kind)
     return face ? face->text(kind) : QString();
 }
 
-const QString GridSentence = QStringLiteral("the grid with the start point, no path drawn; Test draws the program's path");
+const QString GridSentence =
+    QStringLiteral("the grid with the start point, no path drawn; Test draws the program's path");
 
-} // namespace
+}  // namespace
 
 class TstAccessibility : public QObject {
     Q_OBJECT
@@ -76,13 +77,27 @@ void TstAccessibility::controlsNamed_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("program editor") << "FormVelt" << "Memo1" << "Program";
-    QTest::newRow("preview") << "FormVelt" << "Image1" << "Preview";
-    QTest::newRow("brick control") << "FormVelt" << "Spirit1" << "RCX brick";
-    QTest::newRow("Test") << "FormVelt" << "Button1" << "Test";
-    QTest::newRow("Download") << "FormVelt" << "Button2" << "Download";
-    QTest::newRow("empty status bar") << "FormVelt" << "StatusBar1" << "Status bar";
-    QTest::newRow("help text") << "FormHelp" << "Memo1" << "Guide";
+    QTest::newRow("program editor") << "FormVelt"
+                                    << "Memo1"
+                                    << "Program";
+    QTest::newRow("preview") << "FormVelt"
+                             << "Image1"
+                             << "Preview";
+    QTest::newRow("brick control") << "FormVelt"
+                                   << "Spirit1"
+                                   << "RCX brick";
+    QTest::newRow("Test") << "FormVelt"
+                          << "Button1"
+                          << "Test";
+    QTest::newRow("Download") << "FormVelt"
+                              << "Button2"
+                              << "Download";
+    QTest::newRow("empty status bar") << "FormVelt"
+                                      << "StatusBar1"
+                                      << "Status bar";
+    QTest::newRow("help text") << "FormHelp"
+                               << "Memo1"
+                               << "Guide";
 }
 
 void TstAccessibility::controlsNamed()
@@ -90,7 +105,8 @@ void TstAccessibility::controlsNamed()
     QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(QString, name);
-    QWidget *top = window == QLatin1String("FormVelt") ? static_cast<QWidget *>(form()) : windows_->FormHelp.get();
+    QWidget *top =
+        window == QLatin1String("FormVelt") ? static_cast<QWidget *>(form()) : windows_->FormHelp.get();
     auto *widget = top->findChild<QWidget *>(control);
     QVERIFY(widget);
     QCOMPARE(accessibleText(widget, QAccessible::Name), name);
@@ -101,8 +117,12 @@ void TstAccessibility::everyControlHasAName()
 {
     rcx::TSpirit spirit;
     rcx::TFormFirmware firmware(spirit, {});
-    const QList<QWidget *> windows = {form(), windows_->FormHelp.get(), windows_->FormResetTobo1.get(),
-                                      windows_->FormGrid.get(), windows_->FormSlot.get(), &firmware};
+    const QList<QWidget *> windows = {form(),
+                                      windows_->FormHelp.get(),
+                                      windows_->FormResetTobo1.get(),
+                                      windows_->FormGrid.get(),
+                                      windows_->FormSlot.get(),
+                                      &firmware};
     QStringList unnamed;
     for (QWidget *window : windows) {
         for (QWidget *widget : window->findChildren<QWidget *>()) {
@@ -126,7 +146,8 @@ void TstAccessibility::parameterFieldsNamedByTheirLabels()
         auto *brickValue = dialog->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(i + 4));
         QCOMPARE(label->buddy(), input);
         QCOMPARE(accessibleText(input, QAccessible::Name), label->text());
-        QCOMPARE(accessibleText(brickValue, QAccessible::Name), label->text() + QStringLiteral(", on the RCX"));
+        QCOMPARE(accessibleText(brickValue, QAccessible::Name),
+                 label->text() + QStringLiteral(", on the RCX"));
         QVERIFY(!accessibleText(input, QAccessible::Description).isEmpty());
     }
 }
@@ -135,10 +156,14 @@ void TstAccessibility::previewSaysWhatItShows_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("description");
-    QTest::newRow("square") << "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *" << "path of 4 moves, 80 cm, ends at the start";
-    QTest::newRow("one move") << "FORWARD 30 *" << "path of 1 move, 30 cm, ends 30 cm from the start";
-    QTest::newRow("turns only") << "RIGHT 90 LEFT 45 *" << "path of 0 moves, 0 cm, ends at the start";
-    QTest::newRow("backwards") << "FORWARD -40 RIGHT 90 FORWARD 30 *" << "path of 2 moves, 70 cm, ends 50 cm from the start";
+    QTest::newRow("square") << "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *"
+                            << "path of 4 moves, 80 cm, ends at the start";
+    QTest::newRow("one move") << "FORWARD 30 *"
+                              << "path of 1 move, 30 cm, ends 30 cm from the start";
+    QTest::newRow("turns only") << "RIGHT 90 LEFT 45 *"
+                                << "path of 0 moves, 0 cm, ends at the start";
+    QTest::newRow("backwards") << "FORWARD -40 RIGHT 90 FORWARD 30 *"
+                               << "path of 2 moves, 70 cm, ends 50 cm from the start";
     QTest::newRow("at the limit") << "REPEAT 100 [ REPEAT 1000 [ FORWARD 1 ] ] *"
                                   << "path of 100000 moves, 100000 cm, ends 100000 cm from the start";
     QTest::newRow("past the limit") << "REPEAT 100 [ REPEAT 1000 [ FORWARD 1 ] ] FORWARD 1 *"
@@ -161,8 +186,10 @@ void TstAccessibility::previewWithTheRobotsEnd()
 {
     form()->findChild<QAction *>(QStringLiteral("RobotPathTobo2"))->trigger();
     test(QStringLiteral("REPEAT 36 [ FORWARD 5 RIGHT 10 ] *"));
-    QTRY_VERIFY(accessibleText(preview(), QAccessible::Description).contains(QStringLiteral("; Tobo 2 ends ")));
-    QVERIFY(accessibleText(preview(), QAccessible::Description).startsWith(QStringLiteral("path of 36 moves, 180 cm, ")));
+    QTRY_VERIFY(
+        accessibleText(preview(), QAccessible::Description).contains(QStringLiteral("; Tobo 2 ends ")));
+    QVERIFY(accessibleText(preview(), QAccessible::Description)
+                .startsWith(QStringLiteral("path of 36 moves, 180 cm, ")));
     QVERIFY(accessibleText(preview(), QAccessible::Description).endsWith(QStringLiteral(" cm away")));
 }
 

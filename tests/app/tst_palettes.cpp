@@ -52,7 +52,7 @@ QColor foregroundAt(const QTextBlock &block, int offset)
 // One line with a word of every kind, and where each stands.
 const QString Line = QStringLiteral("REPEAT NE [ ALPHA 10 ] * / note");
 
-} // namespace
+}  // namespace
 
 class TstPalettes : public QObject {
     Q_OBJECT
@@ -66,10 +66,11 @@ void TstPalettes::everyTextReadable_data()
 {
     QTest::addColumn<QPalette>("palette");
     QTest::addColumn<QString>("text");
-    const QStringList texts = {"plain text", "command", "compass word", "mission word", "number", "bracket",
-                               "star", "comment", "line numbers", "error line number", "matched bracket",
-                               "help text"};
-    for (const auto &[name, palette] : {std::pair("light", lightPalette()), std::pair("dark", darkPalette())}) {
+    const QStringList texts = {
+        "plain text", "command", "compass word", "mission word",      "number",          "bracket",
+        "star",       "comment", "line numbers", "error line number", "matched bracket", "help text"};
+    for (const auto &[name, palette] :
+         {std::pair("light", lightPalette()), std::pair("dark", darkPalette())}) {
         for (const QString &text : texts)
             QTest::addRow("%s: %s", name, qPrintable(text)) << palette << text;
     }

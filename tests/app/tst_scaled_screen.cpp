@@ -18,7 +18,10 @@ class TstScaledScreen : public QObject {
     Q_OBJECT
 private slots:
     // The help window reads the guide from the current folder when it becomes active.
-    void initTestCase() { QVERIFY(QDir::setCurrent(qEnvironmentVariable("VELT_SOURCE_DIR") + "/app/resources")); }
+    void initTestCase()
+    {
+        QVERIFY(QDir::setCurrent(qEnvironmentVariable("VELT_SOURCE_DIR") + "/app/resources"));
+    }
     void fitOnScreen_data();
     void fitOnScreen();
     void windowsWholeOnTheScreen();
@@ -46,9 +49,10 @@ void TstScaledScreen::fitOnScreen()
 {
     QFETCH(QRect, outer);
     QFETCH(QRect, expected);
-    const QRect available = QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("screen not at the origin")
-                                ? QRect(1280, 30, 1024, 738)
-                                : QRect(0, 0, 640, 512);
+    const QRect available =
+        QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("screen not at the origin")
+            ? QRect(1280, 30, 1024, 738)
+            : QRect(0, 0, 640, 512);
     QCOMPARE(FitOnScreen(outer, available), expected);
 }
 

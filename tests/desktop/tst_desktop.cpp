@@ -452,7 +452,7 @@ void TstDesktop::scaledScreenShowsTheWholeWindow()
     // Within a pixel of the place: the frame is measured in whole pixels at either scale.
     const auto near = [](const QRect &a, const QRect &b) {
         return std::abs(a.left() - b.left()) <= 1 && std::abs(a.top() - b.top()) <= 1
-               && std::abs(a.right() - b.right()) <= 1 && std::abs(a.bottom() - b.bottom()) <= 1;
+            && std::abs(a.right() - b.right()) <= 1 && std::abs(a.bottom() - b.bottom()) <= 1;
     };
     QVERIFY2(waitUntil([&] { return near(tools.window(main).outer(), outer); }, WindowTimeout),
              qPrintable(QStringLiteral("%1,%2 %3x%4")

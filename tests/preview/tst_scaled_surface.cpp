@@ -21,7 +21,8 @@ void TstScaledSurface::samePictureFiner_data()
     QTest::addColumn<int>("zoomOuts");
     QTest::newRow("square, wide pen") << "REPEAT 4 [ FORWARD 50 RIGHT 90 ] *" << 0;
     QTest::newRow("star, diagonal lines") << "REPEAT 5 [ FORWARD 60 RIGHT 144 ] *" << 1;
-    QTest::newRow("missions, thin pen") << "FORWARD 40 MISSION ALPHA RIGHT 90 FORWARD 40 MISSION DELTA *" << 4;
+    QTest::newRow("missions, thin pen")
+        << "FORWARD 40 MISSION ALPHA RIGHT 90 FORWARD 40 MISSION DELTA *" << 4;
 }
 
 void TstScaledSurface::samePictureFiner()
@@ -60,7 +61,8 @@ void TstScaledSurface::samePictureFiner()
             const QRgb block[] = {fine.pixel(2 * x, 2 * y), fine.pixel(2 * x + 1, 2 * y),
                                   fine.pixel(2 * x, 2 * y + 1), fine.pixel(2 * x + 1, 2 * y + 1)};
             for (const QRgb pixel : block)
-                QVERIFY2(colours.contains(pixel), qPrintable(QStringLiteral("a blend at %1,%2").arg(x).arg(y)));
+                QVERIFY2(colours.contains(pixel),
+                         qPrintable(QStringLiteral("a blend at %1,%2").arg(x).arg(y)));
             if (std::count(std::begin(block), std::end(block), block[0]) != 4)
                 ++finerBlocks;
             if (std::find(std::begin(block), std::end(block), plain.image().pixel(x, y)) == std::end(block))

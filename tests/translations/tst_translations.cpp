@@ -36,9 +36,9 @@ private:
         QString boxTitle;
         QString boxText;
         QString groupTitle;
-        QString cancel;        // VELT's own button
-        QString qtCancel;      // Qt's button, from Qt's translation
-        QString guideStart;    // the first line of the guide
+        QString cancel;      // VELT's own button
+        QString qtCancel;    // Qt's button, from Qt's translation
+        QString guideStart;  // the first line of the guide
     };
     static Texts shownTexts();
 
@@ -73,7 +73,8 @@ TstTranslations::Texts TstTranslations::shownTexts()
     QDialogButtonBox qtButtons(QDialogButtonBox::Cancel);
     texts.qtCancel = qtButtons.button(QDialogButtonBox::Cancel)->text();
 
-    TFormHelp help(LanguageFolders({qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/share/velt")}));
+    TFormHelp help(
+        LanguageFolders({qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/share/velt")}));
     help.show();
     help.activateWindow();
     if (!QTest::qWaitFor([&] { return !help.findChild<QPlainTextEdit *>()->toPlainText().isEmpty(); }))
