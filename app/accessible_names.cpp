@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QStatusBar>
 
 namespace velt {
