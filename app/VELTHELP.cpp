@@ -4,6 +4,7 @@
 #include "VELTHELP.h"
 
 #include "app_error.h"
+#include "desktop_font.h"
 #include "editor_text.h"
 #include "program_text.h"
 
@@ -26,16 +27,10 @@ TFormHelp::TFormHelp(QStringList dataFolders, QWidget *parent)
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(16);
-    Memo1->setFont(font);
+    Memo1->setFont(DesignFont(QStringLiteral("Arial"), 16));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette palette = Memo1->palette();
-    palette.setColor(QPalette::Text, Qt::black);
-    Memo1->setPalette(palette);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -7,8 +7,11 @@
 #include "VELTHELP.h"
 #include "app_error.h"
 #include "course_view.h"
+#include "desktop_font.h"
 #include "editor_text.h"
+#include "editor_text_size.h"
 #include "path_drawing.h"
+#include "preview_description.h"
 #include "preview_view.h"
 #include "program_editor.h"
 #include "robot_path_view.h"
@@ -43,10 +46,7 @@ constexpr int ButtonHeight = 44;
 
 QFont designFont(int pixelSize)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    return font;
+    return DesignFont(QStringLiteral("MS Sans Serif"), pixelSize);
 }
 
 // The client area of the main window. Its paint runs the window's paint handler.
@@ -133,6 +133,9 @@ TFormVelt::TFormVelt(QWidget *parent)
             RunGuarded([this] { DrawPath(); });
     });
     connect(robotPath_, &RobotPathView::changed, Image1, &PreviewView::showChanged);
+    auto *description = new PreviewDescription(Image1, surface_, *robotPath_);
+    connect(&runner_, &PathRunner::finished, description,
+            [this, description] { description->describe(commandList_); });
     status_->stepAsideWhile([this] { return robotPath_->showsMessage(); });
     connect(robotPath_, &RobotPathView::messageChanged, status_, &StatusSentences::arrange);
     connect(robotPath_, &RobotPathView::commandChosen, this, [this](int entry) {
@@ -182,9 +185,6 @@ void TFormVelt::createComponents()
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
     Memo1->installEventFilter(new PlainLineBreaks(Memo1));
-    QPalette memoPalette = Memo1->palette();
-    memoPalette.setColor(QPalette::Text, Qt::black);
-    Memo1->setPalette(memoPalette);
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { RunGuarded([this] { Memo1Change(); }); });
 
     Button1 = new QPushButton(QStringLiteral("Test"), client);
@@ -253,13 +253,21 @@ void TFormVelt::createMenu()
     addMenuItem(File1, QStringLiteral("New1"), QStringLiteral("&New"), &TFormVelt::New1Click)->setShortcut(QKeySequence::New);
     addMenuItem(File1, QStringLiteral("Open1"), QStringLiteral("&Open"), &TFormVelt::Open1Click)->setShortcut(QKeySequence::Open);
     addMenuItem(File1, QStringLiteral("Save1"), QStringLiteral("&Save"), &TFormVelt::Save1Click)->setShortcut(QKeySequence::Save);
-    addMenuItem(File1, QStringLiteral("SaveAs1"), QStringLiteral("Save &as"), &TFormVelt::SaveAs1Click);
+    addMenuItem(File1, QStringLiteral("SaveAs1"), QStringLiteral("Save &as"), &TFormVelt::SaveAs1Click)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    File1->addSeparator();
+    // Closing the window, with its save question.
+    QAction *Quit1 = File1->addAction(QStringLiteral("&Quit"));
+    Quit1->setObjectName(QStringLiteral("Quit1"));
+    Quit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(Quit1, &QAction::triggered, this, &QWidget::close);
 
     QMenu *Install1 = MainMenu1->addMenu(QStringLiteral("&View"));
     Install1->setObjectName(QStringLiteral("Install1"));
     addMenuItem(Install1, QStringLiteral("Testgitter1"), QStringLiteral("&Grid"), &TFormVelt::Testgitter1Click);
     addMenuItem(Install1, QStringLiteral("Zoomout"), QStringLiteral("Zoom &out"), &TFormVelt::ZoomoutClick);
     addMenuItem(Install1, QStringLiteral("Zoomin1"), QStringLiteral("Zoom &in"), &TFormVelt::Zoomin1Click);
+    new EditorTextSize(Install1, Memo1);
     Install1->addSeparator();
     addMenuItem(Install1, QStringLiteral("Test1"), QStringLiteral("&Test"), &TFormVelt::Button1Click)
         ->setShortcut(QKeySequence(Qt::Key_F9));
@@ -365,7 +373,7 @@ void TFormVelt::stopDrawing()
 void TFormVelt::resetPreview()
 {
     stopDrawing();
-    surface_.paint(Image1->size());
+    surface_.paint(Image1->size(), Image1->devicePixelRatioF());
     showPreviewChange();
 }
 

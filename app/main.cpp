@@ -3,6 +3,7 @@
 
 #include "app_error.h"
 #include "start_up.h"
+#include "user_language.h"
 #include "velt_application.h"
 #include "virtual_brick.h"
 
@@ -46,6 +47,7 @@ int main(int argc, char **argv)
     // Qt sees none of the arguments: a file named like one of its options stays a file.
     int qtArgc = 1;
     velt::VeltApplication app(qtArgc, argv);
+    velt::InstallTranslations();
     velt::InitialiseApplication();
     const std::unique_ptr<velt::VeltWindows> windows = velt::CreateWindows();
     velt::TFormVelt *FormVelt = windows->FormVelt.get();

@@ -75,9 +75,13 @@ void PreviewView::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     QRegion background = event->region();
     if (image_) {
-        const QRect shown = event->rect() & image_->rect();
-        painter.drawImage(shown.topLeft(), *image_, shown);
-        background -= image_->rect();
+        // In the bitmap's own coordinates; its pixels may be finer (a scaled screen).
+        const QRect bitmap(QPoint(), image_->deviceIndependentSize().toSize());
+        const QRect shown = event->rect() & bitmap;
+        const qreal ratio = image_->devicePixelRatio();
+        painter.drawImage(QPointF(shown.topLeft()), *image_,
+                          QRectF(QPointF(shown.topLeft()) * ratio, QSizeF(shown.size()) * ratio));
+        background -= bitmap;
     }
     for (const QRect &rect : background)
         painter.fillRect(rect, palette().window());

@@ -16,10 +16,6 @@ namespace {
 
 // Pixels between the margin's numbers and its edges.
 constexpr int MarginPadding = 4;
-const QColor MarginBackground(236, 236, 236);
-const QColor MarginNumbers(120, 120, 120);
-const QColor ErrorColour(220, 0, 0);
-const QColor MatchedBracketBackground(255, 230, 140);
 
 class LineNumberMargin : public QWidget {
 public:
@@ -60,6 +56,7 @@ ProgramEditor::ProgramEditor(QWidget *parent)
     p.setColor(QPalette::Inactive, QPalette::HighlightedText,
                p.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(p);
+    applyPalette();
 
     connect(this, &QPlainTextEdit::blockCountChanged, this, &ProgramEditor::updateMarginWidth);
     connect(this, &QPlainTextEdit::updateRequest, this, &ProgramEditor::updateMargin);
@@ -108,12 +105,22 @@ void ProgramEditor::changeEvent(QEvent *event)
     // The numbers are in the editor's font: a new font needs a new width.
     if (event->type() == QEvent::FontChange)
         updateMarginWidth();
+    else if (event->type() == QEvent::PaletteChange)
+        applyPalette();
+}
+
+void ProgramEditor::applyPalette()
+{
+    colours_ = EditorColoursFor(palette());
+    highlighter_->setColours(colours_);
+    showExtraSelections();
+    margin_->update();
 }
 
 void ProgramEditor::paintLineNumbers(QPaintEvent *event)
 {
     QPainter painter(margin_);
-    painter.fillRect(event->rect(), MarginBackground);
+    painter.fillRect(event->rect(), colours_.marginBackground);
     const std::optional<int> markedLine = errorLine();
     QTextBlock block = firstVisibleBlock();
     int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
@@ -123,11 +130,11 @@ void ProgramEditor::paintLineNumbers(QPaintEvent *event)
             const QRect line(0, top, margin_->width() - MarginPadding, fontMetrics().height());
             QFont font = painter.font();
             if (markedLine == block.blockNumber()) {
-                painter.fillRect(QRect(0, top, margin_->width(), height), ErrorColour);
-                painter.setPen(Qt::white);
+                painter.fillRect(QRect(0, top, margin_->width(), height), colours_.errorLineBackground);
+                painter.setPen(colours_.errorLineNumber);
                 font.setBold(true);
             } else {
-                painter.setPen(MarginNumbers);
+                painter.setPen(colours_.marginNumbers);
                 font.setBold(false);
             }
             painter.setFont(font);
@@ -202,7 +209,8 @@ void ProgramEditor::showExtraSelections()
     QList<QTextEdit::ExtraSelection> selections;
     if (brackets_) {
         QTextCharFormat matched;
-        matched.setBackground(MatchedBracketBackground);
+        matched.setBackground(colours_.matchedBracketBackground);
+        matched.setForeground(colours_.matchedBracketText);
         matched.setFontWeight(QFont::Bold);
         selections << markedRange(document(), brackets_->first, 1, matched)
                    << markedRange(document(), brackets_->second, 1, matched);
@@ -210,7 +218,7 @@ void ProgramEditor::showExtraSelections()
     if (errorMark_) {
         QTextCharFormat wavy;
         wavy.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-        wavy.setUnderlineColor(ErrorColour);
+        wavy.setUnderlineColor(colours_.errorUnderline);
         selections << markedRange(document(), errorMark_->first, errorMark_->second, wavy);
     }
     setExtraSelections(selections);

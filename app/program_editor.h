@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "editor_colours.h"
+
 #include <QPlainTextEdit>
 
 #include <optional>
@@ -36,6 +38,9 @@ public:
     // The margin, for painting its lines (used by the margin widget).
     void paintLineNumbers(QPaintEvent *event);
 
+    // The colours in use, chosen for the editor's palette (light or dark).
+    const EditorColours &colours() const { return colours_; }
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -47,9 +52,11 @@ private:
     void findMatchingBracket();
     void textEdited(int position, int charsRemoved, int charsAdded);
     void showExtraSelections();
+    void applyPalette();
 
     QWidget *margin_ = nullptr;
     ProgramHighlighter *highlighter_ = nullptr;
+    EditorColours colours_;
     std::optional<std::pair<int, int>> errorMark_;
     std::optional<std::pair<int, int>> brackets_;
 };

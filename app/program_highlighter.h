@@ -4,8 +4,13 @@
 #pragma once
 
 #include <QSyntaxHighlighter>
+#include <QTextCharFormat>
+
+#include <array>
 
 namespace velt {
+
+struct EditorColours;
 
 // Colours the words of the robot language in the program editor, line by line as the checker
 // reads them (word_kinds.h); words it does not know stay plain. Only the look changes: the text,
@@ -15,8 +20,14 @@ class ProgramHighlighter : public QSyntaxHighlighter {
 public:
     explicit ProgramHighlighter(QTextDocument *document);
 
+    // The words' colours, for the editor's palette; the text is coloured again.
+    void setColours(const EditorColours &colours);
+
 protected:
     void highlightBlock(const QString &text) override;
+
+private:
+    std::array<QTextCharFormat, 7> formats_;  // indexed by WordKind
 };
 
 } // namespace velt

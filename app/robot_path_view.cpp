@@ -75,7 +75,7 @@ RobotPathView::RobotPathView(Surface &surface, QMenu *viewMenu, QStatusBar *stat
             emit commandChosen(namedEntry_);
     });
 
-    QMenu *menu = viewMenu->addMenu(QStringLiteral("&Robot path"));
+    QMenu *menu = viewMenu->addMenu(tr("&Robot path"));
     menu->setObjectName(QStringLiteral("RobotPath1"));
     choices_ = new QActionGroup(this);
     auto addChoice = [&](const QString &objectName, const QString &caption, Choice choice) {
@@ -86,9 +86,9 @@ RobotPathView::RobotPathView(Surface &surface, QMenu *viewMenu, QStatusBar *stat
         connect(action, &QAction::triggered, this, [this, choice] { choose(choice); });
         return action;
     };
-    none_ = addChoice(QStringLiteral("RobotPathNone"), QStringLiteral("&None"), Choice::None);
-    tobo1_ = addChoice(QStringLiteral("RobotPathTobo1"), QStringLiteral("Tobo &1"), Choice::Tobo1);
-    tobo2_ = addChoice(QStringLiteral("RobotPathTobo2"), QStringLiteral("Tobo &2"), Choice::Tobo2);
+    none_ = addChoice(QStringLiteral("RobotPathNone"), tr("&None"), Choice::None);
+    tobo1_ = addChoice(QStringLiteral("RobotPathTobo1"), tr("Tobo &1"), Choice::Tobo1);
+    tobo2_ = addChoice(QStringLiteral("RobotPathTobo2"), tr("Tobo &2"), Choice::Tobo2);
     showChoice();
 
     slice_.setSingleShot(true);
@@ -205,7 +205,7 @@ void RobotPathView::draw(const CommandList &list)
         return;
     sink_ = std::make_unique<RobotPathSink>(list, *options);
     picture_ = std::make_unique<RobotPathPicture>(surface_);
-    message_->setText(QStringLiteral("%1: following the path ...").arg(RobotName(options->model)));
+    message_->setText(tr("%1: following the path ...").arg(RobotName(options->model)));
     emit messageChanged();
     run_ = TraceRobotPath(list, *sink_);
     // The first slice at once, as the preview's: a short program is drawn before Test returns.
@@ -261,8 +261,11 @@ void RobotPathView::finished()
     const QString text = PartingText(sink_->path());
     message_->setText(text);
     namedEntry_ = parting.responsible ? parting.responsible->entry : 0;
+    endSummary_ = tr("%1 ends %2 cm away")
+                      .arg(RobotName(sink_->path().options().model))
+                      .arg(parting.endDistance, 0, 'f', 1);
     // The whole text, also where the status bar is too narrow for it.
-    message_->setToolTip(namedEntry_ > 0 ? text + QStringLiteral("\nClick to select the command in the program.") : text);
+    message_->setToolTip(namedEntry_ > 0 ? text + tr("\nClick to select the command in the program.") : text);
     message_->setCursor(namedEntry_ > 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
     emit messageChanged();
 }
@@ -283,6 +286,7 @@ void RobotPathView::stop()
     sink_.reset();
     picture_.reset();
     namedEntry_ = 0;
+    endSummary_.clear();
     message_->clear();
     message_->setToolTip(QString());
     message_->unsetCursor();

@@ -75,6 +75,9 @@ public:
     void batteryKnown(int millivolts) { batteryMillivolts_ = millivolts; }
     // Whether its sentence stands on the status bar.
     bool showsMessage() const;
+    // Once the robot's path is drawn: how far the robot ends from the preview's end, in words
+    // ("Tobo 2 ends 0.5 cm away"); else empty.
+    const QString &endSummary() const { return endSummary_; }
 
 signals:
     // Part of the picture painted.
@@ -106,6 +109,7 @@ private:
     std::unique_ptr<RobotPathPicture> picture_;
     RobotPathMessage *message_;
     int namedEntry_ = 0;
+    QString endSummary_;
 
     QActionGroup *choices_;
     QAction *none_;

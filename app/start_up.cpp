@@ -3,6 +3,9 @@
 
 #include "start_up.h"
 
+#include "accessible_names.h"
+#include "shared_shortcuts.h"
+#include "user_language.h"
 #include "window_geometry.h"
 
 #include <QApplication>
@@ -87,12 +90,15 @@ std::unique_ptr<VeltWindows> CreateWindows()
     auto windows = std::make_unique<VeltWindows>();
 
     windows->FormVelt = std::make_unique<TFormVelt>();
+    NameMainWindow(windows->FormVelt.get());
     SetOuterGeometry(windows->FormVelt.get(), QRect(142, 94, 476, 446));
 
     // The dialogs place themselves.
     windows->FormResetTobo1 = std::make_unique<rcx::TFormResetTobo1>();
 
-    windows->FormHelp = std::make_unique<TFormHelp>(HelpDataFolders());
+    windows->FormHelp = std::make_unique<TFormHelp>(LanguageFolders(HelpDataFolders()));
+    NameHelpWindow(windows->FormHelp.get());
+    ShareMenuShortcuts(windows->FormVelt.get(), windows->FormHelp.get());
     SetOuterGeometry(windows->FormHelp.get(), QRect(200, 108, 435, 300));
     windows->FormGrid = std::make_unique<TFormGrid>();
     windows->FormSlot = std::make_unique<rcx::TFormSlot>();

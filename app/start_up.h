@@ -48,7 +48,8 @@ std::unique_ptr<VeltWindows> CreateWindows();
 
 // Where the help text is looked for after the current folder: ../share/velt beside the program's
 // folder (an installed VELT wherever its prefix, and the build tree), then the data folder of
-// the configured installation prefix.
+// the configured installation prefix. The help window looks into each one's folder of the
+// person's language first (share/velt/de/HELP1.txt).
 QStringList HelpDataFolders();
 
 } // namespace velt

@@ -48,7 +48,7 @@ QString passesText(const std::vector<RepeatPass> &repeats)
 {
     QStringList parts;
     for (const RepeatPass &r : repeats)
-        parts << QStringLiteral("REPEAT %1: pass %2 of %3").arg(r.count).arg(r.pass).arg(r.passes);
+        parts << StepRunControls::tr("REPEAT %1: pass %2 of %3").arg(r.count).arg(r.pass).arg(r.passes);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -69,8 +69,8 @@ StepRunControls::StepRunControls(QMainWindow *window, ProgramEditor *editor, Pre
     connect(&runner_, &StepRunner::stepped, this, &StepRunControls::showStep);
     connect(&runner_, &StepRunner::paused, this, &StepRunControls::showStatus);
     connect(&runner_, &StepRunner::resumed, this, &StepRunControls::showStatus);
-    connect(&runner_, &StepRunner::finished, this, [this] { ended(QStringLiteral("Step run finished.")); });
-    connect(&runner_, &StepRunner::stopped, this, [this] { ended(QStringLiteral("Step run stopped.")); });
+    connect(&runner_, &StepRunner::finished, this, [this] { ended(tr("Step run finished.")); });
+    connect(&runner_, &StepRunner::stopped, this, [this] { ended(tr("Step run stopped.")); });
     editor_->installEventFilter(this);
     editor_->viewport()->installEventFilter(this);
 }
@@ -106,29 +106,34 @@ void StepRunControls::addSpeed(QMenu *menu, QActionGroup *group, const QString &
 
 void StepRunControls::addTo(QMenu *menu)
 {
-    run_ = addItem(menu, QStringLiteral("StepRun1"), QStringLiteral("Run step &by step"),
-                   QKeySequence(Qt::Key_F5), &StepRunControls::StepRun1Click);
-    pause_ = addItem(menu, QStringLiteral("StepPause1"), QStringLiteral("&Pause"),
-                     QKeySequence(Qt::Key_F6), &StepRunControls::StepPause1Click);
-    addItem(menu, QStringLiteral("StepOne1"), QStringLiteral("On&e step"), QKeySequence(Qt::Key_F10),
+    run_ = addItem(menu, QStringLiteral("StepRun1"), tr("Run step &by step"), QKeySequence(Qt::Key_F5),
+                   &StepRunControls::StepRun1Click);
+    pause_ = addItem(menu, QStringLiteral("StepPause1"), tr("&Pause"), QKeySequence(Qt::Key_F6),
+                     &StepRunControls::StepPause1Click);
+    addItem(menu, QStringLiteral("StepOne1"), tr("On&e step"), QKeySequence(Qt::Key_F10),
             &StepRunControls::StepOne1Click);
-    stop_ = addItem(menu, QStringLiteral("StepStop1"), QStringLiteral("Stop the step r&un"),
+    stop_ = addItem(menu, QStringLiteral("StepStop1"), tr("Stop the step r&un"),
                     QKeySequence(Qt::SHIFT | Qt::Key_F5), &StepRunControls::StepStop1Click);
 
-    QMenu *speeds = menu->addMenu(QStringLiteral("Step &speed"));
+    QMenu *speeds = menu->addMenu(tr("Step &speed"));
     speeds->setObjectName(QStringLiteral("StepSpeed1"));
     auto *group = new QActionGroup(speeds);
-    addSpeed(speeds, group, QStringLiteral("SpeedRobot1"), QStringLiteral("As fast as the &robot"), Qt::Key_1, StepSpeed::Robot);
-    addSpeed(speeds, group, QStringLiteral("SpeedTwice1"), QStringLiteral("&2 times as fast"), Qt::Key_2, StepSpeed::Twice);
-    addSpeed(speeds, group, QStringLiteral("SpeedFive1"), QStringLiteral("&5 times as fast"), Qt::Key_5, StepSpeed::FiveTimes);
-    addSpeed(speeds, group, QStringLiteral("SpeedTen1"), QStringLiteral("1&0 times as fast"), Qt::Key_0, StepSpeed::TenTimes);
-    addSpeed(speeds, group, QStringLiteral("SpeedScreen1"), QStringLiteral("As fast as the &screen"), Qt::Key_9, StepSpeed::Screen);
+    addSpeed(speeds, group, QStringLiteral("SpeedRobot1"), tr("As fast as the &robot"), Qt::Key_1,
+             StepSpeed::Robot);
+    addSpeed(speeds, group, QStringLiteral("SpeedTwice1"), tr("&2 times as fast"), Qt::Key_2,
+             StepSpeed::Twice);
+    addSpeed(speeds, group, QStringLiteral("SpeedFive1"), tr("&5 times as fast"), Qt::Key_5,
+             StepSpeed::FiveTimes);
+    addSpeed(speeds, group, QStringLiteral("SpeedTen1"), tr("1&0 times as fast"), Qt::Key_0,
+             StepSpeed::TenTimes);
+    addSpeed(speeds, group, QStringLiteral("SpeedScreen1"), tr("As fast as the &screen"), Qt::Key_9,
+             StepSpeed::Screen);
 
     speeds->addSeparator();
     auto *models = new QActionGroup(speeds);
     for (const auto &[name, caption, model] :
-         {std::tuple(QStringLiteral("SpeedTobo1"), QStringLiteral("The robot is Tobo &1"), rcx::RobotModel::Tobo1),
-          std::tuple(QStringLiteral("SpeedTobo2"), QStringLiteral("The robot is Tobo &2"), rcx::RobotModel::Tobo2)}) {
+         {std::tuple(QStringLiteral("SpeedTobo1"), tr("The robot is Tobo &1"), rcx::RobotModel::Tobo1),
+          std::tuple(QStringLiteral("SpeedTobo2"), tr("The robot is Tobo &2"), rcx::RobotModel::Tobo2)}) {
         QAction *action = speeds->addAction(caption);
         action->setObjectName(name);
         action->setCheckable(true);
@@ -248,9 +253,9 @@ void StepRunControls::showStatus()
         return;
     QString text = passesText(run->repeats());
     if (text.isEmpty())
-        text = QStringLiteral("Step %1").arg(run->steps());
+        text = tr("Step %1").arg(run->steps());
     if (runner_.isPaused())
-        text += QStringLiteral(" (paused)");
+        text += tr(" (paused)");
     window_->statusBar()->showMessage(text);
     updateItems();
 }
@@ -268,7 +273,7 @@ void StepRunControls::updateItems()
 {
     if (!run_)
         return;
-    run_->setText(runner_.isPaused() ? QStringLiteral("&Continue the step run") : QStringLiteral("Run step &by step"));
+    run_->setText(runner_.isPaused() ? tr("&Continue the step run") : tr("Run step &by step"));
     pause_->setEnabled(runner_.isOn() && !runner_.isPaused());
     stop_->setEnabled(runner_.isOn());
 }

@@ -6,6 +6,8 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -53,11 +55,20 @@ protected:
 private:
     QMargins frame() const { return window_->windowHandle()->frameMargins(); }
 
+    // The designed place, on the screen it lies on.
+    QRect target() const
+    {
+        const QScreen *screen = QGuiApplication::screenAt(outer_.center());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        return screen ? FitOnScreen(outer_, screen->availableGeometry()) : outer_;
+    }
+
     void place()
     {
         window_->winId();  // the platform window knows its frame only once it exists
         placedFrame_ = frame();
-        window_->setGeometry(outer_.marginsRemoved(placedFrame_));
+        window_->setGeometry(target().marginsRemoved(placedFrame_));
         sincePlaced_.start();
         // A window that lays itself out on its outer size does so again at its next paint,
         // also where the new frame leaves the client area's size as it was.
@@ -80,7 +91,7 @@ private:
             return;
         }
         const bool frameChanged = frame() != placedFrame_;
-        const bool misplaced = window_->geometry() != outer_.marginsRemoved(frame());
+        const bool misplaced = window_->geometry() != target().marginsRemoved(frame());
         if (frameChanged) {
             place();
         } else if (misplaced && retries_ < MostRetries && sincePlaced_.hasExpired(RetryMilliseconds)) {
@@ -109,6 +120,20 @@ private:
 void SetOuterGeometry(QWidget *window, const QRect &outer)
 {
     new OuterGeometry(window, outer);
+}
+
+QRect FitOnScreen(const QRect &outer, const QRect &available)
+{
+    QRect fitted(outer.topLeft(), outer.size().boundedTo(available.size()));
+    if (fitted.right() > available.right())
+        fitted.moveRight(available.right());
+    if (fitted.bottom() > available.bottom())
+        fitted.moveBottom(available.bottom());
+    if (fitted.left() < available.left())
+        fitted.moveLeft(available.left());
+    if (fitted.top() < available.top())
+        fitted.moveTop(available.top());
+    return fitted;
 }
 
 } // namespace velt

@@ -88,7 +88,7 @@ int main(int argc, char **argv)
         }
     });
     if (!rcx::ProbeBrick(spirit)) {
-        std::fprintf(stderr, "bench_transfer: %s\n", qPrintable(rcx::CommunicationProblem));
+        std::fprintf(stderr, "bench_transfer: %s\n", qPrintable(rcx::CommunicationProblem()));
         return 1;
     }
 

@@ -3,6 +3,7 @@
 
 #include "pty_server.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +23,12 @@
 namespace velt::brick {
 
 namespace {
-QString systemError(const char *what) { return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno))); }
+// what: a text marked for translation in this file's context.
+QString systemError(const char *what)
+{
+    return QStringLiteral("%1: %2").arg(QCoreApplication::translate("velt::brick::PtyServer", what),
+                                        QString::fromLocal8Bit(std::strerror(errno)));
+}
 
 bool isPtyLink(const QString &path)
 {
@@ -80,18 +86,19 @@ bool PtyServer::open(QString *error)
     // posix_openpt takes no O_NONBLOCK; a blocking master would stall the event loop in read().
     if (master_ < 0 || ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK) != 0 || ::grantpt(master_) != 0
         || ::unlockpt(master_) != 0) {
-        *error = systemError("cannot open a pseudo-terminal");
+        *error = systemError(QT_TRANSLATE_NOOP("velt::brick::PtyServer", "cannot open a pseudo-terminal"));
         return false;
     }
     const char *name = ::ptsname(master_);
     if (!name) {
-        *error = systemError("cannot name the pseudo-terminal");
+        *error = systemError(QT_TRANSLATE_NOOP("velt::brick::PtyServer", "cannot name the pseudo-terminal"));
         return false;
     }
     slavePath_ = QString::fromLocal8Bit(name);
     slave_ = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (slave_ < 0) {
-        *error = systemError("cannot open the pseudo-terminal's slave");
+        *error = systemError(
+            QT_TRANSLATE_NOOP("velt::brick::PtyServer", "cannot open the pseudo-terminal's slave"));
         return false;
     }
     termios raw{};
@@ -110,7 +117,10 @@ bool PtyServer::createLink(const QString &path, QString *error)
     const QFileInfo info(path);
     const bool present = info.exists() || info.isSymLink();
     if (present && !isPtyLink(path)) {
-        *error = QStringLiteral("%1 exists and is not a link to a pseudo-terminal; not replacing it").arg(path);
+        *error =
+            QCoreApplication::translate("velt::brick::PtyServer",
+                                        "%1 exists and is not a link to a pseudo-terminal; not replacing it")
+                .arg(path);
         return false;
     }
     if (!takeLinkLock(path, error))
@@ -136,18 +146,23 @@ bool PtyServer::takeLinkLock(const QString &path, QString *error)
         // stays as it is.
         const int fd = ::open(name.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0) {
-            *error = systemError("cannot open the link's lock file");
+            *error =
+                systemError(QT_TRANSLATE_NOOP("velt::brick::PtyServer", "cannot open the link's lock file"));
             return false;
         }
         struct stat opened {}, named {};
         if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             ::close(fd);
-            *error = QStringLiteral("%1 is not a lock file; not using it").arg(lockPath);
+            *error =
+                QCoreApplication::translate("velt::brick::PtyServer", "%1 is not a lock file; not using it")
+                    .arg(lockPath);
             return false;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             ::close(fd);
-            *error = QStringLiteral("%1 links to %2, which is in use by another velt-brick; not replacing it")
+            *error = QCoreApplication::translate(
+                         "velt::brick::PtyServer",
+                         "%1 links to %2, which is in use by another velt-brick; not replacing it")
                          .arg(path, QFileInfo(path).symLinkTarget());
             return false;
         }
@@ -158,7 +173,7 @@ bool PtyServer::takeLinkLock(const QString &path, QString *error)
         }
         ::close(fd);
     }
-    *error = QStringLiteral("cannot take the lock %1").arg(lockPath);
+    *error = QCoreApplication::translate("velt::brick::PtyServer", "cannot take the lock %1").arg(lockPath);
     return false;
 }
 
@@ -167,7 +182,7 @@ bool PtyServer::placeLink(const QString &path, bool replacing, QString *error)
     const QByteArray name = QFile::encodeName(path);
     const QByteArray temporary = temporaryLink(path, QFile::encodeName(slavePath_));
     if (temporary.isEmpty()) {
-        *error = systemError("cannot create the link");
+        *error = systemError(QT_TRANSLATE_NOOP("velt::brick::PtyServer", "cannot create the link"));
         return false;
     }
     // The new link takes its place in one step: without replacing (nothing was there), or by
@@ -188,8 +203,11 @@ bool PtyServer::placeLink(const QString &path, bool replacing, QString *error)
         const int failure = errno;
         ::unlink(temporary.constData());
         errno = failure;
-        *error = failure == EEXIST ? QStringLiteral("%1 appeared meanwhile; not replacing it").arg(path)
-                                   : systemError("cannot put the link in place");
+        *error = failure == EEXIST
+                   ? QCoreApplication::translate("velt::brick::PtyServer",
+                                                 "%1 appeared meanwhile; not replacing it")
+                         .arg(path)
+                   : systemError(QT_TRANSLATE_NOOP("velt::brick::PtyServer", "cannot put the link in place"));
         return false;
     }
     if (!replacing)
@@ -200,7 +218,9 @@ bool PtyServer::placeLink(const QString &path, bool replacing, QString *error)
     }
     ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, name.constData(), RENAME_EXCHANGE);
     ::unlink(temporary.constData());
-    *error = QStringLiteral("%1 was replaced meanwhile; not replacing it").arg(path);
+    *error =
+        QCoreApplication::translate("velt::brick::PtyServer", "%1 was replaced meanwhile; not replacing it")
+            .arg(path);
     return false;
 }
 

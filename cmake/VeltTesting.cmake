@@ -1,20 +1,22 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The VELT developers
 
-# velt_add_test(NAME name SOURCES file... LIBS target... [TIMEOUT seconds] [ENV VAR=value...] [DESKTOP])
+# velt_add_test(NAME name SOURCES file... LIBS target... [TIMEOUT seconds] [ENV VAR=value...] [ARGS arg...]
+#               [DESKTOP])
 # One test program, one ctest entry. Every test runs under Qt's offscreen platform, so no display
 # is needed, and gets a timeout so that an unanswered modal dialog cannot hang the run. A DESKTOP
 # test starts an X server and a window manager of its own instead (label "desktop"), so that it
-# sees what only a real desktop shows.
+# sees what only a real desktop shows. Tests read the texts in English, whatever the desktop's
+# language (ENV can ask for another: LANGUAGE=de).
 function(velt_add_test)
-  cmake_parse_arguments(T "DESKTOP" "NAME;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "DESKTOP" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;ARGS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
   qt_add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
-  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME} ${T_ARGS})
   if(T_DESKTOP)
     set(platform xcb)
     set_tests_properties(${T_NAME} PROPERTIES LABELS desktop)
@@ -23,5 +25,5 @@ function(velt_add_test)
   endif()
   set_tests_properties(${T_NAME} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=${platform};VELT_SOURCE_DIR=${PROJECT_SOURCE_DIR};VELT_BINARY_DIR=${PROJECT_BINARY_DIR};${T_ENV}")
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};LANGUAGE=en;LC_ALL=C.UTF-8;VELT_SOURCE_DIR=${PROJECT_SOURCE_DIR};VELT_BINARY_DIR=${PROJECT_BINARY_DIR};${T_ENV}")
 endfunction()

@@ -7,6 +7,7 @@
 #include "program_text.h"
 #include "word_table.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 
@@ -35,18 +36,30 @@ int twoCharBreakLength(const QString &text)
 QString ErrorMessage(int number)
 {
     switch (number) {
-    case 0: return QStringLiteral("No Code");
-    case 1: return QStringLiteral("Code error");
-    case 7: return QStringLiteral("Check [ ] brakets");
-    case 8: return QStringLiteral("Programm must end with a sole *");
-    case 10: return QStringLiteral("Unknown command");
-    case 12: return QStringLiteral("Too many lines!");
-    case 13: return QStringLiteral("Problem with brakets!");
-    case 14: return QStringLiteral("Too many commands!");
-    case 15: return QStringLiteral("Number out of range!");
-    case 30: return QStringLiteral("Unknown parameter");
-    case 31: return QStringLiteral("Missing parameter!");
-    case 32: return QStringLiteral("Number of REPEATs must be positive!");
+    case 0:
+        return QCoreApplication::translate("velt::Checker", "No Code");
+    case 1:
+        return QCoreApplication::translate("velt::Checker", "Code error");
+    case 7:
+        return QCoreApplication::translate("velt::Checker", "Check [ ] brakets");
+    case 8:
+        return QCoreApplication::translate("velt::Checker", "Programm must end with a sole *");
+    case 10:
+        return QCoreApplication::translate("velt::Checker", "Unknown command");
+    case 12:
+        return QCoreApplication::translate("velt::Checker", "Too many lines!");
+    case 13:
+        return QCoreApplication::translate("velt::Checker", "Problem with brakets!");
+    case 14:
+        return QCoreApplication::translate("velt::Checker", "Too many commands!");
+    case 15:
+        return QCoreApplication::translate("velt::Checker", "Number out of range!");
+    case 30:
+        return QCoreApplication::translate("velt::Checker", "Unknown parameter");
+    case 31:
+        return QCoreApplication::translate("velt::Checker", "Missing parameter!");
+    case 32:
+        return QCoreApplication::translate("velt::Checker", "Number of REPEATs must be positive!");
     default: return QString();
     }
 }

@@ -3,6 +3,7 @@
 
 #include "program_text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -86,8 +87,9 @@ std::optional<QByteArray> readRegularFile(const QString &path, QString &why)
     file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        why = S_ISDIR(info.st_mode) ? QString::fromLocal8Bit(std::strerror(EISDIR))
-                                    : QStringLiteral("Not a file but a pipe or a device");
+        why = S_ISDIR(info.st_mode)
+                ? QString::fromLocal8Bit(std::strerror(EISDIR))
+                : QCoreApplication::translate("velt::ProgramFile", "Not a file but a pipe or a device");
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
@@ -134,7 +136,7 @@ std::optional<ProgramText> ReadProgramFile(const QString &path, QString *error, 
     const std::optional<QByteArray> bytes = readRegularFile(path, why);
     if (!bytes) {
         if (error)
-            *error = QStringLiteral("Cannot open file %1").arg(path);
+            *error = QCoreApplication::translate("velt::ProgramFile", "Cannot open file %1").arg(path);
         if (reason)
             *reason = why;
         return std::nullopt;
@@ -149,8 +151,9 @@ bool WriteProgramFile(const QString &path, const QString &text, TextEncoding enc
     if (save)
         *save = saved;
     if (!saved.ok && error) {
-        *error = saved.opened ? QStringLiteral("Stream write error")
-                              : QStringLiteral("Cannot create file %1").arg(path);
+        *error = saved.opened
+                   ? QCoreApplication::translate("velt::ProgramFile", "Stream write error")
+                   : QCoreApplication::translate("velt::ProgramFile", "Cannot create file %1").arg(path);
     }
     return saved.ok;
 }

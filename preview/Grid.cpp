@@ -11,9 +11,7 @@ namespace velt {
 
 TFormGrid::TFormGrid(QWidget *parent)
     : QDialog(parent)
-    , RadioGroup1(new RadioGroup(QStringLiteral("Grid"),
-                                 {QStringLiteral("10 cm"), QStringLiteral("100 cm"), QStringLiteral("10 m")},
-                                 this))
+    , RadioGroup1(new RadioGroup(tr("Grid"), {tr("10 cm"), tr("100 cm"), tr("10 m")}, this))
 {
     setObjectName(QStringLiteral("FormGrid"));
     setWindowTitle(QStringLiteral("VELT"));
@@ -29,13 +27,13 @@ TFormGrid::TFormGrid(QWidget *parent)
     RadioGroup1->setGeometry(0, 0, 223, 63);
     RadioGroup1->setItemIndex(0);
 
-    auto *button1 = new QPushButton(QStringLiteral("OK"), this);
+    auto *button1 = new QPushButton(tr("OK"), this);
     button1->setObjectName(QStringLiteral("Button1"));
     button1->setGeometry(29, 75, 75, 25);
     button1->setDefault(true);
     connect(button1, &QPushButton::clicked, this, &TFormGrid::Button1Click);
 
-    auto *button2 = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *button2 = new QPushButton(tr("Cancel"), this);
     button2->setObjectName(QStringLiteral("Button2"));
     button2->setGeometry(125, 75, 75, 25);
     connect(button2, &QPushButton::clicked, this, &TFormGrid::Button2Click);

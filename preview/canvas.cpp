@@ -51,8 +51,8 @@ bool clipToBox(QPointF &from, QPointF &to, double lo, double hi)
 
 Canvas::Canvas(QImage &image)
     : image_(image)
-    , width_(image.width())
-    , height_(image.height())
+    , width_(int(image.deviceIndependentSize().width()))
+    , height_(int(image.deviceIndependentSize().height()))
 {
 }
 
@@ -91,7 +91,7 @@ void Canvas::forgetLines()
 
 void Canvas::touch(const QRectF &area)
 {
-    changed_ |= area.toAlignedRect() & image_.rect();
+    changed_ |= area.toAlignedRect() & QRect(0, 0, width_, height_);
 }
 
 QRect Canvas::takeChangedRect()

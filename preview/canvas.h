@@ -95,7 +95,9 @@ private:
     void touch(const QRectF &area);
 
     QImage &image_;
-    const int width_;   // of the image, which never changes size
+    // Of the image in its own coordinates, which never change (a bitmap for a scaled screen has
+    // more pixels, not more coordinates).
+    const int width_;
     const int height_;
     std::optional<QPainter> painter_;
     QColor penColor_ = Qt::black;

@@ -72,8 +72,15 @@ Surface::Surface()
     image_.fill(White);
 }
 
-void Surface::paint(QSize area)
+void Surface::paint(QSize area, qreal devicePixelRatio)
 {
+    if (devicePixelRatio != image_.devicePixelRatio()) {
+        // The canvas paints on image_ itself: its painter must let go of the old bitmap first.
+        canvas_.end();
+        image_ = QImage(QSize(BitmapWidth, BitmapHeight) * devicePixelRatio, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(devicePixelRatio);
+        image_.fill(White);
+    }
     area_ = area;
     gridStep_ = std::max(1, area_.width() / cellsAcross_);
     startX_ = 5 * gridStep_;

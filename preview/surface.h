@@ -25,7 +25,8 @@ public:
     Surface(const Surface &) = delete;
     Surface &operator=(const Surface &) = delete;
 
-    // The bitmap, to be shown unscaled at the top left of the image control.
+    // The bitmap, to be shown unscaled at the top left of the image control; its
+    // deviceIndependentSize() is 400 x 600.
     const QImage &image() const { return image_; }
     Canvas &canvas() { return canvas_; }
 
@@ -41,7 +42,10 @@ public:
 
     // The paint step, run after the window has laid out its controls: the image control now has
     // the size area. Resets the start point to its default, then DrawGrid and DrawStartMarker.
-    void paint(QSize area);
+    // A screen of devicePixelRatio device pixels to a pixel (2 on a screen scaled by 2) gets a
+    // bitmap of that many more pixels: the same picture in pixels of the bitmap's own coordinates
+    // (400 x 600, as everything here counts), drawn sharp on that screen.
+    void paint(QSize area, qreal devicePixelRatio = 1);
 
     // Clears the bitmap, draws the grid and the scale label, takes the path pen and puts the
     // turtle on the start point with heading 0.

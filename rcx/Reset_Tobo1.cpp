@@ -95,19 +95,16 @@ TFormResetTobo1::TFormResetTobo1(QWidget *parent)
     setWindowTitle(QStringLiteral("VELT-Parameter"));
     // While the dialog is open, the other windows of the program take no input.
     setWindowModality(Qt::ApplicationModal);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    setPalette(palette);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(DialogPointSize);
     setFont(font);
 
     // Rows at the tops 34, 64, 94 and 124: label, input, brick value, unit.
     const int rows[] = {34, 64, 94, 124};
-    FitColumn({MakeLabel(this, "Label1", QStringLiteral("Duration of a 10 cm course"), {14, rows[0]}),
-               MakeLabel(this, "Label2", QStringLiteral("Duration of a 90 degrees rotation"), {14, rows[1]}),
-               MakeLabel(this, "Label3", QStringLiteral("Sensorimpulses per 10 cm"), {14, rows[2]}),
-               MakeLabel(this, "Label4", QStringLiteral("Sensorimpulses per 90 degrees"), {14, rows[3]})},
+    FitColumn({MakeLabel(this, "Label1", tr("Duration of a 10 cm course"), {14, rows[0]}),
+               MakeLabel(this, "Label2", tr("Duration of a 90 degrees rotation"), {14, rows[1]}),
+               MakeLabel(this, "Label3", tr("Sensorimpulses per 10 cm"), {14, rows[2]}),
+               MakeLabel(this, "Label4", tr("Sensorimpulses per 90 degrees"), {14, rows[3]})},
               LabelRoom);
     Edit1 = MakeEdit(this, "Edit1", {175, rows[0]});
     Edit2 = MakeEdit(this, "Edit2", {175, rows[1]});
@@ -117,10 +114,10 @@ TFormResetTobo1::TFormResetTobo1(QWidget *parent)
     Edit6 = MakeBrickValueField(this, "Edit6", {250, rows[1]});
     Edit7 = MakeBrickValueField(this, "Edit7", {250, rows[2]});
     Edit8 = MakeBrickValueField(this, "Edit8", {250, rows[3]});
-    FitColumn({MakeLabel(this, "Label5", QStringLiteral("1/100 Sec (Tobo 1)"), {313, rows[0]}),
-               MakeLabel(this, "Label6", QStringLiteral("1/100 Sec (Tobo 1)"), {313, rows[1]}),
-               MakeLabel(this, "Label7", QStringLiteral("Impulses      (Tobo 2)"), {313, rows[2]}),
-               MakeLabel(this, "Label8", QStringLiteral("Impulses      (Tobo 2)"), {313, rows[3]})},
+    FitColumn({MakeLabel(this, "Label5", tr("1/100 Sec (Tobo 1)"), {313, rows[0]}),
+               MakeLabel(this, "Label6", tr("1/100 Sec (Tobo 1)"), {313, rows[1]}),
+               MakeLabel(this, "Label7", tr("Impulses      (Tobo 2)"), {313, rows[2]}),
+               MakeLabel(this, "Label8", tr("Impulses      (Tobo 2)"), {313, rows[3]})},
               UnitRoom);
 
     QLabel *heading = MakeLabel(this, "Label9", QStringLiteral("RCX-Werte"), {250, 9});
@@ -136,8 +133,8 @@ TFormResetTobo1::TFormResetTobo1(QWidget *parent)
     Edit3->setText(QStringLiteral("32"));
     Edit4->setText(QStringLiteral("25"));
 
-    Button1 = MakeButton(this, "Button1", QStringLiteral("OK"), 102);
-    Button2 = MakeButton(this, "Button2", QStringLiteral("Cancel"), 261);
+    Button1 = MakeButton(this, "Button1", tr("OK"), 102);
+    Button2 = MakeButton(this, "Button2", tr("Cancel"), 261);
     setKeyButtons(Button1, Button2);
     connect(Button1, &QPushButton::clicked, this, &TFormResetTobo1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TFormResetTobo1::Button2Click);
@@ -146,7 +143,22 @@ TFormResetTobo1::TFormResetTobo1(QWidget *parent)
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
+    nameFields();
     placeOnScreen();
+}
+
+void TFormResetTobo1::nameFields()
+{
+    const auto fields = inputs();
+    const auto values = brickValues();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        auto *label = findChild<QLabel *>(QStringLiteral("Label%1").arg(i + 1));
+        const QString unit = findChild<QLabel *>(QStringLiteral("Label%1").arg(i + 5))->text().simplified();
+        label->setBuddy(fields[i]);
+        fields[i]->setAccessibleDescription(unit);
+        values[i]->setAccessibleName(tr("%1, on the RCX").arg(label->text()));
+        values[i]->setAccessibleDescription(unit);
+    }
 }
 
 void TFormResetTobo1::placeOnScreen()

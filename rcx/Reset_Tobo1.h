@@ -56,6 +56,8 @@ private:
     std::array<QLineEdit *, 4> inputs() const { return {Edit1, Edit2, Edit3, Edit4}; }
     std::array<QLineEdit *, 4> brickValues() const { return {Edit5, Edit6, Edit7, Edit8}; }
     void placeOnScreen();
+    // The labels are the inputs' buddies; the brick's values are named after them.
+    void nameFields();
 
     std::array<QString, 4> SavedTexts;
     Calibration inputValues_{};

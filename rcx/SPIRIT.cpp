@@ -69,7 +69,7 @@ bool TSpirit::OpenLink()
     const QString path = linkDevice();
     linkVersions_.reset();
     if (path.isEmpty()) {
-        refuse(QStringLiteral("OpenLink(): port %1 is not one of COM1 to COM4").arg(comPortNo_));
+        refuse(tr("OpenLink(): port %1 is not one of COM1 to COM4").arg(comPortNo_));
         lastAnswered_ = false;
         return false;
     }
@@ -86,7 +86,7 @@ bool TSpirit::OpenLink()
     evidence_ = evidence;
     lastAnswered_ = opened;
     if (!opened)
-        refuse(QStringLiteral("OpenLink(): %1: %2").arg(path, error));
+        refuse(tr("OpenLink(): %1: %2").arg(path, error));
     return opened;
 }
 
@@ -177,8 +177,8 @@ std::optional<QString> TSpirit::roomShortage(const Piece &piece)
     const int room = memory->freeBytes + memory->taskBytes;
     if (piece.code.size() <= room)
         return std::nullopt;
-    return QStringLiteral("The program does not fit into the brick: %1 needs %2 bytes, and the brick has %3 bytes free. "
-                          "Make the program shorter, or delete programs in other slots of the brick.")
+    return tr("The program does not fit into the brick: %1 needs %2 bytes, and the brick has %3 bytes free. "
+              "Make the program shorter, or delete programs in other slots of the brick.")
         .arg(PieceName(piece))
         .arg(piece.code.size())
         .arg(room);
@@ -204,7 +204,7 @@ int TSpirit::retransmissions()
 qint16 TSpirit::PollValue(qint16 source, qint16 number)
 {
     if (source == src::Constant || source == src::Random || !OperandError(source, number).isEmpty() || number < 0 || number > 0xFF) {
-        refuse(callText("PollValue", source, number) + QStringLiteral(": the brick cannot report that value"));
+        refuse(callText("PollValue", source, number) + tr(": the brick cannot report that value"));
         lastAnswered_ = false;
         return 0;
     }
@@ -222,7 +222,7 @@ bool TSpirit::SetVariable(qint16 variable, qint16 source, qint16 number)
         return recordVariable(op::SetVar, "SetVariable", variable, source, number);
     const Encoded set = VariableOperation(cmd::SetVariable, variable, source, number);
     if (!set.ok()) {
-        refuse(callText("SetVariable", variable, source, number) + QStringLiteral(": ") + set.error);
+        refuse(callText("SetVariable", variable, source, number) + tr(": ") + set.error);
         lastAnswered_ = false;
         return false;
     }
@@ -233,7 +233,7 @@ bool TSpirit::SelectProgram(qint16 slot)
 {
     const Encoded select = rcx::SelectProgram(slot);
     if (!select.ok()) {
-        refuse(callText("SelectProgram", slot) + QStringLiteral(": ") + select.error);
+        refuse(callText("SelectProgram", slot) + tr(": ") + select.error);
         lastAnswered_ = false;
         return false;
     }
@@ -253,7 +253,7 @@ bool TSpirit::PlayBrickSound(qint16 sound)
 {
     const Encoded play = PlaySound(sound);
     if (!play.ok()) {
-        refuse(callText("PlayBrickSound", sound) + QStringLiteral(": ") + play.error);
+        refuse(callText("PlayBrickSound", sound) + tr(": ") + play.error);
         lastAnswered_ = false;
         return false;
     }
@@ -265,7 +265,7 @@ bool TSpirit::PlayBrickSound(qint16 sound)
 bool TSpirit::openPiece(PieceKind kind, qint16 number, int count, const QString &operation)
 {
     if (number < 0 || number >= count) {
-        refuse(QStringLiteral("%1: the brick has numbers 0 to %2").arg(operation).arg(count - 1));
+        refuse(tr("%1: the brick has numbers 0 to %2").arg(operation).arg(count - 1));
         return false;
     }
     recording_.emplace(Recording{kind, number, {}});
@@ -293,8 +293,9 @@ bool TSpirit::OpenSubroutine(qint16 subroutine)
 qint16 TSpirit::closePiece(PieceKind kind, const QString &operation)
 {
     if (!recording_ || recording_->kind != kind) {
-        refuse(operation + QStringLiteral(": no ") + (kind == PieceKind::Task ? QStringLiteral("task") : QStringLiteral("subroutine")) +
-               QStringLiteral(" is being recorded"));
+        refuse(operation + QStringLiteral(": no ")
+               + (kind == PieceKind::Task ? QStringLiteral("task") : QStringLiteral("subroutine"))
+               + tr(" is being recorded"));
         return DownloadError::NothingOpen;
     }
     Recording recording = std::move(*recording_);
@@ -336,7 +337,7 @@ qint16 TSpirit::CloseSubroutine()
 BytecodeEncoder *TSpirit::encoder(const QString &operation)
 {
     if (!recording_) {
-        refuse(operation + QStringLiteral(": no task or subroutine is being recorded"));
+        refuse(operation + tr(": no task or subroutine is being recorded"));
         return nullptr;
     }
     return &recording_->encoder;

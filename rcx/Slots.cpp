@@ -32,16 +32,17 @@ TFormSlot::TFormSlot(QWidget *parent)
     setFixedSize(315, 171);
     move(200, 108);
 
-    RadioGroup1 = new RadioGroup(QStringLiteral("Programm-slot"),
-                                 {QStringLiteral("Slot 1"), QStringLiteral("Slot 2"), QStringLiteral("Slot 3"),
-                                  QStringLiteral("Slot 4"), QStringLiteral("Slot 5")},
-                                 this);
+    RadioGroup1 =
+        new RadioGroup(tr("Programm-slot"),
+                       {QStringLiteral("Slot 1"), QStringLiteral("Slot 2"), QStringLiteral("Slot 3"),
+                        QStringLiteral("Slot 4"), QStringLiteral("Slot 5")},
+                       this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setGeometry(60, 12, 185, 105);
     RadioGroup1->setItemIndex(0);
 
-    Button1 = MakeButton(this, "Button1", QStringLiteral("OK"), {54, 130, 75, 25});
-    Button2 = MakeButton(this, "Button2", QStringLiteral("Cancel"), {179, 130, 75, 25});
+    Button1 = MakeButton(this, "Button1", tr("OK"), {54, 130, 75, 25});
+    Button2 = MakeButton(this, "Button2", tr("Cancel"), {179, 130, 75, 25});
     setKeyButtons(Button1, Button2);
     connect(Button1, &QPushButton::clicked, this, &TFormSlot::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TFormSlot::Button2Click);

@@ -9,6 +9,7 @@
 #include "error_box.h"
 #include "parameters.h"
 
+#include <QCoreApplication>
 #include <QScopedValueRollback>
 
 #include <memory>
@@ -49,7 +50,7 @@ void BrickCommands::tell(const QString &sentence)
 
 void BrickCommands::communicationProblem()
 {
-    ShowErrorBox(window_, CommunicationProblem, probeDetails_ ? probeDetails_() : QString());
+    ShowErrorBox(window_, CommunicationProblem(), probeDetails_ ? probeDetails_() : QString());
 }
 
 void BrickCommands::download(const CommandList &list)
@@ -76,7 +77,8 @@ void BrickCommands::install(RobotModel model)
         const bool calibrated = RecordInstall(spirit_, model, slot);
         report_.installHandedOver(model, slot);
         if (!calibrated) {
-            tell(report_.lastCommandFailed(QStringLiteral("the brick did not confirm the calibration values")));
+            tell(report_.lastCommandFailed(QCoreApplication::translate(
+                "velt::rcx::BrickCommands", "the brick did not confirm the calibration values")));
             communicationProblem();
             return;
         }

@@ -8,6 +8,8 @@
 #include "operation_bytes.h"
 #include "rcx_protocol.h"
 
+#include <QCoreApplication>
+
 namespace velt::rcx {
 
 namespace {
@@ -90,7 +92,11 @@ void BytecodeEncoder::branchIfTrue(std::uint8_t relation, std::uint8_t source1, 
 void BytecodeEncoder::branchUnless(const BranchCondition &c, int label, const QString &operation)
 {
     if (c.comparison != Comparison::Greater && c.comparison != Comparison::Less) {
-        fail(DownloadError::BadOperation, QStringLiteral("%1: comparison %2 is neither 0 (greater than) nor 1 (less than)").arg(operation).arg(c.comparison));
+        fail(DownloadError::BadOperation,
+             QCoreApplication::translate("velt::rcx::BytecodeEncoder",
+                                         "%1: comparison %2 is neither 0 (greater than) nor 1 (less than)")
+                 .arg(operation)
+                 .arg(c.comparison));
         return;
     }
     for (auto [source, number] : {std::pair{c.source1, c.number1}, std::pair{c.source2, c.number2}}) {
@@ -112,7 +118,12 @@ void BytecodeEncoder::branchUnless(const BranchCondition &c, int label, const QS
     const qint16 s1 = swap ? c.source2 : c.source1, n1 = swap ? c.number2 : c.number1;
     const qint16 s2 = swap ? c.source1 : c.source2, n2 = swap ? c.number1 : c.number2;
     if (isOperand1Forbidden(s1) || isOperand2Forbidden(s2) || n2 < 0 || n2 > 0xFF) {
-        fail(DownloadError::BadOperation, QStringLiteral("%1: the brick cannot compare sources %2 and %3").arg(operation).arg(c.source1).arg(c.source2));
+        fail(DownloadError::BadOperation,
+             QCoreApplication::translate("velt::rcx::BytecodeEncoder",
+                                         "%1: the brick cannot compare sources %2 and %3")
+                 .arg(operation)
+                 .arg(c.source1)
+                 .arg(c.source2));
         return;
     }
     const std::uint8_t relation = (greater != swap) ? rel::LessOrEqual : rel::GreaterOrEqual;
@@ -132,7 +143,12 @@ void BytecodeEncoder::openLoop(qint16 source, qint16 number, const QString &oper
     const int depth = loopDepth() + 1;
     if (depth > MaxLoopDepth)
         fail(DownloadError::NestingTooDeep,
-             QStringLiteral("%1: the loops nest %2 deep, but the brick has spare variables for %3").arg(operation).arg(depth).arg(MaxLoopDepth));
+             QCoreApplication::translate(
+                 "velt::rcx::BytecodeEncoder",
+                 "%1: the loops nest %2 deep, but the brick has spare variables for %3")
+                 .arg(operation)
+                 .arg(depth)
+                 .arg(MaxLoopDepth));
     const auto counter = std::uint8_t(std::max(LastLoopVariable, FirstLoopVariable - depth + 1));
     const bool zeroConstant = source == src::Constant && number == 0;
     const Encoded set = VariableOperation(op::SetVar, counter, source, zeroConstant ? ZeroCountRepeats : number);
@@ -174,7 +190,10 @@ void BytecodeEncoder::closeBlock(const Block &block, const QString &operation)
 bool BytecodeEncoder::closeInnermost(BlockKind kind, const QString &operation)
 {
     if (blocks_.empty() || blocks_.back().kind != kind) {
-        fail(DownloadError::Unmatched, QStringLiteral("%1 does not close the innermost open block").arg(operation));
+        fail(DownloadError::Unmatched,
+             QCoreApplication::translate("velt::rcx::BytecodeEncoder",
+                                         "%1 does not close the innermost open block")
+                 .arg(operation));
         return false;
     }
     closeBlock(blocks_.back(), operation);
@@ -215,7 +234,9 @@ void BytecodeEncoder::openIf(const BranchCondition &condition, const QString &op
 void BytecodeEncoder::elseBranch(const QString &operation)
 {
     if (blocks_.empty() || blocks_.back().kind != BlockKind::If || blocks_.back().hasElse) {
-        fail(DownloadError::Unmatched, QStringLiteral("%1 has no open if before it").arg(operation));
+        fail(DownloadError::Unmatched,
+             QCoreApplication::translate("velt::rcx::BytecodeEncoder", "%1 has no open if before it")
+                 .arg(operation));
         return;
     }
     Block &block = blocks_.back();
@@ -289,7 +310,11 @@ std::optional<BytecodeEncoder::Assembled> BytecodeEncoder::layOut()
             const int d = distance(i);
             const bool reaches = item.kind == ItemKind::Jump ? std::abs(d) <= FarJumpReach : (d >= -32768 && d <= 32767);
             if (!reaches) {
-                fail(DownloadError::PieceTooLong, QStringLiteral("%1: a jump of %2 bytes is beyond the brick's reach").arg(item.operation).arg(d));
+                fail(DownloadError::PieceTooLong,
+                     QCoreApplication::translate("velt::rcx::BytecodeEncoder",
+                                                 "%1: a jump of %2 bytes is beyond the brick's reach")
+                         .arg(item.operation)
+                         .arg(d));
                 return std::nullopt;
             }
         }

@@ -5,6 +5,7 @@
 
 #include "download_error.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 namespace velt::rcx {
@@ -95,7 +96,13 @@ std::optional<QString> ReportDownloadDone(BrickOperations &brick, qint16 errorCo
     }
     if (errorCode == DownloadError::NoRoom && !brick.RefusalText().isEmpty())
         return brick.RefusalText();
-    return QStringLiteral("An error occured while transmitting task ") + QString::number(downloadNo);
+    return QCoreApplication::translate("velt::rcx::Download", "An error occured while transmitting task ")
+         + QString::number(downloadNo);
+}
+
+QString CommunicationProblem()
+{
+    return QCoreApplication::translate("velt::rcx::Download", "Communicationproblem");
 }
 
 } // namespace velt::rcx

@@ -30,6 +30,6 @@ bool RecordDownload(BrickOperations &brick, const CommandList &list, qint16 slot
 std::optional<QString> ReportDownloadDone(BrickOperations &brick, qint16 errorCode, qint16 downloadNo);
 
 // The message of every exchange that finds no brick, or a brick that stops answering.
-inline const QString CommunicationProblem = QStringLiteral("Communicationproblem");
+QString CommunicationProblem();
 
 } // namespace velt::rcx

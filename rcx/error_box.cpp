@@ -3,6 +3,7 @@
 
 #include "error_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace velt::rcx {
@@ -14,7 +15,8 @@ void ShowErrorBox(QWidget *parent, const QString &text)
 
 void ShowErrorBox(QWidget *parent, const QString &text, const QString &detailedText)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("velt::rcx::ErrorBox", "Error"), text,
+                    QMessageBox::Ok, parent);
     if (!detailedText.isEmpty())
         box.setDetailedText(detailedText);
     box.exec();

@@ -28,29 +28,32 @@ TFormFirmware::TFormFirmware(TSpirit &spirit, Probe probe, QWidget *parent)
     setModal(false);
 
     auto *layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Firmware file (.lgo, S-records):"), this), 0, 0, 1, 3);
+    auto *fileLabel = new QLabel(tr("Firmware file (.lgo, S-records):"), this);
+    layout->addWidget(fileLabel, 0, 0, 1, 3);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
+    fileLabel->setBuddy(Edit1);
     layout->addWidget(Edit1, 1, 0, 1, 2);
-    Button3 = new QPushButton(QStringLiteral("&Browse..."), this);
+    Button3 = new QPushButton(tr("&Browse..."), this);
     Button3->setObjectName(QStringLiteral("Button3"));
     layout->addWidget(Button3, 1, 2);
-    CheckBox1 = new QCheckBox(QStringLiteral("&Quad speed (where the tower and the brick take it)"), this);
+    CheckBox1 = new QCheckBox(tr("&Quad speed (where the tower and the brick take it)"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     layout->addWidget(CheckBox1, 2, 0, 1, 3);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setAccessibleName(tr("Firmware sent"));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     layout->addWidget(ProgressBar1, 3, 0, 1, 3);
-    Label1 = new QLabel(QStringLiteral("A firmware download takes several minutes at normal speed."), this);
+    Label1 = new QLabel(tr("A firmware download takes several minutes at normal speed."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     layout->addWidget(Label1, 4, 0, 1, 3);
-    Button1 = new QPushButton(QStringLiteral("&Download"), this);
+    Button1 = new QPushButton(tr("&Download"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     layout->addWidget(Button1, 5, 1);
-    Button2 = new QPushButton(QStringLiteral("&Close"), this);
+    Button2 = new QPushButton(tr("&Close"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     layout->addWidget(Button2, 5, 2);
 
@@ -74,7 +77,7 @@ void TFormFirmware::setSending(bool sending)
     Button3->setEnabled(!sending);
     Edit1->setEnabled(!sending);
     CheckBox1->setEnabled(!sending);
-    Button2->setText(sending ? QStringLiteral("&Cancel") : QStringLiteral("&Close"));
+    Button2->setText(sending ? tr("&Cancel") : tr("&Close"));
 }
 
 void TFormFirmware::Button1Click()
@@ -87,20 +90,20 @@ void TFormFirmware::Button1Click()
         ShowErrorBox(this, read.error);
         return;
     }
-    Label1->setText(QStringLiteral("Looking for the brick..."));
+    Label1->setText(tr("Looking for the brick..."));
     const QScopedValueRollback<bool> probing(probing_, true);
     const ProbeReport report = probe_();
     const PortFinding *brick = report.brick();
     if (!brick) {
-        Label1->setText(QStringLiteral("No brick found."));
-        ShowErrorBox(this, CommunicationProblem, report.detailedText());
+        Label1->setText(tr("No brick found."));
+        ShowErrorBox(this, CommunicationProblem(), report.detailedText());
         return;
     }
     spirit_.setComPortNo(brick->port);
     spirit_.OpenLink();
     setSending(true);
     ProgressBar1->setValue(0);
-    Label1->setText(QStringLiteral("Sending the firmware to the brick on COM%1...").arg(brick->port));
+    Label1->setText(tr("Sending the firmware to the brick on COM%1...").arg(brick->port));
     clock_.start();
     spirit_.DownloadFirmware(*read.image, CheckBox1->isChecked());
 }
@@ -108,7 +111,7 @@ void TFormFirmware::Button1Click()
 void TFormFirmware::Button2Click()
 {
     if (sending_) {
-        Label1->setText(QStringLiteral("Cancelling after the block under way..."));
+        Label1->setText(tr("Cancelling after the block under way..."));
         spirit_.cancelFirmware();
         return;
     }
@@ -124,9 +127,9 @@ void TFormFirmware::reject()
 
 void TFormFirmware::Button3Click()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Firmware file"), Edit1->text(),
-                                                      QStringLiteral("RCX firmware (*.lgo *.srec *.s19);;All files (*)"), nullptr,
-                                                      QFileDialog::DontUseNativeDialog);
+    const QString path = QFileDialog::getOpenFileName(this, tr("Firmware file"), Edit1->text(),
+                                                      tr("RCX firmware (*.lgo *.srec *.s19);;All files (*)"),
+                                                      nullptr, QFileDialog::DontUseNativeDialog);
     if (!path.isEmpty())
         Edit1->setText(path);
 }
@@ -151,11 +154,13 @@ void TFormFirmware::downloadDone(const FirmwareOutcome &outcome)
     ProgressBar1->setValue(100);
     const ProbeReport report = probe_();
     const PortFinding *brick = report.brick();
-    QString text = brick && brick->versions
-                       ? QStringLiteral("Firmware %1.%2 runs on the brick on COM%3.").arg(brick->versions->firmwareMajor).arg(brick->versions->firmwareMinor).arg(brick->port)
-                       : QStringLiteral("The firmware was sent, but the brick does not answer now.");
+    QString text = brick && brick->versions ? tr("Firmware %1.%2 runs on the brick on COM%3.")
+                                                  .arg(brick->versions->firmwareMajor)
+                                                  .arg(brick->versions->firmwareMinor)
+                                                  .arg(brick->port)
+                                            : tr("The firmware was sent, but the brick does not answer now.");
     if (CheckBox1->isChecked() && !outcome.quadSpeed)
-        text += QStringLiteral(" The brick did not take quad speed; the firmware went at normal speed.");
+        text += tr(" The brick did not take quad speed; the firmware went at normal speed.");
     Label1->setText(text);
     emit finished(outcome);
 }

@@ -5,6 +5,7 @@
 
 #include "firmware_protocol.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -38,25 +39,32 @@ struct Record {
 std::optional<Record> parseRecord(const QByteArray &line, QString *error)
 {
     if (line.size() < 4 || line[0] != 'S' || line[1] < '0' || line[1] > '9') {
-        *error = QStringLiteral("not an S-record (it must start with S0 to S9)");
+        *error = QCoreApplication::translate("velt::rcx::FirmwareImage",
+                                             "not an S-record (it must start with S0 to S9)");
         return std::nullopt;
     }
     const QByteArray digits = line.mid(2);
     if (digits.size() % 2 != 0 || QByteArray::fromHex(digits).toHex().toUpper() != digits.toUpper()) {
-        *error = QStringLiteral("the record holds characters that are not pairs of hexadecimal digits");
+        *error = QCoreApplication::translate(
+            "velt::rcx::FirmwareImage",
+            "the record holds characters that are not pairs of hexadecimal digits");
         return std::nullopt;
     }
     const QByteArray bytes = QByteArray::fromHex(digits);
     const int count = static_cast<std::uint8_t>(bytes[0]);
     if (count != bytes.size() - 1) {
-        *error = QStringLiteral("the record says %1 bytes but holds %2").arg(count).arg(bytes.size() - 1);
+        *error =
+            QCoreApplication::translate("velt::rcx::FirmwareImage", "the record says %1 bytes but holds %2")
+                .arg(count)
+                .arg(bytes.size() - 1);
         return std::nullopt;
     }
     Record record;
     record.type = line[1] - '0';
     const int addressBytes = record.type == 2 || record.type == 8 ? 3 : record.type == 3 || record.type == 7 ? 4 : 2;
     if (count < addressBytes + 1) {
-        *error = QStringLiteral("the record is too short for its address");
+        *error = QCoreApplication::translate("velt::rcx::FirmwareImage",
+                                             "the record is too short for its address");
         return std::nullopt;
     }
     unsigned sum = 0;
@@ -65,7 +73,9 @@ std::optional<Record> parseRecord(const QByteArray &line, QString *error)
     const unsigned expected = ~sum & 0xFF;
     const unsigned given = static_cast<std::uint8_t>(bytes.back());
     if (given != expected) {
-        *error = QStringLiteral("the record checksum is %1, its bytes give %2").arg(hex2(given), hex2(expected));
+        *error = QCoreApplication::translate("velt::rcx::FirmwareImage",
+                                             "the record checksum is %1, its bytes give %2")
+                     .arg(hex2(given), hex2(expected));
         return std::nullopt;
     }
     for (int i = 1; i <= addressBytes; ++i)
@@ -76,7 +86,10 @@ std::optional<Record> parseRecord(const QByteArray &line, QString *error)
 
 FirmwareImageResult failure(int line, const QString &error)
 {
-    return {std::nullopt, line > 0 ? QStringLiteral("line %1: %2").arg(line).arg(error) : error};
+    return {std::nullopt,
+            line > 0
+                ? QCoreApplication::translate("velt::rcx::FirmwareImage", "line %1: %2").arg(line).arg(error)
+                : error};
 }
 }  // namespace
 
@@ -106,8 +119,12 @@ FirmwareImageResult ParseFirmwareImage(const QByteArray &text)
         case 1: {
             const int end = record->address + int(record->data.size());
             if (record->address < FirmwareStart || end > RomStateStart)
-                return failure(lineNumber, QStringLiteral("the data at %1 to %2 lies outside the firmware memory %3 to %4")
-                                               .arg(hex4(record->address), hex4(end - 1), hex4(FirmwareStart), hex4(RomStateStart - 1)));
+                return failure(lineNumber,
+                               QCoreApplication::translate(
+                                   "velt::rcx::FirmwareImage",
+                                   "the data at %1 to %2 lies outside the firmware memory %3 to %4")
+                                   .arg(hex4(record->address), hex4(end - 1), hex4(FirmwareStart),
+                                        hex4(RomStateStart - 1)));
             pieces[record->address] = record->data;
             break;
         }
@@ -115,13 +132,19 @@ FirmwareImageResult ParseFirmwareImage(const QByteArray &text)
             entry = record->address;
             break;
         default:
-            return failure(lineNumber, QStringLiteral("S%1 records have addresses wider than the brick's 16 bits").arg(record->type));
+            return failure(lineNumber, QCoreApplication::translate(
+                                           "velt::rcx::FirmwareImage",
+                                           "S%1 records have addresses wider than the brick's 16 bits")
+                                           .arg(record->type));
         }
     }
     if (pieces.empty())
-        return failure(0, QStringLiteral("the file holds no firmware data"));
+        return failure(
+            0, QCoreApplication::translate("velt::rcx::FirmwareImage", "the file holds no firmware data"));
     if (pieces.begin()->first != FirmwareStart)
-        return failure(0, QStringLiteral("the firmware must begin at %1, this one begins at %2").arg(hex4(FirmwareStart), hex4(pieces.begin()->first)));
+        return failure(0, QCoreApplication::translate("velt::rcx::FirmwareImage",
+                                                      "the firmware must begin at %1, this one begins at %2")
+                              .arg(hex4(FirmwareStart), hex4(pieces.begin()->first)));
     FirmwareImage image;
     for (const auto &[address, data] : pieces) {
         const int offset = address - FirmwareStart;
@@ -131,11 +154,17 @@ FirmwareImageResult ParseFirmwareImage(const QByteArray &text)
     }
     image.start = entry.value_or(FirmwareStart);
     if (image.start < FirmwareStart || image.start >= FirmwareStart + image.data.size())
-        return failure(0, QStringLiteral("the entry address %1 lies outside the image (%2 to %3)")
-                              .arg(hex4(image.start), hex4(FirmwareStart), hex4(FirmwareStart + int(image.data.size()) - 1)));
+        return failure(0,
+                       QCoreApplication::translate("velt::rcx::FirmwareImage",
+                                                   "the entry address %1 lies outside the image (%2 to %3)")
+                           .arg(hex4(image.start), hex4(FirmwareStart),
+                                hex4(FirmwareStart + int(image.data.size()) - 1)));
     if (!HasFirmwareRecognition(image.data))
-        return failure(0, QStringLiteral("this is no RCX firmware: the brick starts only an image that holds the text \"%1\"")
-                              .arg(QLatin1String(FirmwareRecognition)));
+        return failure(
+            0, QCoreApplication::translate(
+                   "velt::rcx::FirmwareImage",
+                   "this is no RCX firmware: the brick starts only an image that holds the text \"%1\"")
+                   .arg(QLatin1String(FirmwareRecognition)));
     return {image, {}};
 }
 
@@ -143,11 +172,17 @@ FirmwareImageResult ReadFirmwareImage(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return failure(0, QStringLiteral("%1: the file does not exist").arg(path));
+        return failure(
+            0,
+            QCoreApplication::translate("velt::rcx::FirmwareImage", "%1: the file does not exist").arg(path));
     if (!info.isFile())
-        return failure(0, QStringLiteral("%1: not a regular file").arg(path));
+        return failure(
+            0, QCoreApplication::translate("velt::rcx::FirmwareImage", "%1: not a regular file").arg(path));
     if (info.size() > MaxFileBytes)
-        return failure(0, QStringLiteral("%1: %2 bytes is too large for a firmware file").arg(path).arg(info.size()));
+        return failure(0, QCoreApplication::translate("velt::rcx::FirmwareImage",
+                                                      "%1: %2 bytes is too large for a firmware file")
+                              .arg(path)
+                              .arg(info.size()));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failure(0, QStringLiteral("%1: %2").arg(path, file.errorString()));

@@ -9,6 +9,8 @@
 #include "rcx_protocol.h"
 #include "serial_link.h"
 
+#include <QCoreApplication>
+
 namespace velt::rcx {
 
 namespace {
@@ -108,23 +110,51 @@ QString FirmwareOutcome::text() const
     case Result::Done:
         return {};
     case Result::NoAnswer:
-        return QStringLiteral("The brick did not answer; nothing was sent.");
+        return QCoreApplication::translate("velt::rcx::FirmwareTransfer",
+                                           "The brick did not answer; nothing was sent.");
     case Result::Refused:
         // The old firmware is deleted by then.
-        return status < 0 ? QStringLiteral("The brick did not answer the begin of the firmware download; it has no firmware now.")
-                          : QStringLiteral("The brick refused to begin the firmware download (status %1); it has no firmware now.").arg(status);
+        return status < 0
+                 ? QCoreApplication::translate(
+                     "velt::rcx::FirmwareTransfer",
+                     "The brick did not answer the begin of the firmware download; it has no firmware now.")
+                 : QCoreApplication::translate(
+                       "velt::rcx::FirmwareTransfer",
+                       "The brick refused to begin the firmware download (status %1); it has no firmware now.")
+                       .arg(status);
     case Result::BlockFailed:
-        return status < 0 ? QStringLiteral("The brick did not answer block %1 of %2.").arg(block).arg(blocks)
-                          : QStringLiteral("The brick refused block %1 of %2 (status %3).").arg(block).arg(blocks).arg(status);
+        return status < 0 ? QCoreApplication::translate("velt::rcx::FirmwareTransfer",
+                                                        "The brick did not answer block %1 of %2.")
+                                .arg(block)
+                                .arg(blocks)
+                          : QCoreApplication::translate("velt::rcx::FirmwareTransfer",
+                                                        "The brick refused block %1 of %2 (status %3).")
+                                .arg(block)
+                                .arg(blocks)
+                                .arg(status);
     case Result::ChecksumRefused:
-        return QStringLiteral("The brick found the firmware checksum wrong at block %1 of %2.").arg(block).arg(blocks);
+        return QCoreApplication::translate("velt::rcx::FirmwareTransfer",
+                                           "The brick found the firmware checksum wrong at block %1 of %2.")
+            .arg(block)
+            .arg(blocks);
     case Result::UnlockRefused:
-        return QStringLiteral("The brick did not start the firmware: its checksum or contents are not what the brick expects.");
+        return QCoreApplication::translate(
+            "velt::rcx::FirmwareTransfer",
+            "The brick did not start the firmware: its checksum or contents are not what the brick expects.");
     case Result::Cancelled:
-        return QStringLiteral("The firmware download was cancelled after block %1 of %2; the brick has no firmware now.").arg(block).arg(blocks);
+        return QCoreApplication::translate(
+                   "velt::rcx::FirmwareTransfer",
+                   "The firmware download was cancelled after block %1 of %2; the brick has no firmware now.")
+            .arg(block)
+            .arg(blocks);
     case Result::DeviceFailed:
-        return block > 0 ? QStringLiteral("The serial device failed at block %1 of %2.").arg(block).arg(blocks)
-                         : QStringLiteral("The serial device failed before the first block; nothing was sent.");
+        return block > 0 ? QCoreApplication::translate("velt::rcx::FirmwareTransfer",
+                                                       "The serial device failed at block %1 of %2.")
+                               .arg(block)
+                               .arg(blocks)
+                         : QCoreApplication::translate(
+                             "velt::rcx::FirmwareTransfer",
+                             "The serial device failed before the first block; nothing was sent.");
     }
     return {};
 }

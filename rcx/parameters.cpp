@@ -5,6 +5,7 @@
 
 #include "command_list.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 namespace velt::rcx {
@@ -29,6 +30,16 @@ bool WriteCalibration(BrickOperations &brick, const Calibration &values)
     return true;
 }
 
+QString NotAnInteger()
+{
+    return QCoreApplication::translate("velt::rcx::Parameters", "must be an integer");
+}
+
+QString OutOfBrickRange()
+{
+    return QCoreApplication::translate("velt::rcx::Parameters", "must be between -32768 and 32767");
+}
+
 CalibrationInput ReadCalibrationInput(QStringView text)
 {
     qsizetype start = 0;
@@ -36,10 +47,10 @@ CalibrationInput ReadCalibrationInput(QStringView text)
         ++start;
     const auto value = TextToInt(text.mid(start));
     if (!value)
-        return {std::nullopt, NotAnInteger};
+        return {std::nullopt, NotAnInteger()};
     // The brick's variables are 16-bit: a larger value would arrive as its low 16 bits.
     if (*value < std::numeric_limits<qint16>::min() || *value > std::numeric_limits<qint16>::max())
-        return {std::nullopt, OutOfBrickRange};
+        return {std::nullopt, OutOfBrickRange()};
     return {static_cast<qint16>(*value), {}};
 }
 

@@ -36,7 +36,8 @@ struct CalibrationInput {
 };
 CalibrationInput ReadCalibrationInput(QStringView text);
 
-inline const QString NotAnInteger = QStringLiteral("must be an integer");
-inline const QString OutOfBrickRange = QStringLiteral("must be between -32768 and 32767");
+// The two refusals of ReadCalibrationInput: "must be an integer", "must be between -32768 and 32767".
+QString NotAnInteger();
+QString OutOfBrickRange();
 
 } // namespace velt::rcx

@@ -7,6 +7,7 @@
 #include "port_map.h"
 #include "serial_device.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 
 namespace velt::rcx {
@@ -68,40 +69,62 @@ QString PortFinding::text() const
     QString where = device.isEmpty() ? QStringLiteral("COM%1").arg(port) : QStringLiteral("COM%1 (%2)").arg(port).arg(device);
     switch (kind) {
     case Kind::NotTried:
-        return where + QStringLiteral(": not tried, the brick was found before");
+        return where
+             + QCoreApplication::translate("velt::rcx::Probe", ": not tried, the brick was found before");
     case Kind::NotMapped:
-        return where + QStringLiteral(": no device for this port");
+        return where + QCoreApplication::translate("velt::rcx::Probe", ": no device for this port");
     case Kind::Missing:
-        return where + QStringLiteral(": the device is missing (no tower plugged in there)");
+        return where
+             + QCoreApplication::translate("velt::rcx::Probe",
+                                           ": the device is missing (no tower plugged in there)");
     case Kind::NotAllowed:
-        return where + QStringLiteral(": not allowed to open the device. Add yourself to the group dialout "
-                                      "(sudo usermod -aG dialout $USER), then log out and in again");
+        return where
+             + QCoreApplication::translate(
+                   "velt::rcx::Probe", ": not allowed to open the device. Add yourself to the group dialout "
+                                       "(sudo usermod -aG dialout $USER), then log out and in again");
     case Kind::NotSerialDevice:
         return where
-             + QStringLiteral(": not a serial device (%1); VELT_COM%2 must name the tower's device")
+             + QCoreApplication::translate("velt::rcx::Probe", ": not a serial device (%1); VELT_COM%2 must name the tower's device")
                    .arg(error)
                    .arg(port);
     case Kind::InUse:
         return where
-             + QStringLiteral(": COM%1 is in use by another program; wait until it is done, or close it")
+             + QCoreApplication::translate("velt::rcx::Probe", ": COM%1 is in use by another program; wait until it is done, or close it")
                    .arg(port);
     case Kind::CannotOpen:
-        return where + QStringLiteral(": cannot open the device (%1)").arg(error);
+        return where
+             + QCoreApplication::translate("velt::rcx::Probe", ": cannot open the device (%1)").arg(error);
     case Kind::Silent:
-        return where + QStringLiteral(": nothing at all comes back, neither echo nor reply (no tower, or a tower without power)");
+        return where
+             + QCoreApplication::translate(
+                   "velt::rcx::Probe",
+                   ": nothing at all comes back, neither echo nor reply (no tower, or a tower without power)");
     case Kind::EchoOnly:
-        return where + QStringLiteral(": the tower answers but no brick does (brick off, too far, or not pointing at the tower)");
+        return where
+             + QCoreApplication::translate(
+                   "velt::rcx::Probe",
+                   ": the tower answers but no brick does (brick off, too far, or not pointing at the tower)");
     case Kind::NoAnswer:
-        return where + QStringLiteral(": no brick answers (brick off, too far, or not pointing at the tower)");
+        return where
+             + QCoreApplication::translate(
+                   "velt::rcx::Probe",
+                   ": no brick answers (brick off, too far, or not pointing at the tower)");
     case Kind::NoFirmware:
-        return where + QStringLiteral(": the brick answers but has no firmware: load it with Install > Firmware...") +
-               (batteryMillivolts ? QStringLiteral("; battery ") + volts(*batteryMillivolts) : QString());
+        return where
+             + QCoreApplication::translate(
+                   "velt::rcx::Probe",
+                   ": the brick answers but has no firmware: load it with Install > Firmware...")
+             + (batteryMillivolts ? QCoreApplication::translate("velt::rcx::Probe", "; battery ")
+                                        + volts(*batteryMillivolts)
+                                  : QString());
     case Kind::Found: {
-        QString line = where + QStringLiteral(": brick found");
+        QString line = where + QCoreApplication::translate("velt::rcx::Probe", ": brick found");
         if (versions)
-            line += QStringLiteral(", firmware ") + versionText(versions->firmwareMajor, versions->firmwareMinor);
+            line += QCoreApplication::translate("velt::rcx::Probe", ", firmware ")
+                  + versionText(versions->firmwareMajor, versions->firmwareMinor);
         if (batteryMillivolts)
-            line += QStringLiteral(", battery ") + volts(*batteryMillivolts) + (batteryLow() ? QStringLiteral(" (low)") : QString());
+            line += QCoreApplication::translate("velt::rcx::Probe", ", battery ") + volts(*batteryMillivolts)
+                  + (batteryLow() ? QCoreApplication::translate("velt::rcx::Probe", " (low)") : QString());
         return line;
     }
     }
@@ -112,8 +135,10 @@ QString BatteryAdvice(const PortFinding &brick)
 {
     if (!brick.batteryLow())
         return {};
-    return QStringLiteral("The batteries are low (%1, below %2): put in fresh ones. Tobo 1 measures its moves by time and "
-                          "will drive shorter than the preview shows; Tobo 2's rotation sensor may miscount.")
+    return QCoreApplication::translate(
+               "velt::rcx::Probe",
+               "The batteries are low (%1, below %2): put in fresh ones. Tobo 1 measures its moves by time and "
+               "will drive shorter than the preview shows; Tobo 2's rotation sensor may miscount.")
         .arg(volts(*brick.batteryMillivolts), volts(LowBatteryMillivolts));
 }
 
@@ -139,14 +164,17 @@ QString ProbeReport::statusText() const
 {
     const PortFinding *found = brick();
     if (!found)
-        return QStringLiteral("No brick found");
-    QString text = QStringLiteral("Brick on COM%1").arg(found->port);
+        return QCoreApplication::translate("velt::rcx::Probe", "No brick found");
+    QString text = QCoreApplication::translate("velt::rcx::Probe", "Brick on COM%1").arg(found->port);
     if (found->kind == Kind::NoFirmware)
-        text += QStringLiteral(": no firmware");
+        text += QCoreApplication::translate("velt::rcx::Probe", ": no firmware");
     else if (found->versions)
-        text += QStringLiteral(": firmware ") + versionText(found->versions->firmwareMajor, found->versions->firmwareMinor);
+        text += QCoreApplication::translate("velt::rcx::Probe", ": firmware ")
+              + versionText(found->versions->firmwareMajor, found->versions->firmwareMinor);
     if (found->batteryMillivolts)
-        text += QStringLiteral(", battery ") + volts(*found->batteryMillivolts) + (found->batteryLow() ? QStringLiteral(", low") : QString());
+        text += QCoreApplication::translate("velt::rcx::Probe", ", battery ")
+              + volts(*found->batteryMillivolts)
+              + (found->batteryLow() ? QCoreApplication::translate("velt::rcx::Probe", ", low") : QString());
     return text;
 }
 

@@ -19,6 +19,8 @@ const QColor FailedRed(0xD0, 0x10, 0x10);
 SpiritView::SpiritView(TSpirit &spirit, QWidget *parent) : QWidget(parent)
 {
     setFixedSize(PictureWidth, PictureHeight);
+    // The tooltip, which follows the link's state, is the description.
+    setAccessibleName(tr("RCX brick"));
     connect(&spirit, &TSpirit::linkStateChanged, this, &SpiritView::showState);
     connect(&spirit, &TSpirit::transferProgress, this, &SpiritView::showProgress);
     state_ = spirit.linkState();

@@ -3,6 +3,7 @@
 
 #include "transfer_estimate.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace velt::rcx {
@@ -15,7 +16,10 @@ QString TransferProgressText(int bytesSent, int bytesToSend, qint64 elapsedMs)
     if (bytesSent <= 0 || elapsedMs <= 0)
         return QStringLiteral("%1 %").arg(percent);
     const auto secondsLeft = std::llround(double(elapsedMs) * (bytesToSend - bytesSent) / bytesSent / 1000.0);
-    return QStringLiteral("%1 %, about %2:%3 left").arg(percent).arg(secondsLeft / 60).arg(secondsLeft % 60, 2, 10, QLatin1Char('0'));
+    return QCoreApplication::translate("velt::rcx::TransferEstimate", "%1 %, about %2:%3 left")
+        .arg(percent)
+        .arg(secondsLeft / 60)
+        .arg(secondsLeft % 60, 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace velt::rcx

@@ -5,6 +5,7 @@
 
 #include "download_error.h"
 
+#include <QCoreApplication>
 #include <QThread>
 #include <QTimer>
 
@@ -52,12 +53,17 @@ void TransferQueue::enqueue(const Piece &piece)
             return !stopping->load();
         });
         if (self)
-            QMetaObject::invokeMethod(self.data(), [self, size, errorCode, piece] {
-                const QString failure = errorCode == DownloadError::None
-                                            ? QString()
-                                            : QStringLiteral("The transfer of %1 failed: %2").arg(PieceName(piece), DownloadErrorText(errorCode));
-                self->finishPiece(size, errorCode, piece.number, failure);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, size, errorCode, piece] {
+                    const QString failure = errorCode == DownloadError::None
+                                              ? QString()
+                                              : QCoreApplication::translate("velt::rcx::TransferQueue",
+                                                                            "The transfer of %1 failed: %2")
+                                                    .arg(PieceName(piece), DownloadErrorText(errorCode));
+                    self->finishPiece(size, errorCode, piece.number, failure);
+                },
+                Qt::QueuedConnection);
     });
 }
 

@@ -5,19 +5,24 @@
 
 #include "download_error.h"
 
+#include <QCoreApplication>
+
 namespace velt::rcx {
 
 namespace {
 
 QString modelName(RobotModel model)
 {
-    return model == RobotModel::Tobo1 ? QStringLiteral("Mainprogram Tobo 1") : QStringLiteral("Mainprogram Tobo 2");
+    return model == RobotModel::Tobo1
+             ? QCoreApplication::translate("velt::rcx::TransferReport", "Mainprogram Tobo 1")
+             : QCoreApplication::translate("velt::rcx::TransferReport", "Mainprogram Tobo 2");
 }
 
 // Seconds with one decimal: "8.1 s".
 QString duration(const QElapsedTimer &clock)
 {
-    return QStringLiteral("%1 s").arg(double(clock.elapsed()) / 1000.0, 0, 'f', 1);
+    return QCoreApplication::translate("velt::rcx::TransferReport", "%1 s")
+        .arg(double(clock.elapsed()) / 1000.0, 0, 'f', 1);
 }
 
 } // namespace
@@ -30,18 +35,23 @@ void TransferReport::start()
 void TransferReport::installHandedOver(RobotModel model, qint16 slot)
 {
     installed_.at(size_t(slot)) = model;
-    const QString where = QStringLiteral("%1 in slot %2").arg(modelName(model)).arg(slot + 1);
-    handedOver(where + QStringLiteral(" installed in "), where + QStringLiteral(" not installed: "),
+    const QString where = QCoreApplication::translate("velt::rcx::TransferReport", "%1 in slot %2")
+                              .arg(modelName(model))
+                              .arg(slot + 1);
+    handedOver(where + QCoreApplication::translate("velt::rcx::TransferReport", " installed in "),
+               where + QCoreApplication::translate("velt::rcx::TransferReport", " not installed: "),
                InstalledPieceCount);
 }
 
 void TransferReport::downloadHandedOver(qint16 slot)
 {
-    QString where = QStringLiteral("slot %1").arg(slot + 1);
+    QString where = QCoreApplication::translate("velt::rcx::TransferReport", "slot %1").arg(slot + 1);
     if (const std::optional<RobotModel> model = installed_.at(size_t(slot)))
-        where += QStringLiteral(" (%1)").arg(modelName(*model));
-    handedOver(QStringLiteral("Program downloaded to %1 in ").arg(where),
-               QStringLiteral("Program not downloaded to %1: ").arg(where), 1);
+        where += QCoreApplication::translate("velt::rcx::TransferReport", " (%1)").arg(modelName(*model));
+    handedOver(
+        QCoreApplication::translate("velt::rcx::TransferReport", "Program downloaded to %1 in ").arg(where),
+        QCoreApplication::translate("velt::rcx::TransferReport", "Program not downloaded to %1: ").arg(where),
+        1);
 }
 
 QString TransferReport::lastCommandFailed(const QString &reason)
@@ -67,8 +77,10 @@ std::optional<QString> TransferReport::pieceDone(qint16 errorCode)
     std::optional<QString> sentence;
     if (errorCode != DownloadError::None && !command.failedAlready) {
         command.failedAlready = true;
-        sentence = command.failed + QStringLiteral("the transfer failed after %1 (%2)")
-                                        .arg(duration(command.clock), DownloadErrorText(errorCode));
+        sentence =
+            command.failed
+            + QCoreApplication::translate("velt::rcx::TransferReport", "the transfer failed after %1 (%2)")
+                  .arg(duration(command.clock), DownloadErrorText(errorCode));
     }
     if (--command.piecesLeft == 0) {
         if (!command.failedAlready)

@@ -3,6 +3,7 @@
 
 #include "robot_path.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -61,8 +62,12 @@ QString degrees(double value)
 
 QString countWord(qint64 n)
 {
-    static const char *const words[] = {"zero", "one", "two", "three", "four", "five", "six"};
-    return n >= 0 && n <= 6 ? QString::fromLatin1(words[n]) : QString::number(n);
+    static const char *const words[] = {
+        QT_TRANSLATE_NOOP("velt::RobotPath", "zero"), QT_TRANSLATE_NOOP("velt::RobotPath", "one"),
+        QT_TRANSLATE_NOOP("velt::RobotPath", "two"),  QT_TRANSLATE_NOOP("velt::RobotPath", "three"),
+        QT_TRANSLATE_NOOP("velt::RobotPath", "four"), QT_TRANSLATE_NOOP("velt::RobotPath", "five"),
+        QT_TRANSLATE_NOOP("velt::RobotPath", "six")};
+    return n >= 0 && n <= 6 ? QCoreApplication::translate("velt::RobotPath", words[n]) : QString::number(n);
 }
 
 // How many parts of whole centimetres or degrees an amount needs so that each part's product with
@@ -148,27 +153,27 @@ QString driveMessage(const RobotPath::Run &run, const RobotPathOptions &options)
     // Which way the robot went where the command meant the other.
     const bool reversed = run.actual != 0 && run.wanted != 0 && (run.actual < 0) != (run.wanted < 0);
     const QString sense = !reversed      ? QString()
-                        : run.actual < 0 ? QStringLiteral(" backwards")
-                                         : QStringLiteral(" ahead");
+                        : run.actual < 0 ? QCoreApplication::translate("velt::RobotPath", " backwards")
+                                         : QCoreApplication::translate("velt::RobotPath", " ahead");
     const QString drives = decimal(std::fabs(run.actual));
     switch (reasonOf(run)) {
     case Reason::Overflow:
-        return QStringLiteral("%1: too far for one move, %2 drives %3 cm%4; split it into %5 moves")
+        return QCoreApplication::translate("velt::RobotPath", "%1: too far for one move, %2 drives %3 cm%4; split it into %5 moves")
             .arg(command, robot, drives, sense, countWord(partsNeeded(run.argument, run.scale)));
     case Reason::Calibration:
-        return QStringLiteral("%1: with the calibration %2 for 10 cm, %3 drives %4 cm%5")
+        return QCoreApplication::translate("velt::RobotPath", "%1: with the calibration %2 for 10 cm, %3 drives %4 cm%5")
             .arg(command)
             .arg(run.scale)
             .arg(robot, drives, sense);
     case Reason::WholeSteps:
-        return QStringLiteral("%1: %2 drives in steps of %3 cm and drives %4")
+        return QCoreApplication::translate("velt::RobotPath", "%1: %2 drives in steps of %3 cm and drives %4")
             .arg(command, robot, decimal(DriveQuantum(options.model, RobotOf(options.model))), drives);
     case Reason::Battery:
-        return QStringLiteral("%1: %2, %3 drives %4 cm").arg(command, batteryText(options), robot, drives);
+        return QCoreApplication::translate("velt::RobotPath", "%1: %2, %3 drives %4 cm").arg(command, batteryText(options), robot, drives);
     case Reason::Overrun:
         break;
     }
-    return QStringLiteral("%1: the motors run on a little past their count, %2 drives %3 cm a time")
+    return QCoreApplication::translate("velt::RobotPath", "%1: the motors run on a little past their count, %2 drives %3 cm a time")
         .arg(command, robot, QString::number(std::fabs(run.actual), 'f', 2));
 }
 
@@ -177,40 +182,40 @@ QString turnMessage(const RobotPath::Run &run, const RobotPathOptions &options)
     const QString command = commandText(run);
     const QString robot = RobotName(options.model);
     const bool left = run.actual < 0;
-    const QString way = left ? QStringLiteral("left") : QStringLiteral("right");
+    const QString way = left ? QCoreApplication::translate("velt::RobotPath", "left") : QCoreApplication::translate("velt::RobotPath", "right");
     const double turns = std::fabs(run.actual);
     switch (reasonOf(run)) {
     case Reason::Overflow:
-        return QStringLiteral(
+        return QCoreApplication::translate("velt::RobotPath", 
                    "%1: too big a turn for this calibration, %2 turns %3 %4; split it into %5 turns")
             .arg(command, robot, degrees(turns), way, countWord(partsNeeded(run.angle, run.scale)));
     case Reason::Calibration: {
         const bool reversed = run.actual != 0 && run.wanted != 0 && (run.actual < 0) != (run.wanted < 0);
         const QString instead = reversed
-                                  ? QStringLiteral(" %1 instead of %2")
-                                        .arg(way, left ? QStringLiteral("right") : QStringLiteral("left"))
+                                  ? QCoreApplication::translate("velt::RobotPath", " %1 instead of %2")
+                                        .arg(way, left ? QCoreApplication::translate("velt::RobotPath", "right") : QCoreApplication::translate("velt::RobotPath", "left"))
                                   : QString();
-        return QStringLiteral("%1: with the calibration %2 for 90 degrees, %3 turns %4%5")
+        return QCoreApplication::translate("velt::RobotPath", "%1: with the calibration %2 for 90 degrees, %3 turns %4%5")
             .arg(command)
             .arg(run.scale)
             .arg(robot, degrees(turns), instead);
     }
     case Reason::WholeSteps: {
         QString message =
-            QStringLiteral("%1: %2 turns in steps of %3 and turns %4")
+            QCoreApplication::translate("velt::RobotPath", "%1: %2 turns in steps of %3 and turns %4")
                 .arg(command, robot, degrees(TurnQuantum(options.model, RobotOf(options.model))),
                      decimal(turns));
         if (run.direction)
-            message += QStringLiteral(" of the %1 it needs").arg(decimal(std::fabs(run.wanted)));
+            message += QCoreApplication::translate("velt::RobotPath", " of the %1 it needs").arg(decimal(std::fabs(run.wanted)));
         return message;
     }
     case Reason::Battery:
-        return QStringLiteral("%1: %2, %3 turns %4")
+        return QCoreApplication::translate("velt::RobotPath", "%1: %2, %3 turns %4")
             .arg(command, batteryText(options), robot, degrees(turns));
     case Reason::Overrun:
         break;
     }
-    return QStringLiteral("%1: the motors run on a little past their count, %2 turns %3 degrees a time")
+    return QCoreApplication::translate("velt::RobotPath", "%1: the motors run on a little past their count, %2 turns %3 degrees a time")
         .arg(command, robot, QString::number(turns, 'f', 2));
 }
 
@@ -226,12 +231,14 @@ QString RobotTimeText(double seconds)
     const qint64 whole = qint64(std::llround(seconds));
     QString time;
     if (whole < 60)
-        time = QStringLiteral("%1 s").arg(whole);
+        time = QCoreApplication::translate("velt::RobotPath", "%1 s").arg(whole);
     else if (whole < 3600)
-        time = QStringLiteral("%1 min %2 s").arg(whole / 60).arg(whole % 60);
+        time = QCoreApplication::translate("velt::RobotPath", "%1 min %2 s").arg(whole / 60).arg(whole % 60);
     else
-        time = QStringLiteral("%1 h %2 min").arg(whole / 3600).arg(whole % 3600 / 60);
-    return QStringLiteral("about %1 on the robot").arg(time);
+        time = QCoreApplication::translate("velt::RobotPath", "%1 h %2 min")
+                   .arg(whole / 3600)
+                   .arg(whole % 3600 / 60);
+    return QCoreApplication::translate("velt::RobotPath", "about %1 on the robot").arg(time);
 }
 
 QString PartingText(const RobotPath &path)
@@ -240,7 +247,7 @@ QString PartingText(const RobotPath &path)
     const QString robot = RobotName(path.options().model);
     const QString time = RobotTimeText(path.seconds());
     if (!parting.responsible)
-        return QStringLiteral("%1 keeps to the preview's path all the way and ends %2 cm from its end, %3.")
+        return QCoreApplication::translate("velt::RobotPath", "%1 keeps to the preview's path all the way and ends %2 cm from its end, %3.")
             .arg(robot, decimal(parting.endDistance), time);
     // The command first: a narrow window's status bar shows the start of the text.
     return parting.responsible->message

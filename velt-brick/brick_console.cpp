@@ -5,6 +5,7 @@
 
 #include "brick.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <unistd.h>
@@ -13,18 +14,28 @@ namespace velt::brick {
 
 namespace {
 const char *const HelpText[] = {
-    "run [SLOT]     press Run: start task 0 of program slot SLOT (1 to 5; default: the selected one)",
-    "stop           stop the program and the motors",
-    "vars           the 32 variables",
-    "list           the stored pieces of every slot and the program memory used",
-    "disasm [SLOT]  the stored pieces disassembled (all slots, or one)",
-    "path           the path driven so far: time, x and y in cm (y to the north), heading in degrees",
-    "follow         print the path as it is driven; again to stop",
-    "events         everything the brick did so far",
-    "status         power, selected slot, firmware and battery, running tasks, motors, where the robot stands",
-    "off, on        switch the brick off or on (programs and variables stay)",
-    "help           this list",
-    "quit           end velt-brick",
+    QT_TRANSLATE_NOOP(
+        "velt::brick::BrickConsole",
+        "run [SLOT]     press Run: start task 0 of program slot SLOT (1 to 5; default: the selected one)"),
+    QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "stop           stop the program and the motors"),
+    QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "vars           the 32 variables"),
+    QT_TRANSLATE_NOOP("velt::brick::BrickConsole",
+                      "list           the stored pieces of every slot and the program memory used"),
+    QT_TRANSLATE_NOOP("velt::brick::BrickConsole",
+                      "disasm [SLOT]  the stored pieces disassembled (all slots, or one)"),
+    QT_TRANSLATE_NOOP(
+        "velt::brick::BrickConsole",
+        "path           the path driven so far: time, x and y in cm (y to the north), heading in degrees"),
+    QT_TRANSLATE_NOOP("velt::brick::BrickConsole",
+                      "follow         print the path as it is driven; again to stop"),
+    QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "events         everything the brick did so far"),
+    QT_TRANSLATE_NOOP(
+        "velt::brick::BrickConsole",
+        "status         power, selected slot, firmware and battery, running tasks, motors, where the robot stands"),
+    QT_TRANSLATE_NOOP("velt::brick::BrickConsole",
+                      "off, on        switch the brick off or on (programs and variables stay)"),
+    QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "help           this list"),
+    QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "quit           end velt-brick"),
 };
 
 QString motorText(const Motor &m)
@@ -52,7 +63,7 @@ void BrickConsole::printBanner(const QString &slavePath, const QString &linkPath
     if (!linkPath.isEmpty())
         where += QStringLiteral(" (link %1)").arg(linkPath);
     print(where);
-    print(QStringLiteral("Type help for the commands."));
+    print(QCoreApplication::translate("velt::brick::BrickConsole", "Type help for the commands."));
 }
 
 void BrickConsole::readCommandsFrom(int fd)
@@ -84,7 +95,9 @@ void BrickConsole::readInput()
     // as it comes instead of being kept.
     if (pending_.size() > LongestCommandLine) {
         if (!skippingLongLine_)
-            print(QStringLiteral("input line longer than %1 bytes ignored").arg(LongestCommandLine));
+            print(QCoreApplication::translate("velt::brick::BrickConsole",
+                                              "input line longer than %1 bytes ignored")
+                      .arg(LongestCommandLine));
         skippingLongLine_ = true;
         pending_.clear();
     }
@@ -110,7 +123,8 @@ bool BrickConsole::slotArgument(const QStringList &words, int *slot)
     bool ok = false;
     const int number = words[1].toInt(&ok);
     if (!ok || number < 1 || number > rcx::ProgramSlots || words.size() > 2) {
-        print(QStringLiteral("%1: the slot is a number from 1 to 5").arg(words[0]));
+        print(QCoreApplication::translate("velt::brick::BrickConsole", "%1: the slot is a number from 1 to 5")
+                  .arg(words[0]));
         return false;
     }
     *slot = number - 1;
@@ -126,9 +140,10 @@ void BrickConsole::execute(const QString &line)
         if (!slotArgument(words, &slot))
             return;
         if (!brick_.isOn())
-            print(QStringLiteral("run: the brick is switched off"));
+            print(QCoreApplication::translate("velt::brick::BrickConsole", "run: the brick is switched off"));
         else if (!brick_.firmware().piece(slot, PieceKind::Task, 0))
-            print(QStringLiteral("run: %1 has no task 0").arg(slotName(slot)));
+            print(QCoreApplication::translate("velt::brick::BrickConsole", "run: %1 has no task 0")
+                      .arg(slotName(slot)));
         else
             brick_.run(slot);
     } else if (command == QLatin1String("stop")) {
@@ -151,22 +166,28 @@ void BrickConsole::execute(const QString &line)
                 print(l);
         }
         if (listing.isEmpty())
-            print(QStringLiteral("nothing stored"));
+            print(QCoreApplication::translate("velt::brick::BrickConsole", "nothing stored"));
     } else if (command == QLatin1String("path")) {
         const auto &path = brick_.trace().path();
         for (const PathPoint &point : path)
             print(formatPathPoint(point));
-        print(QStringLiteral("%1 path points").arg(path.size()));
+        print(QCoreApplication::translate("velt::brick::BrickConsole", "%1 path points").arg(path.size()));
     } else if (command == QLatin1String("follow")) {
         followPath_ = !followPath_;
-        print(followPath_ ? QStringLiteral("following the path") : QStringLiteral("no longer following the path"));
+        print(followPath_
+                  ? QCoreApplication::translate("velt::brick::BrickConsole", "following the path")
+                  : QCoreApplication::translate("velt::brick::BrickConsole", "no longer following the path"));
     } else if (command == QLatin1String("events")) {
         const auto &events = brick_.trace().events();
         for (const TraceEvent &event : events)
             print(formatEvent(event));
         const qint64 dropped = brick_.trace().eventsAdded() - events.size();
-        print(dropped > 0 ? QStringLiteral("%1 events (the %2 before them are no longer kept)").arg(events.size()).arg(dropped)
-                          : QStringLiteral("%1 events").arg(events.size()));
+        print(dropped > 0
+                  ? QCoreApplication::translate("velt::brick::BrickConsole",
+                                                "%1 events (the %2 before them are no longer kept)")
+                        .arg(events.size())
+                        .arg(dropped)
+                  : QCoreApplication::translate("velt::brick::BrickConsole", "%1 events").arg(events.size()));
     } else if (command == QLatin1String("status")) {
         print(status());
     } else if (command == QLatin1String("off")) {
@@ -175,11 +196,13 @@ void BrickConsole::execute(const QString &line)
         brick_.switchOn();
     } else if (command == QLatin1String("help")) {
         for (const char *text : HelpText)
-            print(QString::fromLatin1(text));
+            print(QCoreApplication::translate("velt::brick::BrickConsole", text));
     } else if (command == QLatin1String("quit") || command == QLatin1String("exit")) {
         emit quitRequested();
     } else {
-        print(QStringLiteral("unknown command \"%1\"; type help for the commands").arg(words[0]));
+        print(QCoreApplication::translate("velt::brick::BrickConsole",
+                                          "unknown command \"%1\"; type help for the commands")
+                  .arg(words[0]));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "process_watch.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -28,8 +29,12 @@ bool ProcessWatch::watch(pid_t pid, QString *error)
     // Through syscall(): glibc 2.36's header declares pidfd_open without C linkage.
     pidfd_ = int(::syscall(SYS_pidfd_open, pid, 0));
     if (pidfd_ < 0) {
-        *error = errno == ESRCH ? QStringLiteral("process %1 does not exist").arg(pid)
-                                : QStringLiteral("cannot watch process %1: %2").arg(pid).arg(QString::fromLocal8Bit(std::strerror(errno)));
+        *error = errno == ESRCH
+                   ? QCoreApplication::translate("velt::brick::ProcessWatch", "process %1 does not exist")
+                         .arg(pid)
+                   : QCoreApplication::translate("velt::brick::ProcessWatch", "cannot watch process %1: %2")
+                         .arg(pid)
+                         .arg(QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     // A pidfd becomes readable when its process has ended.

@@ -11,6 +11,7 @@
 #include "program_check.h"
 #include "resident_programs.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 namespace veltc {
@@ -25,7 +26,7 @@ inline std::optional<qint16> TakeSlot(QStringList &args, QTextStream &err)
     bool ok = false;
     const int slot = at + 1 < args.size() ? args[at + 1].toInt(&ok) : 0;
     if (!ok || slot < 1 || slot > 5) {
-        err << "veltc: --slot takes a slot from 1 to 5\n";
+        err << QCoreApplication::translate("veltc", "veltc: --slot takes a slot from 1 to 5") << '\n';
         return std::nullopt;
     }
     args.remove(at, 2);

@@ -45,7 +45,7 @@ public:
         return false;
     }
 
-    void communicationProblem() { err_ << velt::rcx::CommunicationProblem << '\n'; }
+    void communicationProblem() { err_ << velt::rcx::CommunicationProblem() << '\n'; }
 
     // Waits for every piece closed so far; the exit status: Failure when any transfer failed.
     int finish()

@@ -4,10 +4,12 @@
 #include "command.h"
 
 #include "SPIRIT.h"
+#include "download.h"
 #include "firmware_image.h"
 #include "probe.h"
 #include "transfer_estimate.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 
@@ -36,12 +38,15 @@ int runFirmware(const QStringList &arguments, QTextStream &out, QTextStream &err
     const velt::rcx::ProbeReport report = velt::rcx::DiagnoseBrick(spirit);
     const auto *brick = report.brick();
     if (!brick) {
-        err << report.detailedText() << '\n' << "Communicationproblem\n";
+        err << report.detailedText() << '\n' << velt::rcx::CommunicationProblem() << '\n';
         return Failure;
     }
     spirit.setComPortNo(brick->port);
     spirit.OpenLink();
-    out << "Sending " << read.image->data.size() << " bytes to the brick on COM" << brick->port << '\n';
+    out << QCoreApplication::translate("veltc", "Sending %1 bytes to the brick on COM%2")
+               .arg(read.image->data.size())
+               .arg(brick->port)
+        << '\n';
     out.flush();
 
     QElapsedTimer clock;
@@ -68,14 +73,22 @@ int runFirmware(const QStringList &arguments, QTextStream &out, QTextStream &err
         return Failure;
     }
     if (fast && !outcome.quadSpeed)
-        out << "The brick does not take quad speed; the firmware went at normal speed.\n";
+        out << QCoreApplication::translate(
+            "veltc", "The brick does not take quad speed; the firmware went at normal speed.")
+            << '\n';
     const velt::rcx::ProbeReport after = velt::rcx::DiagnoseBrick(spirit);
     const auto *loaded = after.brick();
     if (!after.found || !loaded || !loaded->versions) {
-        err << after.detailedText() << '\n' << "The brick did not come back with the new firmware.\n";
+        err << after.detailedText() << '\n'
+            << QCoreApplication::translate("veltc", "The brick did not come back with the new firmware.")
+            << '\n';
         return Failure;
     }
-    out << "Firmware " << loaded->versions->firmwareMajor << '.' << loaded->versions->firmwareMinor << " runs on COM" << loaded->port << '\n';
+    out << QCoreApplication::translate("veltc", "Firmware %1.%2 runs on COM%3")
+               .arg(loaded->versions->firmwareMajor)
+               .arg(loaded->versions->firmwareMinor)
+               .arg(loaded->port)
+        << '\n';
     return Success;
 }
 

@@ -5,6 +5,8 @@
 
 #include "parameters.h"
 
+#include <QCoreApplication>
+
 namespace veltc {
 
 namespace {
@@ -16,7 +18,7 @@ std::optional<velt::rcx::Calibration> ParseSet(const QString &text, QTextStream 
 {
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != 4) {
-        err << "veltc: --set takes four values: A,B,C,D\n";
+        err << QCoreApplication::translate("veltc", "veltc: --set takes four values: A,B,C,D") << '\n';
         return std::nullopt;
     }
     velt::rcx::Calibration values{};

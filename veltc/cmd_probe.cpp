@@ -4,6 +4,7 @@
 #include "command.h"
 
 #include "SPIRIT.h"
+#include "download.h"
 #include "probe.h"
 
 namespace veltc {
@@ -24,7 +25,7 @@ int runProbe(const QStringList &args, QTextStream &out, QTextStream &err)
     if (const auto *brick = report.brick(); brick && brick->versions)
         out << "ROM: " << brick->versions->romMajor << '.' << brick->versions->romMinor << '\n';
     if (!report.found) {
-        err << "Communicationproblem\n";
+        err << velt::rcx::CommunicationProblem() << '\n';
         return Failure;
     }
     return Success;

@@ -3,6 +3,7 @@
 
 #include "draw_picture.h"
 #include "quiet_messages.h"
+#include "user_language.h"
 
 #include <QGuiApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
     veltc::KeepQtQuiet();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    velt::InstallTranslations();
     QTextStream out(stdout);
     QTextStream err(stderr);
     return veltc::runDraw(QCoreApplication::arguments().mid(1), out, err);

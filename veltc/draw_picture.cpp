@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -76,9 +77,9 @@ std::variant<DrawOptions, QString> parse(const QStringList &args)
     if (!parser.parse(QStringList(QStringLiteral("veltc")) + args))
         return parser.errorText();
     if (parser.positionalArguments().size() != 1)
-        return QStringLiteral("one program file expected");
+        return QCoreApplication::translate("veltc", "one program file expected");
     if (!parser.isSet(output))
-        return QStringLiteral("-o OUT.png is missing");
+        return QCoreApplication::translate("veltc", "-o OUT.png is missing");
 
     DrawOptions options;
     options.file = parser.positionalArguments().first();
@@ -87,30 +88,30 @@ std::variant<DrawOptions, QString> parse(const QStringList &args)
         bool ok = false;
         options.cells = parser.value(cells).toInt(&ok);
         if (!ok || options.cells < 5 || options.cells > 30 || options.cells % 5 != 0)
-            return QStringLiteral("--cells takes 5, 10, 15, 20, 25 or 30");
+            return QCoreApplication::translate("veltc", "--cells takes 5, 10, 15, 20, 25 or 30");
     }
     if (parser.isSet(grid)) {
         const QStringList units = {QStringLiteral("10cm"), QStringLiteral("100cm"), QStringLiteral("10m")};
         options.gridItem = int(units.indexOf(parser.value(grid)));
         if (options.gridItem < 0)
-            return QStringLiteral("--grid takes 10cm, 100cm or 10m");
+            return QCoreApplication::translate("veltc", "--grid takes 10cm, 100cm or 10m");
     }
     if (parser.isSet(start)) {
         options.start = parsePoint(parser.value(start));
         if (!options.start)
-            return QStringLiteral("--start takes X,Y in pixels");
+            return QCoreApplication::translate("veltc", "--start takes X,Y in pixels");
     }
     if (parser.isSet(area)) {
         const auto size = parseArea(parser.value(area));
         if (!size)
-            return QStringLiteral("--area takes WxH in pixels, such as 228x294");
+            return QCoreApplication::translate("veltc", "--area takes WxH in pixels, such as 228x294");
         options.area = *size;
     }
     if (parser.isSet(maxMoves)) {
         bool ok = false;
         options.maxMoves = parser.value(maxMoves).toLongLong(&ok);
         if (!ok || options.maxMoves < 1)
-            return QStringLiteral("--max-moves takes a number of 1 or more");
+            return QCoreApplication::translate("veltc", "--max-moves takes a number of 1 or more");
     }
     const RobotChoice robot = ReadRobotOptions(parser, robotNames);
     if (const QString *problem = std::get_if<QString>(&robot))
@@ -139,7 +140,8 @@ velt::FileSave writePicture(const QImage &image, const QString &path)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
-        return {false, false, false, QStringLiteral("the picture could not be encoded")};
+        return {false, false, false,
+                QCoreApplication::translate("veltc", "the picture could not be encoded")};
     return velt::SaveFile(path, png);
 }
 
@@ -191,14 +193,22 @@ int runDraw(const QStringList &args, QTextStream &out, QTextStream &err)
 
     const velt::FileSave saved = writePicture(surface.image(), options.output);
     if (!saved.ok) {
-        err << "veltc: cannot write " << options.output << ": " << saved.reason << '\n';
+        err << QCoreApplication::translate("veltc", "veltc: cannot write %1: %2")
+                   .arg(options.output, saved.reason)
+            << '\n';
         return UsageError;
     }
     if (saved.inPlace)
-        err << "veltc: the folder of " << options.output << " allows no temporary file; written in place\n";
+        err << QCoreApplication::translate(
+                   "veltc", "veltc: the folder of %1 allows no temporary file; written in place")
+                   .arg(options.output)
+            << '\n';
     if (!complete) {
-        err << "veltc draw: stopped after " << options.maxMoves << " moves; " << options.output
-            << " shows the path drawn so far\n";
+        err << QCoreApplication::translate(
+                   "veltc", "veltc draw: stopped after %1 moves; %2 shows the path drawn so far")
+                   .arg(options.maxMoves)
+                   .arg(options.output)
+            << '\n';
         return Failure;
     }
     if (result == velt::TestResult::NegativeRepeat)

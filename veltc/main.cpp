@@ -3,6 +3,7 @@
 
 #include "command.h"
 #include "quiet_messages.h"
+#include "user_language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -57,7 +58,9 @@ int runHelper(const Command &command, int argc, char **argv, QTextStream &err)
 {
     const QByteArray path = QFile::encodeName(helperPath(command.helper));
     if (path.isEmpty()) {
-        err << "veltc: " << command.helper << ", which runs veltc " << command.name << ", is not installed\n";
+        err << QCoreApplication::translate("veltc", "veltc: %1, which runs veltc %2, is not installed")
+                   .arg(QLatin1String(command.helper), QLatin1String(command.name))
+            << '\n';
         return UsageError;
     }
     std::vector<char *> helperArgs{const_cast<char *>(path.constData())};
@@ -65,7 +68,9 @@ int runHelper(const Command &command, int argc, char **argv, QTextStream &err)
     helperArgs.push_back(nullptr);
     err.flush();
     execv(path.constData(), helperArgs.data());
-    err << "veltc: cannot start " << QFile::decodeName(path) << ": " << std::strerror(errno) << '\n';
+    err << QCoreApplication::translate("veltc", "veltc: cannot start %1: %2")
+               .arg(QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(errno)))
+        << '\n';
     return UsageError;
 }
 } // namespace
@@ -81,6 +86,7 @@ int main(int argc, char **argv)
 {
     veltc::KeepQtQuiet();
     QCoreApplication app(argc, argv);
+    velt::InstallTranslations();
     QCoreApplication::setApplicationVersion(QStringLiteral(VELT_VERSION));
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -101,7 +107,9 @@ int main(int argc, char **argv)
     }
     const auto found = veltc::commands().find(name.toStdString());
     if (found == veltc::commands().end()) {
-        err << (name.startsWith(QLatin1Char('-')) ? "veltc: unknown option " : "veltc: no command ") << name
+        err << (name.startsWith(QLatin1Char('-')) ? QCoreApplication::translate("veltc", "veltc: unknown option %1")
+                                                  : QCoreApplication::translate("veltc", "veltc: no command %1"))
+                   .arg(name)
             << '\n';
         veltc::printUsage(err);
         return veltc::UsageError;

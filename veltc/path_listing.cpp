@@ -7,6 +7,7 @@
 #include "robot_options.h"
 #include "robot_path_sink.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace veltc {
@@ -65,7 +66,7 @@ int runPath(const QStringList &args, QTextStream &out, QTextStream &err)
     if (!parser.parse(QStringList(QStringLiteral("veltc")) + args))
         problem = parser.errorText();
     else if (parser.positionalArguments().size() != 1)
-        problem = QStringLiteral("one program file expected");
+        problem = QCoreApplication::translate("veltc", "one program file expected");
     const RobotChoice choice = ReadRobotOptions(parser, names);
     if (problem.isEmpty())
         if (const QString *bad = std::get_if<QString>(&choice))

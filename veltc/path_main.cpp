@@ -3,6 +3,7 @@
 
 #include "path_listing.h"
 #include "quiet_messages.h"
+#include "user_language.h"
 
 #include <QCoreApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
 {
     veltc::KeepQtQuiet();
     QCoreApplication app(argc, argv);
+    velt::InstallTranslations();
     QTextStream out(stdout);
     QTextStream err(stderr);
     return veltc::runPath(QCoreApplication::arguments().mid(1), out, err);

@@ -5,6 +5,7 @@
 
 #include "command_list.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 namespace veltc {
@@ -13,9 +14,9 @@ RobotChoice ReadRobotOptions(const QCommandLineParser &parser, const RobotOption
 {
     if (!parser.isSet(names.robot)) {
         if (parser.isSet(names.calibration))
-            return QStringLiteral("--calibration needs --robot");
+            return QCoreApplication::translate("veltc", "--calibration needs --robot");
         if (parser.isSet(names.battery))
-            return QStringLiteral("--battery needs --robot");
+            return QCoreApplication::translate("veltc", "--battery needs --robot");
         return std::optional<velt::RobotPathOptions>();
     }
     velt::RobotPathOptions options;
@@ -25,10 +26,11 @@ RobotChoice ReadRobotOptions(const QCommandLineParser &parser, const RobotOption
     else if (robot == QLatin1String("tobo2"))
         options.model = velt::rcx::RobotModel::Tobo2;
     else
-        return QStringLiteral("--robot takes tobo1 or tobo2");
+        return QCoreApplication::translate("veltc", "--robot takes tobo1 or tobo2");
     if (parser.isSet(names.calibration)) {
         const QStringList values = parser.value(names.calibration).split(u',');
-        const QString problem = QStringLiteral("--calibration takes four whole numbers from -32768 to 32767, A,B,C,D");
+        const QString problem = QCoreApplication::translate(
+            "veltc", "--calibration takes four whole numbers from -32768 to 32767, A,B,C,D");
         if (values.size() != int(options.calibration.size()))
             return problem;
         for (std::size_t i = 0; i < options.calibration.size(); ++i) {

@@ -159,6 +159,8 @@ void TstAppData::installLaysOutTheDesktopProgram()
     for (const char *program : {"bin/velt", "bin/veltc", "bin/velt-brick"})
         QVERIFY2(QFileInfo(root.filePath(program)).isExecutable(), program);
     QCOMPARE(readText(root.filePath("share/velt/HELP1.txt")), readText(sourcePath("app/resources/HELP1.txt")));
+    QCOMPARE(readText(root.filePath("share/velt/de/HELP1.txt")),
+             readText(sourcePath("app/resources/de/HELP1.txt")));
     // The installed program finds the guide beside its own folder.
     QVERIFY(QFileInfo::exists(QDir(root.filePath("bin")).filePath("../share/velt/HELP1.txt")));
     QVERIFY(passes(readText(root.filePath("share/velt/examples/square.vlt"))));

@@ -210,7 +210,12 @@ void TstMainWindow::menuHasTheDesignedItems_data()
     QTest::newRow("New") << "&File" << "New1" << "&New" << QKeySequence(QKeySequence::New);
     QTest::newRow("Open") << "&File" << "Open1" << "&Open" << QKeySequence(QKeySequence::Open);
     QTest::newRow("Save") << "&File" << "Save1" << "&Save" << QKeySequence(QKeySequence::Save);
-    QTest::newRow("Save as") << "&File" << "SaveAs1" << "Save &as" << QKeySequence();
+    QTest::newRow("Save as") << "&File"
+                             << "SaveAs1"
+                             << "Save &as" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    QTest::newRow("Quit") << "&File"
+                          << "Quit1"
+                          << "&Quit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
     QTest::newRow("Grid") << "&View" << "Testgitter1" << "&Grid" << QKeySequence();
     QTest::newRow("Zoom out") << "&View" << "Zoomout" << "Zoom &out" << QKeySequence();
     QTest::newRow("Zoom in") << "&View" << "Zoomin1" << "Zoom &in" << QKeySequence();

@@ -142,6 +142,9 @@ private slots:
     void everyEndingLeavesNothingBehind_data();
     void everyEndingLeavesNothingBehind();
     void helpKeepsTypedTextAcrossAnotherProgram();
+    void scaledScreenShowsTheWholeWindow_data();
+    void scaledScreenShowsTheWholeWindow();
+    void mainWindowKeysFromTheHelpWindow();
     void aStateChosenWhileThePlaceIsWatchedStays_data();
     void aStateChosenWhileThePlaceIsWatchedStays();
     void courseShownUnderThePath();
@@ -150,7 +153,7 @@ private:
     QProcessEnvironment programEnvironment() const;
     // scripts/start-velt, as the README's run command ends; the process becomes VELT.
     bool startVeltWithBrick(QProcess &run);
-    bool startVelt(QProcess &run);
+    bool startVelt(QProcess &run, const QProcessEnvironment &extra = {});
     QString runOutput(QProcess &run) const;
     // VELT and its brick, both windows up.
     struct Pair {
@@ -219,9 +222,11 @@ void TstDesktop::startPair(Pair &pair)
     QVERIFY(ProcessRuns(pair.brickPid));
 }
 
-bool TstDesktop::startVelt(QProcess &run)
+bool TstDesktop::startVelt(QProcess &run, const QProcessEnvironment &extra)
 {
-    run.setProcessEnvironment(programEnvironment());
+    QProcessEnvironment environment = programEnvironment();
+    environment.insert(extra);
+    run.setProcessEnvironment(environment);
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(binaryDir() + QStringLiteral("/app/velt"), {});
     return run.waitForStarted(EndTimeout);
@@ -424,6 +429,72 @@ void TstDesktop::helpKeepsTypedTextAcrossAnotherProgram()
     QVERIFY(tools.activate(main));
     QVERIFY(tools.activate(help));
     QCOMPARE(copiedText(help), guide);
+}
+
+// A screen scaled by 2 (a 1600 x 1200 screen as 800 x 600) and by 2.5 (as 640 x 480, too low for the
+// designed 446 pixels at 94): the window is whole on the screen, moved up where it must be, with
+// its status bar.
+void TstDesktop::scaledScreenShowsTheWholeWindow_data()
+{
+    QTest::addColumn<QString>("factor");
+    QTest::addColumn<QRect>("outer");  // in screen pixels
+    QTest::newRow("2") << "2" << QRect(284, 188, 952, 892);
+    QTest::newRow("2.5, moved up") << "2.5" << QRect(355, 85, 1190, 1115);
+}
+
+void TstDesktop::scaledScreenShowsTheWholeWindow()
+{
+    QFETCH(QString, factor);
+    QFETCH(QRect, outer);
+    QProcessEnvironment scaled;
+    scaled.insert(QStringLiteral("QT_SCALE_FACTOR"), factor);
+    auto *run = runs.emplace_back(new QProcess);
+    QVERIFY(startVelt(*run, scaled));
+    const QString main = tools.waitForWindow(MainTitle, run->processId(), WindowTimeout);
+    QVERIFY2(!main.isEmpty(), qPrintable(runOutput(*run)));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // Within a pixel of the place: the frame is measured in whole pixels at either scale.
+    const auto near = [](const QRect &a, const QRect &b) {
+        return std::abs(a.left() - b.left()) <= 1 && std::abs(a.top() - b.top()) <= 1
+            && std::abs(a.right() - b.right()) <= 1 && std::abs(a.bottom() - b.bottom()) <= 1;
+    };
+    QVERIFY2(waitUntil([&] { return near(tools.window(main).outer(), outer); }, WindowTimeout),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(tools.window(main).outer().x())
+                            .arg(tools.window(main).outer().y())
+                            .arg(tools.window(main).outer().width())
+                            .arg(tools.window(main).outer().height())));
+    QTest::qWait(1500);
+    const X11Window placed = tools.window(main);
+    QVERIFY(screen.contains(placed.outer()));
+    // The status bar: the last rows of the client area are the window's own grey, below the
+    // buttons, not cut off by the screen's edge.
+    const QImage client = grab(placed.client);
+    keep(grab(placed.outer()), QStringLiteral("main-window-scale-") + factor);
+    QCOMPARE(client.height(), placed.client.height());
+    const QRgb statusBar = client.pixel(client.width() / 2, client.height() - 3);
+    QVERIFY(statusBar != White && statusBar != Black);
+}
+
+// F9 in the help window tests the program, as in the main window: the empty program's error box.
+void TstDesktop::mainWindowKeysFromTheHelpWindow()
+{
+    auto *run = runs.emplace_back(new QProcess);
+    QVERIFY(startVelt(*run));
+    const QString main = tools.waitForWindow(MainTitle, run->processId(), WindowTimeout);
+    QVERIFY(!main.isEmpty());
+    QVERIFY(tools.activate(main));
+    QVERIFY(tools.key(QStringLiteral("alt+h")));
+    const QString help = tools.waitForWindow(HelpTitle, run->processId(), WindowTimeout);
+    QVERIFY(!help.isEmpty());
+    QVERIFY(tools.activate(help));
+    QVERIFY(tools.key(QStringLiteral("F9")));
+    const QString box = tools.waitForWindow(QStringLiteral("^Error$"), run->processId(), WindowTimeout);
+    QVERIFY2(!box.isEmpty(), "F9 in the help window showed no error box");
+    keep(grab(tools.window(box).outer()), QStringLiteral("f9-from-the-help-window"));
+    QVERIFY(tools.activate(box));
+    QVERIFY(tools.key(QStringLiteral("Return")));
+    QVERIFY(tools.waitUntilGone(QStringLiteral("^Error$"), run->processId(), WindowTimeout));
 }
 
 // VELT watches the main window's frame for a while after it is shown, to place the window again

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace velt {
+
+// The windows' fonts were designed in pixels for a desktop font of this size, Qt's own default:
+// there they are exactly as designed.
+constexpr double DesignedDesktopPoints = 9;
+
+// The desktop's general font size against DesignedDesktopPoints: 1 at 9 points, 4/3 at 12 (a
+// classroom projector's larger desktop font).
+double DesktopFontScale();
+
+// The family at the designed pixel size, in proportion to the desktop's font.
+QFont DesignFont(const QString &family, int designedPixels);
+
+}  // namespace velt
