@@ -1,6 +1,7 @@
 // Firmware downloads end to end over pseudo-terminals: VELT and Debian's nqc load generated test
-// images into a ROM-only velt-brick at normal and quad speed; what the brick refuses; a cancelled
-// download and the one that repairs it; a corrupt file that sends nothing.
+// images into a ROM-only velt-brick at normal and quad speed; what the brick refuses; a ROM that
+// misbehaves (a block reported damaged, the unlock unanswered, its reply lost or late); a
+// cancelled download and the one that repairs it; a corrupt file that sends nothing.
 
 #include "SPIRIT.h"
 #include "commands.h"
@@ -101,6 +102,8 @@ private slots:
     void nqcLoadsFirmware_data();
     void nqcLoadsFirmware();
     void wrongChecksumIsRefused();
+    void misbehavingRom_data();
+    void misbehavingRom();
     void cancelledDownloadIsRepairedByTheNext();
     void corruptFileSendsNothing();
     void veltcLoadsFirmware_data();
@@ -194,6 +197,60 @@ void TestFirmwareLink::wrongChecksumIsRefused()
     TSpirit spirit;
     const ProbeReport report = DiagnoseBrick(spirit);
     QCOMPARE(report.ports.first().kind, Kind::NoFirmware);
+}
+
+void TestFirmwareLink::misbehavingRom_data()
+{
+    QTest::addColumn<int>("damagedBlock");
+    QTest::addColumn<bool>("unlockUnanswered");
+    QTest::addColumn<bool>("unlockReplyLost");
+    QTest::addColumn<int>("unlockDelayMs");
+    QTest::addColumn<bool>("quad");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("unlocksHeard");  // -1: any number
+    const int done = int(FirmwareOutcome::Result::Done);
+    QTest::newRow("a block reported damaged is sent again") << 3 << false << false << 0 << false << done << 1;
+    QTest::newRow("a block reported damaged at quad speed") << 2 << false << false << 0 << true << done << 1;
+    QTest::newRow("the unlock unanswered: no firmware runs")
+        << -1 << true << false << 0 << false << int(FirmwareOutcome::Result::UnlockRefused) << -1;
+    QTest::newRow("the unlock's reply lost: the firmware runs")
+        << -1 << false << true << 0 << false << done << -1;
+    // While the ROM sums the image it does not listen: an unlock sent again would be lost.
+    QTest::newRow("the unlock answered 650 ms after it came, sent once")
+        << -1 << false << false << 650 << false << done << 1;
+}
+
+void TestFirmwareLink::misbehavingRom()
+{
+    QFETCH(int, damagedBlock);
+    QFETCH(bool, unlockUnanswered);
+    QFETCH(bool, unlockReplyLost);
+    QFETCH(int, unlockDelayMs);
+    QFETCH(bool, quad);
+    QFETCH(int, result);
+    QFETCH(int, unlocksHeard);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    ScriptedPeer peer(ScriptedPeer::Role::Rom,
+                      {damagedBlock, unlockUnanswered, unlockReplyLost, unlockDelayMs});
+    qputenv("VELT_COM1", peer.path().toLocal8Bit());
+    for (int port = 2; port <= 4; ++port)
+        qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(port)),
+                dir.filePath(QStringLiteral("none")).toLocal8Bit());
+    TSpirit spirit;
+    QVERIFY(DiagnoseBrick(spirit).brick());
+
+    const FirmwareOutcome outcome = downloadFirmware(spirit, imageOf(1000), quad);
+    QVERIFY2(int(outcome.result) == result, qPrintable(outcome.text()));
+    QCOMPARE(outcome.quadSpeed, quad);
+    // Done exactly when the brick runs the firmware.
+    QCOMPARE(peer.romRunsFirmware(), outcome.done());
+    if (damagedBlock >= 0)
+        QCOMPARE(peer.blocksHeard(damagedBlock), 2);
+    if (unlocksHeard >= 0)
+        QCOMPARE(peer.requestsHeard(cmd::UnlockFirmware), unlocksHeard);
+    // A fast transfer leaves the line at normal speed for what comes next.
+    QCOMPARE(peer.lineSpeed(), speed_t(B2400));
 }
 
 void TestFirmwareLink::cancelledDownloadIsRepairedByTheNext()
