@@ -17,6 +17,7 @@ constexpr double InitialExcessMs = 50.0;
 constexpr double MinMarginMs = 50.0;
 constexpr double MaxMarginMs = 500.0;
 constexpr double RetryGrowth = 1.5;
+constexpr int ListeningFactor = 3;
 
 std::uint8_t firstByte(const QByteArray &bytes)
 {
@@ -105,9 +106,13 @@ SerialLink::Result SerialLink::exchange(const QByteArray &message, const Patienc
             ++retries_;
         device_.discardInput();
         const auto start = SerialDevice::Clock::now();
-        const auto deadline = start
-                            + std::chrono::microseconds(
-                                  std::llround(1000.0 * (wireMs + patience.extraMs + marginMs(attempt))));
+        const auto waitFor =
+            std::chrono::microseconds(std::llround(1000.0 * (wireMs + patience.extraMs + marginMs(attempt))));
+        auto deadline = start + waitFor;
+        // While bytes keep coming the brick is still talking (a backlog after a stall, or the
+        // echo of an earlier attempt): sending again would only lengthen it. Up to this long.
+        const auto latest = start + ListeningFactor * waitFor;
+        const auto margin = std::chrono::microseconds(std::llround(1000.0 * marginMs(attempt)));
         if (!device_.send(frame)) {
             result.outcome = Outcome::DeviceFailed;
             return result;
@@ -124,10 +129,13 @@ SerialLink::Result SerialLink::exchange(const QByteArray &message, const Patienc
             }
             if (SerialDevice::Clock::now() >= deadline)
                 break;
+            const qsizetype before = received.size();
             if (!device_.receive(received, deadline)) {
                 result.outcome = Outcome::DeviceFailed;
                 return result;
             }
+            if (received.size() > before)
+                deadline = std::min(latest, std::max(deadline, SerialDevice::Clock::now() + margin));
         }
         result.heardAnything = result.heardAnything || !received.isEmpty();
         result.echoHeard = result.echoHeard || received.startsWith(frame);
