@@ -20,18 +20,17 @@ constexpr double UnlockSumMs = 400;
 // Blocks shrink on a noisy line down to the size programs go in; after this many blocks answered
 // at the first attempt they grow again, back to FirmwareBlockBytes.
 constexpr int MinimumBlockBytes = 20;
-constexpr int GrowAfterCleanBlocks = 4;
+constexpr int GrowAfterCleanBlocks = 8;
 // The first block goes out whole this often before the download is begun again with a shorter
 // one: no block can be shortened once sent, since the brick may have taken it.
 constexpr int FirstBlockAttempts = 3;
 // A block the brick reports damaged is sent again, as a new message, this many times at most.
 constexpr int DamagedResends = 8;
-// Attempts of one block's message, byte for byte the same; the silence limit ends them sooner.
+// Attempts of one block's message, byte for byte the same; they end sooner when the brick has been
+// quiet for QuietLimitMs (nothing heard but the echo), or at the download's deadline: this many
+// times the image's time on a clean line, plus a constant.
 constexpr int BlockAttempts = 40;
-// A download fails when the brick has answered nothing for this long (at least), or when the
-// whole takes longer than this many times the image's time on a clean line, plus a constant.
-constexpr double MinSilenceMs = 3000;
-constexpr double SilenceAttempts = 4;
+constexpr double QuietLimitMs = 8000;
 constexpr double DeadlineFactor = 6;
 constexpr double DeadlineConstantMs = 30000;
 
@@ -118,7 +117,6 @@ public:
             fail(Result::Refused, 0, statusOf(begun));
             return false;
         }
-        lastAnswer_ = Clock::now();
         return true;
     }
 
@@ -132,7 +130,8 @@ public:
             SerialLink::Patience patience;
             patience.attempts =
                 first && sizer_.bytes() > MinimumBlockBytes ? FirstBlockAttempts : BlockAttempts;
-            patience.giveUpAt = std::min(deadline_, lastAnswer_ + milliseconds(silenceMs(int(data.size()))));
+            patience.giveUpAt = deadline_;
+            patience.quietLimitMs = QuietLimitMs;
             const auto reply = link_.exchange(transferBlockPayload(last ? 0 : sequence, data), patience);
             if (!reply.answered()) {
                 if (reply.outcome != SerialLink::Outcome::DeviceFailed && first
@@ -147,7 +146,6 @@ public:
                                                                                : Result::BlockFailed,
                             sent, -1);
             }
-            lastAnswer_ = Clock::now();
             const int status = statusOf(reply);
             // The brick's own word that the block arrived damaged: sent again as a new message.
             if (status == status::BlockChecksumBad && ++damaged <= DamagedResends) {
@@ -172,10 +170,6 @@ private:
         const int blocks = (total + FirmwareBlockBytes - 1) / FirmwareBlockBytes;
         return blocks * blockAttemptMs(link_, FirmwareBlockBytes);
     }
-    double silenceMs(int dataBytes) const
-    {
-        return std::max(MinSilenceMs, SilenceAttempts * blockAttemptMs(link_, dataBytes));
-    }
     bool fail(Result result, int sent, int status)
     {
         outcome_.result = result;
@@ -188,7 +182,6 @@ private:
     const FirmwareImage &image_;
     FirmwareOutcome &outcome_;
     Clock::time_point deadline_;
-    Clock::time_point lastAnswer_ = Clock::now();
     BlockSizer sizer_;
     int sentBytes_ = 0;
 };

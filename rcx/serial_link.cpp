@@ -98,8 +98,13 @@ SerialLink::Result SerialLink::exchange(const QByteArray &message, const Patienc
     const double wireMs = quad_ ? (frame.size() + quadReplySize(1 + replyDataBytes)) * QuadMillisecondsPerByte
                                 : (frame.size() + frameSize(1 + replyDataBytes)) * MillisecondsPerByte;
 
+    auto lastSound = SerialDevice::Clock::now();
     for (int attempt = 0; attempt < patience.attempts; ++attempt) {
-        if (attempt > 0 && patience.giveUpAt && SerialDevice::Clock::now() >= *patience.giveUpAt)
+        const auto now = SerialDevice::Clock::now();
+        if (attempt > 0 && patience.giveUpAt && now >= *patience.giveUpAt)
+            break;
+        if (attempt > 0 && patience.quietLimitMs
+            && now - lastSound > std::chrono::microseconds(std::llround(1000.0 * *patience.quietLimitMs)))
             break;
         result.attempts = attempt + 1;
         if (attempt > 0)
@@ -137,6 +142,8 @@ SerialLink::Result SerialLink::exchange(const QByteArray &message, const Patienc
             if (received.size() > before)
                 deadline = std::min(latest, std::max(deadline, SerialDevice::Clock::now() + margin));
         }
+        if (!received.isEmpty() && received != frame)
+            lastSound = SerialDevice::Clock::now();
         result.heardAnything = result.heardAnything || !received.isEmpty();
         result.echoHeard = result.echoHeard || received.startsWith(frame);
     }

@@ -52,6 +52,9 @@ public:
         double extraMs = 0;
         // No attempt starts after this: a transfer's deadline.
         std::optional<SerialDevice::Clock::time_point> giveUpAt;
+        // Nor once the brick has been quiet this long, milliseconds: nothing heard but the echo
+        // of the message (a noisy line still sounds; a dead one fails in seconds).
+        std::optional<double> quietLimitMs;
     };
 
     // Sends message (a direct command: opcode, then its arguments) and waits for its reply. The

@@ -163,7 +163,8 @@ void FaultRelay::run()
             char chunk[512];
             ssize_t n;
             while ((n = ::read(side.from, chunk, sizeof chunk)) > 0)
-                side.direction.held += side.direction.damage(QByteArray(chunk, int(n)), faults_);
+                side.direction.held += clean_ ? QByteArray(chunk, int(n))
+                                              : side.direction.damage(QByteArray(chunk, int(n)), faults_);
             if (Clock::now() < side.direction.heldUntil || side.direction.held.isEmpty())
                 continue;
             const ssize_t written =

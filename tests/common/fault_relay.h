@@ -52,6 +52,8 @@ public:
     const QString &hostDevice() const { return hostDevice_; }
     // Bytes damaged so far, both directions.
     int faultsMade() const { return faults_.load(); }
+    // From now on the line is clean (the rates and places no longer apply), or damaged again.
+    void setClean(bool clean) { clean_ = clean; }
 
 private:
     struct Direction;
@@ -67,6 +69,7 @@ private:
     int wake_[2] = {-1, -1};
     std::atomic<int> faults_{0};
     std::atomic<bool> stopping_{false};
+    std::atomic<bool> clean_{false};
     std::thread thread_;
 };
 
