@@ -43,6 +43,8 @@ public:
         bool unlockReplyLost = false;   // the unlock is executed, its reply lost
         int unlockReplyDelayMs = 0;     // the reply comes this late; copies heard meanwhile are
                                         // ignored, as by a ROM busy summing the image
+        int silentFromBlock = -1;       // this block and all after it are heard but not answered:
+                                        // a brick gone out of the tower's reach
     };
 
     explicit ScriptedPeer(Role role)
@@ -183,6 +185,11 @@ private:
                                    | std::uint8_t(request.payload.at(2)) << 8);
         if (command == cmd::UnlockFirmware && (faults_.unlockUnanswered || summing_))
             return;
+        if (faults_.silentFromBlock >= 0 && command == cmd::TransferBlock
+            && blocksHeard_.back() == faults_.silentFromBlock)
+            gone_ = true;
+        if (gone_)
+            return;
         // The toggle bit: a repeat is answered again, not executed again.
         if (opcode != lastOpcode_) {
             lastOpcode_ = opcode;
@@ -218,6 +225,7 @@ private:
     std::optional<std::uint8_t> lastOpcode_;
     std::optional<QByteArray> lastReply_;
     bool summing_ = false;
+    bool gone_ = false;
     std::vector<std::uint8_t> opcodesHeard_;
     std::vector<int> blocksHeard_;
     velt::brick::CommandReceiver receiver_;

@@ -15,6 +15,7 @@
 #include "test_firmware.h"
 #include "virtual_brick_process.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -106,6 +107,7 @@ private slots:
     void misbehavingRom();
     void cancelledDownloadIsRepairedByTheNext();
     void corruptFileSendsNothing();
+    void brickGoneMidwayFailsInSeconds();
     void veltcLoadsFirmware_data();
     void veltcLoadsFirmware();
 };
@@ -295,6 +297,42 @@ void TestFirmwareLink::corruptFileSendsNothing()
              qPrintable(errors));
     QTest::qWait(100);
     QCOMPARE(peer.bytesHeard(), 0);
+}
+
+void TestFirmwareLink::brickGoneMidwayFailsInSeconds()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    ScriptedPeer::RomFaults gone;
+    gone.silentFromBlock = 3;
+    ScriptedPeer peer(ScriptedPeer::Role::Rom, gone);
+    QFile file(dir.filePath(QStringLiteral("firm.lgo")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(TestFirmwareFile(TestFirmwareImage(1000)));
+    file.close();
+
+    QProcess veltc;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELT_COM1"), peer.path());
+    for (int port = 2; port <= 4; ++port)
+        env.insert(QStringLiteral("VELT_COM%1").arg(port), dir.filePath(QStringLiteral("none")));
+    veltc.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"),
+                {QStringLiteral("firmware"), file.fileName()});
+    // The peer answers on this thread's event loop.
+    QTRY_VERIFY_WITH_TIMEOUT(veltc.state() == QProcess::NotRunning, 120000);
+    // Nothing but the echo for a few seconds ends the download, not forty attempts of a block.
+    QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(veltc.exitCode(), 1);
+    QCOMPARE(QString::fromLocal8Bit(veltc.readAllStandardError()),
+             QStringLiteral("The brick did not answer block 3 of 5.\n"));
+    // The progress stops where the blocks stopped landing.
+    const QString output = QString::fromLocal8Bit(veltc.readAllStandardOutput());
+    static const QRegularExpression progress(
+        QStringLiteral("^Sending 1000 bytes to the brick on COM1\n0 %\n20 %[^\n]*\n40 %[^\n]*\n$"));
+    QVERIFY2(progress.match(output).hasMatch(), qPrintable(output));
 }
 
 void TestFirmwareLink::veltcLoadsFirmware_data()
