@@ -27,11 +27,16 @@ public:
 
     velt::rcx::TSpirit &spirit() { return spirit_; }
 
-    // False, with the window's message, when no brick answers.
+    // False, with the window's message, when no brick answers. A brick that answers without a
+    // firmware is told as veltc probe tells it, since nothing but a firmware download helps.
     bool probe()
     {
-        if (velt::rcx::ProbeBrick(spirit_))
+        const velt::rcx::ProbeReport report = velt::rcx::DiagnoseBrick(spirit_);
+        if (report.found)
             return true;
+        if (const auto *brick = report.brick();
+            brick && brick->kind == velt::rcx::PortFinding::Kind::NoFirmware)
+            err_ << report.detailedText() << '\n';
         communicationProblem();
         return false;
     }
