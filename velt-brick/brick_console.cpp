@@ -9,6 +9,22 @@
 namespace velt::brick {
 
 namespace {
+// A word as it came, with what would act on a terminal or cannot be shown (control characters,
+// bytes that are no text, the backslash itself) written as escapes: \x1b, \ufffd.
+QString printable(const QString &word)
+{
+    QString shown;
+    for (const QChar c : word) {
+        if (c.isPrint() && c != QChar::ReplacementCharacter && c != u'\\')
+            shown += c;
+        else if (c.unicode() <= 0xFF)
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return shown;
+}
+
 const char *const HelpText[] = {
     "run [SLOT]     press Run: start task 0 of program slot SLOT (1 to 5; default: the selected one)",
     "stop           stop the program and the motors",
@@ -176,7 +192,7 @@ void BrickConsole::execute(const QString &line)
     } else if (command == QLatin1String("quit") || command == QLatin1String("exit")) {
         emit quitRequested();
     } else {
-        print(QStringLiteral("unknown command \"%1\"; type help for the commands").arg(words[0]));
+        print(QStringLiteral("unknown command \"%1\"; type help for the commands").arg(printable(words[0])));
     }
 }
 
