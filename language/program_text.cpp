@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace velt {
@@ -64,6 +65,28 @@ std::optional<QByteArray> encodeWindows1252(const QString &text)
     return bytes;
 }
 
+const QByteArray Utf16LittleEndianBom("\xFF\xFE", 2);
+const QByteArray Utf16BigEndianBom("\xFE\xFF", 2);
+
+std::optional<QString> decodeUtf16(const QByteArray &bytes, QStringConverter::Encoding encoding)
+{
+    if (bytes.size() % 2 != 0)
+        return std::nullopt;
+    QStringDecoder decoder(encoding,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = decoder(bytes.mid(2));
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+QByteArray encodeUtf16(const QString &text, TextEncoding encoding)
+{
+    const bool little = encoding == TextEncoding::Utf16LittleEndian;
+    QStringEncoder encoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    return (little ? Utf16LittleEndianBom : Utf16BigEndianBom) + QByteArray(encoder(text));
+}
+
 QByteArray encodeUtf8(const QString &text, bool withBom)
 {
     QByteArray bytes = withBom ? QByteArray("\xEF\xBB\xBF") : QByteArray();
@@ -99,6 +122,14 @@ std::optional<QByteArray> readRegularFile(const QString &path, QString &why)
 
 ProgramText DecodeProgramText(const QByteArray &bytes)
 {
+    for (const auto &[bom, encoding, converter] :
+         {std::tuple(Utf16LittleEndianBom, TextEncoding::Utf16LittleEndian, QStringConverter::Utf16LE),
+          std::tuple(Utf16BigEndianBom, TextEncoding::Utf16BigEndian, QStringConverter::Utf16BE)}) {
+        if (!bytes.startsWith(bom))
+            continue;
+        if (const auto text = decodeUtf16(bytes, converter))
+            return {normaliseBreaks(*text, u"\n"), encoding};
+    }
     const bool hasBom = bytes.startsWith("\xEF\xBB\xBF");
     if (const auto text = decodeUtf8(hasBom ? bytes.mid(3) : bytes)) {
         return {normaliseBreaks(*text, u"\n"),
@@ -118,7 +149,9 @@ QByteArray EncodeProgramText(const QString &text, TextEncoding encoding, TextEnc
         else
             used = TextEncoding::Utf8;
     }
-    if (used != TextEncoding::Windows1252)
+    if (used == TextEncoding::Utf16LittleEndian || used == TextEncoding::Utf16BigEndian)
+        bytes = encodeUtf16(fileText, used);
+    else if (used != TextEncoding::Windows1252)
         bytes = encodeUtf8(fileText, used == TextEncoding::Utf8WithBom);
     if (encodingUsed)
         *encodingUsed = used;
