@@ -617,10 +617,16 @@ void TFormVelt::writeProgram(const QString &path)
     // An atomic write: a failure leaves the old file as it was.
     if (!WriteProgramFile(path, EditorText(Memo1), encoding_, &error, &written, &save))
         throw AppError(error, save.reason);
+    // A character typed that Windows-1252 lacks: the file is now UTF-8, which the pupil is told.
+    const bool nowUtf8 = encoding_ == TextEncoding::Windows1252 && written != encoding_;
     encoding_ = written;
     if (save.inPlace) {
         statusBar()->showMessage(
             QStringLiteral("Saved in place: the folder of %1 allows no temporary file.").arg(path),
+            SavedInPlaceMessageMilliseconds);
+    } else if (nowUtf8) {
+        statusBar()->showMessage(
+            tr("Saved as UTF-8: the program holds characters that Windows-1252 has not."),
             SavedInPlaceMessageMilliseconds);
     }
 }

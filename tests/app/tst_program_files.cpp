@@ -4,9 +4,11 @@
 #include "start_up.h"
 #include "velt_application.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -94,6 +96,7 @@ private slots:
     void filesComeBackByteForByte_data();
     void filesComeBackByteForByte();
     void failedWriteKeepsTheOldFile();
+    void windows1252BecomesUtf8Told();
     void savedInPlaceWhereTheFolderRefuses();
     void unreadableFileKeepsTheText();
     void markingAnErrorIsNoChange();
@@ -414,6 +417,28 @@ void TstProgramFiles::filesComeBackByteForByte()
     QVERIFY(!form()->modified());
     trigger("Save1");
     QCOMPARE(readBytes(path("round.VLT")), saved);
+}
+
+// A character typed that Windows-1252 lacks is kept: the file becomes UTF-8, and the status bar
+// says so once.
+void TstProgramFiles::windows1252BecomesUtf8Told()
+{
+    writeBytes(path("old.VLT"), "/ Stra\xDF"
+                                "e\r\n*");
+    form()->OpenFile(path("old.VLT"));
+    typeAtEnd(QStringLiteral(" / "));
+    // Typed as a keyboard with that letter sends it (keyClicks takes Latin-1 only).
+    QKeyEvent omega(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\xCE\xA9"));
+    QApplication::sendEvent(memo(), &omega);
+    trigger("Save1");
+    QCOMPARE(readBytes(path("old.VLT")), QByteArray("/ Stra\xC3\x9F"
+                                                    "e\r\n* / \xCE\xA9"));
+    QCOMPARE(form()->statusBar()->currentMessage(),
+             QStringLiteral("Saved as UTF-8: the program holds characters that Windows-1252 has not."));
+    form()->statusBar()->clearMessage();
+    typeAtEnd(QStringLiteral("x"));
+    trigger("Save1");
+    QCOMPARE(form()->statusBar()->currentMessage(), QString());
 }
 
 void TstProgramFiles::failedWriteKeepsTheOldFile()
