@@ -570,7 +570,7 @@ void TFormVelt::readProgram(const QString &path)
     const std::optional<ProgramText> program = ReadProgramFile(path, &error, &reason);
     if (!program)
         throw AppError(error, reason);
-    Memo1->setPlainText(program->text);
+    SetEditorText(Memo1, program->text);
     encoding_ = program->encoding;
 }
 
@@ -615,7 +615,7 @@ void TFormVelt::writeProgram(const QString &path)
     TextEncoding written = encoding_;
     FileSave save;
     // An atomic write: a failure leaves the old file as it was.
-    if (!WriteProgramFile(path, EditorText(Memo1), encoding_, &error, &written, &save))
+    if (!WriteProgramFile(path, EditorFileText(Memo1), encoding_, &error, &written, &save))
         throw AppError(error, save.reason);
     // A character typed that Windows-1252 lacks: the file is now UTF-8, which the pupil is told.
     const bool nowUtf8 = encoding_ == TextEncoding::Windows1252 && written != encoding_;

@@ -95,6 +95,7 @@ private slots:
     void saveWritesAnUnchangedText();
     void filesComeBackByteForByte_data();
     void filesComeBackByteForByte();
+    void paragraphSeparatorStaysThroughEdits();
     void failedWriteKeepsTheOldFile();
     void windows1252BecomesUtf8Told();
     void savedInPlaceWhereTheFolderRefuses();
@@ -401,6 +402,12 @@ void TstProgramFiles::filesComeBackByteForByte_data()
         << QByteArray("/ Vorw\xe4rts, \x80 5\xa0x\r\n*");
     QTest::newRow("UTF-8 with two byte-order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "FORWARD 10 *")
         << QString(QChar(0xFEFF)) + "FORWARD 10 *" << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "FORWARD 10 *");
+    // The editor shows it as a line break; the file keeps the character.
+    QTest::newRow("a paragraph separator U+2029") << QByteArray("A\xE2\x80\xA9"
+                                                                "B\r\n*\xE2\x80\xA9")
+                                                  << "A\nB\n*\n"
+                                                  << QByteArray("A\xE2\x80\xA9"
+                                                                "B\r\n*\xE2\x80\xA9");
     QTest::newRow("tabs and control characters") << QByteArray("FORWARD\t10\x01 *\r\n")
         << "FORWARD\t10\x01 *\n" << QByteArray("FORWARD\t10\x01 *\r\n");
 }
@@ -417,6 +424,22 @@ void TstProgramFiles::filesComeBackByteForByte()
     QVERIFY(!form()->modified());
     trigger("Save1");
     QCOMPARE(readBytes(path("round.VLT")), saved);
+}
+
+// A line broken where a U+2029 stood before: the separator stays before its line.
+void TstProgramFiles::paragraphSeparatorStaysThroughEdits()
+{
+    writeBytes(path("para.VLT"), "A\xE2\x80\xA9"
+                                 "BD");
+    form()->OpenFile(path("para.VLT"));
+    QTextCursor cursor = memo()->textCursor();
+    cursor.setPosition(3);
+    memo()->setTextCursor(cursor);
+    QTest::keyClick(memo(), Qt::Key_Return);
+    QTest::keyClicks(memo(), QStringLiteral("C"));
+    trigger("Save1");
+    QCOMPARE(readBytes(path("para.VLT")), QByteArray("A\xE2\x80\xA9"
+                                                     "B\r\nCD"));
 }
 
 // A character typed that Windows-1252 lacks is kept: the file becomes UTF-8, and the status bar
