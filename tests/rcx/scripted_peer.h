@@ -45,6 +45,7 @@ public:
                                         // ignored, as by a ROM busy summing the image
         int silentFromBlock = -1;       // this block and all after it are heard but not answered:
                                         // a brick gone out of the tower's reach
+        int firstBlockLosses = 0;       // the first copies of block 1 lost on the way
     };
 
     explicit ScriptedPeer(Role role)
@@ -185,6 +186,10 @@ private:
                                    | std::uint8_t(request.payload.at(2)) << 8);
         if (command == cmd::UnlockFirmware && (faults_.unlockUnanswered || summing_))
             return;
+        if (command == cmd::TransferBlock && blocksHeard_.back() == 1 && faults_.firstBlockLosses > 0) {
+            --faults_.firstBlockLosses;
+            return;
+        }
         if (faults_.silentFromBlock >= 0 && command == cmd::TransferBlock
             && blocksHeard_.back() == faults_.silentFromBlock)
             gone_ = true;

@@ -210,16 +210,23 @@ void TestFirmwareLink::misbehavingRom_data()
     QTest::addColumn<bool>("quad");
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("unlocksHeard");  // -1: any number
+    QTest::addColumn<int>("firstBlockLosses");
+    QTest::addColumn<int>("beginsHeard");
     const int done = int(FirmwareOutcome::Result::Done);
-    QTest::newRow("a block reported damaged is sent again") << 3 << false << false << 0 << false << done << 1;
-    QTest::newRow("a block reported damaged at quad speed") << 2 << false << false << 0 << true << done << 1;
+    QTest::newRow("a block reported damaged is sent again")
+        << 3 << false << false << 0 << false << done << 1 << 0 << 1;
+    QTest::newRow("a block reported damaged at quad speed")
+        << 2 << false << false << 0 << true << done << 1 << 0 << 1;
     QTest::newRow("the unlock unanswered: no firmware runs")
-        << -1 << true << false << 0 << false << int(FirmwareOutcome::Result::UnlockRefused) << -1;
+        << -1 << true << false << 0 << false << int(FirmwareOutcome::Result::UnlockRefused) << -1 << 0 << 1;
     QTest::newRow("the unlock's reply lost: the firmware runs")
-        << -1 << false << true << 0 << false << done << -1;
+        << -1 << false << true << 0 << false << done << -1 << 0 << 1;
+    // Three copies of the whole first block lost: the download begins again with a shorter one.
+    QTest::newRow("the first block lost three times")
+        << -1 << false << false << 0 << false << done << 1 << 3 << 2;
     // While the ROM sums the image it does not listen: an unlock sent again would be lost.
     QTest::newRow("the unlock answered 650 ms after it came, sent once")
-        << -1 << false << false << 650 << false << done << 1;
+        << -1 << false << false << 650 << false << done << 1 << 0 << 1;
 }
 
 void TestFirmwareLink::misbehavingRom()
@@ -231,10 +238,17 @@ void TestFirmwareLink::misbehavingRom()
     QFETCH(bool, quad);
     QFETCH(int, result);
     QFETCH(int, unlocksHeard);
+    QFETCH(int, firstBlockLosses);
+    QFETCH(int, beginsHeard);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    ScriptedPeer peer(ScriptedPeer::Role::Rom,
-                      {damagedBlock, unlockUnanswered, unlockReplyLost, unlockDelayMs});
+    ScriptedPeer::RomFaults faults;
+    faults.damagedBlock = damagedBlock;
+    faults.unlockUnanswered = unlockUnanswered;
+    faults.unlockReplyLost = unlockReplyLost;
+    faults.unlockReplyDelayMs = unlockDelayMs;
+    faults.firstBlockLosses = firstBlockLosses;
+    ScriptedPeer peer(ScriptedPeer::Role::Rom, faults);
     qputenv("VELT_COM1", peer.path().toLocal8Bit());
     for (int port = 2; port <= 4; ++port)
         qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(port)),
@@ -251,6 +265,7 @@ void TestFirmwareLink::misbehavingRom()
         QCOMPARE(peer.blocksHeard(damagedBlock), 2);
     if (unlocksHeard >= 0)
         QCOMPARE(peer.requestsHeard(cmd::UnlockFirmware), unlocksHeard);
+    QCOMPARE(peer.requestsHeard(cmd::BeginFirmwareDownload), beginsHeard);
     // A fast transfer leaves the line at normal speed for what comes next.
     QCOMPARE(peer.lineSpeed(), speed_t(B2400));
 }
