@@ -235,6 +235,7 @@ int main(int argc, char **argv)
                                     .remove(QLatin1Char(','))))
                 continue;
             std::vector<Run> results;
+            results.reserve(std::size_t(runs));
             for (int run = 0; run < runs; ++run)
                 results.push_back(runOnce(setup, kind, rate, std::uint32_t(1000 * run + 7)));
             report(kind, rate, results);
