@@ -16,6 +16,8 @@ namespace velt {
 namespace {
 
 constexpr char Windows1252Name[] = "windows-1252";
+const QByteArray Utf16LittleEndianBom("\xFF\xFE", 2);
+const QByteArray Utf16BigEndianBom("\xFE\xFF", 2);
 
 // Every CR LF, lone CR and lone LF becomes the given break.
 QString normaliseBreaks(QStringView text, QStringView lineBreak)
@@ -59,14 +61,13 @@ std::optional<QByteArray> encodeWindows1252(const QString &text)
 {
     QStringEncoder encoder(Windows1252Name);
     const QByteArray bytes = encoder(text);
-    // The encoder substitutes what the code page lacks; only a faithful round trip is kept.
-    if (encoder.hasError() || decodeWindows1252(bytes) != text)
+    // The encoder substitutes what the code page lacks; only a faithful round trip is kept. A text
+    // that begins with "ÿþ" or "þÿ" would be read back as UTF-16.
+    if (encoder.hasError() || decodeWindows1252(bytes) != text || bytes.startsWith(Utf16LittleEndianBom)
+        || bytes.startsWith(Utf16BigEndianBom))
         return std::nullopt;
     return bytes;
 }
-
-const QByteArray Utf16LittleEndianBom("\xFF\xFE", 2);
-const QByteArray Utf16BigEndianBom("\xFE\xFF", 2);
 
 std::optional<QString> decodeUtf16(const QByteArray &bytes, QStringConverter::Encoding encoding)
 {

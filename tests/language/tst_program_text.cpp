@@ -126,6 +126,9 @@ void TestProgramText::encode_data()
     QTest::newRow("outside Windows-1252 falls back to UTF-8")
         << QString::fromUtf8("\xE4\xB8\xAD") << TextEncoding::Windows1252
         << QByteArray("\xE4\xB8\xAD") << TextEncoding::Utf8;
+    QTest::newRow("what would read back as UTF-16 goes as UTF-8")
+        << QString::fromUtf8("\xC3\xBE\xC3\xBF*") << TextEncoding::Windows1252
+        << QByteArray("\xC3\xBE\xC3\xBF*") << TextEncoding::Utf8;
     QTest::newRow("BOM kept") << "*" << TextEncoding::Utf8WithBom << QByteArray("\xEF\xBB\xBF*")
                               << TextEncoding::Utf8WithBom;
 }
