@@ -131,7 +131,7 @@ void ProgramFileSession::open(const QString &path)
     const std::optional<ProgramText> program = ReadProgramFile(path, &error, &reason);
     if (!program)
         throw AppError(error, reason);
-    editor_->setPlainText(program->text);
+    SetEditorText(editor_, program->text);
     encoding_ = program->encoding;
     fileName_ = path;
     modified_ = false;
@@ -169,11 +169,16 @@ void ProgramFileSession::write(const QString &path)
     TextEncoding written = encoding_;
     FileSave save;
     // An atomic write: a failure leaves the old file as it was.
-    if (!WriteProgramFile(path, EditorText(editor_), encoding_, &error, &written, &save))
+    if (!WriteProgramFile(path, EditorFileText(editor_), encoding_, &error, &written, &save))
         throw AppError(error, save.reason);
+    // A character typed that Windows-1252 lacks: the file is now UTF-8, which the pupil is told.
+    const bool nowUtf8 = encoding_ == TextEncoding::Windows1252 && written != encoding_;
     encoding_ = written;
     if (save.inPlace)
         status_.say(tr("Saved in place: the folder of %1 allows no temporary file.").arg(path),
+                    StatusSentences::SaveMilliseconds);
+    else if (nowUtf8)
+        status_.say(tr("Saved as UTF-8: the program holds characters that Windows-1252 has not."),
                     StatusSentences::SaveMilliseconds);
 }
 

@@ -5,6 +5,8 @@
 
 #include "commands.h"
 
+#include <algorithm>
+
 namespace velt::brick {
 
 namespace {
@@ -34,7 +36,7 @@ CommandReceiver::Parse CommandReceiver::parseAt(int at, QByteArray *payload, int
                 return Parse::Complete;
             }
         }
-        if (payload->size() >= MaxPayloadBytes)
+        if (payload->size() >= MaxPayloadBytes || rcx::directCommandLength(*payload) > MaxPayloadBytes)
             return Parse::Invalid;
         payload->append(char(b));
         sum += b;
@@ -48,7 +50,7 @@ CommandReceiver::Parse CommandReceiver::parseQuadAt(int at, QByteArray *payload,
     for (int i = at + 1; i < buffer_.size(); ++i) {
         const auto b = static_cast<unsigned char>(buffer_[i]);
         const int length = rcx::directCommandLength(*payload);
-        if (length < 0 || payload->size() > MaxPayloadBytes)
+        if (length < 0 || length > MaxPayloadBytes)
             return Parse::Invalid;
         if (length > 0 && payload->size() == length) {
             if (b != (sum & 0xFF))
@@ -62,63 +64,79 @@ CommandReceiver::Parse CommandReceiver::parseQuadAt(int at, QByteArray *payload,
     return rcx::directCommandLength(*payload) < 0 ? Parse::Invalid : Parse::Incomplete;
 }
 
-bool CommandReceiver::completeFrameAt(int at) const
+bool CommandReceiver::headerBeginsAt(int at) const
+{
+    const qsizetype compared = std::min(Header.size(), buffer_.size() - at);
+    return std::equal(Header.cbegin(), Header.cbegin() + compared, buffer_.cbegin() + at);
+}
+
+std::optional<CommandReceiver::Found> CommandReceiver::frameAt(int at, bool quad, Parse *parsed) const
 {
     QByteArray payload;
     int end = 0;
-    return parseAt(at, &payload, &end) == Parse::Complete;
+    *parsed = quad ? parseQuadAt(at, &payload, &end) : parseAt(at, &payload, &end);
+    if (*parsed != Parse::Complete)
+        return std::nullopt;
+    return Found{end, Request{payload, quad}};
+}
+
+std::optional<CommandReceiver::Found> CommandReceiver::normalFrameWithin(int from, int to) const
+{
+    Parse parsed = Parse::Invalid;
+    for (int at = from; at < to; ++at) {
+        if (headerBeginsAt(at)) {
+            if (auto found = frameAt(at, false, &parsed))
+                return found;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<CommandReceiver::Found> CommandReceiver::firstCompleteFrame(int *pending) const
+{
+    // A real brick hunts: whatever noise came before, the first well-formed frame is answered.
+    // Every header is tried, not only the first, since noise may hold a false header whose frame
+    // never completes. A quad-speed frame is looked for only before the first normal frame that is
+    // still arriving, so that the FF of a normal header or a complement is never taken for one.
+    *pending = -1;
+    bool normalArriving = false;
+    Parse parsed = Parse::Invalid;
+    for (int at = 0; at < buffer_.size(); ++at) {
+        if (headerBeginsAt(at)) {
+            if (auto found = frameAt(at, false, &parsed))
+                return found;
+            if (parsed == Parse::Incomplete) {
+                normalArriving = true;
+                if (*pending < 0)
+                    *pending = at;
+            }
+        }
+        if (normalArriving || static_cast<unsigned char>(buffer_[at]) != 0xFF)
+            continue;
+        if (auto quad = frameAt(at, true, &parsed)) {
+            // A whole normal frame among its bytes shows that the FF was noise.
+            if (auto normal = normalFrameWithin(at + 1, quad->end))
+                return normal;
+            return quad;
+        }
+        if (parsed == Parse::Incomplete && *pending < 0)
+            *pending = at;
+    }
+    return std::nullopt;
 }
 
 QList<Request> CommandReceiver::feed(const QByteArray &bytes)
 {
     buffer_.append(bytes);
-    QList<Request> commands;
-    for (;;) {
-        const int start = int(buffer_.indexOf(Header));
-        // A quad-speed frame is looked for only before the next normal header, so that the FF of
-        // a normal header is never taken for the start of one.
-        const int quad = int(buffer_.indexOf(char(0xFF)));
-        if (quad >= 0 && (start < 0 || quad < start)) {
-            QByteArray payload;
-            int end = 0;
-            const Parse parsed = parseQuadAt(quad, &payload, &end);
-            if (parsed == Parse::Complete) {
-                commands << Request{payload, true};
-                buffer_.remove(0, end);
-                continue;
-            }
-            // A quad-speed block's data may hold 55 FF 00; only a whole normal frame after it
-            // shows that the FF was noise (a normal frame that lost its header).
-            if (parsed == Parse::Incomplete && (start < 0 || !completeFrameAt(start))) {
-                const bool headerBegins = quad > 0 && static_cast<unsigned char>(buffer_[quad - 1]) == 0x55;
-                buffer_.remove(0, headerBegins ? quad - 1 : quad);
-                return commands;
-            }
-            buffer_.remove(0, quad + 1);
-            continue;
-        }
-        if (start < 0) {
-            // Keep what could be the beginning of a header.
-            buffer_ = buffer_.right(Header.size() - 1);
-            return commands;
-        }
-        buffer_.remove(0, start);
-        QByteArray payload;
-        int end = 0;
-        switch (parseAt(0, &payload, &end)) {
-        case Parse::Incomplete:
-            // Wait for the rest. A frame that lost bytes proves invalid once the bytes of the
-            // sender's next frame arrive, and the search starts again there.
-            return commands;
-        case Parse::Invalid:
-            buffer_.remove(0, 1);
-            break;
-        case Parse::Complete:
-            commands << Request{payload, false};
-            buffer_.remove(0, end);
-            break;
-        }
+    QList<Request> requests;
+    int pending = -1;
+    while (const auto found = firstCompleteFrame(&pending)) {
+        requests << found->request;
+        buffer_.remove(0, found->end);
     }
+    // Keep only what may still become a frame.
+    buffer_.remove(0, pending < 0 ? buffer_.size() : pending);
+    return requests;
 }
 
 }  // namespace velt::brick

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace velt {
@@ -19,6 +20,8 @@ namespace velt {
 namespace {
 
 constexpr char Windows1252Name[] = "windows-1252";
+const QByteArray Utf16LittleEndianBom("\xFF\xFE", 2);
+const QByteArray Utf16BigEndianBom("\xFE\xFF", 2);
 
 // Every CR LF, lone CR and lone LF becomes the given break.
 QString normaliseBreaks(QStringView text, QStringView lineBreak)
@@ -62,10 +65,31 @@ std::optional<QByteArray> encodeWindows1252(const QString &text)
 {
     QStringEncoder encoder(Windows1252Name);
     const QByteArray bytes = encoder(text);
-    // The encoder substitutes what the code page lacks; only a faithful round trip is kept.
-    if (encoder.hasError() || decodeWindows1252(bytes) != text)
+    // The encoder substitutes what the code page lacks; only a faithful round trip is kept. A text
+    // that begins with "ÿþ" or "þÿ" would be read back as UTF-16.
+    if (encoder.hasError() || decodeWindows1252(bytes) != text || bytes.startsWith(Utf16LittleEndianBom)
+        || bytes.startsWith(Utf16BigEndianBom))
         return std::nullopt;
     return bytes;
+}
+
+std::optional<QString> decodeUtf16(const QByteArray &bytes, QStringConverter::Encoding encoding)
+{
+    if (bytes.size() % 2 != 0)
+        return std::nullopt;
+    QStringDecoder decoder(encoding,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = decoder(bytes.mid(2));
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+QByteArray encodeUtf16(const QString &text, TextEncoding encoding)
+{
+    const bool little = encoding == TextEncoding::Utf16LittleEndian;
+    QStringEncoder encoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    return (little ? Utf16LittleEndianBom : Utf16BigEndianBom) + QByteArray(encoder(text));
 }
 
 QByteArray encodeUtf8(const QString &text, bool withBom)
@@ -104,6 +128,14 @@ std::optional<QByteArray> readRegularFile(const QString &path, QString &why)
 
 ProgramText DecodeProgramText(const QByteArray &bytes)
 {
+    for (const auto &[bom, encoding, converter] :
+         {std::tuple(Utf16LittleEndianBom, TextEncoding::Utf16LittleEndian, QStringConverter::Utf16LE),
+          std::tuple(Utf16BigEndianBom, TextEncoding::Utf16BigEndian, QStringConverter::Utf16BE)}) {
+        if (!bytes.startsWith(bom))
+            continue;
+        if (const auto text = decodeUtf16(bytes, converter))
+            return {normaliseBreaks(*text, u"\n"), encoding};
+    }
     const bool hasBom = bytes.startsWith("\xEF\xBB\xBF");
     if (const auto text = decodeUtf8(hasBom ? bytes.mid(3) : bytes)) {
         return {normaliseBreaks(*text, u"\n"),
@@ -123,7 +155,9 @@ QByteArray EncodeProgramText(const QString &text, TextEncoding encoding, TextEnc
         else
             used = TextEncoding::Utf8;
     }
-    if (used != TextEncoding::Windows1252)
+    if (used == TextEncoding::Utf16LittleEndian || used == TextEncoding::Utf16BigEndian)
+        bytes = encodeUtf16(fileText, used);
+    else if (used != TextEncoding::Windows1252)
         bytes = encodeUtf8(fileText, used == TextEncoding::Utf8WithBom);
     if (encodingUsed)
         *encodingUsed = used;

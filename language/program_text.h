@@ -19,6 +19,9 @@ enum class TextEncoding {
     Windows1252,  // the classroom machines' 8-bit code page; also what a new program is saved in
     Utf8,
     Utf8WithBom,
+    // With their byte-order mark, as Windows Notepad writes "Unicode" and "Unicode big endian".
+    Utf16LittleEndian,
+    Utf16BigEndian,
 };
 
 struct ProgramText {
@@ -26,8 +29,9 @@ struct ProgramText {
     TextEncoding encoding = TextEncoding::Windows1252;
 };
 
-// Bytes that are valid UTF-8 are read as UTF-8, anything else as Windows-1252. CR LF, a lone CR
-// and a lone LF each become one "\n"; nothing else changes.
+// Bytes that begin with a UTF-16 byte-order mark and are valid UTF-16 are read as UTF-16; bytes
+// that are valid UTF-8 as UTF-8; anything else as Windows-1252. CR LF, a lone CR and a lone LF
+// each become one "\n"; nothing else changes.
 ProgramText DecodeProgramText(const QByteArray &bytes);
 
 // The file's bytes: every line break written as CR LF, none added after the last line. A text

@@ -61,7 +61,9 @@ std::optional<Record> parseRecord(const QByteArray &line, QString *error)
     }
     Record record;
     record.type = line[1] - '0';
-    const int addressBytes = record.type == 2 || record.type == 8 ? 3 : record.type == 3 || record.type == 7 ? 4 : 2;
+    const int addressBytes = record.type == 2 || record.type == 6 || record.type == 8 ? 3
+                           : record.type == 3 || record.type == 7                     ? 4
+                                                                                      : 2;
     if (count < addressBytes + 1) {
         *error = QCoreApplication::translate("velt::rcx::FirmwareImage",
                                              "the record is too short for its address");
@@ -91,6 +93,43 @@ FirmwareImageResult failure(int line, const QString &error)
                 ? QCoreApplication::translate("velt::rcx::FirmwareImage", "line %1: %2").arg(line).arg(error)
                 : error};
 }
+
+// Lines ended by CR LF, LF or CR alone.
+QList<QByteArray> linesOf(const QByteArray &text)
+{
+    return QByteArray(text).replace("\r\n", "\n").replace('\r', '\n').split('\n');
+}
+
+struct Piece {
+    QByteArray data;
+    int line = 0;
+};
+
+// The pieces must follow each other from FirmwareStart without a gap or an overlap: a file cut
+// short or missing records would otherwise send zeros where the firmware has code.
+QString continuityError(const std::map<int, Piece> &pieces)
+{
+    if (pieces.begin()->first != FirmwareStart)
+        return QCoreApplication::translate("velt::rcx::FirmwareImage", "the firmware must begin at %1, this one begins at %2")
+            .arg(hex4(FirmwareStart), hex4(pieces.begin()->first));
+    int expected = FirmwareStart;
+    int previousLine = 0;
+    for (const auto &[address, piece] : pieces) {
+        if (address > expected)
+            return QCoreApplication::translate("velt::rcx::FirmwareImage", "no data for %1 to %2 (between lines %3 and %4): records are missing")
+                .arg(hex4(expected), hex4(address - 1))
+                .arg(previousLine)
+                .arg(piece.line);
+        if (address < expected)
+            return QCoreApplication::translate("velt::rcx::FirmwareImage", "line %1: the data at %2 to %3 overlaps the data of line %4")
+                .arg(piece.line)
+                .arg(hex4(address), hex4(address + int(piece.data.size()) - 1))
+                .arg(previousLine);
+        expected = address + int(piece.data.size());
+        previousLine = piece.line;
+    }
+    return {};
+}
 }  // namespace
 
 std::uint16_t FirmwareImage::checksum() const
@@ -100,10 +139,11 @@ std::uint16_t FirmwareImage::checksum() const
 
 FirmwareImageResult ParseFirmwareImage(const QByteArray &text)
 {
-    std::map<int, QByteArray> pieces;  // address -> data
+    std::map<int, Piece> pieces;  // address -> data
     std::optional<int> entry;
+    int dataRecords = 0;
     int lineNumber = 0;
-    for (QByteArray line : text.split('\n')) {
+    for (QByteArray line : linesOf(text)) {
         ++lineNumber;
         line = line.trimmed();
         if (line.isEmpty())
@@ -114,18 +154,28 @@ FirmwareImageResult ParseFirmwareImage(const QByteArray &text)
             return failure(lineNumber, error);
         switch (record->type) {
         case 0:
+            break;
         case 5:
+        case 6:
+            // The count of data records so far.
+            if (record->address != dataRecords)
+                return failure(
+                    lineNumber,
+                    QCoreApplication::translate("velt::rcx::FirmwareImage", "the count record says %1 data records, the file holds %2 before it")
+                        .arg(record->address)
+                        .arg(dataRecords));
             break;
         case 1: {
             const int end = record->address + int(record->data.size());
             if (record->address < FirmwareStart || end > RomStateStart)
-                return failure(lineNumber,
-                               QCoreApplication::translate(
-                                   "velt::rcx::FirmwareImage",
-                                   "the data at %1 to %2 lies outside the firmware memory %3 to %4")
-                                   .arg(hex4(record->address), hex4(end - 1), hex4(FirmwareStart),
-                                        hex4(RomStateStart - 1)));
-            pieces[record->address] = record->data;
+                return failure(lineNumber, QCoreApplication::translate("velt::rcx::FirmwareImage", "the data at %1 to %2 lies outside the firmware memory %3 to %4")
+                                               .arg(hex4(record->address), hex4(end - 1), hex4(FirmwareStart), hex4(RomStateStart - 1)));
+            if (pieces.count(record->address) != 0)
+                return failure(lineNumber, QCoreApplication::translate("velt::rcx::FirmwareImage", "the data at %1 was given before, on line %2")
+                                               .arg(hex4(record->address))
+                                               .arg(pieces[record->address].line));
+            pieces[record->address] = Piece{record->data, lineNumber};
+            ++dataRecords;
             break;
         }
         case 9:
@@ -139,20 +189,16 @@ FirmwareImageResult ParseFirmwareImage(const QByteArray &text)
         }
     }
     if (pieces.empty())
-        return failure(
-            0, QCoreApplication::translate("velt::rcx::FirmwareImage", "the file holds no firmware data"));
-    if (pieces.begin()->first != FirmwareStart)
-        return failure(0, QCoreApplication::translate("velt::rcx::FirmwareImage",
-                                                      "the firmware must begin at %1, this one begins at %2")
-                              .arg(hex4(FirmwareStart), hex4(pieces.begin()->first)));
+        return failure(0, QCoreApplication::translate("velt::rcx::FirmwareImage", "the file holds no firmware data"));
+    if (const QString error = continuityError(pieces); !error.isEmpty())
+        return failure(0, error);
+    if (!entry)
+        return failure(0,
+                       QCoreApplication::translate("velt::rcx::FirmwareImage", "the file has no entry record (S9) at its end: it may be cut short"));
     FirmwareImage image;
-    for (const auto &[address, data] : pieces) {
-        const int offset = address - FirmwareStart;
-        if (image.data.size() < offset + data.size())
-            image.data.resize(offset + data.size(), '\0');
-        image.data.replace(offset, data.size(), data);
-    }
-    image.start = entry.value_or(FirmwareStart);
+    for (const auto &[address, piece] : pieces)
+        image.data += piece.data;
+    image.start = *entry;
     if (image.start < FirmwareStart || image.start >= FirmwareStart + image.data.size())
         return failure(0,
                        QCoreApplication::translate("velt::rcx::FirmwareImage",

@@ -11,15 +11,33 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <chrono>
+
 namespace velt::rcx {
 
 namespace {
-// A block the brick reports damaged is sent again, as a new message, this many times more.
-constexpr int BlockResends = 3;
+using Result = FirmwareOutcome::Result;
+using Clock = SerialDevice::Clock;
+
 // The ROM sums the whole image before it answers the unlock, milliseconds.
 constexpr double UnlockSumMs = 400;
-
-using Result = FirmwareOutcome::Result;
+// Blocks shrink on a noisy line down to the size programs go in; after this many blocks answered
+// at the first attempt they grow again, back to FirmwareBlockBytes.
+constexpr int MinimumBlockBytes = 20;
+constexpr int GrowAfterCleanBlocks = 8;
+// The first block goes out whole this often before the download is begun again with a shorter
+// one: no block can be shortened once sent, since the brick may have taken it.
+constexpr int FirstBlockAttempts = 3;
+// A block the brick reports damaged is sent again, as a new message, this many times at most.
+constexpr int DamagedResends = 8;
+// Attempts of one block's message, byte for byte the same; they end sooner when the brick has been
+// quiet for QuietLimitMs (nothing heard but the echo), or at the download's deadline: this many
+// times the image's time on a clean line, plus a constant.
+constexpr int BlockAttempts = 40;
+constexpr double QuietLimitMs = 8000;
+constexpr double DeadlineFactor = 6;
+constexpr double DeadlineConstantMs = 30000;
 
 int statusOf(const SerialLink::Result &reply)
 {
@@ -54,12 +72,144 @@ bool switchToQuadSpeed(SerialLink &link)
     return false;
 }
 
-FirmwareOutcome failedAt(FirmwareOutcome outcome, Result result, int block, int status)
+// Milliseconds one attempt of a block of that many data bytes takes on the wire, reply included.
+double blockAttemptMs(const SerialLink &link, int dataBytes)
 {
-    outcome.result = result;
-    outcome.block = block;
-    outcome.status = status;
-    return outcome;
+    const int payload = TransferBlockHeaderBytes + dataBytes + 1;
+    return link.isQuadSpeed() ? (payload + 2 + quadReplySize(2)) * QuadMillisecondsPerByte
+                              : (frameSize(payload) + frameSize(2)) * MillisecondsPerByte;
+}
+
+Clock::duration milliseconds(double ms)
+{
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(ms));
+}
+
+// The size of the next block: halved at every failed attempt, doubled after a run of clean ones.
+class BlockSizer {
+public:
+    int bytes() const { return bytes_; }
+    void noteFailures(int failures)
+    {
+        for (int i = 0; i < failures; ++i)
+            bytes_ = std::max(MinimumBlockBytes, bytes_ / 2);
+        cleanBlocks_ = failures > 0 ? 0 : cleanBlocks_ + 1;
+        if (cleanBlocks_ >= GrowAfterCleanBlocks) {
+            bytes_ = std::min(int(FirmwareBlockBytes), 2 * bytes_);
+            cleanBlocks_ = 0;
+        }
+    }
+
+private:
+    int bytes_ = FirmwareBlockBytes;
+    int cleanBlocks_ = 0;
+};
+
+class Download {
+public:
+    Download(SerialLink &link, const FirmwareImage &image, FirmwareOutcome &outcome)
+        : link_(link)
+        , image_(image)
+        , outcome_(outcome)
+        , deadline_(Clock::now() + milliseconds(DeadlineConstantMs + DeadlineFactor * cleanLineMs()))
+    {
+    }
+
+    bool begin()
+    {
+        const auto begun = link_.exchange(beginMessage(image_));
+        if (!begun.answered() || statusOf(begun) != FirmwareBeginOk) {
+            fail(Result::Refused, 0, statusOf(begun));
+            return false;
+        }
+        return true;
+    }
+
+    // The block from offset sent, numbered sequence (0 for the last); false when it failed.
+    bool sendBlock(int sequence, int sent)
+    {
+        for (int damaged = 0;;) {
+            const QByteArray data = image_.data.mid(sent, sizer_.bytes());
+            const bool last = sent + data.size() >= image_.data.size();
+            const bool first = sequence == 1;
+            SerialLink::Patience patience;
+            patience.attempts =
+                first && sizer_.bytes() > MinimumBlockBytes ? FirstBlockAttempts : BlockAttempts;
+            patience.giveUpAt = deadline_;
+            patience.quietLimitMs = QuietLimitMs;
+            const auto reply = link_.exchange(transferBlockPayload(last ? 0 : sequence, data), patience);
+            if (!reply.answered()) {
+                if (reply.outcome != SerialLink::Outcome::DeviceFailed && first
+                    && patience.attempts == FirstBlockAttempts && Clock::now() < deadline_) {
+                    // Nothing is lost by beginning again with a shorter first block.
+                    sizer_.noteFailures(reply.attempts);
+                    if (!begin())
+                        return false;
+                    continue;
+                }
+                return fail(reply.outcome == SerialLink::Outcome::DeviceFailed ? Result::DeviceFailed
+                                                                               : Result::BlockFailed,
+                            sent, -1);
+            }
+            const int status = statusOf(reply);
+            // The brick's own word that the block arrived damaged: sent again as a new message.
+            if (status == status::BlockChecksumBad && ++damaged <= DamagedResends) {
+                sizer_.noteFailures(1);
+                continue;
+            }
+            if (status == status::FirmwareChecksumBad)
+                return fail(Result::ChecksumRefused, sent, status);
+            if (status != status::Ok)
+                return fail(Result::BlockFailed, sent, status);
+            sizer_.noteFailures(reply.attempts - 1);
+            sentBytes_ = int(data.size());
+            return true;
+        }
+    }
+    int sentBytes() const { return sentBytes_; }
+
+private:
+    double cleanLineMs() const
+    {
+        const int total = int(image_.data.size());
+        const int blocks = (total + FirmwareBlockBytes - 1) / FirmwareBlockBytes;
+        return blocks * blockAttemptMs(link_, FirmwareBlockBytes);
+    }
+    bool fail(Result result, int sent, int status)
+    {
+        outcome_.result = result;
+        outcome_.block = sent / FirmwareBlockBytes + 1;
+        outcome_.status = status;
+        return false;
+    }
+
+    SerialLink &link_;
+    const FirmwareImage &image_;
+    FirmwareOutcome &outcome_;
+    Clock::time_point deadline_;
+    BlockSizer sizer_;
+    int sentBytes_ = 0;
+};
+
+// The brick runs a firmware: it answers the versions with a firmware version.
+bool runsFirmware(SerialLink &link)
+{
+    const auto versions = link.exchange(withKey(cmd::Versions, reinterpret_cast<const char *>(VersionsKey)));
+    return versions.answered() && versions.data.size() == 8
+        && (versions.data.at(4) != 0 || versions.data.at(5) != 0 || versions.data.at(6) != 0
+            || versions.data.at(7) != 0);
+}
+
+// The unlock's reply is the ROM's text once the new firmware starts. A reply lost on the way is
+// told from a firmware that did not start by asking the versions.
+bool unlock(SerialLink &link)
+{
+    SerialLink::Patience patience;
+    patience.extraMs = UnlockSumMs;
+    const auto unlocked = link.exchange(withKey(cmd::UnlockFirmware, UnlockKey), patience);
+    if (unlocked.answered() && unlocked.data == QByteArray(UnlockReply, UnlockReplyBytes))
+        return true;
+    return unlocked.outcome != SerialLink::Outcome::DeviceFailed && runsFirmware(link);
 }
 
 FirmwareOutcome transfer(SerialLink &link, const FirmwareImage &image, bool quadSpeed, const FirmwareProgress &progress)
@@ -68,37 +218,29 @@ FirmwareOutcome transfer(SerialLink &link, const FirmwareImage &image, bool quad
     const int total = int(image.data.size());
     outcome.blocks = (total + FirmwareBlockBytes - 1) / FirmwareBlockBytes;
     const auto deleted = link.exchange(withKey(cmd::DeleteFirmware, reinterpret_cast<const char *>(VersionsKey)));
-    if (!deleted.answered())
-        return failedAt(outcome, deleted.outcome == SerialLink::Outcome::DeviceFailed ? Result::DeviceFailed : Result::NoAnswer, 0, -1);
-    outcome.quadSpeed = quadSpeed && switchToQuadSpeed(link);
-    const auto begun = link.exchange(beginMessage(image));
-    if (!begun.answered())
-        return failedAt(outcome, Result::Refused, 0, -1);
-    if (statusOf(begun) != FirmwareBeginOk)
-        return failedAt(outcome, Result::Refused, 0, statusOf(begun));
-    for (int block = 1, sent = 0; sent < total; ++block) {
-        const QByteArray data = image.data.mid(sent, FirmwareBlockBytes);
-        const bool last = sent + data.size() >= total;
-        const QByteArray message = transferBlockPayload(last ? 0 : block, data);
-        SerialLink::Result reply;
-        for (int resend = 0; resend <= BlockResends; ++resend) {
-            reply = link.exchange(message);
-            if (!reply.answered() || statusOf(reply) != status::BlockChecksumBad)
-                break;
-        }
-        if (!reply.answered())
-            return failedAt(outcome, reply.outcome == SerialLink::Outcome::DeviceFailed ? Result::DeviceFailed : Result::BlockFailed, block, -1);
-        if (statusOf(reply) == status::FirmwareChecksumBad)
-            return failedAt(outcome, Result::ChecksumRefused, block, statusOf(reply));
-        if (statusOf(reply) != status::Ok)
-            return failedAt(outcome, Result::BlockFailed, block, statusOf(reply));
-        sent += int(data.size());
-        if (progress && !progress(sent))
-            return failedAt(outcome, Result::Cancelled, block, -1);
+    if (!deleted.answered()) {
+        outcome.result =
+            deleted.outcome == SerialLink::Outcome::DeviceFailed ? Result::DeviceFailed : Result::NoAnswer;
+        return outcome;
     }
-    const auto unlocked = link.exchange(withKey(cmd::UnlockFirmware, UnlockKey), UnlockSumMs);
-    if (!unlocked.answered())
-        return failedAt(outcome, Result::UnlockRefused, 0, -1);
+    outcome.quadSpeed = quadSpeed && switchToQuadSpeed(link);
+    Download download(link, image, outcome);
+    if (!download.begin())
+        return outcome;
+    for (int block = 1, sent = 0; sent < total; ++block) {
+        if (!download.sendBlock(block, sent))
+            return outcome;
+        sent += download.sentBytes();
+        if (progress && !progress(sent)) {
+            outcome.result = Result::Cancelled;
+            outcome.block = (sent - 1) / FirmwareBlockBytes + 1;
+            return outcome;
+        }
+    }
+    if (!unlock(link)) {
+        outcome.result = Result::UnlockRefused;
+        return outcome;
+    }
     outcome.result = Result::Done;
     return outcome;
 }

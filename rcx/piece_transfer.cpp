@@ -15,6 +15,17 @@ namespace velt::rcx {
 namespace {
 // A block the brick reports damaged is sent again, as a new message, this many times more.
 constexpr int BlockResends = 3;
+// Attempts of the begin and of each block, byte for byte the same: on a noisy line a 20-byte
+// block (57 bytes on the wire) gets through about every second time at 1 % of bytes damaged each
+// way, and four attempts would lose one block in twenty. A dead link still fails within seconds.
+constexpr int TransferAttempts = 12;
+
+SerialLink::Result patientExchange(SerialLink &link, const QByteArray &message)
+{
+    SerialLink::Patience patience;
+    patience.attempts = TransferAttempts;
+    return link.exchange(message, patience);
+}
 
 int linkError(const SerialLink::Result &result)
 {
@@ -34,7 +45,7 @@ int begin(SerialLink &link, const Piece &piece)
     message.append(char(piece.number));
     message.append(char(0));
     AppendLittleEndian(message, qint16(piece.code.size()));
-    const auto reply = link.exchange(message);
+    const auto reply = patientExchange(link, message);
     if (!reply.answered())
         return linkError(reply);
     return status(reply);
@@ -44,7 +55,7 @@ int sendBlock(SerialLink &link, int sequence, const QByteArray &data)
 {
     const QByteArray message = transferBlockPayload(sequence, data);
     for (int resend = 0;; ++resend) {
-        const auto reply = link.exchange(message);
+        const auto reply = patientExchange(link, message);
         if (!reply.answered())
             return linkError(reply);
         const int answer = status(reply);

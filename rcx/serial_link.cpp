@@ -20,6 +20,7 @@ constexpr double InitialExcessMs = 50.0;
 constexpr double MinMarginMs = 50.0;
 constexpr double MaxMarginMs = 500.0;
 constexpr double RetryGrowth = 1.5;
+constexpr int ListeningFactor = 3;
 
 std::uint8_t firstByte(const QByteArray &bytes)
 {
@@ -68,23 +69,22 @@ std::optional<QByteArray> SerialLink::findReply(const QByteArray &received, cons
     // Until the bytes differ from the frame just sent they may still be its echo.
     if (received.size() < sent.size() && sent.startsWith(received))
         return std::nullopt;
-    int from = received.startsWith(sent) ? int(sent.size()) : 0;
-    const std::uint8_t expected = std::uint8_t(~firstByte(sent.mid(quad_ ? 1 : 3))) & ~ToggleBit;
+    // Bytes before the echo, where it is heard, came before the brick could hear this message.
+    const qsizetype echo = received.lastIndexOf(sent);
+    int from = echo >= 0 ? int(echo + sent.size()) : 0;
+    // The brick answers with the complement of the opcode as it heard it: the toggle bit tells
+    // this message's reply from a late one to the message before, whose opcode it shares.
+    const std::uint8_t expected = std::uint8_t(~firstByte(sent.mid(quad_ ? 1 : 3)));
     const auto find = quad_ ? findQuadReply : findFrame;
     while (auto match = find(received, 1 + replyDataBytes, from)) {
-        if ((firstByte(match->payload) & ~ToggleBit) == expected)
+        if (firstByte(match->payload) == expected)
             return match->payload.mid(1);
         from = match->end;
     }
     return std::nullopt;
 }
 
-SerialLink::Result SerialLink::exchange(const QByteArray &message)
-{
-    return exchange(message, 0);
-}
-
-SerialLink::Result SerialLink::exchange(const QByteArray &message, double extraMs)
+SerialLink::Result SerialLink::exchange(const QByteArray &message, const Patience &patience)
 {
     Result result;
     const int replyDataBytes = replyDataLength(firstByte(message));
@@ -101,13 +101,26 @@ SerialLink::Result SerialLink::exchange(const QByteArray &message, double extraM
     const double wireMs = quad_ ? (frame.size() + quadReplySize(1 + replyDataBytes)) * QuadMillisecondsPerByte
                                 : (frame.size() + frameSize(1 + replyDataBytes)) * MillisecondsPerByte;
 
-    for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
+    auto lastSound = SerialDevice::Clock::now();
+    for (int attempt = 0; attempt < patience.attempts; ++attempt) {
+        const auto now = SerialDevice::Clock::now();
+        if (attempt > 0 && patience.giveUpAt && now >= *patience.giveUpAt)
+            break;
+        if (attempt > 0 && patience.quietLimitMs
+            && now - lastSound > std::chrono::microseconds(std::llround(1000.0 * *patience.quietLimitMs)))
+            break;
         result.attempts = attempt + 1;
         if (attempt > 0)
             ++retries_;
         device_.discardInput();
         const auto start = SerialDevice::Clock::now();
-        const auto deadline = start + std::chrono::microseconds(std::llround(1000.0 * (wireMs + extraMs + marginMs(attempt))));
+        const auto waitFor =
+            std::chrono::microseconds(std::llround(1000.0 * (wireMs + patience.extraMs + marginMs(attempt))));
+        auto deadline = start + waitFor;
+        // While bytes keep coming the brick is still talking (a backlog after a stall, or the
+        // echo of an earlier attempt): sending again would only lengthen it. Up to this long.
+        const auto latest = start + ListeningFactor * waitFor;
+        const auto margin = std::chrono::microseconds(std::llround(1000.0 * marginMs(attempt)));
         if (!device_.send(frame)) {
             result.outcome = Outcome::DeviceFailed;
             return result;
@@ -124,11 +137,16 @@ SerialLink::Result SerialLink::exchange(const QByteArray &message, double extraM
             }
             if (SerialDevice::Clock::now() >= deadline)
                 break;
+            const qsizetype before = received.size();
             if (!device_.receive(received, deadline)) {
                 result.outcome = Outcome::DeviceFailed;
                 return result;
             }
+            if (received.size() > before)
+                deadline = std::min(latest, std::max(deadline, SerialDevice::Clock::now() + margin));
         }
+        if (!received.isEmpty() && received != frame)
+            lastSound = SerialDevice::Clock::now();
         result.heardAnything = result.heardAnything || !received.isEmpty();
         result.echoHeard = result.echoHeard || received.startsWith(frame);
     }

@@ -47,13 +47,26 @@ public:
         bool answered() const { return outcome == Outcome::Answered; }
     };
 
+    // How long one exchange keeps trying.
+    struct Patience {
+        int attempts = MaxAttempts;
+        // A longer wait for the answer, for requests that keep the brick busy (the unlock, while
+        // the ROM sums the new firmware), milliseconds.
+        double extraMs = 0;
+        // No attempt starts after this: a transfer's deadline.
+        std::optional<SerialDevice::Clock::time_point> giveUpAt;
+        // Nor once the brick has been quiet this long, milliseconds: nothing heard but the echo
+        // of the message (a noisy line still sounds; a dead one fails in seconds).
+        std::optional<double> quietLimitMs;
+    };
+
     // Sends message (a direct command: opcode, then its arguments) and waits for its reply. The
     // opcode's toggle bit is flipped when it equals the opcode sent last; a retry after a lost
-    // reply goes out byte for byte the same.
-    Result exchange(const QByteArray &message);
-    // Same with a longer wait for the answer, for requests that keep the brick busy (the unlock,
-    // while the ROM sums the new firmware).
-    Result exchange(const QByteArray &message, double extraMs);
+    // reply goes out byte for byte the same. Only a reply to the opcode as sent, toggle bit
+    // included, and heard after the echo of this message where the echo is heard, is taken: a
+    // late reply to the message before is never taken for this one's.
+    Result exchange(const QByteArray &message) { return exchange(message, Patience{}); }
+    Result exchange(const QByteArray &message, const Patience &patience);
 
     // Retries since the link was made, for benchmarks and diagnostics.
     int retries() const { return retries_; }

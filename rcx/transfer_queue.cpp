@@ -92,11 +92,14 @@ void TransferQueue::enqueueFirmware(const FirmwareImage &image, bool quadSpeed, 
             ports.noteSelectedSlot(std::nullopt);
         }
         if (self)
-            QMetaObject::invokeMethod(self.data(), [self, outcome, size = int(image.data.size())] {
-                self->finishTransfer(size);
-                emit self->firmwareDone(outcome);
-                emit self->pendingChanged(self->pending_);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, outcome, size = int(image.data.size())] {
+                    self->finishTransfer(size, outcome.done());
+                    emit self->firmwareDone(outcome);
+                    emit self->pendingChanged(self->pending_);
+                },
+                Qt::QueuedConnection);
     });
 }
 
@@ -112,11 +115,13 @@ void TransferQueue::enqueueRefused(const Piece &piece, int errorCode, const QStr
     });
 }
 
-void TransferQueue::finishTransfer(int size)
+void TransferQueue::finishTransfer(int size, bool landed)
 {
     bytesSent_ += size;
     --pending_;
-    emit progress(bytesSent_, bytesToSend_);
+    // A transfer that failed is not shown as sent to its end.
+    if (landed)
+        emit progress(bytesSent_, bytesToSend_);
     if (pending_ == 0) {
         bytesSent_ = 0;
         bytesToSend_ = 0;
@@ -125,7 +130,7 @@ void TransferQueue::finishTransfer(int size)
 
 void TransferQueue::finishPiece(int size, int errorCode, int number, const QString &failure)
 {
-    finishTransfer(size);
+    finishTransfer(size, errorCode == 0);
     emit pieceDone(errorCode, number, failure);
     emit pendingChanged(pending_);
 }

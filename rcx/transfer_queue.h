@@ -65,7 +65,7 @@ private:
     void post(std::function<void(LinkPorts &)> job);
     void finishPiece(int size, int errorCode, int number, const QString &failure);
     void reportProgress(int sent);
-    void finishTransfer(int size);
+    void finishTransfer(int size, bool landed);
 
     QThread *thread_ = nullptr;
     QObject *threadContext_ = nullptr;  // lives on the link thread; jobs are queued to it

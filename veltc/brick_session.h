@@ -31,7 +31,9 @@ public:
     velt::rcx::TSpirit &spirit() { return spirit_; }
 
     // False, with the window's message, when no brick answers; a port that another program holds
-    // is told before it, since waiting for that program or closing it helps.
+    // is told before it, since waiting for that program or closing it helps, and a brick that
+    // answers without a firmware is told as veltc probe tells it, since nothing but a firmware
+    // download helps.
     bool probe()
     {
         const velt::rcx::ProbeReport report = velt::rcx::DiagnoseBrick(spirit_);
@@ -41,6 +43,9 @@ public:
             if (port.kind == velt::rcx::PortFinding::Kind::InUse)
                 err_ << port.text() << '\n';
         }
+        if (const auto *brick = report.brick();
+            brick && brick->kind == velt::rcx::PortFinding::Kind::NoFirmware)
+            err_ << report.detailedText() << '\n';
         communicationProblem();
         return false;
     }

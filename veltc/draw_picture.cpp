@@ -14,9 +14,11 @@
 #include <QBuffer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <variant>
 
@@ -84,6 +86,11 @@ std::variant<DrawOptions, QString> parse(const QStringList &args)
     DrawOptions options;
     options.file = parser.positionalArguments().first();
     options.output = parser.value(output);
+    // The picture would replace the program: by its name, a link or another path to it.
+    std::error_code unknown;
+    if (std::filesystem::equivalent(QFile::encodeName(options.file).toStdString(),
+                                    QFile::encodeName(options.output).toStdString(), unknown))
+        return QStringLiteral("-o names the program file itself");
     if (parser.isSet(cells)) {
         bool ok = false;
         options.cells = parser.value(cells).toInt(&ok);

@@ -7,9 +7,11 @@
 #include "shown_windows.h"
 #include "velt_application.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -96,7 +98,9 @@ private slots:
     void saveWritesAnUnchangedText();
     void filesComeBackByteForByte_data();
     void filesComeBackByteForByte();
+    void paragraphSeparatorStaysThroughEdits();
     void failedWriteKeepsTheOldFile();
+    void windows1252BecomesUtf8Told();
     void savedInPlaceWhereTheFolderRefuses();
     void unreadableFileKeepsTheText();
     void markingAnErrorIsNoChange();
@@ -399,6 +403,12 @@ void TstProgramFiles::filesComeBackByteForByte_data()
         << QByteArray("/ Vorw\xe4rts, \x80 5\xa0x\r\n*");
     QTest::newRow("UTF-8 with two byte-order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "FORWARD 10 *")
         << QString(QChar(0xFEFF)) + "FORWARD 10 *" << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "FORWARD 10 *");
+    // The editor shows it as a line break; the file keeps the character.
+    QTest::newRow("a paragraph separator U+2029") << QByteArray("A\xE2\x80\xA9"
+                                                                "B\r\n*\xE2\x80\xA9")
+                                                  << "A\nB\n*\n"
+                                                  << QByteArray("A\xE2\x80\xA9"
+                                                                "B\r\n*\xE2\x80\xA9");
     QTest::newRow("tabs and control characters") << QByteArray("FORWARD\t10\x01 *\r\n")
         << "FORWARD\t10\x01 *\n" << QByteArray("FORWARD\t10\x01 *\r\n");
 }
@@ -415,6 +425,44 @@ void TstProgramFiles::filesComeBackByteForByte()
     QVERIFY(!form()->modified());
     trigger("Save1");
     QCOMPARE(readBytes(path("round.VLT")), saved);
+}
+
+// A line broken where a U+2029 stood before: the separator stays before its line.
+void TstProgramFiles::paragraphSeparatorStaysThroughEdits()
+{
+    writeBytes(path("para.VLT"), "A\xE2\x80\xA9"
+                                 "BD");
+    form()->OpenFile(path("para.VLT"));
+    QTextCursor cursor = memo()->textCursor();
+    cursor.setPosition(3);
+    memo()->setTextCursor(cursor);
+    QTest::keyClick(memo(), Qt::Key_Return);
+    QTest::keyClicks(memo(), QStringLiteral("C"));
+    trigger("Save1");
+    QCOMPARE(readBytes(path("para.VLT")), QByteArray("A\xE2\x80\xA9"
+                                                     "B\r\nCD"));
+}
+
+// A character typed that Windows-1252 lacks is kept: the file becomes UTF-8, and the status bar
+// says so once.
+void TstProgramFiles::windows1252BecomesUtf8Told()
+{
+    writeBytes(path("old.VLT"), "/ Stra\xDF"
+                                "e\r\n*");
+    form()->OpenFile(path("old.VLT"));
+    typeAtEnd(QStringLiteral(" / "));
+    // Typed as a keyboard with that letter sends it (keyClicks takes Latin-1 only).
+    QKeyEvent omega(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\xCE\xA9"));
+    QApplication::sendEvent(memo(), &omega);
+    trigger("Save1");
+    QCOMPARE(readBytes(path("old.VLT")), QByteArray("/ Stra\xC3\x9F"
+                                                    "e\r\n* / \xCE\xA9"));
+    QCOMPARE(form()->statusBar()->currentMessage(),
+             QStringLiteral("Saved as UTF-8: the program holds characters that Windows-1252 has not."));
+    form()->statusBar()->clearMessage();
+    typeAtEnd(QStringLiteral("x"));
+    trigger("Save1");
+    QCOMPARE(form()->statusBar()->currentMessage(), QString());
 }
 
 void TstProgramFiles::failedWriteKeepsTheOldFile()

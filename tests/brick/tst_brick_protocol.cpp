@@ -193,6 +193,11 @@ void TestBrickProtocol::damagedFramesAreDropped_data()
     QTest::newRow("checksum wrong (with its complement)") << badSum;
     QTest::newRow("cut short") << good.left(9);
     QTest::newRow("header lost") << good.mid(3);
+    // A stray FF and a block opcode look like the start of a quad-speed block, and the header
+    // after it lacks its frame.
+    QTest::newRow("noise FF 4D 55 FF 00") << hex("ff4d55ff00");
+    QTest::newRow("a header whose frame takes the next one in") << hex("55ff00 45ba 01fe 00ff c837 00ff aa");
+    QTest::newRow("a quad-speed block cut short") << hex("ff 450100 1000 0102");
 }
 
 void TestBrickProtocol::damagedFramesAreDropped()

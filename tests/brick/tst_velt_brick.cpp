@@ -125,6 +125,7 @@ private slots:
     void faultsAsTheWireHasThem();
     void badCourseRefused();
     void linkIsSafe();
+    void unknownCommandIsShownPrintable();
     void staleLinkReplaced_data();
     void staleLinkReplaced();
     void deviceCanBeReopened();
@@ -410,6 +411,17 @@ void TestVeltBrick::linkIsSafe()
     QVERIFY(!QFileInfo(link).isSymLink());
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList());
+}
+
+// Binary on standard input must not reach the terminal as it came: an escape sequence would act.
+void TestVeltBrick::unknownCommandIsShownPrintable()
+{
+    QTemporaryDir dir;
+    VeltBrick brick(dir);
+    QVERIFY(brick.start());
+    brick.process().write(QByteArray("\x01\x1b[2J\\x\xff\xfe\n"));
+    QVERIFY(brick.printed(
+        QStringLiteral("unknown command \"\\x01\\x1b[2J\\x5cx\\ufffd\\ufffd\"; type help for the commands")));
 }
 
 // A link that no velt-brick serves any more is taken over by the next one, also when its

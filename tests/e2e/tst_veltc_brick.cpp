@@ -14,6 +14,8 @@ private slots:
     void run_data();
     void run();
     void secondVeltcIsToldThePortIsInUse();
+    void noFirmwareIsExplained_data();
+    void noFirmwareIsExplained();
 };
 
 
@@ -139,6 +141,35 @@ void TestVeltcBrick::secondVeltcIsToldThePortIsInUse()
     QVERIFY(first.waitForFinished(120000));
     QVERIFY2(first.exitCode() == 0, first.readAllStandardError().constData());
     QVERIFY(brick.disassembly().join('\n').contains(QStringLiteral("slot 1 task 0")));
+}
+
+void TestVeltcBrick::noFirmwareIsExplained_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("params") << QStringList{"params"};
+    QTest::newRow("install") << QStringList{"install", "tobo1"};
+    QTest::newRow("download") << QStringList{"download", "square.vlt"};
+}
+
+// As veltc probe tells it: a brick that answers without a firmware needs one loaded first.
+void TestVeltcBrick::noFirmwareIsExplained()
+{
+    QFETCH(QStringList, args);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(WriteFiles(folder.path(), {{"square.vlt", "REPEAT 4 [ FORWARD 10 RIGHT 90 ] *\r\n"}}));
+    VirtualBrickProcess brick(QDir(folder.path()).filePath(QStringLiteral("brick")));
+    QVERIFY(brick.start({QStringLiteral("--speed"), QStringLiteral("0"), QStringLiteral("--quiet"),
+                         QStringLiteral("--no-firmware")}));
+    const QProcessEnvironment env = brick.veltcEnvironment();
+    const VeltcRun probe = RunVeltc({QStringLiteral("probe")}, folder.path(), env);
+    QVERIFY2(probe.out.contains(QLatin1String("the brick answers but has no firmware")),
+             qPrintable(probe.out));
+    const VeltcRun result = RunVeltc(args, folder.path(), env);
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.out, QString());
+    QCOMPARE(result.err,
+             probe.out.section(QLatin1Char('\n'), 0, 3) + QStringLiteral("\nCommunicationproblem\n"));
 }
 
 QTEST_GUILESS_MAIN(TestVeltcBrick)

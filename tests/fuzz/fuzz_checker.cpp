@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (checker.check(program.text)) {
         velt::Surface surface;
         surface.paint(QSize(228, 294));
-        velt::DrawPath(surface, list, velt::reportingTo(checker))->step(DrawingSteps);
+        velt::DrawPath(surface, list)->step(DrawingSteps);
     }
     if (checker.CheckFailed())
         velt::FormatCheckError(QStringLiteral("fuzz.vlt"), program.text, checker.lastError());

@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
     }
     velt::brick::CommandReceiver receiver;
-    for (const QByteArray &payload : receiver.feed(bytes)) {
-        if (payload.isEmpty())
+    for (const velt::brick::Request &request : receiver.feed(bytes)) {
+        if (request.payload.isEmpty())
             std::abort();
     }
     return 0;

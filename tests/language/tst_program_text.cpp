@@ -91,6 +91,15 @@ void TestProgramText::decode_data()
     QTest::newRow("Windows-1252") << QByteArray("\xE4\x80\r\n*")
                                   << QString::fromUtf8("\xC3\xA4\xE2\x82\xAC\n*")
                                   << TextEncoding::Windows1252;
+    QTest::newRow("UTF-16 little-endian, as Notepad's Unicode")
+        << QByteArray("\xFF\xFE"
+                      "F\0 \0\xE4\0\r\0\n\0*\0",
+                      14)
+        << QString::fromUtf8("F \xC3\xA4\n*") << TextEncoding::Utf16LittleEndian;
+    QTest::newRow("UTF-16 big-endian")
+        << QByteArray("\xFE\xFF\0F\0\r\0*", 8) << "F\n*" << TextEncoding::Utf16BigEndian;
+    QTest::newRow("an odd length after FF FE is Windows-1252")
+        << QByteArray("\xFF\xFE*") << QString::fromUtf8("\xC3\xBF\xC3\xBE*") << TextEncoding::Windows1252;
 }
 
 void TestProgramText::decode()
@@ -122,6 +131,9 @@ void TestProgramText::encode_data()
     QTest::newRow("outside Windows-1252 falls back to UTF-8")
         << QString::fromUtf8("\xE4\xB8\xAD") << TextEncoding::Windows1252
         << QByteArray("\xE4\xB8\xAD") << TextEncoding::Utf8;
+    QTest::newRow("what would read back as UTF-16 goes as UTF-8")
+        << QString::fromUtf8("\xC3\xBE\xC3\xBF*") << TextEncoding::Windows1252
+        << QByteArray("\xC3\xBE\xC3\xBF*") << TextEncoding::Utf8;
     QTest::newRow("BOM kept") << "*" << TextEncoding::Utf8WithBom << QByteArray("\xEF\xBB\xBF*")
                               << TextEncoding::Utf8WithBom;
 }
@@ -152,6 +164,8 @@ void TestProgramText::fileRoundTrip_data()
     QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF/ \xC3\xA4\r\n*");
     QTest::newRow("UTF-8 with two BOMs") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "FORWARD 10 *");
     QTest::newRow("Windows-1252 after what looks like a BOM") << QByteArray("\xEF\xBB\xBF\xE4 *");
+    QTest::newRow("UTF-16 little-endian") << QByteArray("\xFF\xFE/\0 \0\xE4\0\r\0\n\0*\0", 14);
+    QTest::newRow("UTF-16 big-endian") << QByteArray("\xFE\xFF\0/\0\r\0\n\0*", 10);
 }
 
 void TestProgramText::fileRoundTrip()

@@ -127,6 +127,12 @@ void TestVeltcDraw::errors_data()
     QTest::newRow("program with an error") << QStringList{"bad.vlt", "-o", "bad.png"} << 1
                                            << "bad.vlt:2:1: Error : Code error\nJUMP 5 *\n^~~~\n" << QString();
     QTest::newRow("no output") << QStringList{"good.vlt"} << 2 << QString() << usage + "-o OUT.png is missing";
+    QTest::newRow("the program file as the picture")
+        << QStringList{"-o", "good.vlt", "good.vlt"} << 2 << QString()
+        << usage + "-o names the program file itself";
+    QTest::newRow("the program file by another path")
+        << QStringList{"-o", "./good.vlt", "good.vlt"} << 2 << QString()
+        << usage + "-o names the program file itself";
     QTest::newRow("no file") << QStringList{"-o", "x.png"} << 2 << QString() << usage;
     QTest::newRow("two files") << QStringList{"good.vlt", "bad.vlt", "-o", "x.png"} << 2 << QString() << usage;
     QTest::newRow("cells not a zoom step") << QStringList{"good.vlt", "-o", "x.png", "--cells", "12"} << 2
@@ -163,6 +169,9 @@ void TestVeltcDraw::errors()
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.out, out);
     QVERIFY2(run.err.startsWith(errStart), qPrintable(run.err));
+    QFile program(dir.filePath(QStringLiteral("good.vlt")));
+    QVERIFY(program.open(QIODevice::ReadOnly));
+    QCOMPARE(program.readAll(), QByteArray("FORWARD 10 *"));
     if (exitCode != 0 && args.size() >= 3 && args[1] == "-o" && !QDir::isAbsolutePath(args[2]))
         QVERIFY(!QFile::exists(dir.filePath(args[2])));
 }

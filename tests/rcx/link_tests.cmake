@@ -27,3 +27,8 @@ velt_add_test(NAME tst_probe_diagnosis
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_probe_diagnosis.cpp ${CMAKE_CURRENT_LIST_DIR}/scripted_peer.h
   LIBS velt_rcx velt_brick TIMEOUT 180)
 add_dependencies(tst_probe_diagnosis velt-brick veltc)
+# The link through a relay that damages the line on purpose (tests/common/fault_relay.h).
+velt_add_test(NAME tst_noisy_link
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_noisy_link.cpp
+  LIBS velt_rcx velt_rcx_exchanges velt_fault_relay TIMEOUT 300)
+add_dependencies(tst_noisy_link velt-brick)

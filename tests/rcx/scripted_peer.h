@@ -4,18 +4,25 @@
 #pragma once
 
 // A pseudo-terminal whose other end the test plays itself, for what no brick does: staying silent
-// while the test counts what arrives, answering alive but never anything else, or a brick that
+// while the test counts what arrives, answering alive but never anything else, a brick that
 // runs every request it hears, repeats included, and whose reply to a download's last block is
-// lost once.
+// lost once, or a brick's ROM taking a firmware with the faults set in RomFaults.
 
+#include "brick.h"
 #include "command_receiver.h"
 #include "commands.h"
+#include "firmware_protocol.h"
 #include "frame.h"
 #include "rcx_protocol.h"
 
 #include <QByteArray>
 #include <QSocketNotifier>
 #include <QString>
+#include <QTimer>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -30,9 +37,28 @@ public:
         // Answers every request with status 0; the first last block (sequence 0) of a download
         // closes it unanswered, and its repeat then finds no download open (status 6).
         LosesLastBlockReply,
+        // A ROM-only virtual brick (normal and quad-speed frames) with the faults of RomFaults.
+        Rom,
+    };
+    struct RomFaults {
+        int damagedBlock = -1;          // this block number is answered "block checksum bad" once
+        bool unlockUnanswered = false;  // the unlock is heard and not executed: no firmware runs
+        bool unlockReplyLost = false;   // the unlock is executed, its reply lost
+        int unlockReplyDelayMs = 0;     // the reply comes this late; copies heard meanwhile are
+                                        // ignored, as by a ROM busy summing the image
+        int silentFromBlock = -1;       // this block and all after it are heard but not answered:
+                                        // a brick gone out of the tower's reach
+        int firstBlockLosses = 0;       // the first copies of block 1 lost on the way
     };
 
-    explicit ScriptedPeer(Role role) : role_(role)
+    explicit ScriptedPeer(Role role)
+        : ScriptedPeer(role, RomFaults{})
+    {
+    }
+    ScriptedPeer(Role role, RomFaults faults)
+        : role_(role)
+        , faults_(faults)
+        , rom_(romSettings())
     {
         master_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
         if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0)
@@ -73,6 +99,24 @@ public:
 
     // Last blocks (sequence 0) of downloads heard, repeats included.
     int lastBlocksHeard() const { return lastBlocksHeard_; }
+    // Requests the Rom role heard whose opcode, without the toggle bit, is opcode (damaged frames
+    // not counted), and transfer blocks heard by number.
+    int requestsHeard(std::uint8_t opcode) const
+    {
+        return int(std::count(opcodesHeard_.cbegin(), opcodesHeard_.cend(), opcode));
+    }
+    int blocksHeard(int number) const
+    {
+        return int(std::count(blocksHeard_.cbegin(), blocksHeard_.cend(), number));
+    }
+    bool romRunsFirmware() const { return rom_.hasFirmware(); }
+    // The line's bit rate as the host left it (the pty's settings are shared by both ends).
+    speed_t lineSpeed() const
+    {
+        termios t{};
+        tcgetattr(slave_, &t);
+        return cfgetospeed(&t);
+    }
 
 private:
     void readAvailable()
@@ -85,6 +129,11 @@ private:
                 continue;
             // The tower's echo, then the answers.
             [[maybe_unused]] auto written = ::write(master_, chunk, size_t(n));
+            if (role_ == Role::Rom) {
+                for (const velt::brick::Request &request : receiver_.feed(QByteArray(chunk, int(n))))
+                    answerAsRom(request);
+                continue;
+            }
             if (role_ == Role::LosesLastBlockReply) {
                 for (const velt::brick::Request &request : receiver_.feed(QByteArray(chunk, int(n))))
                     answerAsForgetfulBrick(request.payload);
@@ -122,7 +171,71 @@ private:
         [[maybe_unused]] auto written = ::write(master_, frame.constData(), size_t(frame.size()));
     }
 
+    static velt::brick::BrickSettings romSettings()
+    {
+        velt::brick::BrickSettings settings;
+        settings.firmwareLoaded = false;
+        return settings;
+    }
+
+    void answerAsRom(const velt::brick::Request &request)
+    {
+        using namespace velt::rcx;
+        const auto opcode = std::uint8_t(request.payload.at(0));
+        const std::uint8_t command = withoutToggle(opcode);
+        opcodesHeard_.push_back(command);
+        if (command == cmd::TransferBlock)
+            blocksHeard_.push_back(std::uint8_t(request.payload.at(1))
+                                   | std::uint8_t(request.payload.at(2)) << 8);
+        if (command == cmd::UnlockFirmware && (faults_.unlockUnanswered || summing_))
+            return;
+        if (command == cmd::TransferBlock && blocksHeard_.back() == 1 && faults_.firstBlockLosses > 0) {
+            --faults_.firstBlockLosses;
+            return;
+        }
+        if (faults_.silentFromBlock >= 0 && command == cmd::TransferBlock
+            && blocksHeard_.back() == faults_.silentFromBlock)
+            gone_ = true;
+        if (gone_)
+            return;
+        // The toggle bit: a repeat is answered again, not executed again.
+        if (opcode != lastOpcode_) {
+            lastOpcode_ = opcode;
+            const bool damaged = command == cmd::TransferBlock && blocksHeard_.back() == faults_.damagedBlock;
+            if (damaged)
+                faults_.damagedBlock = -1;
+            lastReply_ = damaged ? QByteArray(1, char(~opcode)) + char(status::BlockChecksumBad)
+                                 : rom_.execute(request.payload);
+        }
+        if (!lastReply_ || (command == cmd::UnlockFirmware && faults_.unlockReplyLost))
+            return;
+        if (command == cmd::UnlockFirmware && faults_.unlockReplyDelayMs > 0) {
+            summing_ = true;
+            QTimer::singleShot(faults_.unlockReplyDelayMs, notifier_, [this, request, answer = *lastReply_] {
+                summing_ = false;
+                reply(request, answer);
+            });
+            return;
+        }
+        reply(request, *lastReply_);
+    }
+
+    void reply(const velt::brick::Request &request, const QByteArray &payload)
+    {
+        const QByteArray frame =
+            request.quadSpeed ? velt::rcx::encodeQuadReply(payload) : velt::rcx::encodeFrame(payload);
+        [[maybe_unused]] auto written = ::write(master_, frame.constData(), size_t(frame.size()));
+    }
+
     Role role_;
+    RomFaults faults_;
+    velt::brick::Brick rom_;
+    std::optional<std::uint8_t> lastOpcode_;
+    std::optional<QByteArray> lastReply_;
+    bool summing_ = false;
+    bool gone_ = false;
+    std::vector<std::uint8_t> opcodesHeard_;
+    std::vector<int> blocksHeard_;
     velt::brick::CommandReceiver receiver_;
     bool downloadOpen_ = false;
     int lastBlocksHeard_ = 0;

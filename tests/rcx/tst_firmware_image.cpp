@@ -20,6 +20,8 @@ class TestFirmwareImageFile : public QObject {
     Q_OBJECT
 private slots:
     void goodFile();
+    void accepted_data();
+    void accepted();
     void refused_data();
     void refused();
     void files();
@@ -42,6 +44,32 @@ void TestFirmwareImageFile::goodFile()
     QVERIFY(FirmwareChecksum(large) != FirmwareChecksum(large.left(FirmwareChecksumEnd - FirmwareStart - 1)));
 }
 
+void TestFirmwareImageFile::accepted_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("image");
+    const QByteArray image = TestFirmwareImage(300);
+    const QByteArray file = TestFirmwareFile(image);
+    QTest::newRow("CR LF") << file << image;
+    QTest::newRow("LF") << QByteArray(file).replace("\r\n", "\n") << image;
+    QTest::newRow("CR") << QByteArray(file).replace("\r\n", "\r") << image;
+    QTest::newRow("a count record that matches")
+        << QByteArray(file).replace(SRecord(9, 0x8000, {}), SRecord(5, 10, {}) + SRecord(9, 0x8000, {}))
+        << image;
+    // Up to the last byte below the ROM's own memory.
+    const QByteArray largest = TestFirmwareImage(RomStateStart - FirmwareStart);
+    QTest::newRow("data up to EE5D") << TestFirmwareFile(largest) << largest;
+}
+
+void TestFirmwareImageFile::accepted()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, image);
+    const FirmwareImageResult read = ParseFirmwareImage(text);
+    QVERIFY2(read.image, qPrintable(read.error));
+    QCOMPARE(read.image->data, image);
+}
+
 void TestFirmwareImageFile::refused_data()
 {
     QTest::addColumn<QByteArray>("text");
@@ -58,6 +86,28 @@ void TestFirmwareImageFile::refused_data()
     QTest::newRow("a count that does not match") << SRecord(1, 0x8000, "ab").replace("S105", "S106") << "line 1: the record says 6 bytes but holds 5";
     QTest::newRow("data below the firmware memory") << SRecord(1, 0x7FF0, "abcd") << "line 1: the data at 7FF0 to 7FF3 lies outside the firmware memory 8000 to EE5D";
     QTest::newRow("data in the ROM's memory") << SRecord(1, 0xEE50, QByteArray(16, 'x')) << "line 1: the data at EE50 to EE5F lies outside the firmware memory 8000 to EE5D";
+    QTest::newRow("data one byte into the ROM's memory")
+        << TestFirmwareFile(TestFirmwareImage(RomStateStart - FirmwareStart + 1))
+        << "line 884: the data at EE40 to EE5E lies outside the firmware memory 8000 to EE5D";
+    const auto withoutLines = [&](int first, int count) {
+        return QByteArray(good).replace(lines.mid(first - 1, count).join('\n') + '\n', "");
+    };
+    QTest::newRow("cut short: no entry record")
+        << withoutLines(7, 6) << "the file has no entry record (S9) at its end: it may be cut short";
+    QTest::newRow("records missing in the middle")
+        << withoutLines(4, 2) << "no data for 8040 to 807F (between lines 3 and 4): records are missing";
+    QTest::newRow("records missing in the middle, CR only")
+        << withoutLines(4, 2).replace("\r\n", "\r")
+        << "no data for 8040 to 807F (between lines 3 and 4): records are missing";
+    QTest::newRow("a record over another") << QByteArray(good).replace(
+        lines[1] + '\n', lines[1] + '\n' + SRecord(1, 0x8010, QByteArray(32, 'x')))
+                                           << "line 3: the data at 8010 to 802F overlaps the data of line 2";
+    QTest::newRow("a record twice") << QByteArray(good).replace(lines[1] + '\n',
+                                                                lines[1] + '\n' + lines[1] + '\n')
+                                    << "line 3: the data at 8000 was given before, on line 2";
+    QTest::newRow("a count record that does not match")
+        << QByteArray(good).replace(SRecord(9, 0x8000, {}), SRecord(5, 9, {}) + SRecord(9, 0x8000, {}))
+        << "line 12: the count record says 9 data records, the file holds 10 before it";
     QTest::newRow("24-bit addresses") << QByteArray("S206008000010276\n") << "line 1: S2 records have addresses wider than the brick's 16 bits";
     QTest::newRow("no data") << SRecord(0, 0, "header") + SRecord(9, 0x8000, {}) << "the file holds no firmware data";
     QTest::newRow("not from 8000") << SRecord(1, 0x8100, TestFirmwareImage(200)) << "the firmware must begin at 8000, this one begins at 8100";

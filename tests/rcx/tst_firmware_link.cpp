@@ -2,8 +2,9 @@
 // Copyright (C) 2026 The VELT developers
 
 // Firmware downloads end to end over pseudo-terminals: VELT and Debian's nqc load generated test
-// images into a ROM-only velt-brick at normal and quad speed; what the brick refuses; a cancelled
-// download and the one that repairs it; a corrupt file that sends nothing.
+// images into a ROM-only velt-brick at normal and quad speed; what the brick refuses; a ROM that
+// misbehaves (a block reported damaged, the unlock unanswered, its reply lost or late); a
+// cancelled download and the one that repairs it; a corrupt file that sends nothing.
 
 #include "SPIRIT.h"
 #include "commands.h"
@@ -17,6 +18,7 @@
 #include "test_firmware.h"
 #include "virtual_brick_process.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -104,8 +106,11 @@ private slots:
     void nqcLoadsFirmware_data();
     void nqcLoadsFirmware();
     void wrongChecksumIsRefused();
+    void misbehavingRom_data();
+    void misbehavingRom();
     void cancelledDownloadIsRepairedByTheNext();
     void corruptFileSendsNothing();
+    void brickGoneMidwayFailsInSeconds();
     void veltcLoadsFirmware_data();
     void veltcLoadsFirmware();
 };
@@ -206,6 +211,75 @@ void TestFirmwareLink::wrongChecksumIsRefused()
     QCOMPARE(report.ports.first().kind, Kind::NoFirmware);
 }
 
+void TestFirmwareLink::misbehavingRom_data()
+{
+    QTest::addColumn<int>("damagedBlock");
+    QTest::addColumn<bool>("unlockUnanswered");
+    QTest::addColumn<bool>("unlockReplyLost");
+    QTest::addColumn<int>("unlockDelayMs");
+    QTest::addColumn<bool>("quad");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("unlocksHeard");  // -1: any number
+    QTest::addColumn<int>("firstBlockLosses");
+    QTest::addColumn<int>("beginsHeard");
+    const int done = int(FirmwareOutcome::Result::Done);
+    QTest::newRow("a block reported damaged is sent again")
+        << 3 << false << false << 0 << false << done << 1 << 0 << 1;
+    QTest::newRow("a block reported damaged at quad speed")
+        << 2 << false << false << 0 << true << done << 1 << 0 << 1;
+    QTest::newRow("the unlock unanswered: no firmware runs")
+        << -1 << true << false << 0 << false << int(FirmwareOutcome::Result::UnlockRefused) << -1 << 0 << 1;
+    QTest::newRow("the unlock's reply lost: the firmware runs")
+        << -1 << false << true << 0 << false << done << -1 << 0 << 1;
+    // Three copies of the whole first block lost: the download begins again with a shorter one.
+    QTest::newRow("the first block lost three times")
+        << -1 << false << false << 0 << false << done << 1 << 3 << 2;
+    // While the ROM sums the image it does not listen: an unlock sent again would be lost.
+    QTest::newRow("the unlock answered 650 ms after it came, sent once")
+        << -1 << false << false << 650 << false << done << 1 << 0 << 1;
+}
+
+void TestFirmwareLink::misbehavingRom()
+{
+    QFETCH(int, damagedBlock);
+    QFETCH(bool, unlockUnanswered);
+    QFETCH(bool, unlockReplyLost);
+    QFETCH(int, unlockDelayMs);
+    QFETCH(bool, quad);
+    QFETCH(int, result);
+    QFETCH(int, unlocksHeard);
+    QFETCH(int, firstBlockLosses);
+    QFETCH(int, beginsHeard);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    ScriptedPeer::RomFaults faults;
+    faults.damagedBlock = damagedBlock;
+    faults.unlockUnanswered = unlockUnanswered;
+    faults.unlockReplyLost = unlockReplyLost;
+    faults.unlockReplyDelayMs = unlockDelayMs;
+    faults.firstBlockLosses = firstBlockLosses;
+    ScriptedPeer peer(ScriptedPeer::Role::Rom, faults);
+    qputenv("VELT_COM1", peer.path().toLocal8Bit());
+    for (int port = 2; port <= 4; ++port)
+        qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(port)),
+                dir.filePath(QStringLiteral("none")).toLocal8Bit());
+    TSpirit spirit;
+    QVERIFY(DiagnoseBrick(spirit).brick());
+
+    const FirmwareOutcome outcome = downloadFirmware(spirit, imageOf(1000), quad);
+    QVERIFY2(int(outcome.result) == result, qPrintable(outcome.text()));
+    QCOMPARE(outcome.quadSpeed, quad);
+    // Done exactly when the brick runs the firmware.
+    QCOMPARE(peer.romRunsFirmware(), outcome.done());
+    if (damagedBlock >= 0)
+        QCOMPARE(peer.blocksHeard(damagedBlock), 2);
+    if (unlocksHeard >= 0)
+        QCOMPARE(peer.requestsHeard(cmd::UnlockFirmware), unlocksHeard);
+    QCOMPARE(peer.requestsHeard(cmd::BeginFirmwareDownload), beginsHeard);
+    // A fast transfer leaves the line at normal speed for what comes next.
+    QCOMPARE(peer.lineSpeed(), speed_t(B2400));
+}
+
 void TestFirmwareLink::cancelledDownloadIsRepairedByTheNext()
 {
     // Ten times real time: 20 blocks take about two seconds, time enough to cancel after the first.
@@ -248,6 +322,42 @@ void TestFirmwareLink::corruptFileSendsNothing()
              qPrintable(errors));
     QTest::qWait(100);
     QCOMPARE(peer.bytesHeard(), 0);
+}
+
+void TestFirmwareLink::brickGoneMidwayFailsInSeconds()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    ScriptedPeer::RomFaults gone;
+    gone.silentFromBlock = 3;
+    ScriptedPeer peer(ScriptedPeer::Role::Rom, gone);
+    QFile file(dir.filePath(QStringLiteral("firm.lgo")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(TestFirmwareFile(TestFirmwareImage(1000)));
+    file.close();
+
+    QProcess veltc;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELT_COM1"), peer.path());
+    for (int port = 2; port <= 4; ++port)
+        env.insert(QStringLiteral("VELT_COM%1").arg(port), dir.filePath(QStringLiteral("none")));
+    veltc.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"),
+                {QStringLiteral("firmware"), file.fileName()});
+    // The peer answers on this thread's event loop.
+    QTRY_VERIFY_WITH_TIMEOUT(veltc.state() == QProcess::NotRunning, 120000);
+    // Nothing but the echo for a few seconds ends the download, not forty attempts of a block.
+    QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(veltc.exitCode(), 1);
+    QCOMPARE(QString::fromLocal8Bit(veltc.readAllStandardError()),
+             QStringLiteral("The brick did not answer block 3 of 5.\n"));
+    // The progress stops where the blocks stopped landing.
+    const QString output = QString::fromLocal8Bit(veltc.readAllStandardOutput());
+    static const QRegularExpression progress(
+        QStringLiteral("^Sending 1000 bytes to the brick on COM1\n0 %\n20 %[^\n]*\n40 %[^\n]*\n$"));
+    QVERIFY2(progress.match(output).hasMatch(), qPrintable(output));
 }
 
 void TestFirmwareLink::veltcLoadsFirmware_data()
