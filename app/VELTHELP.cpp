@@ -90,4 +90,21 @@ void TFormHelp::FormActivate()
         Memo1->setPlainText(help->text);
 }
 
+void TFormHelp::showSection(const QString &heading)
+{
+    show();
+    raise();
+    activateWindow();
+    FormActivate();
+    const QTextCursor found = Memo1->document()->find(heading, 0, QTextDocument::FindCaseSensitively);
+    if (found.isNull())
+        return;
+    // From the end back to the heading, the view scrolls as little as it can: the heading on top.
+    Memo1->moveCursor(QTextCursor::End);
+    QTextCursor atHeading = found;
+    atHeading.setPosition(found.selectionStart());
+    Memo1->setTextCursor(atHeading);
+    Memo1->ensureCursorVisible();
+}
+
 } // namespace velt

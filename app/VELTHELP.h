@@ -22,6 +22,10 @@ public:
     // A missing or unreadable file throws "Cannot open file HELP1.txt".
     void FormActivate();
 
+    // Shows the window with the guide's line that begins with heading at its top (an error's
+    // paragraph: "Error : Code error"), the caret before it.
+    void showSection(const QString &heading);
+
 protected:
     bool event(QEvent *event) override;
 

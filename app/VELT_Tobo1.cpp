@@ -7,6 +7,7 @@
 #include "VELTHELP.h"
 #include "app_error.h"
 #include "brick_commands.h"
+#include "check_error_report.h"
 #include "editor_text.h"
 #include "error_box.h"
 #include "path_drawing.h"
@@ -51,6 +52,7 @@ const QString DefaultExtension = QStringLiteral("VLT");
 constexpr int ButtonWidth = 93;
 constexpr int ButtonHeight = 44;
 constexpr int StoppedMessageMilliseconds = 3000;
+const QString DrawingProgressPrefix = QStringLiteral("Drawing: ");
 constexpr int SavedInPlaceMessageMilliseconds = 10000;
 // Long enough to be read after the brick's beep, short enough not to describe a later command.
 constexpr int BrickMessageMilliseconds = 20000;
@@ -180,11 +182,14 @@ TFormVelt::TFormVelt(QWidget *parent)
     BrickStatus1 = new QLabel(statusBar());
     BrickStatus1->setObjectName(QStringLiteral("BrickStatus1"));
     statusBar()->addPermanentWidget(BrickStatus1);
-    checker_.setErrorSink([this](const CheckError &error) { showCheckError(error); });
+    checkErrorReport_ = new CheckErrorReport(Memo1, statusBar(), this, [this](const QString &heading) {
+        windows_->FormHelp->showSection(heading);
+    });
+    checker_.setErrorSink([this](const CheckError &) { showCheckError(); });
 
     connect(&runner_, &PathRunner::changed, Image1, &PreviewView::showChanged);
     connect(&runner_, &PathRunner::progress, this, &TFormVelt::showDrawingProgress);
-    connect(&runner_, &PathRunner::finished, statusBar(), &QStatusBar::clearMessage);
+    connect(&runner_, &PathRunner::finished, this, &TFormVelt::clearDrawingProgress);
     connect(&runner_, &PathRunner::stopped, this, [this] {
         statusBar()->showMessage(QStringLiteral("Drawing stopped."), StoppedMessageMilliseconds);
     });
@@ -462,8 +467,16 @@ void TFormVelt::showPreviewChange()
 void TFormVelt::showDrawingProgress(qint64 done, qint64 total)
 {
     if (runner_.isRunning())
-        statusBar()->showMessage(QStringLiteral("Drawing: %1 of %2 moves. Escape stops.")
-                                     .arg(GroupedNumber(done), GroupedNumber(total)));
+        statusBar()->showMessage(
+            DrawingProgressPrefix
+            + QStringLiteral("%1 of %2 moves. Escape stops.").arg(GroupedNumber(done), GroupedNumber(total)));
+}
+
+void TFormVelt::clearDrawingProgress()
+{
+    // Only the drawing's own sentence goes: error 32's advice stays while its path is drawn.
+    if (statusBar()->currentMessage().startsWith(DrawingProgressPrefix))
+        statusBar()->clearMessage();
 }
 
 void TFormVelt::DrawPath()
@@ -735,19 +748,9 @@ void TFormVelt::Spirit1DownloadDone(int ErrorCode, int DownloadNo)
     brickCommands_->downloadDone(qint16(ErrorCode), qint16(DownloadNo));
 }
 
-void TFormVelt::showCheckError(const CheckError &error)
+void TFormVelt::showCheckError()
 {
-    const EditorSelection selection = ToEditorSelection(checkedText_, error);
-    QTextCursor cursor = Memo1->textCursor();
-    cursor.setPosition(selection.start);
-    cursor.setPosition(selection.start + selection.length, QTextCursor::KeepAnchor);
-    Memo1->setTextCursor(cursor);
-    Memo1->markError(selection.start, selection.length);
-
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
-                    QStringLiteral("Error : ") + error.message, QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("ErrorBox"));
-    box.exec();
+    checkErrorReport_->show(checkedText_, checker_);
 }
 
 void TFormVelt::RobotPathMessageClick(int entry)

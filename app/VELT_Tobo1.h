@@ -24,6 +24,7 @@ class QSettings;
 
 namespace velt {
 
+class CheckErrorReport;
 class PreviewView;
 class ProgramEditor;
 class RobotPathView;
@@ -145,7 +146,8 @@ private:
     void writeProgram(const QString &path);
     void readProgram(const QString &path);
 
-    void showCheckError(const CheckError &error);
+    void showCheckError();
+    void clearDrawingProgress();
 
     bool ModifiedFlag = false;
     QString fileName_;        // SaveDialog1's file name: the current file
@@ -156,6 +158,7 @@ private:
     CommandList commandList_;
     Checker checker_{commandList_};
     QString checkedText_;  // the text of the last check, for mapping its error's selection
+    CheckErrorReport *checkErrorReport_ = nullptr;
 
     Surface surface_;
     PathRunner runner_;

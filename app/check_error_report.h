@@ -1,0 +1,39 @@
+#pragma once
+
+#include "checker.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QStatusBar;
+class QWidget;
+
+namespace velt {
+
+class ProgramEditor;
+
+// How the window tells a check's error: the checker's selection in the editor, the error mark
+// where the pupil should look (the bracket without partner, the REPEAT with the negative count),
+// the box "Error : MESSAGE" with what to do as its informative text, and the same line on the
+// status bar until the text is edited. F1 in the box closes it and opens the guide at that error.
+class CheckErrorReport : public QObject {
+    Q_OBJECT
+public:
+    using GuideOpener = std::function<void(const QString &heading)>;
+
+    CheckErrorReport(ProgramEditor *editor, QStatusBar *statusBar, QWidget *boxParent, GuideOpener openGuide);
+
+    // The checker's last error, in the text that it checked.
+    void show(const QString &checkedText, const Checker &checker);
+
+private:
+    ProgramEditor *editor_;
+    QStatusBar *statusBar_;
+    QWidget *boxParent_;
+    GuideOpener openGuide_;
+    QString shownLine_;  // the advice on the status bar, taken away by the next edit
+};
+
+}  // namespace velt
