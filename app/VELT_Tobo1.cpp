@@ -377,7 +377,8 @@ void TFormVelt::createStepRun()
 
 std::optional<StepRunControls::Program> TFormVelt::checkForStepRun()
 {
-    if (checkProgram() == TestResult::TextRejected)
+    const TestResult result = checkProgram();
+    if (result == TestResult::TextRejected)
         return std::nullopt;
     // The run draws the preview's path only; the robot's is its turtle, when the robot path is on,
     // and that robot's times set the pace. Otherwise the Speed menu's robot does.
@@ -387,7 +388,10 @@ std::optional<StepRunControls::Program> TFormVelt::checkForStepRun()
     robot.calibration = robotPath_->calibration();
     stepRun_->setRobot(robot);
     stepRun_->showRobotTurtle(robotPath_->robot().has_value());
-    StepRunControls::Program program{&commandList_, {}};
+    StepRunControls::Program program{&commandList_, {}, std::nullopt};
+    if (result == TestResult::NegativeRepeat)
+        program.error =
+            StepRunControls::RunError{checkErrorReport_->lastSentence(), checkErrorReport_->lastMark()};
     for (int n = 1; n <= commandList_.CommandCount; ++n)
         program.entries.push_back(ToEditorSelection(checkedText_, checker_.commandSpan(n)));
     return program;

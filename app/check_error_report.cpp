@@ -36,6 +36,8 @@ void CheckErrorReport::show(const QString &checkedText, const Checker &checker)
     editor_->setTextCursor(cursor);
     const EditorSelection mark = ToEditorSelection(checkedText, advice.mark);
     editor_->markError(mark.start, mark.length);
+    lastMark_ = mark;
+    lastSentence_ = QStringLiteral("Error : ") + error.message + u' ' + advice.line;
 
     shownLine_ = advice.line;
     statusBar_->showMessage(advice.line);

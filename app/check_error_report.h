@@ -28,12 +28,19 @@ public:
     // The checker's last error, in the text that it checked.
     void show(const QString &checkedText, const Checker &checker);
 
+    // The last error told, as one sentence ("Error : MESSAGE" and what to do), and its mark in
+    // the editor's positions.
+    const QString &lastSentence() const { return lastSentence_; }
+    const EditorSelection &lastMark() const { return lastMark_; }
+
 private:
     ProgramEditor *editor_;
     QStatusBar *statusBar_;
     QWidget *boxParent_;
     GuideOpener openGuide_;
-    QString shownLine_;  // the advice on the status bar, taken away by the next edit
+    QString shownLine_;
+    QString lastSentence_;
+    EditorSelection lastMark_;  // the advice on the status bar, taken away by the next edit
 };
 
 }  // namespace velt

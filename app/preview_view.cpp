@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 
 namespace velt {
 
@@ -31,6 +32,14 @@ void PreviewView::setTurtles(std::vector<TurtleMark> turtles)
     turtles_ = std::move(turtles);
     // A turned arrow reaches out to the diagonal of its square around the tip; a whole repaint
     // is cheap next to a step's time.
+    update();
+}
+
+void PreviewView::setGlide(std::optional<GlideOverlay> glide)
+{
+    if (!glide && !glide_)
+        return;
+    glide_ = std::move(glide);
     update();
 }
 
@@ -71,10 +80,16 @@ void PreviewView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     QRegion background = event->region();
-    if (image_) {
-        const QRect shown = event->rect() & image_->rect();
-        painter.drawImage(shown.topLeft(), *image_, shown);
-        background -= image_->rect();
+    const QImage *picture = glide_ ? &glide_->backdrop : image_;
+    if (picture) {
+        const QRect shown = event->rect() & picture->rect();
+        painter.drawImage(shown.topLeft(), *picture, shown);
+        background -= picture->rect();
+    }
+    if (glide_ && glide_->drivenLine) {
+        // As the canvas draws the path: round caps, no smoothing.
+        painter.setPen(QPen(glide_->colour, glide_->width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawLine(*glide_->drivenLine);
     }
     for (const QRect &rect : background)
         painter.fillRect(rect, palette().window());

@@ -2,9 +2,11 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLineF>
 #include <QPointF>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 namespace velt {
@@ -16,6 +18,15 @@ struct TurtleMark {
     double heading = 0;
     int side = 4;
     QColor tint;  // invalid: the marker as it is; else only its arrow, in this colour
+};
+
+// A step run's command shown gradually: the picture as it was before the command, and the part of
+// its line driven so far, in the path's pen.
+struct GlideOverlay {
+    QImage backdrop;
+    std::optional<QLineF> drivenLine;
+    QColor colour;
+    int width = 1;
 };
 
 // The image control Image1: shows the preview bitmap at its natural size with its top-left pixel
@@ -33,6 +44,9 @@ public:
     // The turtles of a step run, drawn over the bitmap in this order; none when empty.
     void setTurtles(std::vector<TurtleMark> turtles);
     const std::vector<TurtleMark> &turtles() const { return turtles_; }
+    // Shown instead of the bitmap while set.
+    void setGlide(std::optional<GlideOverlay> glide);
+    bool gliding() const { return glide_.has_value(); }
 
     QSize sizeHint() const override { return {}; }
     QSize minimumSizeHint() const override { return {0, 0}; }
@@ -48,6 +62,7 @@ protected:
 private:
     const QImage *image_ = nullptr;
     std::vector<TurtleMark> turtles_;
+    std::optional<GlideOverlay> glide_;
 };
 
 } // namespace velt

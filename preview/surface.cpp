@@ -79,6 +79,11 @@ void Surface::paint(QSize area)
     DrawStartMarker();
 }
 
+QColor Surface::PathPenColour()
+{
+    return Navy;
+}
+
 void Surface::DrawGrid()
 {
     ++clearCount_;

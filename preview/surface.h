@@ -35,6 +35,8 @@ public:
     const Turtle &turtle() const { return turtle_; }
     QSize area() const { return area_; }              // size of the image control
     int PathPenWidth() const { return pathPenWidth_; }
+    // The colour Test's path is drawn in.
+    static QColor PathPenColour();
 
     // The paint step, run after the window has laid out its controls: the image control now has
     // the size area. Resets the start point to its default, then DrawGrid and DrawStartMarker.
