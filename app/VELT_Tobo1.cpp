@@ -11,9 +11,12 @@
 #include "editor_text.h"
 #include "error_box.h"
 #include "path_drawing.h"
+#include "picture_fit.h"
+#include "preview_marks.h"
 #include "preview_view.h"
 #include "probe.h"
 #include "program_editor.h"
+#include "robot_path_sink.h"
 #include "robot_path_view.h"
 #include "spirit_view.h"
 #include "start_up.h"
@@ -188,6 +191,7 @@ TFormVelt::TFormVelt(QWidget *parent)
     checker_.setErrorSink([this](const CheckError &) { showCheckError(); });
 
     connect(&runner_, &PathRunner::changed, Image1, &PreviewView::showChanged);
+    previewMarks_ = new PreviewMarks(Image1, surface_, runner_, this);
     connect(&runner_, &PathRunner::progress, this, &TFormVelt::showDrawingProgress);
     connect(&runner_, &PathRunner::finished, this, &TFormVelt::clearDrawingProgress);
     connect(&runner_, &PathRunner::stopped, this, [this] {
@@ -349,6 +353,8 @@ void TFormVelt::createMenu()
     addMenuItem(Install1, QStringLiteral("Testgitter1"), QStringLiteral("&Grid"), &TFormVelt::Testgitter1Click);
     addMenuItem(Install1, QStringLiteral("Zoomout"), QStringLiteral("Zoom &out"), &TFormVelt::ZoomoutClick);
     addMenuItem(Install1, QStringLiteral("Zoomin1"), QStringLiteral("Zoom &in"), &TFormVelt::Zoomin1Click);
+    addMenuItem(Install1, QStringLiteral("FitDrawing1"), tr("&Fit the drawing"),
+                &TFormVelt::FitDrawing1Click);
     Install1->addSeparator();
     addMenuItem(Install1, QStringLiteral("Test1"), QStringLiteral("&Test"), &TFormVelt::Button1Click)
         ->setShortcut(QKeySequence(Qt::Key_F9));
@@ -388,6 +394,7 @@ std::optional<StepRunControls::Program> TFormVelt::checkForStepRun()
     robot.calibration = robotPath_->calibration();
     stepRun_->setRobot(robot);
     stepRun_->showRobotTurtle(robotPath_->robot().has_value());
+    previewMarks_->drawingBegins();
     StepRunControls::Program program{&commandList_, {}, std::nullopt};
     if (result == TestResult::NegativeRepeat)
         program.error =
@@ -463,8 +470,9 @@ void TFormVelt::resetPreview()
 
 void TFormVelt::showPreviewChange()
 {
-    // Every clearing of the picture ends here: the robot path went with it.
+    // Every clearing of the picture ends here: the robot path and the marks went with it.
     robotPath_->stop();
+    previewMarks_->cleared();
     Image1->update();
 }
 
@@ -488,6 +496,7 @@ void TFormVelt::DrawPath()
     robotPath_->stop();
     std::unique_ptr<PathDrawing> drawing = ::velt::DrawPath(surface_, commandList_);
     drawnClearCount_ = surface_.clearCount();
+    previewMarks_->drawingBegins();
     runner_.start(std::move(drawing));
 }
 
@@ -512,6 +521,31 @@ void TFormVelt::Zoomin1Click()
     stopDrawing();
     surface_.zoomIn();
     showPreviewChange();
+}
+
+void TFormVelt::FitDrawing1Click()
+{
+    // Test at the view that shows the whole path, the robot's too when it is drawn.
+    if (checkProgram() == TestResult::TextRejected) {
+        previewMarks_->testFailed();
+        return;
+    }
+    const std::optional<RobotPathOptions> robot = downloadable_ ? robotPath_->options() : std::nullopt;
+    const std::vector<QPointF> robotPoints =
+        robot ? RobotPathPoints(commandList_, *robot, MostMovesToFit) : std::vector<QPointF>();
+    const std::optional<PictureView> view = FitPicture(commandList_, robotPoints, surface_.area());
+    if (!view) {
+        statusBar()->showMessage(tr("The drawing is too long to fit: choose the grid and the zoom yourself."),
+                                 BrickMessageMilliseconds);
+        return;
+    }
+    surface_.showView(*view);
+    showPreviewChange();
+    DrawPath();
+    if (!view->whole)
+        statusBar()->showMessage(
+            tr("The drawing is too large even for cells of 10 m: only its middle is shown."),
+            BrickMessageMilliseconds);
 }
 
 void TFormVelt::Image1MouseUp(QPoint point)
@@ -678,6 +712,8 @@ void TFormVelt::Button1Click()
     // After error 32 the path is still drawn up to the negative count, as the pupil should see it.
     if (checkProgram() != TestResult::TextRejected)
         DrawPath();
+    else
+        previewMarks_->testFailed();
 }
 
 void TFormVelt::Button2Click()

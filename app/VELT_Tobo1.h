@@ -25,6 +25,7 @@ class QSettings;
 namespace velt {
 
 class CheckErrorReport;
+class PreviewMarks;
 class PreviewView;
 class ProgramEditor;
 class RobotPathView;
@@ -82,6 +83,7 @@ public:
     void Testgitter1Click();
     void ZoomoutClick();
     void Zoomin1Click();
+    void FitDrawing1Click();
     void Image1MouseUp(QPoint point);
     void Send1Click();
     void Hauptprogramm2Click();
@@ -166,6 +168,7 @@ private:
     bool downloadable_ = false;  // the last Test passed: the robot path can follow it
     quint64 drawnClearCount_ = 0;  // the picture's clearing that the last Test's drawing began with
     RobotPathView *robotPath_ = nullptr;
+    PreviewMarks *previewMarks_ = nullptr;
 
     rcx::TSpirit spirit_;
     const VeltWindows *windows_ = nullptr;

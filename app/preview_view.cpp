@@ -35,6 +35,14 @@ void PreviewView::setTurtles(std::vector<TurtleMark> turtles)
     update();
 }
 
+void PreviewView::setStaleLine(const QString &line)
+{
+    if (line == staleLine_)
+        return;
+    staleLine_ = line;
+    update();
+}
+
 void PreviewView::setGlide(std::optional<GlideOverlay> glide)
 {
     if (!glide && !glide_)
@@ -95,6 +103,20 @@ void PreviewView::paintEvent(QPaintEvent *event)
         painter.fillRect(rect, palette().window());
     for (const TurtleMark &turtle : turtles_)
         drawTurtle(painter, turtle);
+    if (!staleLine_.isEmpty())
+        drawStale(painter);
+}
+
+void PreviewView::drawStale(QPainter &painter)
+{
+    // Dimmed, so that it is not taken for the program's; the line in a band across the top.
+    QColor veil = palette().color(QPalette::Window);
+    veil.setAlpha(170);
+    painter.fillRect(rect(), veil);
+    const QRect band(0, 0, width(), 2 * fontMetrics().height() + 8);
+    painter.fillRect(band, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(band.adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, staleLine_);
 }
 
 void PreviewView::mouseReleaseEvent(QMouseEvent *event)

@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QWidget>
 
+class QPainter;
+
 #include <optional>
 #include <vector>
 
@@ -44,6 +46,10 @@ public:
     // The turtles of a step run, drawn over the bitmap in this order; none when empty.
     void setTurtles(std::vector<TurtleMark> turtles);
     const std::vector<TurtleMark> &turtles() const { return turtles_; }
+    // A picture that is not of the program in the editor: dimmed, with this line over it; empty
+    // for the current picture.
+    void setStaleLine(const QString &line);
+    const QString &staleLine() const { return staleLine_; }
     // Shown instead of the bitmap while set.
     void setGlide(std::optional<GlideOverlay> glide);
     bool gliding() const { return glide_.has_value(); }
@@ -60,9 +66,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void drawStale(QPainter &painter);
+
     const QImage *image_ = nullptr;
     std::vector<TurtleMark> turtles_;
     std::optional<GlideOverlay> glide_;
+    QString staleLine_;
 };
 
 } // namespace velt

@@ -165,18 +165,27 @@ void RobotPathView::calibrationKnown(const rcx::Calibration &values)
     save();
 }
 
-void RobotPathView::draw(const CommandList &list)
+std::optional<RobotPathOptions> RobotPathView::options() const
 {
-    stop();
     const auto model = robot();
     if (!model)
-        return;
+        return std::nullopt;
     RobotPathOptions options;
     options.model = *model;
     options.calibration = calibration_;
-    sink_ = std::make_unique<RobotPathSink>(list, options);
+    return options;
+}
+
+void RobotPathView::draw(const CommandList &list)
+{
+    stop();
+    const std::optional<RobotPathOptions> options = this->options();
+    if (!options)
+        return;
+    const rcx::RobotModel model = options->model;
+    sink_ = std::make_unique<RobotPathSink>(list, *options);
     picture_ = std::make_unique<RobotPathPicture>(surface_);
-    message_->setText(QStringLiteral("%1: following the path ...").arg(RobotName(*model)));
+    message_->setText(QStringLiteral("%1: following the path ...").arg(RobotName(model)));
     emit messageChanged();
     runner_.start(TraceRobotPath(list, *sink_));
 }

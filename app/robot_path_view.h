@@ -49,6 +49,8 @@ public:
     // The robot whose path Test draws, or none.
     std::optional<rcx::RobotModel> robot() const;
     const rcx::Calibration &calibration() const { return calibration_; }
+    // The robot and calibration its path is drawn with, or nothing while the choice is None.
+    std::optional<RobotPathOptions> options() const;
 
     // After Test has drawn the preview's path of a list that can be downloaded: the robot's path
     // over it, a slice at a time, then the message.

@@ -185,4 +185,14 @@ void Surface::moveStart(QPoint point)
     DrawStartMarker();
 }
 
+void Surface::showView(const PictureView &view)
+{
+    gridUnit_ = view.gridUnit;
+    cellsAcross_ = std::clamp(view.cellsAcross, FewestCells, MostCells);
+    startX_ = view.start.x();
+    startY_ = view.start.y();
+    DrawGrid();
+    DrawStartMarker();
+}
+
 } // namespace velt

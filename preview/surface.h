@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "picture_fit.h"
 #include "turtle.h"
 
 #include <QImage>
@@ -88,6 +89,8 @@ public:
     void chooseGridItem(int itemIndex);
     // A click on the picture at point (any point, also outside the bitmap) becomes the start point.
     void moveStart(QPoint point);
+    // Grid, zoom and start point at once (View > Fit the drawing); redraws grid and marker.
+    void showView(const PictureView &view);
 
     // Counts the clearings of the picture, so that a drawing in progress sees that its picture is gone.
     quint64 clearCount() const { return clearCount_; }

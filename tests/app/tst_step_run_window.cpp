@@ -297,7 +297,8 @@ void TstStepRunWindow::waysOfEndingTheRun()
     }
     QVERIFY(!form()->stepRun().isOn());
     QVERIFY(!memo()->isReadOnly());
-    QVERIFY(child<PreviewView>("Image1")->turtles().empty());
+    // The run's turtle is gone; Test leaves its own at the end of its path.
+    QCOMPARE(child<PreviewView>("Image1")->turtles().size(), std::size_t(way == "Test" ? 1 : 0));
     if (way == "Test") {
         QVERIFY(form()->surface().image() == testedPicture(*form(), Square));
     } else if (pictureKept) {
