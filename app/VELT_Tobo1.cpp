@@ -238,6 +238,8 @@ void TFormVelt::reachWindows(const VeltWindows *windows)
     brickCommands_->installed = [this](rcx::RobotModel model) { robotPath_->installed(model); };
     brickCommands_->calibrationKnown = [this](const rcx::Calibration &values) { robotPath_->calibrationKnown(values); };
     brickCommands_->setProbeDetails([this] { return lastProbe_.detailedText(); });
+    connect(windows->FormHelp.get(), &TFormHelp::exampleChosen, this,
+            [this](const QString &program) { RunGuarded([&] { openExample(program); }); });
     brickCommands_->setStatusSink([this](const QString &sentence) {
         statusBar()->showMessage(sentence, BrickMessageMilliseconds);
     });
@@ -599,6 +601,18 @@ void TFormVelt::Open1Click()
     if (path.isEmpty())
         return;
     OpenFile(path);
+}
+
+void TFormVelt::openExample(const QString &program)
+{
+    New1Click();
+    // A Yes to the save question whose save did not happen keeps the pupil's program.
+    if (ModifiedFlag || !EditorText(Memo1).isEmpty())
+        return;
+    Memo1->setPlainText(program);
+    // Untitled: Save asks where, and an example is never saved over.
+    ModifiedFlag = false;
+    activateWindow();
 }
 
 void TFormVelt::OpenFile(const QString &path)

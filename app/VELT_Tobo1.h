@@ -49,6 +49,9 @@ public:
 
     // An Open without the dialog, for a file named when the program is started (from the desktop).
     void OpenFile(const QString &path);
+    // An example program from the guide or the examples' menu, as an untitled program, after
+    // the save question.
+    void openExample(const QString &program);
 
     // Where the window keeps what it remembers between runs (the robot path's choice and the
     // calibration); without it nothing is kept.
