@@ -8,6 +8,7 @@ add_library(velt_rcx_exchanges STATIC
   ${CMAKE_CURRENT_LIST_DIR}/download.h ${CMAKE_CURRENT_LIST_DIR}/download.cpp
   ${CMAKE_CURRENT_LIST_DIR}/resident_programs.h ${CMAKE_CURRENT_LIST_DIR}/resident_programs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/parameters.h ${CMAKE_CURRENT_LIST_DIR}/parameters.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/slot_contents.h ${CMAKE_CURRENT_LIST_DIR}/slot_contents.cpp
   ${CMAKE_CURRENT_LIST_DIR}/resident_arithmetic.h ${CMAKE_CURRENT_LIST_DIR}/resident_arithmetic.cpp
 )
 target_include_directories(velt_rcx_exchanges PUBLIC ${CMAKE_CURRENT_LIST_DIR})
