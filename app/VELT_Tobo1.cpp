@@ -236,7 +236,9 @@ void TFormVelt::reachWindows(const VeltWindows *windows)
     brickCommands_ = std::make_unique<rcx::BrickCommands>(
         spirit_, [this] { return ProbeBrick(); }, *windows->FormSlot, *windows->FormResetTobo1, this);
     brickCommands_->installed = [this](rcx::RobotModel model) { robotPath_->installed(model); };
-    brickCommands_->calibrationKnown = [this](const rcx::Calibration &values) { robotPath_->calibrationKnown(values); };
+    brickCommands_->calibrationKnown = [this](const rcx::Calibration &values, rcx::CalibrationSource source) {
+        robotPath_->calibrationKnown(values, source);
+    };
     brickCommands_->setProbeDetails([this] { return lastProbe_.detailedText(); });
     connect(windows->FormHelp.get(), &TFormHelp::exampleChosen, this,
             [this](const QString &program) { RunGuarded([&] { openExample(program); }); });

@@ -61,7 +61,9 @@ public:
 
     // What the brick was told: an install resets the model's two calibration values.
     void installed(rcx::RobotModel model);
-    void calibrationKnown(const rcx::Calibration &values);
+    void calibrationKnown(const rcx::Calibration &values,
+                          rcx::CalibrationSource source = rcx::CalibrationSource::ReadFromBrick);
+    rcx::CalibrationSource calibrationSource() const { return calibrationSource_; }
     // Whether its sentence stands on the status bar.
     bool showsMessage() const;
 
@@ -98,6 +100,7 @@ private:
     std::optional<Choice> chosen_;          // by the pupil in the menu
     std::optional<rcx::RobotModel> installed_;
     rcx::Calibration calibration_ = rcx::InstalledCalibration;
+    rcx::CalibrationSource calibrationSource_ = rcx::CalibrationSource::InstallDefaults;
     QSettings *settings_ = nullptr;
 };
 

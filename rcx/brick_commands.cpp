@@ -90,7 +90,7 @@ void BrickCommands::editParameters()
         if (!values)
             communicationProblem();
         else if (calibrationKnown)
-            calibrationKnown(*values);
+            calibrationKnown(*values, CalibrationSource::ReadFromBrick);
         formResetTobo1_.showBrickValues(values);
         if (formResetTobo1_.exec() != QDialog::Accepted)
             return;
@@ -103,7 +103,7 @@ void BrickCommands::editParameters()
         if (!WriteCalibration(spirit_, written))
             communicationProblem();
         else if (calibrationKnown)
-            calibrationKnown(written);
+            calibrationKnown(written, CalibrationSource::WrittenToBrick);
     });
 }
 

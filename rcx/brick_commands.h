@@ -51,7 +51,7 @@ public:
     // that model's two calibration values), and the four values read or written by the parameters
     // exchange.
     std::function<void(RobotModel model)> installed;
-    std::function<void(const Calibration &values)> calibrationKnown;
+    std::function<void(const Calibration &values, CalibrationSource source)> calibrationKnown;
 
 private:
     // Runs one command unless another is still in the middle of its own exchange: the probe lets
