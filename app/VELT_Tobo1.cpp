@@ -236,6 +236,7 @@ void TFormVelt::reachWindows(const VeltWindows *windows)
     brickCommands_ = std::make_unique<rcx::BrickCommands>(
         spirit_, [this] { return ProbeBrick(); }, *windows->FormSlot, *windows->FormResetTobo1, this);
     brickCommands_->installed = [this](rcx::RobotModel model) { robotPath_->installed(model); };
+    brickCommands_->modelFound = [this](rcx::RobotModel model) { robotPath_->foundOnBrick(model); };
     brickCommands_->calibrationKnown = [this](const rcx::Calibration &values, rcx::CalibrationSource source) {
         robotPath_->calibrationKnown(values, source);
     };

@@ -163,6 +163,13 @@ void RobotPathView::installed(rcx::RobotModel model)
     showChoice();
 }
 
+void RobotPathView::foundOnBrick(rcx::RobotModel model)
+{
+    installed_ = model;
+    save();
+    showChoice();
+}
+
 void RobotPathView::calibrationKnown(const rcx::Calibration &values, rcx::CalibrationSource source)
 {
     calibration_ = values;

@@ -61,6 +61,8 @@ public:
 
     // What the brick was told: an install resets the model's two calibration values.
     void installed(rcx::RobotModel model);
+    // A Download found this model's main program in its slot: as installed, the values kept.
+    void foundOnBrick(rcx::RobotModel model);
     void calibrationKnown(const rcx::Calibration &values,
                           rcx::CalibrationSource source = rcx::CalibrationSource::ReadFromBrick);
     rcx::CalibrationSource calibrationSource() const { return calibrationSource_; }

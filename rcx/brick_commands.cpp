@@ -5,6 +5,8 @@
 #include "download.h"
 #include "error_box.h"
 #include "parameters.h"
+#include "slot_contents.h"
+#include "slot_question.h"
 
 #include <QScopedValueRollback>
 
@@ -58,9 +60,37 @@ void BrickCommands::download(const CommandList &list)
         if (!probe())
             return;
         const qint16 slot = formSlot_.slotInEffect();
+        if (!mainProgramReady(slot))
+            return;
         if (RecordDownload(spirit_, *program, slot))
             report_.downloadHandedOver(slot);
     });
+}
+
+bool BrickCommands::mainProgramReady(qint16 slot)
+{
+    const std::optional<SlotProgram> program = ReadSlotProgram(spirit_, slot);
+    if (!program)
+        return true;  // a brick that cannot tell: sent as always
+    if (const std::optional<RobotModel> model = ModelOf(*program)) {
+        // The robot path follows the brick's robot, with the values the brick holds.
+        if (modelFound)
+            modelFound(*model);
+        if (const std::optional<Calibration> values = ReadCalibration(spirit_); values && calibrationKnown)
+            calibrationKnown(*values, CalibrationSource::ReadFromBrick);
+        return true;
+    }
+    switch (AskAboutSlot(window_, SlotWarning(*program, slot))) {
+    case SlotAnswer::InstallTobo1:
+        return installInto(RobotModel::Tobo1, slot);
+    case SlotAnswer::InstallTobo2:
+        return installInto(RobotModel::Tobo2, slot);
+    case SlotAnswer::DownloadAnyway:
+        return true;
+    case SlotAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void BrickCommands::install(RobotModel model)
@@ -69,17 +99,22 @@ void BrickCommands::install(RobotModel model)
         report_.start();
         if (!probe())
             return;
-        const qint16 slot = formSlot_.slotInEffect();
-        const bool calibrated = RecordInstall(spirit_, model, slot);
-        report_.installHandedOver(model, slot);
-        if (!calibrated) {
-            tell(report_.lastCommandFailed(QStringLiteral("the brick did not confirm the calibration values")));
-            communicationProblem();
-            return;
-        }
-        if (installed)
-            installed(model);
+        installInto(model, formSlot_.slotInEffect());
     });
+}
+
+bool BrickCommands::installInto(RobotModel model, qint16 slot)
+{
+    const bool calibrated = RecordInstall(spirit_, model, slot);
+    report_.installHandedOver(model, slot);
+    if (!calibrated) {
+        tell(report_.lastCommandFailed(QStringLiteral("the brick did not confirm the calibration values")));
+        communicationProblem();
+        return false;
+    }
+    if (installed)
+        installed(model);
+    return true;
 }
 
 void BrickCommands::editParameters()

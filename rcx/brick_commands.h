@@ -34,7 +34,8 @@ public:
     void setStatusSink(StatusSink sink) { statusSink_ = std::move(sink); }
 
     // Download (Button2Click), once the Test handler has checked the program and drawn it without
-    // an error: task 1 of the slot in effect.
+    // an error: task 1 of the slot in effect. Into a slot that holds no main program, after the
+    // question whether to install Tobo 1 or Tobo 2 there first (or to download anyway).
     void download(const CommandList &list);
     // The installs (Send1Click for Tobo 1, Hauptprogramm2Click for Tobo 2).
     void install(RobotModel model);
@@ -52,6 +53,8 @@ public:
     // exchange.
     std::function<void(RobotModel model)> installed;
     std::function<void(const Calibration &values, CalibrationSource source)> calibrationKnown;
+    // The main program that a Download found in its slot (by its pieces' sizes).
+    std::function<void(RobotModel model)> modelFound;
 
 private:
     // Runs one command unless another is still in the middle of its own exchange: the probe lets
@@ -59,6 +62,11 @@ private:
     void exclusively(const std::function<void()> &command);
     bool probe();
     void communicationProblem();
+    // Records an install into the slot; false when the brick did not confirm its calibration.
+    bool installInto(RobotModel model, qint16 slot);
+    // Before a Download: true when the slot holds a main program (the robot path then follows it
+    // and the brick's calibration), or the pupil chose to install one first or to send anyway.
+    bool mainProgramReady(qint16 slot);
     void tell(const QString &sentence);
 
     BrickOperations &spirit_;

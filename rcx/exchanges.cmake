@@ -19,6 +19,7 @@ add_library(velt_rcx_widgets STATIC
   ${CMAKE_CURRENT_LIST_DIR}/button_keys_dialog.h ${CMAKE_CURRENT_LIST_DIR}/button_keys_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Slots.h ${CMAKE_CURRENT_LIST_DIR}/Slots.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Reset_Tobo1.h ${CMAKE_CURRENT_LIST_DIR}/Reset_Tobo1.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/slot_question.h ${CMAKE_CURRENT_LIST_DIR}/slot_question.cpp
   ${CMAKE_CURRENT_LIST_DIR}/brick_commands.h ${CMAKE_CURRENT_LIST_DIR}/brick_commands.cpp
 )
 target_include_directories(velt_rcx_widgets PUBLIC ${CMAKE_CURRENT_LIST_DIR})

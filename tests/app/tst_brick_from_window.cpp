@@ -3,9 +3,11 @@
 #include "VELT_Tobo1.h"
 #include "dialog_answerer.h"
 #include "radio_group.h"
+#include "robot_path_view.h"
 #include "start_up.h"
 #include "test_firmware.h"
 #include "velt_application.h"
+#include "veltc_process.h"
 #include "virtual_brick_process.h"
 
 #include <QCheckBox>
@@ -40,6 +42,8 @@ private slots:
     void communicationProblemTellsWhatEachPortShowed_data();
     void communicationProblemTellsWhatEachPortShowed();
     void lowBatteriesShowOnTheStatusBar();
+    void downloadKnowsTheSlot_data();
+    void downloadKnowsTheSlot();
     void brickCommandsWaitForTheFirmwareOrItsCancel();
 
 private:
@@ -159,6 +163,67 @@ void TstBrickFromWindow::installAndDownloadDriveTheTestedPath()
              QStringLiteral("The program does not fit into the brick: task 1 needs 7705 bytes, and the brick has 5801 bytes free. "
                             "Make the program shorter, or delete programs in other slots of the brick."));
     QCOMPARE(storedPieces(brick, "slot 3"), pieces);
+}
+
+void TstBrickFromWindow::downloadKnowsTheSlot_data()
+{
+    QTest::addColumn<QString>("installed");  // by veltc into slot 2 before; empty: nothing
+    QTest::addColumn<QString>("question");   // the box's text; empty: no box
+    QTest::addColumn<QString>("robot");      // the robot path's choice afterwards
+
+    QTest::newRow("an empty slot: asked, then downloaded anyway")
+        << ""
+        << "Slot 2 holds no main program: the robot would not move. Install Mainprogram Tobo 1 or Tobo 2 into it first."
+        << "RobotPathNone";
+    QTest::newRow("Tobo 1's slot") << "tobo1"
+                                   << ""
+                                   << "RobotPathTobo1";
+    QTest::newRow("Tobo 2's slot") << "tobo2"
+                                   << ""
+                                   << "RobotPathTobo2";
+}
+
+// The memory map that Download reads tells the slot's main program; the robot path then follows
+// that robot with the values the brick holds, not those an earlier session kept.
+void TstBrickFromWindow::downloadKnowsTheSlot()
+{
+    QFETCH(QString, installed);
+    QFETCH(QString, question);
+    QFETCH(QString, robot);
+    Setup setup;
+    QVERIFY(setUp(setup, {}));
+    const QProcessEnvironment env = setup.brick->veltcEnvironment();
+    if (!installed.isEmpty())
+        QCOMPARE(RunVeltc({"install", installed, "--slot", "2"}, setup.folder.path(), env).exitCode, 0);
+    QCOMPARE(RunVeltc({"params", "--set", "45,88,30,27"}, setup.folder.path(), env).exitCode, 0);
+    setup.windows->FormSlot->RadioGroup1->setItemIndex(1);
+    setup.form->robotPath().calibrationKnown({50, 90, 32, 25}, rcx::CalibrationSource::Remembered);
+
+    DialogAnswerer answerer;
+    QString asked;
+    if (!question.isEmpty()) {
+        answerer.on<QMessageBox>([&](QMessageBox *box) {
+            asked = box->text();
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text().remove(u'&') == QLatin1String("Download anyway"))
+                    button->click();
+            }
+        });
+    }
+    setup.form->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))
+        ->setPlainText(QStringLiteral("FORWARD 20 *"));
+    QTest::mouseClick(setup.form->findChild<QPushButton *>(QStringLiteral("Button2")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(storedPieces(*setup.brick, "slot 2").contains(QLatin1String("task 1 (")), 30000);
+    QCOMPARE(asked, question);
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(answerer.unanswered(), QStringList());
+    QVERIFY(setup.form->menuBar()->findChild<QAction *>(robot)->isChecked());
+    if (installed.isEmpty()) {
+        QCOMPARE(setup.form->robotPath().calibrationSource(), rcx::CalibrationSource::Remembered);
+    } else {
+        QCOMPARE(setup.form->robotPath().calibration(), (rcx::Calibration{45, 88, 30, 27}));
+        QCOMPARE(setup.form->robotPath().calibrationSource(), rcx::CalibrationSource::ReadFromBrick);
+    }
 }
 
 bool TstBrickFromWindow::setUp(Setup &setup, const QStringList &options)
