@@ -15,6 +15,7 @@
 #include "preview_marks.h"
 #include "preview_view.h"
 #include "probe.h"
+#include "probe_reason.h"
 #include "program_editor.h"
 #include "robot_path_sink.h"
 #include "robot_path_view.h"
@@ -241,6 +242,7 @@ void TFormVelt::reachWindows(const VeltWindows *windows)
         robotPath_->calibrationKnown(values, source);
     };
     brickCommands_->setProbeDetails([this] { return lastProbe_.detailedText(); });
+    brickCommands_->setProbeReason([this] { return rcx::ClosestReason(lastProbe_); });
     connect(windows->FormHelp.get(), &TFormHelp::exampleChosen, this,
             [this](const QString &program) { RunGuarded([&] { openExample(program); }); });
     brickCommands_->setStatusSink([this](const QString &sentence) {

@@ -48,7 +48,8 @@ void BrickCommands::tell(const QString &sentence)
 
 void BrickCommands::communicationProblem()
 {
-    ShowErrorBox(window_, CommunicationProblem, probeDetails_ ? probeDetails_() : QString());
+    ShowErrorBox(window_, CommunicationProblem, probeReason_ ? probeReason_() : QString(),
+                 probeDetails_ ? probeDetails_() : QString());
 }
 
 void BrickCommands::download(const CommandList &list)

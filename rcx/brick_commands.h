@@ -45,6 +45,8 @@ public:
     void chooseSlot();
     // What the last probe found on each port: the "Communicationproblem" box's detailed text.
     void setProbeDetails(std::function<QString()> details) { probeDetails_ = std::move(details); }
+    // Why the last probe found no brick, in a sentence (ClosestReason): the box's line below its text.
+    void setProbeReason(std::function<QString()> reason) { probeReason_ = std::move(reason); }
     // A transfer's outcome (Spirit1DownloadDone), for every piece of a Download or an install.
     void downloadDone(qint16 errorCode, qint16 downloadNo);
 
@@ -72,6 +74,7 @@ private:
     BrickOperations &spirit_;
     Probe probeBrick_;
     std::function<QString()> probeDetails_;
+    std::function<QString()> probeReason_;
     TFormSlot &formSlot_;
     TFormResetTobo1 &formResetTobo1_;
     QWidget *window_;

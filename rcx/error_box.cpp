@@ -11,7 +11,15 @@ void ShowErrorBox(QWidget *parent, const QString &text)
 
 void ShowErrorBox(QWidget *parent, const QString &text, const QString &detailedText)
 {
+    ShowErrorBox(parent, text, QString(), detailedText);
+}
+
+void ShowErrorBox(QWidget *parent, const QString &text, const QString &informativeText,
+                  const QString &detailedText)
+{
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, parent);
+    if (!informativeText.isEmpty())
+        box.setInformativeText(informativeText);
     if (!detailedText.isEmpty())
         box.setDetailedText(detailedText);
     box.exec();

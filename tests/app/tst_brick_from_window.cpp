@@ -296,12 +296,23 @@ void TstBrickFromWindow::communicationProblemTellsWhatEachPortShowed_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("com1");    // what the box's details say of COM1
     QTest::addColumn<QString>("others");  // and of COM2 to COM4
-    QTest::newRow("a tower without a brick") << QStringList{"--no-answer"}
-                                             << "the tower answers but no brick does (brick off, too far, or not pointing at the tower)"
-                                             << "the device is missing (no tower plugged in there)";
-    QTest::newRow("a brick without firmware") << QStringList{"--no-firmware"}
-                                              << "the brick answers but has no firmware: load it with Install > Firmware...; battery 8.9 V"
-                                              << "not tried, the brick was found before";
+    QTest::addColumn<QString>("reason");  // the box's line below its text
+    QTest::newRow("a tower without a brick")
+        << QStringList{"--no-answer"}
+        << "the tower answers but no brick does (brick off, too far, or not pointing at the tower)"
+        << "the device is missing (no tower plugged in there)"
+        << "The tower on COM1 answers but no brick does: switch the brick on and put it "
+           "close to the tower, pointing at it.";
+    QTest::newRow("a brick without firmware")
+        << QStringList{"--no-firmware"}
+        << "the brick answers but has no firmware: load it with Install > Firmware...; battery 8.9 V"
+        << "not tried, the brick was found before"
+        << "The brick on COM1 answers but has no firmware: load it with Install > Firmware...";
+    QTest::newRow("the virtual brick has ended")
+        << QStringList{"ended"} << "the device is missing (no tower plugged in there)"
+        << "the device is missing (no tower plugged in there)"
+        << "The virtual brick on COM1 has ended (its window was closed): start VELT "
+           "again with scripts/start-velt, or start the brick with velt-brick --link %1.";
 }
 
 void TstBrickFromWindow::communicationProblemTellsWhatEachPortShowed()
@@ -309,14 +320,20 @@ void TstBrickFromWindow::communicationProblemTellsWhatEachPortShowed()
     QFETCH(QStringList, options);
     QFETCH(QString, com1);
     QFETCH(QString, others);
+    QFETCH(QString, reason);
+    const bool ended = options == QStringList{"ended"};
     Setup setup;
-    QVERIFY(setUp(setup, options));
+    QVERIFY(setUp(setup, ended ? QStringList() : options));
+    if (ended)
+        QVERIFY(setup.brick->stop());
     DialogAnswerer answerer;
     QString details;
-    answerer.queue([&details](QWidget *dialog) {
+    QString informative;
+    answerer.queue([&](QWidget *dialog) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
         QVERIFY(box);
         details = box->detailedText();
+        informative = box->informativeText();
         box->button(QMessageBox::Ok)->click();
     });
     setup.trigger("Hauptprogramm1");
@@ -327,6 +344,7 @@ void TstBrickFromWindow::communicationProblemTellsWhatEachPortShowed()
     for (int port = 2; port <= 4; ++port)
         lines << QStringLiteral("COM%1 (%2): %3").arg(port).arg(nothing, others);
     QCOMPARE(details, lines.join('\n'));
+    QCOMPARE(informative, reason.arg(setup.brick->linkPath()));
 }
 
 void TstBrickFromWindow::lowBatteriesShowOnTheStatusBar()

@@ -24,3 +24,4 @@ velt_add_test(NAME tst_probe_diagnosis
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_probe_diagnosis.cpp ${CMAKE_CURRENT_LIST_DIR}/scripted_peer.h
   LIBS velt_rcx velt_brick TIMEOUT 180)
 add_dependencies(tst_probe_diagnosis velt-brick veltc)
+velt_add_test(NAME tst_probe_reason SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_probe_reason.cpp LIBS velt_rcx)
