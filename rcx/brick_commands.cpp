@@ -108,6 +108,8 @@ bool BrickCommands::installInto(RobotModel model, qint16 slot)
 {
     const bool calibrated = RecordInstall(spirit_, model, slot);
     report_.installHandedOver(model, slot);
+    if (const std::optional<QString> underWay = report_.progress())
+        tell(*underWay);
     if (!calibrated) {
         tell(report_.lastCommandFailed(QStringLiteral("the brick did not confirm the calibration values")));
         communicationProblem();
@@ -152,6 +154,8 @@ void BrickCommands::downloadDone(qint16 errorCode, qint16 downloadNo)
 {
     if (const std::optional<QString> sentence = report_.pieceDone(errorCode))
         tell(*sentence);
+    else if (const std::optional<QString> underWay = report_.progress())
+        tell(*underWay);
     if (const auto message = ReportDownloadDone(spirit_, errorCode, downloadNo))
         ShowErrorBox(window_, *message);
 }

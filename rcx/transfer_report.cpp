@@ -29,7 +29,7 @@ void TransferReport::installHandedOver(RobotModel model, qint16 slot)
     installed_.at(size_t(slot)) = model;
     const QString where = QStringLiteral("%1 in slot %2").arg(modelName(model)).arg(slot + 1);
     handedOver(where + QStringLiteral(" installed in "), where + QStringLiteral(" not installed: "),
-               InstalledPieceCount);
+               InstalledPieceCount, QStringLiteral("Installing %1: piece %2 of %3").arg(modelName(model)));
 }
 
 void TransferReport::downloadHandedOver(qint16 slot)
@@ -48,9 +48,9 @@ QString TransferReport::lastCommandFailed(const QString &reason)
     return command.failed + reason;
 }
 
-void TransferReport::handedOver(QString done, QString failed, int pieces)
+void TransferReport::handedOver(QString done, QString failed, int pieces, QString underWay)
 {
-    Command command{std::move(done), std::move(failed), pieces, false, started_};
+    Command command{std::move(done), std::move(failed), std::move(underWay), pieces, pieces, false, started_};
     if (!command.clock.isValid())
         command.clock.start();
     waiting_.push_back(std::move(command));
@@ -73,6 +73,16 @@ std::optional<QString> TransferReport::pieceDone(qint16 errorCode)
         waiting_.pop_front();
     }
     return sentence;
+}
+
+std::optional<QString> TransferReport::progress() const
+{
+    if (waiting_.empty())
+        return std::nullopt;
+    const Command &command = waiting_.front();
+    if (command.underWay.isEmpty() || command.failedAlready)
+        return std::nullopt;
+    return command.underWay.arg(command.pieces - command.piecesLeft + 1).arg(command.pieces);
 }
 
 } // namespace velt::rcx

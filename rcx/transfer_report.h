@@ -32,17 +32,22 @@ public:
     // One transfer's outcome (OnDownloadDone's ErrorCode); the sentence for the status bar when it
     // ends a command, else nothing. Reports after a command's failed piece only complete it.
     std::optional<QString> pieceDone(qint16 errorCode);
+    // While an install's pieces are on their way, the piece being sent: "Installing Mainprogram
+    // Tobo 1: piece 3 of 6"; nothing for a Download (one piece) or an install that failed.
+    std::optional<QString> progress() const;
 
 private:
     struct Command {
         QString done;       // the sentence once every piece has landed, before its time
         QString failed;     // the sentence when a piece fails, before its time and reason
+        QString underWay;   // with the piece being sent and the number of pieces; empty: none
+        int pieces = 0;
         int piecesLeft = 0;
         bool failedAlready = false;
         QElapsedTimer clock;
     };
 
-    void handedOver(QString done, QString failed, int pieces);
+    void handedOver(QString done, QString failed, int pieces, QString underWay = {});
 
     QElapsedTimer started_;
     std::deque<Command> waiting_;
