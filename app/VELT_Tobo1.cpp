@@ -10,6 +10,7 @@
 #include "check_error_report.h"
 #include "editor_text.h"
 #include "error_box.h"
+#include "examples_menu.h"
 #include "path_drawing.h"
 #include "picture_fit.h"
 #include "preview_marks.h"
@@ -98,12 +99,25 @@ private:
 // the pupil in it rather than taking a path that no save can write to.
 class ProgramFileDialog : public QFileDialog {
 public:
-    using QFileDialog::QFileDialog;
+    ProgramFileDialog(QWidget *parent, const ProgramFolders &folders)
+        : QFileDialog(parent)
+        , folders_(folders)
+    {
+    }
 
 protected:
     void accept() override
     {
         const QStringList chosen = selectedFiles();
+        if (acceptMode() == AcceptSave && !chosen.isEmpty() && folders_.isExample(chosen.constFirst())) {
+            QMessageBox::warning(
+                this, windowTitle(),
+                QCoreApplication::translate("ProgramFileDialog",
+                                            "The examples that come with VELT stay as they are: save "
+                                            "your program in a folder of your own, such as %1.")
+                    .arg(folders_.pupilsFolder()));
+            return;
+        }
         if (acceptMode() == AcceptSave && !chosen.isEmpty()) {
             const QFileInfo file(chosen.constFirst());
             if (!file.isDir() && !QFileInfo(file.path()).isDir()) {
@@ -117,6 +131,9 @@ protected:
         }
         QFileDialog::accept();
     }
+
+private:
+    const ProgramFolders &folders_;
 };
 
 // Shift+Return would put a line separator into the editor: the pupil sees a new line, but neither
@@ -138,10 +155,10 @@ protected:
     }
 };
 
-QFileDialog *programFileDialog(QWidget *parent, const QString &objectName,
-                               QFileDialog::AcceptMode mode)
+QFileDialog *programFileDialog(QWidget *parent, const QString &objectName, QFileDialog::AcceptMode mode,
+                               const ProgramFolders &folders)
 {
-    auto *dialog = new ProgramFileDialog(parent);
+    auto *dialog = new ProgramFileDialog(parent, folders);
     dialog->setObjectName(objectName);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::HideNameFilterDetails);
@@ -150,18 +167,18 @@ QFileDialog *programFileDialog(QWidget *parent, const QString &objectName,
                                                         : QFileDialog::AnyFile);
     dialog->setNameFilter(ProgramFileFilter);
     dialog->setDefaultSuffix(DefaultExtension);
+    dialog->setSidebarUrls(folders.sidebar());
     return dialog;
 }
 
 // Shows a program file dialog proposing the given path, else starting in the given folder; the
 // chosen path, or empty when cancelled.
-QString runProgramFileDialog(QWidget *parent, const QString &objectName,
-                             QFileDialog::AcceptMode mode, const QString &proposed,
-                             const QString &startFolder)
+QString runProgramFileDialog(QWidget *parent, const QString &objectName, QFileDialog::AcceptMode mode,
+                             const QString &proposed, const ProgramFolders &folders)
 {
-    std::unique_ptr<QFileDialog> dialog(programFileDialog(parent, objectName, mode));
+    std::unique_ptr<QFileDialog> dialog(programFileDialog(parent, objectName, mode, folders));
     if (proposed.isEmpty())
-        dialog->setDirectory(startFolder);
+        dialog->setDirectory(folders.startFolder());
     else
         dialog->selectFile(proposed);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
@@ -354,6 +371,8 @@ void TFormVelt::createMenu()
     addMenuItem(File1, QStringLiteral("Open1"), QStringLiteral("&Open"), &TFormVelt::Open1Click)->setShortcut(QKeySequence::Open);
     addMenuItem(File1, QStringLiteral("Save1"), QStringLiteral("&Save"), &TFormVelt::Save1Click)->setShortcut(QKeySequence::Save);
     addMenuItem(File1, QStringLiteral("SaveAs1"), QStringLiteral("Save &as"), &TFormVelt::SaveAs1Click);
+    new ExamplesMenu(
+        File1, programFolders_, [this](const QString &program) { openExample(program); }, this);
 
     QMenu *Install1 = MainMenu1->addMenu(QStringLiteral("&View"));
     Install1->setObjectName(QStringLiteral("Install1"));
@@ -602,7 +621,7 @@ void TFormVelt::Open1Click()
     if (!askToSave())
         return;
     const QString path = runProgramFileDialog(this, QStringLiteral("OpenDialog1"), QFileDialog::AcceptOpen,
-                                              openedFileName_, programFolders_.startFolder());
+                                              openedFileName_, programFolders_);
     if (path.isEmpty())
         return;
     OpenFile(path);
@@ -628,7 +647,8 @@ void TFormVelt::OpenFile(const QString &path)
     setWindowTitle(Caption + u' ' + path);
     ListBox1->clear();
     readProgram(path);
-    fileName_ = path;
+    // An example is opened untitled: Save asks where, and the examples stay as they came.
+    fileName_ = programFolders_.isExample(path) ? QString() : path;
     ModifiedFlag = false;
     Memo1->setFocus();
 }
@@ -667,7 +687,7 @@ bool TFormVelt::saveProgram()
 bool TFormVelt::saveProgramAs()
 {
     const QString path = runProgramFileDialog(this, QStringLiteral("SaveDialog1"), QFileDialog::AcceptSave,
-                                              fileName_, programFolders_.startFolder());
+                                              fileName_, programFolders_);
     if (path.isEmpty())
         return false;
     fileName_ = path;
