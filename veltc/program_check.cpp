@@ -1,7 +1,6 @@
 #include "program_check.h"
 
 #include "check_report.h"
-#include "error_advice.h"
 #include "program_text.h"
 
 namespace veltc {
@@ -30,11 +29,8 @@ std::optional<int> ReadAndCheck(const QString &path, velt::Checker &checker, QSt
 {
     if (const auto unreadable = ReadProgram(path, text, diagnostics))
         return unreadable;
-    if (velt::TestProgram(checker, text) != velt::TestResult::Passed) {
-        PrintCheckError(path, text, checker, checkErrors);
-        checkErrors << velt::PrintableLine(velt::AdviseOn(text, checker).line) << '\n';
-        return Failure;
-    }
+    if (velt::TestProgram(checker, text) != velt::TestResult::Passed)
+        return PrintCheckError(path, text, checker, checkErrors);
     return std::nullopt;
 }
 

@@ -17,8 +17,7 @@ int PrintCheckError(const QString &path, const QString &text, const velt::Checke
 
 // ReadProgram, then Test's check (TestProgram: the text, then the REPEAT counts). When the file
 // cannot be read or the check fails (printed on checkErrors), the result is the exit status
-// (UsageError, Failure); nothing when the program passed. Under the error stands what the pupil
-// should do about it, as the window says it.
+// (UsageError, Failure); nothing when the program passed.
 std::optional<int> ReadAndCheck(const QString &path, velt::Checker &checker, QString &text,
                                 QTextStream &checkErrors, QTextStream &diagnostics);
 

@@ -67,8 +67,7 @@ void TestVeltcBrick::run_data()
                                         << 1 << "" << "Communicationproblem\n";
     QTest::newRow("a check error is told before any probe")
         << false << QList<QStringList>() << QStringList{"download", "jump.vlt", "--slot", "2"} << 1 << ""
-        << "jump.vlt:1:12: Error : Code error\nFORWARD 10 JUMP 5 *\n           ^~~~\n"
-           "JUMP is no command: the commands are FORWARD, LEFT, RIGHT, REPEAT, DIRECTION and MISSION.\n";
+        << "jump.vlt:1:12: Error : Code error\nFORWARD 10 JUMP 5 *\n           ^~~~\n";
     QTest::newRow("an unknown model") << false << QList<QStringList>() << QStringList{"install", "tobo3"} << 2 << ""
                                       << "usage: veltc install tobo1|tobo2 [--slot N]\n";
 }
