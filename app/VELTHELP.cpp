@@ -208,10 +208,18 @@ void TFormHelp::outlineText()
     link.setFontUnderline(true);
     link.setToolTip(tr("Click to open this example in the editor."));
     for (const GuideExample &example : outline_.examples) {
-        QTextCursor cursor(Memo1->document()->findBlockByNumber(example.firstLine));
-        const QTextBlock last = Memo1->document()->findBlockByNumber(example.lastLine);
-        cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
-        links << QTextEdit::ExtraSelection{cursor, link};
+        // Each line from its first letter: the guide's indentation is no part of the link.
+        for (int line = example.firstLine; line <= example.lastLine; ++line) {
+            const QTextBlock block = Memo1->document()->findBlockByNumber(line);
+            const QString text = block.text();
+            qsizetype letter = 0;
+            while (letter < text.size() && text[letter].isSpace())
+                ++letter;
+            QTextCursor cursor(block);
+            cursor.setPosition(block.position() + int(letter));
+            cursor.setPosition(block.position() + int(text.size()), QTextCursor::KeepAnchor);
+            links << QTextEdit::ExtraSelection{cursor, link};
+        }
     }
     Memo1->setExtraSelections(links);
 }
