@@ -49,8 +49,8 @@ bool ProgramFolders::isExample(const QString &path) const
 
 QString ProgramFolders::pupilsFolder() const
 {
-    const QString base = QFileInfo(documentsFolder_).isDir() ? documentsFolder_ : QDir::homePath();
-    const QString own = QDir(base).filePath(PupilsFolderName);
+    QString base = QFileInfo(documentsFolder_).isDir() ? documentsFolder_ : QDir::homePath();
+    QString own = QDir(base).filePath(PupilsFolderName);
     if (QFileInfo(own).isDir() || QDir(base).mkdir(PupilsFolderName))
         return own;
     return base;

@@ -51,7 +51,8 @@ QString DurationText(double seconds)
         return tr("%1 s").arg(whole);
     if (whole < 3600)
         return tr("%1 min %2 s").arg(whole / 60).arg(whole % 60);
-    return tr("%1 h %2 min").arg(Number(double(whole / 3600), 0)).arg((whole % 3600) / 60);
+    const qint64 hours = whole / 3600;
+    return tr("%1 h %2 min").arg(Number(double(hours), 0)).arg((whole % 3600) / 60);
 }
 
 QString StepRunFinishedText(const StepTally &tally)

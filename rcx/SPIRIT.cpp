@@ -16,7 +16,8 @@ namespace {
 // Word n of the memory map, big-endian.
 int MapWord(const QByteArray &map, int n)
 {
-    return static_cast<std::uint8_t>(map.at(2 * n)) << 8 | static_cast<std::uint8_t>(map.at(2 * n + 1));
+    const qsizetype at = 2 * qsizetype(n);
+    return static_cast<std::uint8_t>(map.at(at)) << 8 | static_cast<std::uint8_t>(map.at(at + 1));
 }
 
 // The bytes of the piece at entry `at` of the map (the subroutines of every slot, then the tasks):
@@ -158,7 +159,7 @@ std::optional<int> TSpirit::batteryMillivolts()
 
 std::optional<QByteArray> TSpirit::memoryMap()
 {
-    const auto map = queue_->run<std::optional<QByteArray>>([](LinkPorts &ports) -> std::optional<QByteArray> {
+    auto map = queue_->run<std::optional<QByteArray>>([](LinkPorts &ports) -> std::optional<QByteArray> {
         SerialLink *link = ports.current();
         if (!link)
             return std::nullopt;
@@ -166,7 +167,7 @@ std::optional<QByteArray> TSpirit::memoryMap()
         return reply.answered() ? std::optional<QByteArray>(reply.data) : std::nullopt;
     });
     lastAnswered_ = map.has_value();
-    if (!map || map->size() < 2 * MemoryMapWords)
+    if (!map || map->size() < 2 * qsizetype(MemoryMapWords))
         return std::nullopt;
     const auto word = [&](int n) { return MapWord(*map, n); };
     // A map whose program memory ends before it begins tells nothing; the transfer will.

@@ -84,7 +84,8 @@ void TestPictureFit::largestScaleThatShowsAll()
     // Drawn at that view, the path and the robot's points stay off the picture's edges.
     const QRectF inside = QRectF(QPointF(0, 0), QSizeF(Area)).adjusted(9, 9, -9, -9);
     QVERIFY2(inside.contains(TracedExtent(list, *view, Area)), qPrintable(program));
-    const double pixelsPerCentimetre = double(Area.width() / cells) / (10.0 * gridUnit);
+    const int gridStep = Area.width() / cells;  // whole pixels, as the surface's
+    const double pixelsPerCentimetre = gridStep / (10.0 * gridUnit);
     for (const QPointF &point : robot)
         QVERIFY(inside.contains(QPointF(view->start) + QPointF(point.x(), -point.y()) * pixelsPerCentimetre));
 }
