@@ -12,17 +12,16 @@
 #include "error_box.h"
 #include "examples_menu.h"
 #include "path_drawing.h"
-#include "picture_fit.h"
 #include "preview_marks.h"
 #include "preview_view.h"
 #include "probe.h"
 #include "probe_reason.h"
 #include "program_editor.h"
-#include "robot_path_sink.h"
 #include "robot_path_view.h"
 #include "spirit_view.h"
 #include "start_up.h"
 #include "step_run_controls.h"
+#include "view_fit.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -556,22 +555,12 @@ void TFormVelt::FitDrawing1Click()
         previewMarks_->testFailed();
         return;
     }
-    const std::optional<RobotPathOptions> robot = downloadable_ ? robotPath_->options() : std::nullopt;
-    const std::vector<QPointF> robotPoints =
-        robot ? RobotPathPoints(commandList_, *robot, MostMovesToFit) : std::vector<QPointF>();
-    const std::optional<PictureView> view = FitPicture(commandList_, robotPoints, surface_.area());
-    if (!view) {
-        statusBar()->showMessage(tr("The drawing is too long to fit: choose the grid and the zoom yourself."),
-                                 BrickMessageMilliseconds);
-        return;
-    }
-    surface_.showView(*view);
+    const QString said =
+        FitViewToPath(surface_, commandList_, downloadable_ ? robotPath_->options() : std::nullopt);
     showPreviewChange();
     DrawPath();
-    if (!view->whole)
-        statusBar()->showMessage(
-            tr("The drawing is too large even for cells of 10 m: only its middle is shown."),
-            BrickMessageMilliseconds);
+    if (!said.isEmpty())
+        statusBar()->showMessage(said, BrickMessageMilliseconds);
 }
 
 void TFormVelt::Image1MouseUp(QPoint point)
