@@ -9,13 +9,13 @@
 #include "surface.h"
 
 #include <QActionGroup>
-
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
+
 #include <algorithm>
 #include <cmath>
 
