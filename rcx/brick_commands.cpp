@@ -73,6 +73,7 @@ bool BrickCommands::mainProgramReady(qint16 slot)
     const std::optional<SlotProgram> program = ReadSlotProgram(spirit_, slot);
     if (!program)
         return true;  // a brick that cannot tell: sent as always
+    report_.slotHolds(slot, ModelOf(*program));
     if (const std::optional<RobotModel> model = ModelOf(*program)) {
         // The robot path follows the brick's robot, with the values the brick holds.
         if (modelFound)

@@ -27,6 +27,7 @@ void TransferReport::start()
 void TransferReport::installHandedOver(RobotModel model, qint16 slot)
 {
     installed_.at(size_t(slot)) = model;
+    knownEmpty_.at(size_t(slot)) = false;
     const QString where = QStringLiteral("%1 in slot %2").arg(modelName(model)).arg(slot + 1);
     handedOver(where + QStringLiteral(" installed in "), where + QStringLiteral(" not installed: "),
                InstalledPieceCount, QStringLiteral("Installing %1: piece %2 of %3").arg(modelName(model)));
@@ -37,8 +38,16 @@ void TransferReport::downloadHandedOver(qint16 slot)
     QString where = QStringLiteral("slot %1").arg(slot + 1);
     if (const std::optional<RobotModel> model = installed_.at(size_t(slot)))
         where += QStringLiteral(" (%1)").arg(modelName(*model));
+    else if (knownEmpty_.at(size_t(slot)))
+        where += QStringLiteral(" (no main program there)");
     handedOver(QStringLiteral("Program downloaded to %1 in ").arg(where),
                QStringLiteral("Program not downloaded to %1: ").arg(where), 1);
+}
+
+void TransferReport::slotHolds(qint16 slot, std::optional<RobotModel> model)
+{
+    installed_.at(size_t(slot)) = model;
+    knownEmpty_.at(size_t(slot)) = !model;
 }
 
 QString TransferReport::lastCommandFailed(const QString &reason)

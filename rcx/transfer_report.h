@@ -24,6 +24,9 @@ public:
     // over (no brick answered) is forgotten by the next start().
     void installHandedOver(RobotModel model, qint16 slot);
     void downloadHandedOver(qint16 slot);
+    // What the brick's memory map showed in a slot before a Download: a main program of this model,
+    // or none (named so by the Download's sentence).
+    void slotHolds(qint16 slot, std::optional<RobotModel> model);
     // The command handed over last has failed before any of its pieces reported (an install whose
     // calibration the brick did not confirm): the sentence for the status bar. Its pieces' reports
     // still complete it, so that later commands keep their own.
@@ -53,6 +56,7 @@ private:
     std::deque<Command> waiting_;
     // The models installed in this run, by slot, for the sentence of a later Download.
     std::array<std::optional<RobotModel>, 5> installed_;
+    std::array<bool, 5> knownEmpty_{};  // the memory map showed no main program there
 };
 
 } // namespace velt::rcx

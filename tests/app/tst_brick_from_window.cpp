@@ -170,17 +170,21 @@ void TstBrickFromWindow::downloadKnowsTheSlot_data()
     QTest::addColumn<QString>("installed");  // by veltc into slot 2 before; empty: nothing
     QTest::addColumn<QString>("question");   // the box's text; empty: no box
     QTest::addColumn<QString>("robot");      // the robot path's choice afterwards
+    QTest::addColumn<QString>("said");       // the status bar's sentence, before " in N s."
 
     QTest::newRow("an empty slot: asked, then downloaded anyway")
         << ""
         << "Slot 2 holds no main program: the robot would not move. Install Mainprogram Tobo 1 or Tobo 2 into it first."
-        << "RobotPathNone";
+        << "RobotPathNone"
+        << "Program downloaded to slot 2 (no main program there)";
     QTest::newRow("Tobo 1's slot") << "tobo1"
                                    << ""
-                                   << "RobotPathTobo1";
+                                   << "RobotPathTobo1"
+                                   << "Program downloaded to slot 2 (Mainprogram Tobo 1)";
     QTest::newRow("Tobo 2's slot") << "tobo2"
                                    << ""
-                                   << "RobotPathTobo2";
+                                   << "RobotPathTobo2"
+                                   << "Program downloaded to slot 2 (Mainprogram Tobo 2)";
 }
 
 // The memory map that Download reads tells the slot's main program; the robot path then follows
@@ -190,6 +194,7 @@ void TstBrickFromWindow::downloadKnowsTheSlot()
     QFETCH(QString, installed);
     QFETCH(QString, question);
     QFETCH(QString, robot);
+    QFETCH(QString, said);
     Setup setup;
     QVERIFY(setUp(setup, {}));
     const QProcessEnvironment env = setup.brick->veltcEnvironment();
@@ -215,6 +220,8 @@ void TstBrickFromWindow::downloadKnowsTheSlot()
     QTest::mouseClick(setup.form->findChild<QPushButton *>(QStringLiteral("Button2")), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(storedPieces(*setup.brick, "slot 2").contains(QLatin1String("task 1 (")), 30000);
     QCOMPARE(asked, question);
+    QTRY_VERIFY2_WITH_TIMEOUT(setup.form->statusBar()->currentMessage().startsWith(said + " in "),
+                              qPrintable(setup.form->statusBar()->currentMessage()), 10000);
     QVERIFY(answerer.allAnswered());
     QCOMPARE(answerer.unanswered(), QStringList());
     QVERIFY(setup.form->menuBar()->findChild<QAction *>(robot)->isChecked());

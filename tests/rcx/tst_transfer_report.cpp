@@ -15,6 +15,7 @@ private slots:
     void sentencesFollowTheReports_data();
     void sentencesFollowTheReports();
     void anInstallTellsItsPieces();
+    void aDownloadNamesWhatTheSlotHolds();
     void timeRunsFromTheCommandsStart();
 };
 
@@ -113,6 +114,27 @@ void TstTransferReport::anInstallTellsItsPieces()
     report.installHandedOver(RobotModel::Tobo2, 0);
     report.pieceDone(NoReply);
     QCOMPARE(report.progress(), std::nullopt);  // failed: its sentence said so
+}
+
+void TstTransferReport::aDownloadNamesWhatTheSlotHolds()
+{
+    static const QRegularExpression seconds(QStringLiteral("\\d+\\.\\d s"));
+    TransferReport report;
+    const auto downloaded = [&](qint16 slot) {
+        report.start();
+        report.downloadHandedOver(slot);
+        return report.pieceDone(Ok).value_or(QString()).replace(seconds, QStringLiteral("#"));
+    };
+    report.slotHolds(1, RobotModel::Tobo2);
+    QCOMPARE(downloaded(1), QStringLiteral("Program downloaded to slot 2 (Mainprogram Tobo 2) in #."));
+    report.slotHolds(1, std::nullopt);
+    QCOMPARE(downloaded(1), QStringLiteral("Program downloaded to slot 2 (no main program there) in #."));
+    // An install there since makes it Tobo 1's.
+    report.start();
+    report.installHandedOver(RobotModel::Tobo1, 1);
+    for (int piece = 0; piece < InstalledPieceCount; ++piece)
+        report.pieceDone(Ok);
+    QCOMPARE(downloaded(1), QStringLiteral("Program downloaded to slot 2 (Mainprogram Tobo 1) in #."));
 }
 
 void TstTransferReport::timeRunsFromTheCommandsStart()
