@@ -12,8 +12,15 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QShortcut>
+#include <QTextBlock>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -32,9 +39,26 @@ TFormHelp::TFormHelp(QStringList dataFolders, QWidget *parent)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+    createContents();
+    createSearch();
+    auto *searchRow = new QHBoxLayout;
+    searchRow->setContentsMargins(2, 2, 2, 0);
+    searchRow->addWidget(Search1);
+    searchRow->addWidget(SearchResult1);
+    auto *textRow = new QHBoxLayout;
+    textRow->setContentsMargins(0, 0, 0, 0);
+    textRow->setSpacing(0);
+    textRow->addWidget(Contents1);
+    textRow->addWidget(Memo1, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Memo1);
+    layout->setSpacing(2);
+    layout->addLayout(searchRow);
+    layout->addLayout(textRow, 1);
+
+    connect(Memo1, &QPlainTextEdit::textChanged, this, &TFormHelp::outlineText);
+    Memo1->viewport()->installEventFilter(this);
+    Memo1->viewport()->setMouseTracking(true);
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now && now->window() != this)
@@ -86,6 +110,149 @@ void TFormHelp::FormActivate()
         throw AppError(QStringLiteral("Cannot open file ") + QString::fromLatin1(HelpFileName), reason);
     if (help->text != EditorText(Memo1))
         Memo1->setPlainText(help->text);
+}
+
+void TFormHelp::showSection(const QString &heading)
+{
+    show();
+    raise();
+    activateWindow();
+    FormActivate();
+    const QTextCursor found = Memo1->document()->find(heading, 0, QTextDocument::FindCaseSensitively);
+    if (!found.isNull())
+        showLine(found.block().blockNumber());
+}
+
+void TFormHelp::showLine(int line)
+{
+    const QTextBlock block = Memo1->document()->findBlockByNumber(line);
+    if (!block.isValid())
+        return;
+    // From the end back to the line, the view scrolls as little as it can: the line on top.
+    Memo1->moveCursor(QTextCursor::End);
+    Memo1->setTextCursor(QTextCursor(block));
+    Memo1->ensureCursorVisible();
+}
+
+void TFormHelp::createContents()
+{
+    Contents1 = new QListWidget(this);
+    Contents1->setObjectName(QStringLiteral("Contents1"));
+    Contents1->setAccessibleName(tr("Chapters"));
+    Contents1->setFixedWidth(130);
+    Contents1->setWordWrap(true);
+    Contents1->setTextElideMode(Qt::ElideNone);
+    connect(Contents1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        showLine(item->data(Qt::UserRole).toInt());
+        Memo1->setFocus();
+    });
+    connect(Contents1, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem *item) { showLine(item->data(Qt::UserRole).toInt()); });
+}
+
+void TFormHelp::createSearch()
+{
+    Search1 = new QLineEdit(this);
+    Search1->setObjectName(QStringLiteral("Search1"));
+    Search1->setAccessibleName(tr("Search the guide"));
+    Search1->setPlaceholderText(tr("Search (Ctrl+F)"));
+    Search1->setClearButtonEnabled(true);
+    SearchResult1 = new QLabel(this);
+    SearchResult1->setObjectName(QStringLiteral("SearchResult1"));
+    auto *focusSearch = new QShortcut(QKeySequence::Find, this);
+    connect(focusSearch, &QShortcut::activated, this, [this] {
+        Search1->setFocus();
+        Search1->selectAll();
+    });
+    // Each letter typed finds from where the search began; Return finds the next.
+    connect(Search1, &QLineEdit::textEdited, this, [this](const QString &text) {
+        QTextCursor from = Memo1->textCursor();
+        from.setPosition(from.selectionStart());
+        Memo1->setTextCursor(from);
+        find(text);
+    });
+    connect(Search1, &QLineEdit::returnPressed, this, [this] { find(Search1->text()); });
+}
+
+bool TFormHelp::find(const QString &text)
+{
+    SearchResult1->clear();
+    if (text.isEmpty())
+        return false;
+    QTextCursor found = Memo1->document()->find(text, Memo1->textCursor());
+    if (found.isNull())
+        found = Memo1->document()->find(text, 0);
+    if (found.isNull()) {
+        SearchResult1->setText(tr("Not found"));
+        return false;
+    }
+    Memo1->setTextCursor(found);
+    Memo1->ensureCursorVisible();
+    return true;
+}
+
+void TFormHelp::outlineText()
+{
+    outline_ = OutlineOfGuide(EditorText(Memo1));
+    Contents1->clear();
+    for (const GuideChapter &chapter : outline_.chapters) {
+        auto *item = new QListWidgetItem(chapter.title, Contents1);
+        item->setData(Qt::UserRole, chapter.line);
+    }
+    // The examples look like links, in the palette's link colour.
+    QList<QTextEdit::ExtraSelection> links;
+    QTextCharFormat link;
+    link.setForeground(palette().link());
+    link.setFontUnderline(true);
+    link.setToolTip(tr("Click to open this example in the editor."));
+    for (const GuideExample &example : outline_.examples) {
+        // Each line from its first letter: the guide's indentation is no part of the link.
+        for (int line = example.firstLine; line <= example.lastLine; ++line) {
+            const QTextBlock block = Memo1->document()->findBlockByNumber(line);
+            const QString text = block.text();
+            qsizetype letter = 0;
+            while (letter < text.size() && text[letter].isSpace())
+                ++letter;
+            QTextCursor cursor(block);
+            cursor.setPosition(block.position() + int(letter));
+            cursor.setPosition(block.position() + int(text.size()), QTextCursor::KeepAnchor);
+            links << QTextEdit::ExtraSelection{cursor, link};
+        }
+    }
+    Memo1->setExtraSelections(links);
+}
+
+const GuideExample *TFormHelp::exampleAt(QPoint viewportPoint) const
+{
+    const QTextCursor at = Memo1->cursorForPosition(viewportPoint);
+    // Past the end of a line the nearest character is still in it; only the text itself links.
+    const QRect character = Memo1->cursorRect(at);
+    if (viewportPoint.x() > character.right() + Memo1->fontMetrics().averageCharWidth())
+        return nullptr;
+    const int line = at.block().blockNumber();
+    for (const GuideExample &example : outline_.examples) {
+        if (line >= example.firstLine && line <= example.lastLine)
+            return &example;
+    }
+    return nullptr;
+}
+
+bool TFormHelp::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Memo1->viewport()) {
+        if (event->type() == QEvent::MouseMove) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            Memo1->viewport()->setCursor(exampleAt(mouse->position().toPoint()) ? Qt::PointingHandCursor
+                                                                                : Qt::IBeamCursor);
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            // A drag that selected text is no click on the link.
+            const GuideExample *example = exampleAt(mouse->position().toPoint());
+            if (mouse->button() == Qt::LeftButton && example && !Memo1->textCursor().hasSelection())
+                emit exampleChosen(example->program);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace velt

@@ -3,15 +3,22 @@
 
 #pragma once
 
+#include "guide_outline.h"
+
 #include <QStringList>
 #include <QWidget>
 
+class QLabel;
+class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 
 namespace velt {
 
 // The help window: the text of "HELP1.txt", read again each time the window becomes active, shown
-// beside the main window without blocking it.
+// beside the main window without blocking it. Its chapters are listed on the left (a click goes
+// there), a search field above finds a text (Ctrl+F; Return finds the next), and the example
+// programs in it are links: a click on one hands it to the main window.
 class TFormHelp : public QWidget {
     Q_OBJECT
 public:
@@ -25,14 +32,35 @@ public:
     // A missing or unreadable file throws "Cannot open file HELP1.txt".
     void FormActivate();
 
+    // Shows the window with the guide's line that begins with heading at its top (an error's
+    // paragraph: "Error : Code error"), the caret before it.
+    void showSection(const QString &heading);
+    // Finds the text after the caret, from the start again past the end; false when it is nowhere.
+    bool find(const QString &text);
+    const GuideOutline &outline() const { return outline_; }
+
+signals:
+    // The pupil clicked an example: its program, without the guide's indentation.
+    void exampleChosen(const QString &program);
+
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QString helpFilePath() const;
+    void createContents();
+    void createSearch();
+    void outlineText();
+    void showLine(int line);
+    const GuideExample *exampleAt(QPoint viewportPoint) const;
 
     QStringList dataFolders_;
     QPlainTextEdit *Memo1 = nullptr;
+    QListWidget *Contents1 = nullptr;
+    QLineEdit *Search1 = nullptr;
+    QLabel *SearchResult1 = nullptr;
+    GuideOutline outline_;
     // The window last active before this one was a message box: becoming active again when the
     // box closes is no move into this window (and would repeat a missing file's error for ever).
     bool returnsFromMessageBox_ = false;

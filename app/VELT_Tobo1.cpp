@@ -6,11 +6,14 @@
 #include "Grid.h"
 #include "VELTHELP.h"
 #include "app_error.h"
+#include "check_error_report.h"
 #include "course_view.h"
 #include "desktop_font.h"
 #include "editor_text.h"
 #include "editor_text_size.h"
+#include "examples_menu.h"
 #include "path_drawing.h"
+#include "preview_marks.h"
 #include "preview_description.h"
 #include "preview_view.h"
 #include "program_editor.h"
@@ -19,6 +22,7 @@
 #include "start_up.h"
 #include "status_sentences.h"
 #include "step_run_controls.h"
+#include "view_fit.h"
 #include "virtual_brick.h"
 
 #include <QCloseEvent>
@@ -99,11 +103,16 @@ TFormVelt::TFormVelt(QWidget *parent)
     files_ = new ProgramFileSession(this, Memo1, *status_, HelpDataFolders());
     createStepRun();
     createMenu();
-    checker_.setErrorSink([this](const CheckError &error) { showCheckError(error); });
+    checkErrorReport_ = new CheckErrorReport(Memo1, statusBar(), this, [this](const QString &heading) {
+        windows_->FormHelp->showSection(heading);
+    });
+    checker_.setErrorSink([this](const CheckError &) { showCheckError(); });
 
     connect(&runner_, &PathRunner::changed, Image1, &PreviewView::showChanged);
+    previewMarks_ = new PreviewMarks(Image1, surface_, runner_, this);
     connect(&runner_, &PathRunner::progress, this, &TFormVelt::showDrawingProgress);
-    connect(&runner_, &PathRunner::finished, status_, &StatusSentences::clear);
+    // Only the drawing's own sentence goes: error 32's advice stays while its path is drawn.
+    connect(&runner_, &PathRunner::finished, status_, &StatusSentences::clearDrawingProgress);
     connect(&runner_, &PathRunner::stopped, this,
             [this] { status_->say(tr("Drawing stopped."), StatusSentences::HintMilliseconds); });
     // Escape stops a long drawing and a step run, wherever the focus is in the window.
@@ -144,6 +153,7 @@ TFormVelt::TFormVelt(QWidget *parent)
     connect(stopDrawing, &QShortcut::activated, robotPath_, &RobotPathView::interrupt);
     connect(brick_, &BrickActions::installed, robotPath_, &RobotPathView::installed);
     connect(brick_, &BrickActions::calibrationKnown, robotPath_, &RobotPathView::calibrationKnown);
+    connect(brick_, &BrickActions::modelFound, robotPath_, &RobotPathView::foundOnBrick);
     connect(brick_, &BrickActions::batteryKnown, robotPath_, &RobotPathView::batteryKnown);
     connect(&brick_->spirit(), &rcx::TSpirit::OnDownloadDone, this, [this](int ErrorCode, int DownloadNo) {
         RunGuarded([&] { Spirit1DownloadDone(ErrorCode, DownloadNo); });
@@ -157,6 +167,8 @@ void TFormVelt::reachWindows(const VeltWindows *windows)
 {
     windows_ = windows;
     brick_->reachDialogs(*windows->FormSlot, *windows->FormResetTobo1);
+    connect(windows->FormHelp.get(), &TFormHelp::exampleChosen, this,
+            [this](const QString &program) { RunGuarded([&] { openExample(program); }); });
 }
 
 void TFormVelt::keepSettingsIn(QSettings *settings)
@@ -255,6 +267,9 @@ void TFormVelt::createMenu()
     addMenuItem(File1, QStringLiteral("Save1"), QStringLiteral("&Save"), &TFormVelt::Save1Click)->setShortcut(QKeySequence::Save);
     addMenuItem(File1, QStringLiteral("SaveAs1"), QStringLiteral("Save &as"), &TFormVelt::SaveAs1Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    new ExamplesMenu(
+        File1, files_->folders(), [this](const QString &program) { RunGuarded([&] { openExample(program); }); },
+        this);
     File1->addSeparator();
     // Closing the window, with its save question.
     QAction *Quit1 = File1->addAction(QStringLiteral("&Quit"));
@@ -267,6 +282,7 @@ void TFormVelt::createMenu()
     addMenuItem(Install1, QStringLiteral("Testgitter1"), QStringLiteral("&Grid"), &TFormVelt::Testgitter1Click);
     addMenuItem(Install1, QStringLiteral("Zoomout"), QStringLiteral("Zoom &out"), &TFormVelt::ZoomoutClick);
     addMenuItem(Install1, QStringLiteral("Zoomin1"), QStringLiteral("Zoom &in"), &TFormVelt::Zoomin1Click);
+    addMenuItem(Install1, QStringLiteral("FitDrawing1"), tr("&Fit the drawing"), &TFormVelt::FitDrawing1Click);
     new EditorTextSize(Install1, Memo1);
     Install1->addSeparator();
     addMenuItem(Install1, QStringLiteral("Test1"), QStringLiteral("&Test"), &TFormVelt::Button1Click)
@@ -298,7 +314,8 @@ void TFormVelt::createStepRun()
 
 std::optional<StepRunControls::Program> TFormVelt::checkForStepRun()
 {
-    if (checkProgram() == TestResult::TextRejected)
+    const TestResult result = checkProgram();
+    if (result == TestResult::TextRejected)
         return std::nullopt;
     // The run draws the preview's path only; the robot's is its turtle, when the robot path is on,
     // and that robot's times set the pace. Otherwise the Speed menu's robot does.
@@ -308,7 +325,10 @@ std::optional<StepRunControls::Program> TFormVelt::checkForStepRun()
     robot.calibration = robotPath_->calibration();
     stepRun_->setRobot(robot);
     stepRun_->showRobotTurtle(robotPath_->robot().has_value());
-    StepRunControls::Program program{&commandList_, {}};
+    previewMarks_->drawingBegins();
+    StepRunControls::Program program{&commandList_, {}, std::nullopt};
+    if (result == TestResult::NegativeRepeat)
+        program.error = StepRunControls::RunError{checkErrorReport_->lastSentence(), checkErrorReport_->lastMark()};
     for (int n = 1; n <= commandList_.CommandCount; ++n)
         program.entries.push_back(ToEditorSelection(checkedText_, checker_.commandSpan(n)));
     return program;
@@ -379,8 +399,9 @@ void TFormVelt::resetPreview()
 
 void TFormVelt::showPreviewChange()
 {
-    // Every clearing of the picture ends here: the robot path went with it.
+    // Every clearing of the picture ends here: the robot path and the marks went with it.
     robotPath_->stop();
+    previewMarks_->cleared();
     courseView_->drawOnPicture();
     Image1->update();
 }
@@ -397,6 +418,7 @@ void TFormVelt::DrawPath()
     std::unique_ptr<PathDrawing> drawing = ::velt::DrawPath(surface_, commandList_);
     courseView_->drawOnPicture();
     drawnClearCount_ = surface_.clearCount();
+    previewMarks_->drawingBegins();
     runner_.start(std::move(drawing));
 }
 
@@ -421,6 +443,20 @@ void TFormVelt::Zoomin1Click()
     stopDrawing();
     surface_.zoomIn();
     showPreviewChange();
+}
+
+void TFormVelt::FitDrawing1Click()
+{
+    // Test at the view that shows the whole path, the robot's too when it is drawn.
+    if (checkProgram() == TestResult::TextRejected) {
+        previewMarks_->testFailed();
+        return;
+    }
+    const QString said = FitViewToPath(surface_, commandList_, downloadable_ ? robotPath_->options() : std::nullopt);
+    showPreviewChange();
+    DrawPath();
+    if (!said.isEmpty())
+        status_->say(said, StatusSentences::BrickMilliseconds);
 }
 
 void TFormVelt::Image1MouseUp(QPoint point)
@@ -452,6 +488,16 @@ void TFormVelt::Open1Click()
     const QString path = files_->chooseFileToOpen();
     if (!path.isEmpty())
         OpenFile(path);
+}
+
+void TFormVelt::openExample(const QString &program)
+{
+    stopDrawing();
+    if (!files_->openExample(program))
+        return;
+    ListBox1->clear();
+    FormPaint();
+    activateWindow();
 }
 
 void TFormVelt::OpenFile(const QString &path)
@@ -507,6 +553,8 @@ void TFormVelt::Button1Click()
     // After error 32 the path is still drawn up to the negative count, as the pupil should see it.
     if (checkProgram() != TestResult::TextRejected)
         DrawPath();
+    else
+        previewMarks_->testFailed();
 }
 
 void TFormVelt::Button2Click()
@@ -551,16 +599,9 @@ void TFormVelt::Spirit1DownloadDone(int ErrorCode, int DownloadNo)
     brick_->downloadDone(ErrorCode, DownloadNo);
 }
 
-void TFormVelt::showCheckError(const CheckError &error)
+void TFormVelt::showCheckError()
 {
-    const EditorSelection selection = ToEditorSelection(checkedText_, error);
-    selectInEditor(selection);
-    Memo1->markError(selection.start, selection.length);
-
-    QMessageBox box(QMessageBox::Critical, tr("Error"), tr("Error : ") + error.message, QMessageBox::Ok,
-                    this);
-    box.setObjectName(QStringLiteral("ErrorBox"));
-    box.exec();
+    checkErrorReport_->show(checkedText_, checker_);
 }
 
 void TFormVelt::RobotPathMessageClick(int entry)

@@ -23,6 +23,8 @@ class QSettings;
 
 namespace velt {
 
+class CheckErrorReport;
+class PreviewMarks;
 class PreviewView;
 class ProgramEditor;
 class CourseView;
@@ -49,6 +51,9 @@ public:
 
     // An Open without the dialog, for a file named when the program is started (from the desktop).
     void OpenFile(const QString &path);
+    // An example program from the guide or the examples' menu, as an untitled program, after
+    // the save question.
+    void openExample(const QString &program);
 
     // Where the window keeps what it remembers between runs (the robot path's choice and the
     // calibration); without it nothing is kept.
@@ -86,6 +91,7 @@ public:
     void Testgitter1Click();
     void ZoomoutClick();
     void Zoomin1Click();
+    void FitDrawing1Click();
     void Image1MouseUp(QPoint point);
     void Send1Click();
     void Hauptprogramm2Click();
@@ -138,7 +144,7 @@ private:
     // False when the window must stay open: a save that the pupil asked for did not happen.
     bool FormClose();
 
-    void showCheckError(const CheckError &error);
+    void showCheckError();
     void selectInEditor(const EditorSelection &selection);
 
     StatusSentences *status_ = nullptr;
@@ -148,6 +154,7 @@ private:
     CommandList commandList_;
     Checker checker_{commandList_};
     QString checkedText_;  // the text of the last check, for mapping its error's selection
+    CheckErrorReport *checkErrorReport_ = nullptr;
 
     Surface surface_;
     PathRunner runner_;
@@ -155,6 +162,7 @@ private:
     bool downloadable_ = false;  // the last Test passed: the robot path can follow it
     quint64 drawnClearCount_ = 0;  // the picture's clearing that the last Test's drawing began with
     RobotPathView *robotPath_ = nullptr;
+    PreviewMarks *previewMarks_ = nullptr;
     CourseView *courseView_ = nullptr;
 
     const VeltWindows *windows_ = nullptr;

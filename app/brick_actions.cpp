@@ -6,6 +6,7 @@
 #include "brick_commands.h"
 #include "error_box.h"
 #include "firmware_dialog.h"
+#include "probe_reason.h"
 #include "status_sentences.h"
 #include "virtual_brick.h"
 
@@ -31,8 +32,12 @@ void BrickActions::reachDialogs(rcx::TFormSlot &formSlot, rcx::TFormResetTobo1 &
     commands_ = std::make_unique<rcx::BrickCommands>(
         spirit_, [this] { return probe(); }, formSlot, formResetTobo1, window_);
     commands_->installed = [this](rcx::RobotModel model) { emit installed(model); };
-    commands_->calibrationKnown = [this](const rcx::Calibration &values) { emit calibrationKnown(values); };
+    commands_->modelFound = [this](rcx::RobotModel model) { emit modelFound(model); };
+    commands_->calibrationKnown = [this](const rcx::Calibration &values, rcx::CalibrationSource source) {
+        emit calibrationKnown(values, source);
+    };
     commands_->setProbeDetails([this] { return virtualBrick_->probeDetails(lastProbe_); });
+    commands_->setProbeReason([this] { return rcx::ClosestReason(lastProbe_); });
     commands_->setStatusSink(
         [this](const QString &sentence) { status_.say(sentence, StatusSentences::BrickMilliseconds); });
 }

@@ -66,7 +66,9 @@ signals:
     // An install of the model, which also set its two calibration values.
     void installed(velt::rcx::RobotModel model);
     // The four values that the parameters exchange read or wrote.
-    void calibrationKnown(const velt::rcx::Calibration &values);
+    void calibrationKnown(const velt::rcx::Calibration &values, velt::rcx::CalibrationSource source);
+    // The main program that a Download found in its slot (by its pieces' sizes).
+    void modelFound(velt::rcx::RobotModel model);
     // The battery of the brick the last probe found, in millivolts.
     void batteryKnown(int millivolts);
 

@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 
 namespace velt {
 
@@ -34,6 +35,22 @@ void PreviewView::setTurtles(std::vector<TurtleMark> turtles)
     turtles_ = std::move(turtles);
     // A turned arrow reaches out to the diagonal of its square around the tip; a whole repaint
     // is cheap next to a step's time.
+    update();
+}
+
+void PreviewView::setStaleLine(const QString &line)
+{
+    if (line == staleLine_)
+        return;
+    staleLine_ = line;
+    update();
+}
+
+void PreviewView::setGlide(std::optional<GlideOverlay> glide)
+{
+    if (!glide && !glide_)
+        return;
+    glide_ = std::move(glide);
     update();
 }
 
@@ -74,19 +91,39 @@ void PreviewView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     QRegion background = event->region();
-    if (image_) {
+    const QImage *picture = glide_ ? &glide_->backdrop : image_;
+    if (picture) {
         // In the bitmap's own coordinates; its pixels may be finer (a scaled screen).
-        const QRect bitmap(QPoint(), image_->deviceIndependentSize().toSize());
+        const QRect bitmap(QPoint(), picture->deviceIndependentSize().toSize());
         const QRect shown = event->rect() & bitmap;
-        const qreal ratio = image_->devicePixelRatio();
-        painter.drawImage(QPointF(shown.topLeft()), *image_,
+        const qreal ratio = picture->devicePixelRatio();
+        painter.drawImage(QPointF(shown.topLeft()), *picture,
                           QRectF(QPointF(shown.topLeft()) * ratio, QSizeF(shown.size()) * ratio));
         background -= bitmap;
+    }
+    if (glide_ && glide_->drivenLine) {
+        // As the canvas draws the path: round caps, no smoothing.
+        painter.setPen(QPen(glide_->colour, glide_->width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawLine(*glide_->drivenLine);
     }
     for (const QRect &rect : background)
         painter.fillRect(rect, palette().window());
     for (const TurtleMark &turtle : turtles_)
         drawTurtle(painter, turtle);
+    if (!staleLine_.isEmpty())
+        drawStale(painter);
+}
+
+void PreviewView::drawStale(QPainter &painter)
+{
+    // Dimmed, so that it is not taken for the program's; the line in a band across the top.
+    QColor veil = palette().color(QPalette::Window);
+    veil.setAlpha(170);
+    painter.fillRect(rect(), veil);
+    const QRect band(0, 0, width(), 2 * fontMetrics().height() + 8);
+    painter.fillRect(band, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(band.adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, staleLine_);
 }
 
 void PreviewView::mouseReleaseEvent(QMouseEvent *event)

@@ -5,9 +5,13 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLineF>
 #include <QPointF>
 #include <QWidget>
 
+class QPainter;
+
+#include <optional>
 #include <vector>
 
 namespace velt {
@@ -19,6 +23,15 @@ struct TurtleMark {
     double heading = 0;
     int side = 4;
     QColor tint;  // invalid: the marker as it is; else only its arrow, in this colour
+};
+
+// A step run's command shown gradually: the picture as it was before the command, and the part of
+// its line driven so far, in the path's pen.
+struct GlideOverlay {
+    QImage backdrop;
+    std::optional<QLineF> drivenLine;
+    QColor colour;
+    int width = 1;
 };
 
 // The image control Image1: shows the preview bitmap at its natural size with its top-left pixel
@@ -36,6 +49,13 @@ public:
     // The turtles of a step run, drawn over the bitmap in this order; none when empty.
     void setTurtles(std::vector<TurtleMark> turtles);
     const std::vector<TurtleMark> &turtles() const { return turtles_; }
+    // A picture that is not of the program in the editor: dimmed, with this line over it; empty
+    // for the current picture.
+    void setStaleLine(const QString &line);
+    const QString &staleLine() const { return staleLine_; }
+    // Shown instead of the bitmap while set.
+    void setGlide(std::optional<GlideOverlay> glide);
+    bool gliding() const { return glide_.has_value(); }
 
     QSize sizeHint() const override { return {}; }
     QSize minimumSizeHint() const override { return {0, 0}; }
@@ -49,8 +69,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void drawStale(QPainter &painter);
+
     const QImage *image_ = nullptr;
     std::vector<TurtleMark> turtles_;
+    std::optional<GlideOverlay> glide_;
+    QString staleLine_;
 };
 
 } // namespace velt

@@ -8,7 +8,9 @@
 #include "word_kinds.h"
 
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
 
 namespace velt {
 
@@ -204,9 +206,49 @@ void ProgramEditor::findMatchingBracket()
     showExtraSelections();
 }
 
+void ProgramEditor::markStep(int start, int length)
+{
+    stepMark_ = std::pair(start, length);
+    showExtraSelections();
+    scrollToShow(start);
+}
+
+void ProgramEditor::clearStepMark()
+{
+    if (!stepMark_)
+        return;
+    stepMark_.reset();
+    showExtraSelections();
+}
+
+// Scrolls the line of a position to the middle of the view when it is out of sight; the caret
+// stays where it is. The vertical scroll bar counts the lines on screen, a wrapped line as many.
+void ProgramEditor::scrollToShow(int position)
+{
+    QTextCursor at(document());
+    at.setPosition(std::clamp(position, 0, document()->characterCount() - 1));
+    const QRect place = cursorRect(at);
+    if (place.top() >= 0 && place.bottom() <= viewport()->height())
+        return;
+    int line = 0;
+    for (QTextBlock block = document()->firstBlock(); block.isValid() && block != at.block();
+         block = block.next())
+        line += block.lineCount();
+    if (const QTextLayout *layout = at.block().layout(); layout && layout->lineCount() > 0)
+        line += layout->lineForTextPosition(at.positionInBlock()).lineNumber();
+    const int visibleLines = std::max(1, viewport()->height() / fontMetrics().lineSpacing());
+    verticalScrollBar()->setValue(line - visibleLines / 2);
+}
+
 void ProgramEditor::showExtraSelections()
 {
     QList<QTextEdit::ExtraSelection> selections;
+    if (stepMark_) {
+        QTextCharFormat current;
+        current.setBackground(palette().highlight());
+        current.setForeground(palette().highlightedText());
+        selections << markedRange(document(), stepMark_->first, stepMark_->second, current);
+    }
     if (brackets_) {
         QTextCharFormat matched;
         matched.setBackground(colours_.matchedBracketBackground);

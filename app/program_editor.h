@@ -30,6 +30,12 @@ public:
     std::optional<std::pair<int, int>> errorMark() const;
     std::optional<int> errorLine() const;
 
+    // Marks the command a step run is at (editor positions), without moving the caret or the
+    // selection, and scrolls it into sight; typing goes on at the caret.
+    void markStep(int start, int length);
+    void clearStepMark();
+    std::optional<std::pair<int, int>> stepMark() const { return stepMark_; }
+
     // The positions of the matched pair of brackets at the caret, if there is one.
     std::optional<std::pair<int, int>> matchedBrackets() const;
 
@@ -53,12 +59,14 @@ private:
     void textEdited(int position, int charsRemoved, int charsAdded);
     void showExtraSelections();
     void applyPalette();
+    void scrollToShow(int position);
 
     QWidget *margin_ = nullptr;
     ProgramHighlighter *highlighter_ = nullptr;
     EditorColours colours_;
     std::optional<std::pair<int, int>> errorMark_;
     std::optional<std::pair<int, int>> brackets_;
+    std::optional<std::pair<int, int>> stepMark_;
 };
 
 } // namespace velt

@@ -28,14 +28,27 @@ const QString DefaultExtension = QStringLiteral("VLT");
 
 // The chosen folder must exist: like the open dialog with a missing file, the save dialog keeps
 // the pupil in it rather than taking a path that no save can write to.
+// The examples that come with VELT are never saved over.
 class ProgramFileDialog : public QFileDialog {
 public:
-    using QFileDialog::QFileDialog;
+    ProgramFileDialog(QWidget *parent, const ProgramFolders &folders)
+        : QFileDialog(parent)
+        , folders_(folders)
+    {
+    }
 
 protected:
     void accept() override
     {
         const QStringList chosen = selectedFiles();
+        if (acceptMode() == AcceptSave && !chosen.isEmpty() && folders_.isExample(chosen.constFirst())) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QCoreApplication::translate("ProgramFileDialog",
+                                                             "The examples that come with VELT stay as they are: save "
+                                                             "your program in a folder of your own, such as %1.")
+                                     .arg(folders_.pupilsFolder()));
+            return;
+        }
         if (acceptMode() == AcceptSave && !chosen.isEmpty()) {
             const QFileInfo file(chosen.constFirst());
             if (!file.isDir() && !QFileInfo(file.path()).isDir()) {
@@ -49,14 +62,17 @@ protected:
         }
         QFileDialog::accept();
     }
+
+private:
+    const ProgramFolders &folders_;
 };
 
 // Shows a program file dialog proposing the given path, else starting in the given folder; the
 // chosen path, or empty when cancelled.
 QString RunProgramFileDialog(QWidget *parent, const QString &objectName, QFileDialog::AcceptMode mode,
-                             const QString &proposed, const QString &startFolder)
+                             const QString &proposed, const ProgramFolders &folders)
 {
-    auto dialog = std::make_unique<ProgramFileDialog>(parent);
+    auto dialog = std::make_unique<ProgramFileDialog>(parent, folders);
     dialog->setObjectName(objectName);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::HideNameFilterDetails);
@@ -64,8 +80,9 @@ QString RunProgramFileDialog(QWidget *parent, const QString &objectName, QFileDi
     dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog->setNameFilter(ProgramFileFilter);
     dialog->setDefaultSuffix(DefaultExtension);
+    dialog->setSidebarUrls(folders.sidebar());
     if (proposed.isEmpty())
-        dialog->setDirectory(startFolder);
+        dialog->setDirectory(folders.startFolder());
     else
         dialog->selectFile(proposed);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
@@ -113,12 +130,21 @@ bool ProgramFileSession::startNew()
     return true;
 }
 
+bool ProgramFileSession::openExample(const QString &program)
+{
+    if (!startNew())
+        return false;
+    editor_->setPlainText(program);
+    modified_ = false;
+    return true;
+}
+
 QString ProgramFileSession::chooseFileToOpen()
 {
     if (!askToSave())
         return {};
     return RunProgramFileDialog(window_, QStringLiteral("OpenDialog1"), QFileDialog::AcceptOpen,
-                                openedFileName_, folders_.startFolder());
+                                openedFileName_, folders_);
 }
 
 void ProgramFileSession::open(const QString &path)
@@ -133,7 +159,8 @@ void ProgramFileSession::open(const QString &path)
         throw AppError(error, reason);
     SetEditorText(editor_, program->text);
     encoding_ = program->encoding;
-    fileName_ = path;
+    // An example is opened untitled: Save asks where, and the examples stay as they came.
+    fileName_ = folders_.isExample(path) ? QString() : path;
     modified_ = false;
     editor_->setFocus();
 }
@@ -151,7 +178,7 @@ bool ProgramFileSession::save()
 bool ProgramFileSession::saveAs()
 {
     const QString path = RunProgramFileDialog(window_, QStringLiteral("SaveDialog1"), QFileDialog::AcceptSave,
-                                              fileName_, folders_.startFolder());
+                                              fileName_, folders_);
     if (path.isEmpty())
         return false;
     fileName_ = path;

@@ -43,6 +43,9 @@ public:
     // After the save question, the open dialog (proposing the file last opened): the file chosen,
     // empty when the question or the dialog called the Open off.
     QString chooseFileToOpen();
+    // An example's text as a new untitled program, after the save question (an example is never
+    // saved over); false when the question called it off.
+    bool openExample(const QString &program);
     // Reads the file into the editor; a file that cannot be read leaves the text as it was.
     void open(const QString &path);
     // Save and Save as; false when the save dialog was cancelled.

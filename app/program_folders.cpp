@@ -9,14 +9,27 @@
 
 namespace velt {
 
-ProgramFolders::ProgramFolders(QStringList dataFolders)
+namespace {
+
+const QString PupilsFolderName = QStringLiteral("VELT");
+
+}  // namespace
+
+ProgramFolders::ProgramFolders(QStringList dataFolders, QString documentsFolder)
     : dataFolders_(std::move(dataFolders))
+    , documentsFolder_(std::move(documentsFolder))
 {
+}
+
+QString ProgramFolders::UsersDocuments()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 void ProgramFolders::remember(const QString &programFile)
 {
-    lastFolder_ = QFileInfo(programFile).absolutePath();
+    if (!isExample(programFile))
+        lastFolder_ = QFileInfo(programFile).absolutePath();
 }
 
 QString ProgramFolders::examplesFolder() const
@@ -29,16 +42,37 @@ QString ProgramFolders::examplesFolder() const
     return {};
 }
 
+bool ProgramFolders::isExample(const QString &path) const
+{
+    const QString examples = examplesFolder();
+    return !examples.isEmpty()
+        && QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath()
+               == QFileInfo(examples).canonicalFilePath();
+}
+
+QString ProgramFolders::pupilsFolder() const
+{
+    QString base = QFileInfo(documentsFolder_).isDir() ? documentsFolder_ : QDir::homePath();
+    QString own = QDir(base).filePath(PupilsFolderName);
+    if (QFileInfo(own).isDir() || QDir(base).mkdir(PupilsFolderName))
+        return own;
+    return base;
+}
+
 QString ProgramFolders::startFolder() const
 {
     if (!lastFolder_.isEmpty() && QFileInfo(lastFolder_).isDir())
         return lastFolder_;
+    return pupilsFolder();
+}
+
+QList<QUrl> ProgramFolders::sidebar() const
+{
+    QList<QUrl> places{QUrl::fromLocalFile(pupilsFolder())};
     if (const QString examples = examplesFolder(); !examples.isEmpty())
-        return examples;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (QFileInfo(documents).isDir())
-        return documents;
-    return QDir::homePath();
+        places << QUrl::fromLocalFile(examples);
+    places << QUrl::fromLocalFile(QDir::homePath());
+    return places;
 }
 
 } // namespace velt

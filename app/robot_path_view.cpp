@@ -71,6 +71,8 @@ RobotPathView::RobotPathView(Surface &surface, QMenu *viewMenu, QStatusBar *stat
     message_->setObjectName(QStringLiteral("RobotPathMessage"));
     statusBar->addWidget(message_, 1);
     connect(message_, &RobotPathMessage::clicked, this, [this] {
+        // The whole sentence, on as many lines as it needs, where one line cuts it off.
+        message_->setWordWrap(!message_->text().isEmpty());
         if (namedEntry_ > 0)
             emit commandChosen(namedEntry_);
     });
@@ -111,6 +113,7 @@ void RobotPathView::keepSettingsIn(QSettings *settings)
     if (values.size() == int(calibration_.size())) {
         for (std::size_t i = 0; i < calibration_.size(); ++i)
             calibration_[i] = qint16(values[int(i)].toInt());
+        calibrationSource_ = rcx::CalibrationSource::Remembered;
     }
     showChoice();
 }
@@ -187,13 +190,22 @@ void RobotPathView::installed(rcx::RobotModel model)
     const std::size_t first = model == rcx::RobotModel::Tobo1 ? 0 : 2;
     calibration_[first] = rcx::InstalledCalibration[first];
     calibration_[first + 1] = rcx::InstalledCalibration[first + 1];
+    calibrationSource_ = rcx::CalibrationSource::Installed;
     save();
     showChoice();
 }
 
-void RobotPathView::calibrationKnown(const rcx::Calibration &values)
+void RobotPathView::foundOnBrick(rcx::RobotModel model)
+{
+    installed_ = model;
+    save();
+    showChoice();
+}
+
+void RobotPathView::calibrationKnown(const rcx::Calibration &values, rcx::CalibrationSource source)
 {
     calibration_ = values;
+    calibrationSource_ = source;
     save();
 }
 
@@ -258,7 +270,13 @@ void RobotPathView::finished()
 {
     run_.reset();
     const Parting parting = sink_->path().parting();
-    const QString text = PartingText(sink_->path());
+    // Which values the robot was taken to have, and why: a brick may hold others.
+    const std::size_t first = sink_->path().options().model == rcx::RobotModel::Tobo1 ? 0 : 2;
+    const QString text = PartingText(sink_->path())
+                       + tr(" (values %1 and %2 %3)")
+                             .arg(calibration_[first])
+                             .arg(calibration_[first + 1])
+                             .arg(rcx::CalibrationSourceText(calibrationSource_));
     message_->setText(text);
     namedEntry_ = parting.responsible ? parting.responsible->entry : 0;
     endSummary_ = tr("%1 ends %2 cm away")
@@ -288,6 +306,7 @@ void RobotPathView::stop()
     namedEntry_ = 0;
     endSummary_.clear();
     message_->clear();
+    message_->setWordWrap(false);
     message_->setToolTip(QString());
     message_->unsetCursor();
     emit messageChanged();

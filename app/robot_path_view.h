@@ -54,7 +54,7 @@ public:
     // The robot whose path Test draws, or none.
     std::optional<rcx::RobotModel> robot() const;
     const rcx::Calibration &calibration() const { return calibration_; }
-    // The robot and its calibration, or none.
+    // The robot and calibration its path is drawn with, or nothing while the choice is None.
     std::optional<RobotPathOptions> options() const;
 
     // After Test has drawn the preview's path of a list that can be downloaded: the robot's path
@@ -70,7 +70,11 @@ public:
 
     // What the brick was told: an install resets the model's two calibration values.
     void installed(rcx::RobotModel model);
-    void calibrationKnown(const rcx::Calibration &values);
+    // A Download found this model's main program in its slot: as installed, the values kept.
+    void foundOnBrick(rcx::RobotModel model);
+    void calibrationKnown(const rcx::Calibration &values,
+                          rcx::CalibrationSource source = rcx::CalibrationSource::ReadFromBrick);
+    rcx::CalibrationSource calibrationSource() const { return calibrationSource_; }
     // The battery the brick reported last: its motors run slower on a weak one.
     void batteryKnown(int millivolts) { batteryMillivolts_ = millivolts; }
     // Whether its sentence stands on the status bar.
@@ -119,6 +123,7 @@ private:
     std::optional<rcx::RobotModel> installed_;
     rcx::Calibration calibration_ = rcx::InstalledCalibration;
     int batteryMillivolts_ = rcx::NominalBatteryMillivolts;
+    rcx::CalibrationSource calibrationSource_ = rcx::CalibrationSource::InstallDefaults;
     QSettings *settings_ = nullptr;
 };
 

@@ -42,7 +42,15 @@ void StatusSentences::say(const QString &sentence, int milliseconds)
 
 void StatusSentences::sayDrawingProgress(qint64 done, qint64 total)
 {
-    say(tr("Drawing: %1 of %2 moves. Escape stops.").arg(GroupedNumber(done), GroupedNumber(total)), 0);
+    drawingProgress_ = tr("Drawing: %1 of %2 moves. Escape stops.").arg(GroupedNumber(done), GroupedNumber(total));
+    say(drawingProgress_, 0);
+}
+
+void StatusSentences::clearDrawingProgress()
+{
+    if (!drawingProgress_.isEmpty() && bar_->currentMessage() == drawingProgress_)
+        clear();
+    drawingProgress_.clear();
 }
 
 void StatusSentences::clear()

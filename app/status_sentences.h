@@ -36,6 +36,8 @@ public:
     void sayDrawingProgress(qint64 done, qint64 total);
     // The bar's own sentence goes, whoever said it.
     void clear();
+    // The drawing's progress goes when it stands; another sentence (a check's advice) stays.
+    void clearDrawingProgress();
 
     // The brick the last probe found, and the whole story (ports, advice) for whoever points at it.
     void showBrickFound(const QString &text, const QString &details);
@@ -51,6 +53,7 @@ private:
 
     QStatusBar *bar_;
     QLabel *brickFound_;
+    QString drawingProgress_;  // the progress said last, while a drawing goes on
     std::vector<std::function<bool()>> otherSentences_;
 };
 

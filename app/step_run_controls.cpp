@@ -8,6 +8,7 @@
 #include "program_editor.h"
 #include "robot_path_picture.h"
 #include "robot_path_sink.h"
+#include "step_glide.h"
 #include "surface.h"
 
 #include <QActionGroup>
@@ -18,11 +19,16 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include <algorithm>
+#include <cmath>
+
 namespace velt {
 
 namespace {
 
-constexpr int EndedMessageMilliseconds = 3000;
+constexpr int StoppedMessageMilliseconds = 3000;
+// Long enough to read the run's summary, or its error with what to do.
+constexpr int EndedMessageMilliseconds = 20000;
 
 // A key that would change the text, were the editor not read-only.
 bool isEdit(const QKeyEvent *key)
@@ -67,10 +73,16 @@ StepRunControls::StepRunControls(QMainWindow *window, ProgramEditor *editor, Pre
         runner_.setFrameMilliseconds(1000.0 / screen->refreshRate());
     connect(&runner_, &StepRunner::changed, preview_, &PreviewView::showChanged);
     connect(&runner_, &StepRunner::stepped, this, &StepRunControls::showStep);
-    connect(&runner_, &StepRunner::paused, this, &StepRunControls::showStatus);
+    connect(&runner_, &StepRunner::paused, this, [this] {
+        finishGlide();
+        showStatus();
+    });
     connect(&runner_, &StepRunner::resumed, this, &StepRunControls::showStatus);
-    connect(&runner_, &StepRunner::finished, this, [this] { ended(tr("Step run finished.")); });
-    connect(&runner_, &StepRunner::stopped, this, [this] { ended(tr("Step run stopped.")); });
+    connect(&runner_, &StepRunner::finished, this, &StepRunControls::finished);
+    glideTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&glideTimer_, &QTimer::timeout, this, &StepRunControls::glideOn);
+    connect(&runner_, &StepRunner::stopped, this,
+            [this] { ended(tr("Step run stopped."), StoppedMessageMilliseconds); });
     editor_->installEventFilter(this);
     editor_->viewport()->installEventFilter(this);
 }
@@ -201,6 +213,8 @@ void StepRunControls::start(bool paused)
     if (!program)
         return;
     entries_ = program->entries;
+    error_ = program->error;
+    tally_ = {};
     editor_->setReadOnly(true);
     // The robot follows the commands in the order they run, from the task's start; its time for
     // each is what "as fast as the robot" waits.
@@ -208,14 +222,23 @@ void StepRunControls::start(bool paused)
     auto run = std::make_unique<StepRun>(surface_, *program->list);
     robotStart_ = QPointF(surface_.StartX(), surface_.StartY());
     pixelsPerCentimetre_ = surface_.GridStep() / (10.0 * surface_.GridUnit());
-    runner_.start(std::move(run), [robot = robotPath_](const StepRun &step) {
-        const double before = robot->path().seconds();
-        // The robot path takes only the entry of a move.
-        robot->move(Move{step.entry(), {}, {}, false, std::nullopt});
-        std::vector<RobotPathStep> steps;
-        robot->takeSteps(steps);
-        return 1000 * (robot->path().seconds() - before);
-    }, paused);
+    robotBefore_ = {};
+    runner_.start(
+        std::move(run),
+        [this, robot = robotPath_](const StepRun &step) {
+            const double before = robot->path().seconds();
+            robotBefore_ = robot->path().robot();
+            // The robot path takes only the entry of a move.
+            robot->move(Move{step.entry(), {}, {}, false, std::nullopt});
+            std::vector<RobotPathStep> steps;
+            robot->takeSteps(steps);
+            ++tally_.commands;
+            if (KindOfCode(step.command().Code) == CommandKind::Forward)
+                tally_.centimetres += std::abs(TextToInt(step.command().Argument).value_or(0));
+            tally_.seconds = robot->path().seconds();
+            return 1000 * (robot->path().seconds() - before);
+        },
+        paused);
     updateItems();
 }
 
@@ -226,24 +249,64 @@ void StepRunControls::showStep()
         return;
     const int entry = run->entry();
     if (entry >= 1 && entry <= int(entries_.size())) {
+        // Marked, not selected: a key that ends the run types at the caret and replaces nothing.
         const EditorSelection &selection = entries_[entry - 1];
-        QTextCursor cursor = editor_->textCursor();
-        cursor.setPosition(selection.start);
-        cursor.setPosition(selection.start + selection.length, QTextCursor::KeepAnchor);
-        editor_->setTextCursor(cursor);
-        editor_->ensureCursorVisible();
+        editor_->markStep(selection.start, selection.length);
     }
-    const Turtle &t = surface_.turtle();
+    // A command run by hand (F10) shows its end at once; a running one glides over its time.
+    glideMilliseconds_ = runner_.isPaused() ? 0 : runner_.currentMilliseconds();
+    glideClock_.start();
+    if (glideMilliseconds_ > runner_.frameMilliseconds()) {
+        glideTimer_.start(int(std::lround(runner_.frameMilliseconds())));
+        showGlide(0);
+    } else {
+        finishGlide();
+    }
+    showStatus();
+}
+
+void StepRunControls::glideOn()
+{
+    const double progress = glideMilliseconds_ > 0 ? double(glideClock_.elapsed()) / glideMilliseconds_ : 1;
+    if (progress >= 1)
+        finishGlide();
+    else
+        showGlide(progress);
+}
+
+void StepRunControls::finishGlide()
+{
+    glideTimer_.stop();
+    showGlide(1);
+}
+
+void StepRunControls::showGlide(double progress)
+{
+    const StepRun *run = runner_.run();
+    if (!run)
+        return;
+    const CommandKind kind = run->entry() >= 1 ? KindOfCode(run->command().Code) : CommandKind::Other;
+    const GlideFrame frame = GlideAt(kind, run->turtleBefore(), surface_.turtle(), progress);
     const int side = 2 * surface_.StartMarkerHalfSide();
-    std::vector<TurtleMark> turtles{TurtleMark{QPointF(t.PosX, t.PosY), t.Heading, side, {}}};
+    std::vector<TurtleMark> turtles{
+        TurtleMark{QPointF(frame.turtle.PosX, frame.turtle.PosY), frame.turtle.Heading, side, {}}};
     if (robotTurtleShown_ && robotPath_) {
         // cm east and north of the start point, as pixels with y growing downwards.
-        const PathPoint &robot = robotPath_->path().robot();
-        turtles.push_back({robotStart_ + QPointF(robot.x, -robot.y) * pixelsPerCentimetre_, robot.heading,
-                           side, RobotPathColour});
+        const PathPoint &after = robotPath_->path().robot();
+        const double p = std::clamp(progress, 0.0, 1.0);
+        const QPointF from(robotBefore_.x, robotBefore_.y);
+        const QPointF at = from + (QPointF(after.x, after.y) - from) * p;
+        const double heading = robotBefore_.heading + (after.heading - robotBefore_.heading) * p;
+        turtles.push_back(
+            {robotStart_ + QPointF(at.x(), -at.y()) * pixelsPerCentimetre_, heading, side, RobotPathColour});
     }
     preview_->setTurtles(std::move(turtles));
-    showStatus();
+    if (frame.drivenLine) {
+        preview_->setGlide(GlideOverlay{run->imageBefore(), frame.drivenLine, Surface::PathPenColour(),
+                                        surface_.PathPenWidth()});
+    } else {
+        preview_->setGlide(std::nullopt);
+    }
 }
 
 void StepRunControls::showStatus()
@@ -260,12 +323,26 @@ void StepRunControls::showStatus()
     updateItems();
 }
 
-void StepRunControls::ended(const QString &message)
+void StepRunControls::finished()
 {
+    if (!error_) {
+        ended(StepRunFinishedText(tally_), EndedMessageMilliseconds);
+        return;
+    }
+    const RunError error = *error_;
+    ended(error.sentence, EndedMessageMilliseconds);
+    editor_->markError(error.mark.start, error.mark.length);
+}
+
+void StepRunControls::ended(const QString &message, int milliseconds)
+{
+    glideTimer_.stop();
     robotPath_.reset();
     editor_->setReadOnly(false);
+    editor_->clearStepMark();
+    preview_->setGlide(std::nullopt);
     preview_->setTurtles({});
-    window_->statusBar()->showMessage(message, EndedMessageMilliseconds);
+    window_->statusBar()->showMessage(message, milliseconds);
     updateItems();
 }
 

@@ -6,6 +6,10 @@
 #include "checker.h"
 #include "robot_path.h"
 #include "step_runner.h"
+#include "step_summary.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <QObject>
 
@@ -39,9 +43,15 @@ class StepRunControls : public QObject {
 public:
     // What a run starts from, after a check that the window runs: the compiled list and where
     // each entry stands in the editor (entries[n - 1] for entry n). Nothing when the check failed.
+    // An error that the run meets (a negative REPEAT count): told at its end as Test tells it.
+    struct RunError {
+        QString sentence;
+        EditorSelection mark;
+    };
     struct Program {
         const CommandList *list = nullptr;
         std::vector<EditorSelection> entries;
+        std::optional<RunError> error;
     };
     using CheckProgram = std::function<std::optional<Program>()>;
 
@@ -81,8 +91,14 @@ private:
     void addSpeed(QMenu *menu, QActionGroup *group, const QString &objectName, const QString &caption,
                   int key, StepSpeed speed);
     void showStep();
+    // The turtles part of the way through the current command (0..1); the picture as it was
+    // before the command with the line driven so far until the command's time is over.
+    void showGlide(double progress);
+    void glideOn();
+    void finishGlide();
     void showStatus();
-    void ended(const QString &message);
+    void ended(const QString &message, int milliseconds);
+    void finished();
     void updateItems();
 
     QMainWindow *window_;
@@ -92,6 +108,13 @@ private:
     CheckProgram check_;
     StepRunner runner_;
     std::vector<EditorSelection> entries_;
+    std::optional<RunError> error_;
+    StepTally tally_;
+    // The current command's glide: at the display's refresh rate over the command's time.
+    QTimer glideTimer_;
+    QElapsedTimer glideClock_;
+    double glideMilliseconds_ = 0;
+    PathPoint robotBefore_;  // the robot turtle where the current command began
     RobotPathOptions robot_;
     bool robotTurtleShown_ = false;
     // The robot's path of the run on, fed command by command; the start point and scale in

@@ -20,10 +20,14 @@ function(velt_add_test)
   if(T_DESKTOP)
     set(platform xcb)
     set_tests_properties(${T_NAME} PROPERTIES LABELS desktop)
+    set(home "")
   else()
     set(platform offscreen)
+    # A home of the tests' own: the file dialogs make the pupils' folder in the documents folder.
+    set(home "HOME=${PROJECT_BINARY_DIR}/tests/home/${T_NAME};")
+    file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/tests/home/${T_NAME}")
   endif()
   set_tests_properties(${T_NAME} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=${platform};LANGUAGE=en;LC_ALL=C.UTF-8;VELT_SOURCE_DIR=${PROJECT_SOURCE_DIR};VELT_BINARY_DIR=${PROJECT_BINARY_DIR};${T_ENV}")
+    ENVIRONMENT "${home}QT_QPA_PLATFORM=${platform};LANGUAGE=en;LC_ALL=C.UTF-8;VELT_SOURCE_DIR=${PROJECT_SOURCE_DIR};VELT_BINARY_DIR=${PROJECT_BINARY_DIR};${T_ENV}")
 endfunction()

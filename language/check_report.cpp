@@ -85,4 +85,9 @@ QString FormatCheckError(const QString &fileName, const QString &text, const Che
         .arg(error.message, shownLine.text, marker);
 }
 
+QString PrintableLine(QStringView line)
+{
+    return shown(line);
+}
+
 } // namespace velt

@@ -16,4 +16,7 @@ namespace velt {
 // \xHH, and a long line only in a window around the error, with "..." where it is cut.
 QString FormatCheckError(const QString &fileName, const QString &text, const CheckError &error);
 
+// A line of text for the terminal, its control characters shown as \xHH.
+QString PrintableLine(QStringView line);
+
 } // namespace velt

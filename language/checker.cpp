@@ -270,6 +270,7 @@ void Checker::reportAt(int number, int selectionStart, int selectionLength)
     error.message = ErrorMessage(number);
     error.selectionStart = std::max(selectionStart, 0);
     error.selectionLength = std::max(selectionLength, 0);
+    error.argumentExpected = ExpectArgument;
     if (sink)
         sink(error);
 }

@@ -21,6 +21,8 @@ struct CheckError {
     QString message;
     int selectionStart = 0;
     int selectionLength = 0;
+    // The checker waited for a command's argument, not for a command, when the error arose.
+    bool argumentExpected = false;
 };
 
 // More lines than this are refused before anything else is looked at.

@@ -160,4 +160,31 @@ std::optional<int> MatchingBracket(const QString &text, int position)
     return std::nullopt;
 }
 
+std::vector<int> UnmatchedBrackets(const QString &text)
+{
+    std::vector<int> open;
+    std::vector<int> unmatched;
+    bool inComment = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (isLineBreak(c))
+            inComment = false;
+        else if (c == u'/')
+            inComment = true;
+        if (inComment)
+            continue;
+        if (c == u'[') {
+            open.push_back(i);
+        } else if (c == u']') {
+            if (open.empty())
+                unmatched.push_back(i);
+            else
+                open.pop_back();
+        }
+    }
+    unmatched.insert(unmatched.end(), open.begin(), open.end());
+    std::sort(unmatched.begin(), unmatched.end());
+    return unmatched;
+}
+
 } // namespace velt

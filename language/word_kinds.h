@@ -35,4 +35,8 @@ std::vector<WordSpan> ClassifyLine(QStringView line);
 // them; nothing when the character there is no such bracket or it has no partner.
 std::optional<int> MatchingBracket(const QString &text, int position);
 
+// The brackets outside comments that have no partner, in the order of the text (offsets as for
+// MatchingBracket): each "]" met while no "[" is open, and the "[" still open at the end.
+std::vector<int> UnmatchedBrackets(const QString &text);
+
 } // namespace velt

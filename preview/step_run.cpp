@@ -25,6 +25,8 @@ bool StepRun::step()
         done_ = true;
         return false;
     }
+    turtleBefore_ = surface_.turtle();
+    imageBefore_ = surface_.image();
     // One acting entry is a range of its own: the interpreter draws it from where the turtle
     // stands, as it draws it within the whole path.
     RunCommands(surface_, walk_.list(), walk_.entry(), walk_.entry());

@@ -5,6 +5,9 @@
 
 #include "step_walk.h"
 
+#include "turtle.h"
+
+#include <QImage>
 #include <QRect>
 
 namespace velt {
@@ -30,6 +33,9 @@ public:
     std::vector<RepeatPass> repeats() const { return walk_.repeats(); }
     qint64 steps() const { return walk_.steps(); }
     const CommandEntry &command() const { return walk_.list().entry(walk_.entry()); }
+    // The turtle and the picture as they were before the last step, for showing it gradually.
+    const Turtle &turtleBefore() const { return turtleBefore_; }
+    const QImage &imageBefore() const { return imageBefore_; }
 
     // The part of the bitmap painted since the last call.
     QRect takeChangedRect();
@@ -37,6 +43,8 @@ public:
 private:
     Surface &surface_;
     StepWalk walk_;
+    Turtle turtleBefore_;
+    QImage imageBefore_;  // shares the surface's pixels until the step draws
     quint64 clearCount_ = 0;
     bool done_ = false;
     bool cleared_ = false;

@@ -89,6 +89,11 @@ void Surface::paint(QSize area, qreal devicePixelRatio)
     DrawStartMarker();
 }
 
+QColor Surface::PathPenColour()
+{
+    return Navy;
+}
+
 void Surface::DrawGrid()
 {
     ++clearCount_;
@@ -191,6 +196,16 @@ void Surface::moveStart(QPoint point)
 {
     startX_ = point.x();
     startY_ = point.y();
+    DrawGrid();
+    DrawStartMarker();
+}
+
+void Surface::showView(const PictureView &view)
+{
+    gridUnit_ = view.gridUnit;
+    cellsAcross_ = std::clamp(view.cellsAcross, FewestCells, MostCells);
+    startX_ = view.start.x();
+    startY_ = view.start.y();
     DrawGrid();
     DrawStartMarker();
 }

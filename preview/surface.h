@@ -4,6 +4,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "picture_fit.h"
 #include "turtle.h"
 
 #include <QImage>
@@ -39,6 +40,8 @@ public:
     const Turtle &turtle() const { return turtle_; }
     QSize area() const { return area_; }              // size of the image control
     int PathPenWidth() const { return pathPenWidth_; }
+    // The colour Test's path is drawn in.
+    static QColor PathPenColour();
 
     // The paint step, run after the window has laid out its controls: the image control now has
     // the size area. Resets the start point to its default, then DrawGrid and DrawStartMarker.
@@ -93,6 +96,8 @@ public:
     void chooseGridItem(int itemIndex);
     // A click on the picture at point (any point, also outside the bitmap) becomes the start point.
     void moveStart(QPoint point);
+    // Grid, zoom and start point at once (View > Fit the drawing); redraws grid and marker.
+    void showView(const PictureView &view);
 
     // Counts the clearings of the picture, so that a drawing in progress sees that its picture is gone.
     quint64 clearCount() const { return clearCount_; }

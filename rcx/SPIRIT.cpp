@@ -16,6 +16,23 @@ namespace velt::rcx {
 
 namespace {
 
+// Word n of the memory map, big-endian.
+int MapWord(const QByteArray &map, int n)
+{
+    const qsizetype at = 2 * qsizetype(n);
+    return static_cast<std::uint8_t>(map.at(at)) << 8 | static_cast<std::uint8_t>(map.at(at + 1));
+}
+
+// The bytes of the piece at entry `at` of the map (the subroutines of every slot, then the tasks):
+// it reaches to where the next one starts, the last task to the first free address.
+int MapPieceBytes(const QByteArray &map, int at)
+{
+    const int next = at + 1 < ProgramSlots * (SubroutinesPerSlot + TasksPerSlot)
+                       ? MapWord(map, at + 1)
+                       : MapWord(map, MemoryMapFirstFree);
+    return std::max(0, next - MapWord(map, at));
+}
+
 QString argumentText(int value)
 {
     return QString::number(value);
@@ -143,9 +160,9 @@ std::optional<int> TSpirit::batteryMillivolts()
     return millivolts;
 }
 
-std::optional<TSpirit::ProgramMemory> TSpirit::programMemory(int slot, int task)
+std::optional<QByteArray> TSpirit::memoryMap()
 {
-    const auto map = queue_->run<std::optional<QByteArray>>([](LinkPorts &ports) -> std::optional<QByteArray> {
+    auto map = queue_->run<std::optional<QByteArray>>([](LinkPorts &ports) -> std::optional<QByteArray> {
         SerialLink *link = ports.current();
         if (!link)
             return std::nullopt;
@@ -153,17 +170,38 @@ std::optional<TSpirit::ProgramMemory> TSpirit::programMemory(int slot, int task)
         return reply.answered() ? std::optional<QByteArray>(reply.data) : std::nullopt;
     });
     lastAnswered_ = map.has_value();
-    if (!map || slot < 0 || slot >= ProgramSlots || task < 0 || task >= TasksPerSlot)
+    if (!map || map->size() < 2 * qsizetype(MemoryMapWords))
         return std::nullopt;
-    const auto word = [&](int n) { return static_cast<std::uint8_t>(map->at(2 * n)) << 8 | static_cast<std::uint8_t>(map->at(2 * n + 1)); };
+    const auto word = [&](int n) { return MapWord(*map, n); };
     // A map whose program memory ends before it begins tells nothing; the transfer will.
     if (word(MemoryMapLastValid) == 0 || word(MemoryMapLastValid) + 1 < word(MemoryMapFirstFree))
         return std::nullopt;
-    // A piece reaches to where the next one in the map starts; the last task to the first free
-    // address.
-    const int at = ProgramSlots * SubroutinesPerSlot + slot * TasksPerSlot + task;
-    const int next = at + 1 < ProgramSlots * (SubroutinesPerSlot + TasksPerSlot) ? word(at + 1) : word(MemoryMapFirstFree);
-    return ProgramMemory{std::max(0, word(MemoryMapLastValid) + 1 - word(MemoryMapFirstFree)), std::max(0, next - word(at))};
+    return map;
+}
+
+std::optional<TSpirit::ProgramMemory> TSpirit::programMemory(int slot, int task)
+{
+    const std::optional<QByteArray> map = memoryMap();
+    if (!map || slot < 0 || slot >= ProgramSlots || task < 0 || task >= TasksPerSlot)
+        return std::nullopt;
+    const int freeBytes =
+        std::max(0, MapWord(*map, MemoryMapLastValid) + 1 - MapWord(*map, MemoryMapFirstFree));
+    return ProgramMemory{freeBytes,
+                         MapPieceBytes(*map, ProgramSlots * SubroutinesPerSlot + slot * TasksPerSlot + task)};
+}
+
+std::optional<SlotPieces> TSpirit::slotPieces(qint16 slot)
+{
+    const std::optional<QByteArray> map = memoryMap();
+    if (!map || slot < 0 || slot >= ProgramSlots)
+        return std::nullopt;
+    SlotPieces pieces;
+    for (int task = 0; task < TasksPerSlot; ++task)
+        pieces.tasks[task] =
+            MapPieceBytes(*map, ProgramSlots * SubroutinesPerSlot + slot * TasksPerSlot + task);
+    for (int subroutine = 0; subroutine < SubroutinesPerSlot; ++subroutine)
+        pieces.subroutines[subroutine] = MapPieceBytes(*map, slot * SubroutinesPerSlot + subroutine);
+    return pieces;
 }
 
 std::optional<QString> TSpirit::roomShortage(const Piece &piece)

@@ -101,6 +101,7 @@ public:
         int taskBytes = 0;
     };
     std::optional<ProgramMemory> programMemory(int slot, int task);
+    std::optional<SlotPieces> slotPieces(qint16 slot) override;
     // Replaces the brick's firmware over the link OpenLink opened last; returns at once, with
     // transferProgress as the blocks go and firmwareDone at the end. Queued behind the transfers
     // before it, like a piece.
@@ -163,6 +164,8 @@ private:
     void refuse(const QString &error);
     void onPieceDone(int errorCode, int number, const QString &failure);
     std::optional<QString> roomShortage(const Piece &piece);
+    // The memory map's words, when the brick answered with a map that makes sense.
+    std::optional<QByteArray> memoryMap();
     void updateState();
 
     std::unique_ptr<TransferQueue> queue_;

@@ -8,6 +8,8 @@
 #include "download.h"
 #include "error_box.h"
 #include "parameters.h"
+#include "slot_contents.h"
+#include "slot_question.h"
 
 #include <QCoreApplication>
 #include <QScopedValueRollback>
@@ -50,7 +52,8 @@ void BrickCommands::tell(const QString &sentence)
 
 void BrickCommands::communicationProblem()
 {
-    ShowErrorBox(window_, CommunicationProblem(), probeDetails_ ? probeDetails_() : QString());
+    ShowErrorBox(window_, CommunicationProblem(), probeReason_ ? probeReason_() : QString(),
+                 probeDetails_ ? probeDetails_() : QString());
 }
 
 void BrickCommands::download(const CommandList &list)
@@ -62,9 +65,38 @@ void BrickCommands::download(const CommandList &list)
         if (!probe())
             return;
         const qint16 slot = formSlot_.slotInEffect();
+        if (!mainProgramReady(slot))
+            return;
         if (RecordDownload(spirit_, *program, slot))
             report_.downloadHandedOver(slot);
     });
+}
+
+bool BrickCommands::mainProgramReady(qint16 slot)
+{
+    const std::optional<SlotProgram> program = ReadSlotProgram(spirit_, slot);
+    if (!program)
+        return true;  // a brick that cannot tell: sent as always
+    report_.slotHolds(slot, ModelOf(*program));
+    if (const std::optional<RobotModel> model = ModelOf(*program)) {
+        // The robot path follows the brick's robot, with the values the brick holds.
+        if (modelFound)
+            modelFound(*model);
+        if (const std::optional<Calibration> values = ReadCalibration(spirit_); values && calibrationKnown)
+            calibrationKnown(*values, CalibrationSource::ReadFromBrick);
+        return true;
+    }
+    switch (AskAboutSlot(window_, SlotWarning(*program, slot))) {
+    case SlotAnswer::InstallTobo1:
+        return installInto(RobotModel::Tobo1, slot);
+    case SlotAnswer::InstallTobo2:
+        return installInto(RobotModel::Tobo2, slot);
+    case SlotAnswer::DownloadAnyway:
+        return true;
+    case SlotAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void BrickCommands::install(RobotModel model)
@@ -73,18 +105,25 @@ void BrickCommands::install(RobotModel model)
         report_.start();
         if (!probe())
             return;
-        const qint16 slot = formSlot_.slotInEffect();
-        const bool calibrated = RecordInstall(spirit_, model, slot);
-        report_.installHandedOver(model, slot);
-        if (!calibrated) {
-            tell(report_.lastCommandFailed(QCoreApplication::translate(
-                "velt::rcx::BrickCommands", "the brick did not confirm the calibration values")));
-            communicationProblem();
-            return;
-        }
-        if (installed)
-            installed(model);
+        installInto(model, formSlot_.slotInEffect());
     });
+}
+
+bool BrickCommands::installInto(RobotModel model, qint16 slot)
+{
+    const bool calibrated = RecordInstall(spirit_, model, slot);
+    report_.installHandedOver(model, slot);
+    if (const std::optional<QString> underWay = report_.progress())
+        tell(*underWay);
+    if (!calibrated) {
+        tell(report_.lastCommandFailed(QCoreApplication::translate(
+            "velt::rcx::BrickCommands", "the brick did not confirm the calibration values")));
+        communicationProblem();
+        return false;
+    }
+    if (installed)
+        installed(model);
+    return true;
 }
 
 void BrickCommands::editParameters()
@@ -95,7 +134,7 @@ void BrickCommands::editParameters()
         if (!values)
             communicationProblem();
         else if (calibrationKnown)
-            calibrationKnown(*values);
+            calibrationKnown(*values, CalibrationSource::ReadFromBrick);
         formResetTobo1_.showBrickValues(values);
         if (formResetTobo1_.exec() != QDialog::Accepted)
             return;
@@ -108,7 +147,7 @@ void BrickCommands::editParameters()
         if (!WriteCalibration(spirit_, written))
             communicationProblem();
         else if (calibrationKnown)
-            calibrationKnown(written);
+            calibrationKnown(written, CalibrationSource::WrittenToBrick);
     });
 }
 
@@ -121,6 +160,8 @@ void BrickCommands::downloadDone(qint16 errorCode, qint16 downloadNo)
 {
     if (const std::optional<QString> sentence = report_.pieceDone(errorCode))
         tell(*sentence);
+    else if (const std::optional<QString> underWay = report_.progress())
+        tell(*underWay);
     if (const auto message = ReportDownloadDone(spirit_, errorCode, downloadNo))
         ShowErrorBox(window_, *message);
 }

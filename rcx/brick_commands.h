@@ -37,7 +37,8 @@ public:
     void setStatusSink(StatusSink sink) { statusSink_ = std::move(sink); }
 
     // Download (Button2Click), once the Test handler has checked the program and drawn it without
-    // an error: task 1 of the slot in effect.
+    // an error: task 1 of the slot in effect. Into a slot that holds no main program, after the
+    // question whether to install Tobo 1 or Tobo 2 there first (or to download anyway).
     void download(const CommandList &list);
     // The installs (Send1Click for Tobo 1, Hauptprogramm2Click for Tobo 2).
     void install(RobotModel model);
@@ -47,6 +48,8 @@ public:
     void chooseSlot();
     // What the last probe found on each port: the "Communicationproblem" box's detailed text.
     void setProbeDetails(std::function<QString()> details) { probeDetails_ = std::move(details); }
+    // Why the last probe found no brick, in a sentence (ClosestReason): the box's line below its text.
+    void setProbeReason(std::function<QString()> reason) { probeReason_ = std::move(reason); }
     // A transfer's outcome (Spirit1DownloadDone), for every piece of a Download or an install.
     void downloadDone(qint16 errorCode, qint16 downloadNo);
 
@@ -54,7 +57,9 @@ public:
     // that model's two calibration values), and the four values read or written by the parameters
     // exchange.
     std::function<void(RobotModel model)> installed;
-    std::function<void(const Calibration &values)> calibrationKnown;
+    std::function<void(const Calibration &values, CalibrationSource source)> calibrationKnown;
+    // The main program that a Download found in its slot (by its pieces' sizes).
+    std::function<void(RobotModel model)> modelFound;
 
 private:
     // Runs one command unless another is still in the middle of its own exchange: the probe lets
@@ -62,11 +67,17 @@ private:
     void exclusively(const std::function<void()> &command);
     bool probe();
     void communicationProblem();
+    // Records an install into the slot; false when the brick did not confirm its calibration.
+    bool installInto(RobotModel model, qint16 slot);
+    // Before a Download: true when the slot holds a main program (the robot path then follows it
+    // and the brick's calibration), or the pupil chose to install one first or to send anyway.
+    bool mainProgramReady(qint16 slot);
     void tell(const QString &sentence);
 
     BrickOperations &spirit_;
     Probe probeBrick_;
     std::function<QString()> probeDetails_;
+    std::function<QString()> probeReason_;
     TFormSlot &formSlot_;
     TFormResetTobo1 &formResetTobo1_;
     QWidget *window_;

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
+#include <optional>
+
 namespace velt::rcx {
 
 // Codes passed to the operations.
@@ -21,6 +24,12 @@ inline constexpr qint16 Greater = 0;
 inline constexpr qint16 Less = 1;
 }
 inline constexpr qint16 RotationSensorKind = 4;
+
+// The bytes each piece of one program slot takes, 0 for a piece that is not there.
+struct SlotPieces {
+    std::array<int, 10> tasks{};
+    std::array<int, 8> subroutines{};
+};
 
 // Every way to the brick. Direct operations act at once; recording operations, issued between
 // OpenTask/CloseTask or OpenSubroutine/CloseSubroutine, become instructions of the piece being
@@ -82,6 +91,9 @@ public:
     virtual void CheckRoomBeforeTransfer() {}
     // Why the last piece was refused before sending, in a sentence for the pupil; empty if none.
     virtual QString RefusalText() const { return {}; }
+    // The pieces that a slot (0..4) holds, from the brick's memory map; nothing from a brick that
+    // cannot tell, or did not answer.
+    virtual std::optional<SlotPieces> slotPieces(qint16 /*slot*/) { return std::nullopt; }
 };
 
 } // namespace velt::rcx

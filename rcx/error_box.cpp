@@ -15,8 +15,15 @@ void ShowErrorBox(QWidget *parent, const QString &text)
 
 void ShowErrorBox(QWidget *parent, const QString &text, const QString &detailedText)
 {
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("velt::rcx::ErrorBox", "Error"), text,
-                    QMessageBox::Ok, parent);
+    ShowErrorBox(parent, text, QString(), detailedText);
+}
+
+void ShowErrorBox(QWidget *parent, const QString &text, const QString &informativeText,
+                  const QString &detailedText)
+{
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("velt::rcx::ErrorBox", "Error"), text, QMessageBox::Ok, parent);
+    if (!informativeText.isEmpty())
+        box.setInformativeText(informativeText);
     if (!detailedText.isEmpty())
         box.setDetailedText(detailedText);
     box.exec();

@@ -14,5 +14,8 @@ namespace velt::rcx {
 void ShowErrorBox(QWidget *parent, const QString &text);
 // The same box with a "Show Details..." button that shows detailedText (when it is not empty).
 void ShowErrorBox(QWidget *parent, const QString &text, const QString &detailedText);
+// With a line below the text, the informative text (when it is not empty).
+void ShowErrorBox(QWidget *parent, const QString &text, const QString &informativeText,
+                  const QString &detailedText);
 
 } // namespace velt::rcx

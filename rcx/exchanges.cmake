@@ -11,6 +11,7 @@ add_library(velt_rcx_exchanges STATIC
   ${CMAKE_CURRENT_LIST_DIR}/download.h ${CMAKE_CURRENT_LIST_DIR}/download.cpp
   ${CMAKE_CURRENT_LIST_DIR}/resident_programs.h ${CMAKE_CURRENT_LIST_DIR}/resident_programs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/parameters.h ${CMAKE_CURRENT_LIST_DIR}/parameters.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/slot_contents.h ${CMAKE_CURRENT_LIST_DIR}/slot_contents.cpp
   ${CMAKE_CURRENT_LIST_DIR}/resident_arithmetic.h ${CMAKE_CURRENT_LIST_DIR}/resident_arithmetic.cpp
 )
 target_include_directories(velt_rcx_exchanges PUBLIC ${CMAKE_CURRENT_LIST_DIR})
@@ -21,6 +22,7 @@ add_library(velt_rcx_widgets STATIC
   ${CMAKE_CURRENT_LIST_DIR}/button_keys_dialog.h ${CMAKE_CURRENT_LIST_DIR}/button_keys_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Slots.h ${CMAKE_CURRENT_LIST_DIR}/Slots.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Reset_Tobo1.h ${CMAKE_CURRENT_LIST_DIR}/Reset_Tobo1.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/slot_question.h ${CMAKE_CURRENT_LIST_DIR}/slot_question.cpp
   ${CMAKE_CURRENT_LIST_DIR}/brick_commands.h ${CMAKE_CURRENT_LIST_DIR}/brick_commands.cpp
 )
 target_include_directories(velt_rcx_widgets PUBLIC ${CMAKE_CURRENT_LIST_DIR})

@@ -20,6 +20,7 @@ add_library(velt_rcx STATIC
   ${CMAKE_CURRENT_LIST_DIR}/link_ports.h ${CMAKE_CURRENT_LIST_DIR}/link_ports.cpp
   ${CMAKE_CURRENT_LIST_DIR}/transfer_queue.h ${CMAKE_CURRENT_LIST_DIR}/transfer_queue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/probe.h ${CMAKE_CURRENT_LIST_DIR}/probe.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/probe_reason.h ${CMAKE_CURRENT_LIST_DIR}/probe_reason.cpp
   ${CMAKE_CURRENT_LIST_DIR}/firmware_image.h ${CMAKE_CURRENT_LIST_DIR}/firmware_image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/firmware_transfer.h ${CMAKE_CURRENT_LIST_DIR}/firmware_transfer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/transfer_estimate.h ${CMAKE_CURRENT_LIST_DIR}/transfer_estimate.cpp

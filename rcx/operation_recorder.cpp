@@ -27,6 +27,11 @@ bool OperationRecorder::BrickAlive() { return record("BrickAlive"); }
 bool OperationRecorder::ProbeCheckFirst() { return record("ProbeCheckFirst"); }
 bool OperationRecorder::ProbeCheckSecond() { return record("ProbeCheckSecond"); }
 
+std::optional<SlotPieces> OperationRecorder::slotPieces(qint16)
+{
+    return slotPieces_;
+}
+
 qint16 OperationRecorder::PollValue(qint16 source, qint16 number)
 {
     record("PollValue", {text(source), text(number)});

@@ -33,6 +33,10 @@ public:
     void setAnswer(Answer answer) { answer_ = std::move(answer); }
     // What PollValue(source, number) returns for each number; 0 for the numbers not given.
     void setPollValues(std::map<qint16, qint16> values) { pollValues_ = std::move(values); }
+    // What slotPieces answers, for every slot; nothing at first, as a brick that cannot tell. A
+    // query, not an operation: it is not written down.
+    void setSlotPieces(std::optional<SlotPieces> pieces) { slotPieces_ = pieces; }
+    std::optional<SlotPieces> slotPieces(qint16 slot) override;
 
     bool OpenLink() override;
     bool BrickAlive() override;
@@ -82,6 +86,7 @@ private:
     Answer answer_;
     bool lastAnswered_ = true;
     std::map<qint16, qint16> pollValues_;
+    std::optional<SlotPieces> slotPieces_;
 };
 
 } // namespace velt::rcx

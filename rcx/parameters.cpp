@@ -3,6 +3,8 @@
 
 #include "parameters.h"
 
+#include <QCoreApplication>
+
 #include "command_list.h"
 
 #include <QCoreApplication>
@@ -52,6 +54,23 @@ CalibrationInput ReadCalibrationInput(QStringView text)
     if (*value < std::numeric_limits<qint16>::min() || *value > std::numeric_limits<qint16>::max())
         return {std::nullopt, OutOfBrickRange()};
     return {static_cast<qint16>(*value), {}};
+}
+
+QString CalibrationSourceText(CalibrationSource source)
+{
+    switch (source) {
+    case CalibrationSource::InstallDefaults:
+        return QCoreApplication::translate("Calibration", "as an install sets them");
+    case CalibrationSource::Installed:
+        return QCoreApplication::translate("Calibration", "set by the install");
+    case CalibrationSource::ReadFromBrick:
+        return QCoreApplication::translate("Calibration", "read from the brick");
+    case CalibrationSource::WrittenToBrick:
+        return QCoreApplication::translate("Calibration", "written to the brick");
+    case CalibrationSource::Remembered:
+        return QCoreApplication::translate("Calibration", "kept from an earlier session");
+    }
+    return {};
 }
 
 } // namespace velt::rcx

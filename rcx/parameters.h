@@ -19,6 +19,18 @@ namespace velt::rcx {
 // (hundredths of a second), the impulses per 10 cm and per 90 degrees for Tobo 2.
 using Calibration = std::array<qint16, 4>;
 
+// Where the calibration that VELT works with came from, as the robot path's sentence tells it.
+enum class CalibrationSource {
+    InstallDefaults,  // no brick seen yet: what an install sets
+    Installed,        // an install from this window set the model's two values
+    ReadFromBrick,    // read from the brick (Install > Parameter, Download)
+    WrittenToBrick,   // written by Install > Parameter
+    Remembered,       // kept from an earlier session
+};
+
+// "read from the brick", "set by the install", ...: the end of "values 50 and 90 ...".
+QString CalibrationSourceText(CalibrationSource source);
+
 // Reads variables 2, 3, 4 and 5, in that order. At the first read the brick does not answer, the
 // result is nothing: an unanswered poll reads 0, which is no value of the brick's.
 std::optional<Calibration> ReadCalibration(BrickOperations &brick);

@@ -131,6 +131,11 @@ QString PortFinding::text() const
     return where;
 }
 
+QString VoltsText(int millivolts)
+{
+    return volts(millivolts);
+}
+
 QString BatteryAdvice(const PortFinding &brick)
 {
     if (!brick.batteryLow())

@@ -71,6 +71,9 @@ struct ProbeReport {
 ProbeReport DiagnoseBrick(TSpirit &spirit, const std::function<void()> &beforeEachPort = {});
 bool ProbeBrick(TSpirit &spirit, const std::function<void()> &beforeEachPort = {});
 
+// "8.9 V".
+QString VoltsText(int millivolts);
+
 // The advice on low batteries, empty while they are not low.
 QString BatteryAdvice(const PortFinding &brick);
 

@@ -35,12 +35,10 @@ void TransferReport::start()
 void TransferReport::installHandedOver(RobotModel model, qint16 slot)
 {
     installed_.at(size_t(slot)) = model;
-    const QString where = QCoreApplication::translate("velt::rcx::TransferReport", "%1 in slot %2")
-                              .arg(modelName(model))
-                              .arg(slot + 1);
-    handedOver(where + QCoreApplication::translate("velt::rcx::TransferReport", " installed in "),
-               where + QCoreApplication::translate("velt::rcx::TransferReport", " not installed: "),
-               InstalledPieceCount);
+    knownEmpty_.at(size_t(slot)) = false;
+    const QString where = QCoreApplication::translate("velt::rcx::TransferReport", "%1 in slot %2").arg(modelName(model)).arg(slot + 1);
+    handedOver(where + QCoreApplication::translate("velt::rcx::TransferReport", " installed in "), where + QCoreApplication::translate("velt::rcx::TransferReport", " not installed: "),
+               InstalledPieceCount, QCoreApplication::translate("velt::rcx::TransferReport", "Installing %1: piece %2 of %3").arg(modelName(model)));
 }
 
 void TransferReport::downloadHandedOver(qint16 slot)
@@ -48,10 +46,16 @@ void TransferReport::downloadHandedOver(qint16 slot)
     QString where = QCoreApplication::translate("velt::rcx::TransferReport", "slot %1").arg(slot + 1);
     if (const std::optional<RobotModel> model = installed_.at(size_t(slot)))
         where += QCoreApplication::translate("velt::rcx::TransferReport", " (%1)").arg(modelName(*model));
-    handedOver(
-        QCoreApplication::translate("velt::rcx::TransferReport", "Program downloaded to %1 in ").arg(where),
-        QCoreApplication::translate("velt::rcx::TransferReport", "Program not downloaded to %1: ").arg(where),
-        1);
+    else if (knownEmpty_.at(size_t(slot)))
+        where += QCoreApplication::translate("velt::rcx::TransferReport", " (no main program there)");
+    handedOver(QCoreApplication::translate("velt::rcx::TransferReport", "Program downloaded to %1 in ").arg(where),
+               QCoreApplication::translate("velt::rcx::TransferReport", "Program not downloaded to %1: ").arg(where), 1);
+}
+
+void TransferReport::slotHolds(qint16 slot, std::optional<RobotModel> model)
+{
+    installed_.at(size_t(slot)) = model;
+    knownEmpty_.at(size_t(slot)) = !model;
 }
 
 QString TransferReport::lastCommandFailed(const QString &reason)
@@ -61,9 +65,9 @@ QString TransferReport::lastCommandFailed(const QString &reason)
     return command.failed + reason;
 }
 
-void TransferReport::handedOver(QString done, QString failed, int pieces)
+void TransferReport::handedOver(QString done, QString failed, int pieces, QString underWay)
 {
-    Command command{std::move(done), std::move(failed), pieces, false, started_};
+    Command command{std::move(done), std::move(failed), std::move(underWay), pieces, pieces, false, started_};
     if (!command.clock.isValid())
         command.clock.start();
     waiting_.push_back(std::move(command));
@@ -88,6 +92,16 @@ std::optional<QString> TransferReport::pieceDone(qint16 errorCode)
         waiting_.pop_front();
     }
     return sentence;
+}
+
+std::optional<QString> TransferReport::progress() const
+{
+    if (waiting_.empty())
+        return std::nullopt;
+    const Command &command = waiting_.front();
+    if (command.underWay.isEmpty() || command.failedAlready)
+        return std::nullopt;
+    return command.underWay.arg(command.pieces - command.piecesLeft + 1).arg(command.pieces);
 }
 
 } // namespace velt::rcx

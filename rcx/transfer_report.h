@@ -27,6 +27,9 @@ public:
     // over (no brick answered) is forgotten by the next start().
     void installHandedOver(RobotModel model, qint16 slot);
     void downloadHandedOver(qint16 slot);
+    // What the brick's memory map showed in a slot before a Download: a main program of this model,
+    // or none (named so by the Download's sentence).
+    void slotHolds(qint16 slot, std::optional<RobotModel> model);
     // The command handed over last has failed before any of its pieces reported (an install whose
     // calibration the brick did not confirm): the sentence for the status bar. Its pieces' reports
     // still complete it, so that later commands keep their own.
@@ -35,22 +38,28 @@ public:
     // One transfer's outcome (OnDownloadDone's ErrorCode); the sentence for the status bar when it
     // ends a command, else nothing. Reports after a command's failed piece only complete it.
     std::optional<QString> pieceDone(qint16 errorCode);
+    // While an install's pieces are on their way, the piece being sent: "Installing Mainprogram
+    // Tobo 1: piece 3 of 6"; nothing for a Download (one piece) or an install that failed.
+    std::optional<QString> progress() const;
 
 private:
     struct Command {
         QString done;       // the sentence once every piece has landed, before its time
         QString failed;     // the sentence when a piece fails, before its time and reason
+        QString underWay;   // with the piece being sent and the number of pieces; empty: none
+        int pieces = 0;
         int piecesLeft = 0;
         bool failedAlready = false;
         QElapsedTimer clock;
     };
 
-    void handedOver(QString done, QString failed, int pieces);
+    void handedOver(QString done, QString failed, int pieces, QString underWay = {});
 
     QElapsedTimer started_;
     std::deque<Command> waiting_;
     // The models installed in this run, by slot, for the sentence of a later Download.
     std::array<std::optional<RobotModel>, 5> installed_;
+    std::array<bool, 5> knownEmpty_{};  // the memory map showed no main program there
 };
 
 } // namespace velt::rcx

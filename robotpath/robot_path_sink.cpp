@@ -51,4 +51,20 @@ std::unique_ptr<PathDrawing> TraceRobotPath(const CommandList &list, RobotPathSi
     return TracePath(PathGeometry{}, list, sink);
 }
 
+std::vector<QPointF> RobotPathPoints(const CommandList &list, const RobotPathOptions &options,
+                                     qint64 maxMoves)
+{
+    RobotPathSink sink(list, options);
+    const std::unique_ptr<PathDrawing> run = TraceRobotPath(list, sink);
+    if (run->totalMoves() > maxMoves)
+        return {};
+    run->finish();
+    std::vector<RobotPathStep> steps;
+    sink.takeSteps(steps);
+    std::vector<QPointF> points;
+    for (const RobotPathStep &step : steps)
+        points.emplace_back(step.robot.x, step.robot.y);
+    return points;
+}
+
 } // namespace velt

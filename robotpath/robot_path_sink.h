@@ -8,6 +8,8 @@
 #include "command_list.h"
 #include "path_drawing.h"
 
+#include <QPointF>
+
 #include <memory>
 #include <vector>
 
@@ -48,5 +50,11 @@ private:
 // control flow is Test's, which is also the downloaded task's for every list that can be
 // downloaded. The sink must outlive the run.
 std::unique_ptr<PathDrawing> TraceRobotPath(const CommandList &list, RobotPathSink &sink);
+
+// Where the robot stands after each of its movement commands, cm east and north of the start:
+// what a picture must show of the robot's path. Empty when the run makes more than maxMoves
+// forward moves.
+std::vector<QPointF> RobotPathPoints(const CommandList &list, const RobotPathOptions &options,
+                                     qint64 maxMoves);
 
 } // namespace velt

@@ -5,13 +5,17 @@
 
 #include "program_check.h"
 
+#include "check_report.h"
+#include "error_advice.h"
+
 #include <algorithm>
 
 namespace veltc {
 
 namespace {
 
-// Checks each file as the Test button would; a teacher can run it over a whole class's programs.
+// Checks each file as the Test button would, and says under each error what to do about it, as the
+// window does; a teacher can run it over a whole class's programs.
 int runCheck(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     if (args.isEmpty()) {
@@ -23,7 +27,10 @@ int runCheck(const QStringList &args, QTextStream &out, QTextStream &err)
     velt::Checker checker(list);
     for (const QString &path : args) {
         QString text;
-        if (const auto failed = ReadAndCheck(path, checker, text, out, err))
+        const auto failed = ReadAndCheck(path, checker, text, out, err);
+        if (failed == Failure)
+            out << velt::PrintableLine(velt::AdviseOn(text, checker).line) << '\n';
+        if (failed)
             status = std::max(status, *failed);
     }
     return status;

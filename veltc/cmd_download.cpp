@@ -3,6 +3,7 @@
 
 #include "brick_options.h"
 #include "brick_session.h"
+#include "slot_contents.h"
 
 namespace veltc {
 
@@ -10,7 +11,8 @@ namespace {
 
 constexpr const char *Usage = "download FILE [--slot N]";
 
-// Download without the window: the program checked as Test checks it, then task 1 into the slot.
+// Download without the window: the program checked as Test checks it, then task 1 into the slot;
+// a slot without a main program is warned of.
 int runDownload(const QStringList &arguments, QTextStream &, QTextStream &err)
 {
     QStringList args = arguments;
@@ -27,6 +29,10 @@ int runDownload(const QStringList &arguments, QTextStream &, QTextStream &err)
     BrickSession session(err);
     if (!session.probe())
         return Failure;
+    // As the window's box asks: sent all the same, since a main program may be installed later.
+    if (const auto program = velt::rcx::ReadSlotProgram(session.spirit(), *slot);
+        program && !velt::rcx::ModelOf(*program))
+        err << velt::rcx::SlotWarning(*program, *slot) << '\n';
     velt::rcx::RecordDownload(session.spirit(), list, *slot);
     return session.finish();
 }

@@ -6,9 +6,11 @@
 #include "checker.h"
 #include "file_save.h"
 #include "path_drawing.h"
+#include "picture_fit.h"
 #include "program_check.h"
 #include "robot_options.h"
 #include "robot_path_picture.h"
+#include "robot_path_sink.h"
 #include "surface.h"
 
 #include <QBuffer>
@@ -36,6 +38,7 @@ struct DrawOptions {
     int cells = 10;
     int gridItem = 0;                // of the grid dialog: 10 cm, 100 cm, 10 m
     std::optional<QPoint> start;     // pixels; the default start point when not given
+    bool fit = false;                // grid, zoom and start chosen to show the whole path
     QSize area = QSize(228, 294);    // of the image control at start-up
     std::optional<velt::RobotPathOptions> robot;  // drawn over the preview's path when given
     qint64 maxMoves = DefaultMaxMoves;
@@ -72,7 +75,8 @@ std::variant<DrawOptions, QString> parse(const QStringList &args)
     const QCommandLineOption start(QStringLiteral("start"), {}, QStringLiteral("X,Y"));
     const QCommandLineOption area(QStringLiteral("area"), {}, QStringLiteral("WxH"));
     const QCommandLineOption maxMoves(QStringLiteral("max-moves"), {}, QStringLiteral("N"));
-    parser.addOptions({output, cells, grid, start, area, maxMoves});
+    const QCommandLineOption fit(QStringLiteral("fit"));
+    parser.addOptions({output, cells, grid, start, area, maxMoves, fit});
     const RobotOptionNames robotNames;
     robotNames.addTo(parser);
     parser.addPositionalArgument(QStringLiteral("FILE"), {});
@@ -84,6 +88,9 @@ std::variant<DrawOptions, QString> parse(const QStringList &args)
         return QCoreApplication::translate("veltc", "-o OUT.png is missing");
 
     DrawOptions options;
+    options.fit = parser.isSet(fit);
+    if (options.fit && (parser.isSet(cells) || parser.isSet(grid) || parser.isSet(start)))
+        return QStringLiteral("--fit chooses the cells, the grid and the start itself");
     options.file = parser.positionalArguments().first();
     options.output = parser.value(output);
     // The picture would replace the program: by its name, a link or another path to it.
@@ -152,6 +159,23 @@ velt::FileSave writePicture(const QImage &image, const QString &path)
     return velt::SaveFile(path, png);
 }
 
+// View > Fit the drawing: the view that shows the whole path, and the robot's when it is drawn.
+bool fitPicture(velt::Surface &surface, const velt::CommandList &list,
+                const std::optional<velt::RobotPathOptions> &robot, QTextStream &err)
+{
+    const std::vector<QPointF> robotPoints =
+        robot ? velt::RobotPathPoints(list, *robot, velt::MostMovesToFit) : std::vector<QPointF>();
+    const std::optional<velt::PictureView> view = velt::FitPicture(list, robotPoints, surface.area());
+    if (!view) {
+        err << "veltc draw: the path is too long to fit (more than " << velt::MostMovesToFit << " moves)\n";
+        return false;
+    }
+    if (!view->whole)
+        err << "veltc draw: the path does not fit even at cells of 10 m; the picture shows its middle\n";
+    surface.showView(*view);
+    return true;
+}
+
 } // namespace
 
 // Draws a program as Test leaves it on the preview after the given zoom, grid and start point,
@@ -187,6 +211,9 @@ int runDraw(const QStringList &args, QTextStream &out, QTextStream &err)
         surface.chooseGridItem(options.gridItem);
     if (options.start)
         surface.moveStart(*options.start);
+    if (options.fit
+        && !fitPicture(surface, list, result == velt::TestResult::Passed ? options.robot : std::nullopt, err))
+        return Failure;
     const bool complete = drawWithin(*velt::DrawPath(surface, list), options.maxMoves);
     // A program with a negative count is never downloaded: the robot drives nothing of it.
     if (options.robot && complete && result == velt::TestResult::Passed) {

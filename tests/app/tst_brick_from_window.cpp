@@ -6,9 +6,11 @@
 #include "dialog_answerer.h"
 #include "firmware_dialog.h"
 #include "radio_group.h"
+#include "robot_path_view.h"
 #include "start_up.h"
 #include "test_firmware.h"
 #include "velt_application.h"
+#include "veltc_process.h"
 #include "virtual_brick_process.h"
 
 #include <QCheckBox>
@@ -43,6 +45,8 @@ private slots:
     void communicationProblemTellsWhatEachPortShowed_data();
     void communicationProblemTellsWhatEachPortShowed();
     void lowBatteriesShowOnTheStatusBar();
+    void downloadKnowsTheSlot_data();
+    void downloadKnowsTheSlot();
     void brickCommandsWaitForTheFirmwareOrItsCancel();
 
 private:
@@ -165,6 +169,74 @@ void TstBrickFromWindow::installAndDownloadDriveTheTestedPath()
     QCOMPARE(storedPieces(brick, "slot 3"), pieces);
 }
 
+void TstBrickFromWindow::downloadKnowsTheSlot_data()
+{
+    QTest::addColumn<QString>("installed");  // by veltc into slot 2 before; empty: nothing
+    QTest::addColumn<QString>("question");   // the box's text; empty: no box
+    QTest::addColumn<QString>("robot");      // the robot path's choice afterwards
+    QTest::addColumn<QString>("said");       // the status bar's sentence, before " in N s."
+
+    QTest::newRow("an empty slot: asked, then downloaded anyway")
+        << ""
+        << "Slot 2 holds no main program: the robot would not move. Install Mainprogram Tobo 1 or Tobo 2 into it first."
+        << "RobotPathNone"
+        << "Program downloaded to slot 2 (no main program there)";
+    QTest::newRow("Tobo 1's slot") << "tobo1"
+                                   << ""
+                                   << "RobotPathTobo1"
+                                   << "Program downloaded to slot 2 (Mainprogram Tobo 1)";
+    QTest::newRow("Tobo 2's slot") << "tobo2"
+                                   << ""
+                                   << "RobotPathTobo2"
+                                   << "Program downloaded to slot 2 (Mainprogram Tobo 2)";
+}
+
+// The memory map that Download reads tells the slot's main program; the robot path then follows
+// that robot with the values the brick holds, not those an earlier session kept.
+void TstBrickFromWindow::downloadKnowsTheSlot()
+{
+    QFETCH(QString, installed);
+    QFETCH(QString, question);
+    QFETCH(QString, robot);
+    QFETCH(QString, said);
+    Setup setup;
+    QVERIFY(setUp(setup, {}));
+    const QProcessEnvironment env = setup.brick->veltcEnvironment();
+    if (!installed.isEmpty())
+        QCOMPARE(RunVeltc({"install", installed, "--slot", "2"}, setup.folder.path(), env).exitCode, 0);
+    QCOMPARE(RunVeltc({"params", "--set", "45,88,30,27"}, setup.folder.path(), env).exitCode, 0);
+    setup.windows->FormSlot->RadioGroup1->setItemIndex(1);
+    setup.form->robotPath().calibrationKnown({50, 90, 32, 25}, rcx::CalibrationSource::Remembered);
+
+    DialogAnswerer answerer;
+    QString asked;
+    if (!question.isEmpty()) {
+        answerer.on<QMessageBox>([&](QMessageBox *box) {
+            asked = box->text();
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text().remove(u'&') == QLatin1String("Download anyway"))
+                    button->click();
+            }
+        });
+    }
+    setup.form->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))
+        ->setPlainText(QStringLiteral("FORWARD 20 *"));
+    QTest::mouseClick(setup.form->findChild<QPushButton *>(QStringLiteral("Button2")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(storedPieces(*setup.brick, "slot 2").contains(QLatin1String("task 1 (")), 30000);
+    QCOMPARE(asked, question);
+    QTRY_VERIFY2_WITH_TIMEOUT(setup.form->statusBar()->currentMessage().startsWith(said + " in "),
+                              qPrintable(setup.form->statusBar()->currentMessage()), 10000);
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(answerer.unanswered(), QStringList());
+    QVERIFY(setup.form->menuBar()->findChild<QAction *>(robot)->isChecked());
+    if (installed.isEmpty()) {
+        QCOMPARE(setup.form->robotPath().calibrationSource(), rcx::CalibrationSource::Remembered);
+    } else {
+        QCOMPARE(setup.form->robotPath().calibration(), (rcx::Calibration{45, 88, 30, 27}));
+        QCOMPARE(setup.form->robotPath().calibrationSource(), rcx::CalibrationSource::ReadFromBrick);
+    }
+}
+
 bool TstBrickFromWindow::setUp(Setup &setup, const QStringList &options)
 {
     if (!setup.folder.isValid())
@@ -235,12 +307,23 @@ void TstBrickFromWindow::communicationProblemTellsWhatEachPortShowed_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("com1");    // what the box's details say of COM1
     QTest::addColumn<QString>("others");  // and of COM2 to COM4
-    QTest::newRow("a tower without a brick") << QStringList{"--no-answer"}
-                                             << "the tower answers but no brick does (brick off, too far, or not pointing at the tower)"
-                                             << "the device is missing (no tower plugged in there)";
-    QTest::newRow("a brick without firmware") << QStringList{"--no-firmware"}
-                                              << "the brick answers but has no firmware: load it with Install > Firmware...; battery 8.9 V"
-                                              << "not tried, the brick was found before";
+    QTest::addColumn<QString>("reason");  // the box's line below its text
+    QTest::newRow("a tower without a brick")
+        << QStringList{"--no-answer"}
+        << "the tower answers but no brick does (brick off, too far, or not pointing at the tower)"
+        << "the device is missing (no tower plugged in there)"
+        << "The tower on COM1 answers but no brick does: switch the brick on and put it "
+           "close to the tower, pointing at it.";
+    QTest::newRow("a brick without firmware")
+        << QStringList{"--no-firmware"}
+        << "the brick answers but has no firmware: load it with Install > Firmware...; battery 8.9 V"
+        << "not tried, the brick was found before"
+        << "The brick on COM1 answers but has no firmware: load it with Install > Firmware...";
+    QTest::newRow("the virtual brick has ended")
+        << QStringList{"ended"} << "the device is missing (no tower plugged in there)"
+        << "the device is missing (no tower plugged in there)"
+        << "The virtual brick on COM1 has ended (its window was closed): turn it on "
+           "again with Install > Virtual brick, or start it with velt-brick --link %1.";
 }
 
 void TstBrickFromWindow::communicationProblemTellsWhatEachPortShowed()
@@ -248,14 +331,20 @@ void TstBrickFromWindow::communicationProblemTellsWhatEachPortShowed()
     QFETCH(QStringList, options);
     QFETCH(QString, com1);
     QFETCH(QString, others);
+    QFETCH(QString, reason);
+    const bool ended = options == QStringList{"ended"};
     Setup setup;
-    QVERIFY(setUp(setup, options));
+    QVERIFY(setUp(setup, ended ? QStringList() : options));
+    if (ended)
+        QVERIFY(setup.brick->stop());
     DialogAnswerer answerer;
     QString details;
-    answerer.queue([&details](QWidget *dialog) {
+    QString informative;
+    answerer.queue([&](QWidget *dialog) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
         QVERIFY(box);
         details = box->detailedText();
+        informative = box->informativeText();
         box->button(QMessageBox::Ok)->click();
     });
     setup.trigger("Hauptprogramm1");
@@ -270,6 +359,7 @@ void TstBrickFromWindow::communicationProblemTellsWhatEachPortShowed()
     QVERIFY2(details.startsWith(expected), qPrintable(details));
     QCOMPARE(details.mid(expected.size()).contains(QStringLiteral("Install > Virtual brick")),
              others != QStringLiteral("not tried, the brick was found before"));
+    QCOMPARE(informative, reason.arg(setup.brick->linkPath()));
 }
 
 void TstBrickFromWindow::lowBatteriesShowOnTheStatusBar()

@@ -10,12 +10,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 using namespace velt;
 
@@ -49,6 +53,10 @@ private slots:
     void missingFileShowsTheErrorAndTheWindow();
     void activationReloadsAndKeepsAnUnchangedText();
     void dataFolderServesWhenTheCurrentFolderHasNoGuide();
+    void chaptersAreTheContents();
+    void searchFindsAndGoesRound();
+    void anExampleOpensInTheEditor_data();
+    void anExampleOpensInTheEditor();
 
 private:
     TFormHelp *help() const { return windows->FormHelp.get(); }
@@ -98,7 +106,10 @@ void TstHelpWindow::windowHasItsPlaceAndEditor()
     showHelp();
     QCOMPARE(help()->windowTitle(), QStringLiteral("VELT-Hilfe"));
     QCOMPARE(help()->frameGeometry(), QRect(200, 108, 435, 300));
-    QCOMPARE(helpMemo()->geometry(), help()->rect());
+    // The text takes the window's right side below the search field, the chapters its left.
+    QCOMPARE(helpMemo()->geometry().right(), help()->rect().right());
+    QCOMPARE(helpMemo()->geometry().bottom(), help()->rect().bottom());
+    QVERIFY(helpMemo()->width() > help()->width() / 2);
     QCOMPARE(helpMemo()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(helpMemo()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QVERIFY(!helpMemo()->isReadOnly());
@@ -182,6 +193,106 @@ void TstHelpWindow::dataFolderServesWhenTheCurrentFolderHasNoGuide()
     activate(windows->FormVelt.get());
     activate(help());
     QCOMPARE(helpMemo()->toPlainText(), QStringLiteral("From the current folder.\n"));
+}
+
+// A guide of the conventions HELP1.txt states: chapters underlined with "-", examples indented
+// by four blanks and ending with the "*".
+QByteArray chapteredGuide()
+{
+    QByteArray text = "The guide\r\n=========\r\n";
+    for (int chapter = 1; chapter <= 3; ++chapter) {
+        text += "\r\n" + QByteArray::number(chapter) + ". Chapter " + QByteArray::number(chapter)
+              + "\r\n--------------\r\n";
+        for (int line = 1; line <= 40; ++line)
+            text += "Text " + QByteArray::number(chapter) + "." + QByteArray::number(line) + "\r\n";
+        text += "\r\n    / example " + QByteArray::number(chapter) + "\r\n    FORWARD "
+              + QByteArray::number(10 * chapter) + "\r\n    *\r\n";
+    }
+    return text;
+}
+
+void TstHelpWindow::chaptersAreTheContents()
+{
+    writeText("HELP1.txt", chapteredGuide());
+    showHelp();
+    QVERIFY(QTest::qWaitForWindowActive(help()));
+    auto *contents = help()->findChild<QListWidget *>(QStringLiteral("Contents1"));
+    QCOMPARE(contents->count(), 3);
+    QCOMPARE(contents->item(2)->text(), QStringLiteral("3. Chapter 3"));
+    const QRect third = contents->visualItemRect(contents->item(2));
+    QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, third.center());
+    // The chapter's title on top of the view.
+    QCOMPARE(helpMemo()->cursorForPosition(QPoint(4, 4)).block().text(), QStringLiteral("3. Chapter 3"));
+}
+
+void TstHelpWindow::searchFindsAndGoesRound()
+{
+    writeText("HELP1.txt", chapteredGuide());
+    showHelp();
+    QVERIFY(QTest::qWaitForWindowActive(help()));
+    auto *search = help()->findChild<QLineEdit *>(QStringLiteral("Search1"));
+    QTest::keyClick(helpMemo(), Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(search->hasFocus());
+    QTest::keyClicks(search, "forward");
+    QCOMPARE(helpMemo()->textCursor().selectedText(), QStringLiteral("FORWARD"));
+    QCOMPARE(helpMemo()->textCursor().block().text(), QStringLiteral("    FORWARD 10"));
+    QTest::keyClick(search, Qt::Key_Return);
+    QCOMPARE(helpMemo()->textCursor().block().text(), QStringLiteral("    FORWARD 20"));
+    QTest::keyClick(search, Qt::Key_Return);
+    QTest::keyClick(search, Qt::Key_Return);  // past the last, from the start again
+    QCOMPARE(helpMemo()->textCursor().block().text(), QStringLiteral("    FORWARD 10"));
+    QTest::keyClicks(search, "x");
+    QCOMPARE(help()->findChild<QLabel *>(QStringLiteral("SearchResult1"))->text(),
+             QStringLiteral("Not found"));
+}
+
+void TstHelpWindow::anExampleOpensInTheEditor_data()
+{
+    QTest::addColumn<QString>("before");  // in the main window's editor, unsaved
+    QTest::addColumn<int>("answer");      // to the save question, when there is one
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("an empty editor") << "" << int(QMessageBox::NoButton) << "/ example 2\nFORWARD 20\n*";
+    QTest::newRow("unsaved work, not saved")
+        << "LEFT 90 *" << int(QMessageBox::No) << "/ example 2\nFORWARD 20\n*";
+    QTest::newRow("unsaved work, its save cancelled") << "LEFT 90 *" << int(QMessageBox::Yes) << "LEFT 90 *";
+}
+
+void TstHelpWindow::anExampleOpensInTheEditor()
+{
+    QFETCH(QString, before);
+    QFETCH(int, answer);
+    QFETCH(QString, after);
+    auto *editor = windows->FormVelt->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    QTest::keyClicks(editor, before);
+    writeText("HELP1.txt", chapteredGuide());
+    showHelp();
+    QVERIFY(QTest::qWaitForWindowActive(help()));
+    const int line = help()->outline().examples.at(1).firstLine + 1;
+    const QTextBlock block = helpMemo()->document()->findBlockByNumber(line);
+    helpMemo()->setTextCursor(QTextCursor(block));
+    helpMemo()->ensureCursorVisible();
+    QTextCursor onWord(block);
+    onWord.setPosition(block.position() + 6);
+    const QPoint point = helpMemo()->cursorRect(onWord).center();
+
+    DialogAnswerer answerer;
+    if (answer != QMessageBox::NoButton)
+        answerer.queue(DialogAnswerer::click(answer));
+    if (answer == QMessageBox::Yes)
+        answerer.queue(DialogAnswerer::reject());  // the save dialog
+    QTest::mouseClick(helpMemo()->viewport(), Qt::LeftButton, {}, point);
+    QTRY_VERIFY(answerer.allAnswered());
+    QCOMPARE(editor->toPlainText(), after);
+    QCOMPARE(windows->FormVelt->modified(), answer == QMessageBox::Yes);
+    QCOMPARE(windows->FormVelt->currentFileName(), QString());
+
+    // Beside the text, past the end of its line, is no link.
+    const QPoint beside(helpMemo()->viewport()->width() - 5, point.y());
+    editor->setPlainText("RIGHT 1 *");
+    QTest::mouseClick(helpMemo()->viewport(), Qt::LeftButton, {}, beside);
+    QTest::qWait(50);
+    QCOMPARE(editor->toPlainText(), QStringLiteral("RIGHT 1 *"));
 }
 
 int main(int argc, char **argv)

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The VELT developers
 
+#include "VELTHELP.h"
 #include "VELT_Tobo1.h"
 #include "app_error.h"
 #include "dialog_answerer.h"
+#include "program_editor.h"
 #include "shown_windows.h"
 #include "start_up.h"
 #include "velt_application.h"
@@ -13,8 +15,11 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextDocument>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 using namespace velt;
 
@@ -87,6 +92,9 @@ private slots:
     void testShowsTheFirstErrorAndSelectsIt_data();
     void testShowsTheFirstErrorAndSelectsIt();
     void testOfAPassingProgramFillsTheListing();
+    void errorBoxSaysWhatToDo_data();
+    void errorBoxSaysWhatToDo();
+    void f1InTheErrorBoxOpensTheGuideThere();
 
 private:
     template <typename T> T *child(const char *name) const
@@ -371,6 +379,92 @@ void TstMainWindow::testOfAPassingProgramFillsTheListing()
         lines << listing->item(i)->text();
     QCOMPARE(lines, QStringList({"D1 2", "D2 3", "L 120", "]2 0", "F 5", "]1 0"}));
     QVERIFY(!listing->isVisible());
+}
+
+void TstMainWindow::errorBoxSaysWhatToDo_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("advice");
+    QTest::addColumn<QString>("marked");  // under the editor's error mark
+
+    QTest::newRow("misspelt command") << "FORWRD 10 *"
+                                      << "Code error"
+                                      << "FORWRD is no command: did you mean FORWARD?"
+                                      << "FORWRD";
+    QTest::newRow("missing star: the checker's selection, the word marked whole")
+        << "FORWARD 10"
+        << "Programm must end with a sole *"
+        << "Put a * on a line of its own after the last command."
+        << "10";
+    QTest::newRow("unclosed [: the bracket marked")
+        << "REPEAT 4 [ FORWARD 10\nRIGHT 90 *"
+        << "Check [ ] brakets"
+        << "The [ on line 1 has no ]: put a ] after the commands that its REPEAT repeats."
+        << "[";
+    QTest::newRow("negative count: its REPEAT marked, not line 1")
+        << "FORWARD 10\nREPEAT -1 [ LEFT 90 ] *"
+        << "Number of REPEATs must be positive!"
+        << "REPEAT -1 on line 2 has a negative count: give it 1 or more (0 repeats 500 times)."
+        << "REPEAT -1";
+}
+
+void TstMainWindow::errorBoxSaysWhatToDo()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, message);
+    QFETCH(QString, advice);
+    QFETCH(QString, marked);
+
+    auto *memo = child<ProgramEditor>("Memo1");
+    memo->setPlainText(program);
+    QString informative;
+    DialogAnswerer answerer;
+    answerer.on<QMessageBox>([&](QMessageBox *box) {
+        informative = box->informativeText();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
+
+    QCOMPARE(answerer.boxTexts(), QStringList({"Error : " + message}));
+    QCOMPARE(informative, advice);
+    QCOMPARE(windows->FormVelt->statusBar()->currentMessage(), advice);
+    QVERIFY(memo->errorMark());
+    const auto [start, length] = *memo->errorMark();
+    QCOMPARE(program.mid(start, length), marked);
+
+    // The advice is about the text as it was: the next edit takes it away.
+    QTest::keyClicks(memo, " ");
+    QCOMPARE(windows->FormVelt->statusBar()->currentMessage(), QString());
+}
+
+void TstMainWindow::f1InTheErrorBoxOpensTheGuideThere()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile guide(folder.filePath(QStringLiteral("HELP1.txt")));
+    QVERIFY(guide.open(QIODevice::WriteOnly));
+    QByteArray text = "The guide\r\n";
+    for (int line = 1; line <= 300; ++line)
+        text += "Line " + QByteArray::number(line) + "\r\n";
+    text += "Error : Code error\r\n    A word is not a command.\r\n";
+    for (int line = 301; line <= 320; ++line)
+        text += "Line " + QByteArray::number(line) + "\r\n";
+    guide.write(text);
+    guide.close();
+    windows->FormHelp->setDataFolders({folder.path()});
+
+    child<ProgramEditor>("Memo1")->setPlainText("FORWARD 10 JUMP 5 *");
+    DialogAnswerer answerer;
+    answerer.queue([](QWidget *box) { QTest::keyClick(box, Qt::Key_F1); });
+    QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
+
+    QCOMPARE(answerer.boxTexts(), QStringList({"Error : Code error"}));
+    QTRY_VERIFY(windows->FormHelp->isVisible());
+    auto *helpMemo = windows->FormHelp->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    QCOMPARE(helpMemo->textCursor().block().text(), QStringLiteral("Error : Code error"));
+    // The error's paragraph is on top of the view, not somewhere below it.
+    QCOMPARE(helpMemo->cursorForPosition(QPoint(4, 4)).block().text(), QStringLiteral("Error : Code error"));
 }
 
 int main(int argc, char **argv)

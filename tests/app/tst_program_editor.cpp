@@ -88,9 +88,10 @@ void TstProgramEditor::errorMarkUnderTheSelectedToken_data()
         << "FORWARD 10\nRIGHT 90\nNE\n10 *" << "Unknown command" << "NE\n" << 2;
     QTest::newRow("a closing bracket too many: the bracket, where nothing is selected")
         << "REPEAT 4 FORWARD 10\n] *" << "Problem with brakets!" << "]" << 1;
-    QTest::newRow("negative REPEAT: the whole text")
-        << "REPEAT -1 [\nFORWARD 10 ] *" << "Number of REPEATs must be positive!"
-        << "REPEAT -1 [\nFORWARD 10 ] *" << 0;
+    QTest::newRow("negative REPEAT: its REPEAT, not the whole text")
+        << "FORWARD 10\nREPEAT -1 [\nFORWARD 10 ] *"
+        << "Number of REPEATs must be positive!"
+        << "REPEAT -1" << 1;
 }
 
 void TstProgramEditor::errorMarkUnderTheSelectedToken()
@@ -105,11 +106,14 @@ void TstProgramEditor::errorMarkUnderTheSelectedToken()
     const auto [start, length] = *memo()->errorMark();
     QCOMPARE(program.mid(start, length), marked);
     QCOMPARE(memo()->errorLine(), line);
-    // The mark lies under the selection that the error makes (or at its caret when it is empty).
+    // The mark lies under the selection that the error makes (or at its caret when it is empty),
+    // except where the pupil must look elsewhere: error 32 selects the whole text.
     const QTextCursor cursor = memo()->textCursor();
-    QCOMPARE(cursor.selectionStart(), start);
-    if (cursor.hasSelection())
-        QCOMPARE(cursor.selectionEnd(), start + length);
+    if (message != QStringLiteral("Number of REPEATs must be positive!")) {
+        QCOMPARE(cursor.selectionStart(), start);
+        if (cursor.hasSelection())
+            QCOMPARE(cursor.selectionEnd(), start + length);
+    }
     // It is drawn as a red wavy underline, an extra selection beside the real one.
     bool wavy = false;
     for (const QTextEdit::ExtraSelection &extra : memo()->extraSelections()) {

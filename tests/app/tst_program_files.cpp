@@ -11,8 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -22,6 +24,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QUrl>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -95,6 +99,7 @@ private slots:
     void commandsFollowTheStateTable();
     void dialogsProposeTheRightFiles();
     void dialogsStartWhereTheProgramsAre();
+    void examplesAreOfferedButNeverSavedOver();
     void saveWritesAnUnchangedText();
     void filesComeBackByteForByte_data();
     void filesComeBackByteForByte();
@@ -349,6 +354,8 @@ void TstProgramFiles::dialogsStartWhereTheProgramsAre()
     const QString startedIn = QDir::currentPath();
     QDir::setCurrent(path("started-here"));
     form()->programFolders().setDataFolders({path("missing"), path("data")});
+    QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("documents")));
+    form()->programFolders().setDocumentsFolder(path("documents"));
 
     DialogAnswerer answerer;
     answerer.queue(recordAnd(DialogAnswerer::reject()));                     // Open
@@ -361,15 +368,75 @@ void TstProgramFiles::dialogsStartWhereTheProgramsAre()
     QTRY_VERIFY(answerer.allAnswered());
     QDir::setCurrent(startedIn);
     QCOMPARE(folders.size(), 3);
-    QCOMPARE(folders[0], path("data/examples"));  // no program yet: the examples
-    QCOMPARE(folders[2], path("mine"));           // the folder of the program saved last
+    // No program yet: the pupils' folder in the documents, made for it; never the examples.
+    QCOMPARE(folders[0], path("documents/VELT"));
+    QVERIFY(QFileInfo(path("documents/VELT")).isDir());
+    QCOMPARE(folders[2], path("mine"));  // the folder of the program saved last
 
-    // Without examples, the user's documents or home folder; never the folder VELT started in.
-    form()->programFolders().setDataFolders({});
-    const ProgramFolders fresh({path("missing")});
+    // Where the documents folder is missing, VELT in the home folder; never the folder VELT
+    // started in.
+    const ProgramFolders fresh({path("missing")}, path("no-documents"));
     QVERIFY(fresh.startFolder() != path("started-here"));
-    QVERIFY(fresh.startFolder() == QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-            || fresh.startFolder() == QDir::homePath());
+    QCOMPARE(fresh.startFolder(), QDir::home().filePath(QStringLiteral("VELT")));
+}
+
+void TstProgramFiles::examplesAreOfferedButNeverSavedOver()
+{
+    QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("data/examples")));
+    QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("documents")));
+    writeBytes(path("data/examples/square.vlt"), "REPEAT 4 [ FORWARD 50 RIGHT 90 ]\r\n*\r\n");
+    writeBytes(path("data/examples/star.vlt"), "REPEAT 5 [ FORWARD 50 RIGHT 144 ]\r\n*\r\n");
+    form()->programFolders().setDataFolders({path("data")});
+    form()->programFolders().setDocumentsFolder(path("documents"));
+
+    // File > Examples lists them by name; one chosen is an untitled program.
+    QMenu *examples = form()->menuBar()->findChild<QMenu *>(QStringLiteral("Examples1"));
+    QVERIFY(examples);
+    emit examples->aboutToShow();
+    QStringList names;
+    for (QAction *action : examples->actions())
+        names << action->text();
+    QCOMPARE(names, QStringList({"square", "star"}));
+    examples->actions().at(1)->trigger();
+    auto *memo = form()->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    QCOMPARE(memo->toPlainText(), QStringLiteral("REPEAT 5 [ FORWARD 50 RIGHT 144 ]\n*\n"));
+    QCOMPARE(form()->currentFileName(), QString());
+
+    // Opened from its folder, an example is untitled too; Save asks where, in the pupils' folder,
+    // with the examples in the sidebar, and refuses the examples' folder.
+    form()->OpenFile(path("data/examples/square.vlt"));
+    QCOMPARE(form()->currentFileName(), QString());
+    QStringList sidebar;
+    QString startedIn;
+    QStringList warnings;
+    DialogAnswerer answerer;
+    answerer.queue([&](QWidget *dialog) {
+        auto *fileDialog = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(fileDialog);
+        startedIn = fileDialog->directory().absolutePath();
+        for (const QUrl &url : fileDialog->sidebarUrls())
+            sidebar << url.toLocalFile();
+        // The examples' own folder is refused; the dialog stays open for another choice.
+        QTimer::singleShot(0, [&, fileDialog] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (auto *box = qobject_cast<QMessageBox *>(window); box && box->isVisible()) {
+                    warnings << box->text();
+                    box->accept();
+                }
+            }
+            DialogAnswerer::chooseFile(path("documents/VELT/mine"))(fileDialog);
+        });
+        DialogAnswerer::chooseFile(path("data/examples/square"))(dialog);
+    });
+    trigger("Save1");
+    QTRY_VERIFY(answerer.allAnswered());
+    QTRY_VERIFY(QFileInfo::exists(path("documents/VELT/mine.VLT")));
+    QCOMPARE(startedIn, path("documents/VELT"));
+    QCOMPARE(sidebar, QStringList({path("documents/VELT"), path("data/examples"), QDir::homePath()}));
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY(warnings.constFirst().startsWith("The examples that come with VELT stay as they are"));
+    QCOMPARE(readBytes(path("data/examples/square.vlt")),
+             QByteArray("REPEAT 4 [ FORWARD 50 RIGHT 90 ]\r\n*\r\n"));
 }
 
 void TstProgramFiles::saveWritesAnUnchangedText()

@@ -43,6 +43,8 @@ private slots:
     void anotherChoiceDrawsTheTestedPathAgain();
     void choiceFollowsTheInstallUntilChosen();
     void settingsKeepChoiceAndCalibration();
+    void theSentenceNamesItsCalibration_data();
+    void theSentenceNamesItsCalibration();
     void installAndParametersOnTheBrickReachTheRobotPath();
     void theBrickReportsItsBattery();
     void longRobotPathShowsProgressAndStopsOnEscape();
@@ -317,6 +319,54 @@ void TstRobotPathWindow::settingsKeepChoiceAndCalibration()
     QVERIFY2(child<QLabel>("RobotPathMessage")->text().startsWith(
                  QStringLiteral("FORWARD 100: with the calibration 30 for 10 cm, Tobo 2 drives 93.8 cm")),
              qPrintable(child<QLabel>("RobotPathMessage")->text()));
+    // The sentence says which values it took, and that no brick told them this time.
+    QVERIFY2(child<QLabel>("RobotPathMessage")
+                 ->text()
+                 .endsWith(QStringLiteral(" (values 30 and 27 kept from an earlier session)")),
+             qPrintable(child<QLabel>("RobotPathMessage")->text()));
+}
+
+void TstRobotPathWindow::theSentenceNamesItsCalibration_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("clause");
+
+    QTest::newRow("no brick seen") << ""
+                                   << " (values 32 and 25 as an install sets them)";
+    QTest::newRow("an install") << "install"
+                                << " (values 32 and 25 set by the install)";
+    QTest::newRow("read from a brick") << "read"
+                                       << " (values 40 and 20 read from the brick)";
+    QTest::newRow("written to a brick") << "written"
+                                        << " (values 41 and 21 written to the brick)";
+}
+
+void TstRobotPathWindow::theSentenceNamesItsCalibration()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, clause);
+    RobotPathView &view = windows_->FormVelt->robotPath();
+    trigger("RobotPathTobo2");
+    if (how == "install")
+        view.installed(rcx::RobotModel::Tobo2);
+    else if (how == "read")
+        view.calibrationKnown({50, 90, 40, 20}, rcx::CalibrationSource::ReadFromBrick);
+    else if (how == "written")
+        view.calibrationKnown({50, 90, 41, 21}, rcx::CalibrationSource::WrittenToBrick);
+    test(QStringLiteral("REPEAT 36 [ FORWARD 5 RIGHT 10 ] *"));
+    auto *label = child<QLabel>("RobotPathMessage");
+    QVERIFY2(label->text().endsWith(clause), qPrintable(label->text()));
+
+    // Cut off at the window's width, it is read whole in its tooltip or by a click on it.
+    QCOMPARE(label->toolTip().section(u'\n', 0, 0), label->text());
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) > label->width());
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(label->wordWrap());
+    QTRY_VERIFY(label->height() >= label->heightForWidth(label->width()));
+    QVERIFY(label->height() > label->fontMetrics().height() * 2);
+    // The next Test's sentence is on one line again.
+    test(QStringLiteral("FORWARD 10 *"));
+    QVERIFY(!label->wordWrap());
 }
 
 void TstRobotPathWindow::installAndParametersOnTheBrickReachTheRobotPath()
@@ -360,7 +410,8 @@ void TstRobotPathWindow::theBrickReportsItsBattery()
     test(QStringLiteral("REPEAT 4 [ FORWARD 50 RIGHT 90 ] *"));
     QCOMPARE(child<QLabel>("RobotPathMessage")->text(),
              QStringLiteral("FORWARD 50: on a battery of 7.0 V the motors run slower, Tobo 1 drives 39.3 cm. "
-                            "Tobo 1 ends 42.2 cm from the preview's end, about 14 s on the robot."));
+                            "Tobo 1 ends 42.2 cm from the preview's end, about 14 s on the robot. "
+                            "(values 50 and 90 set by the install)"));
 }
 
 // 125 million moves: the robot path's progress as the preview's drawing shows its, and Escape

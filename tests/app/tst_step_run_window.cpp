@@ -47,8 +47,11 @@ private slots:
     void init();
     void cleanup();
 
-    void eachStepSelectsItsCommand_data();
-    void eachStepSelectsItsCommand();
+    void eachStepMarksItsCommand_data();
+    void eachStepMarksItsCommand();
+    void typingEndsTheRunAndTypesAtTheCaret();
+    void aMoveGlidesAndATurnTurns();
+    void anErrorMetIsToldAtTheEnd();
     void runPauseContinueToTheEnd();
     void waysOfEndingTheRun_data();
     void waysOfEndingTheRun();
@@ -88,10 +91,10 @@ void TstStepRunWindow::cleanup()
     windows.reset();
 }
 
-void TstStepRunWindow::eachStepSelectsItsCommand_data()
+void TstStepRunWindow::eachStepMarksItsCommand_data()
 {
     QTest::addColumn<QString>("program");
-    QTest::addColumn<QStringList>("selected");  // the editor's selection after each step
+    QTest::addColumn<QStringList>("selected");  // the editor's step mark after each step
     QTest::addColumn<QStringList>("statuses");  // the status bar after each step, before " (paused)"
 
     QTest::newRow("the square") << "FORWARD 50 RIGHT 90\nFORWARD 50 RIGHT 90 *"
@@ -121,7 +124,7 @@ void TstStepRunWindow::eachStepSelectsItsCommand_data()
         << QStringList{"DIRECTION E", "FORWARD 10", "DIRECTION   SSW"} << QStringList{"Step 1", "Step 2", "Step 3"};
 }
 
-void TstStepRunWindow::eachStepSelectsItsCommand()
+void TstStepRunWindow::eachStepMarksItsCommand()
 {
     QFETCH(QString, program);
     QFETCH(QStringList, selected);
@@ -133,9 +136,12 @@ void TstStepRunWindow::eachStepSelectsItsCommand()
         key(Qt::Key_F10);  // the first starts the run, paused at its first command
         QVERIFY(form()->stepRun().isOn());
         QVERIFY(memo()->isReadOnly());
-        QString shown = memo()->textCursor().selectedText();
-        shown.replace(QChar(QChar::ParagraphSeparator), u'\n');
-        QCOMPARE(shown, selected[k]);
+        QVERIFY(memo()->stepMark());
+        const auto [start, length] = *memo()->stepMark();
+        QCOMPARE(program.mid(start, length), selected[k]);
+        // A mark, not a selection: the caret stays where the pupil left it.
+        QVERIFY(!memo()->textCursor().hasSelection());
+        QCOMPARE(memo()->textCursor().position(), 0);
         QCOMPARE(status(), statuses[k] + " (paused)");
         // The turtle over the picture stands where the interpreter's turtle stands.
         QCOMPARE(image1->turtles().size(), std::size_t(1));
@@ -164,11 +170,76 @@ void TstStepRunWindow::runPauseContinueToTheEnd()
     QCOMPARE(form()->stepRun().runner().run()->steps(), at + 1);
     key(Qt::Key_F5);
     QTRY_VERIFY(!form()->stepRun().isOn());
-    QCOMPARE(status(), QStringLiteral("Step run finished."));
+    // The robot's times: Tobo 1 drives 10 cm in 0.5 s and turns 90 degrees in 0.9 s.
+    QCOMPARE(status(), QStringLiteral("Step run finished: 8 commands, 2 m, 14 s"));
+    QVERIFY(!memo()->stepMark());
     QVERIFY(!memo()->isReadOnly());
     QVERIFY(child<PreviewView>("Image1")->turtles().empty());
     QVERIFY(form()->surface().image() == testedPicture(*form(), Square));
     QCOMPARE(item("StepRun1")->text(), QStringLiteral("Run step &by step"));
+}
+
+void TstStepRunWindow::typingEndsTheRunAndTypesAtTheCaret()
+{
+    const QString program = QStringLiteral("FORWARD 50 RIGHT 90 FORWARD 50 *");
+    memo()->setPlainText(program);
+    QTextCursor caret = memo()->textCursor();
+    caret.setPosition(program.indexOf("RIGHT"));
+    memo()->setTextCursor(caret);
+    key(Qt::Key_F5);
+    key(Qt::Key_F10);  // on at the second command, RIGHT 90: its mark lies under the caret
+    key(Qt::Key_F5);
+    QVERIFY(form()->stepRun().isOn());
+    QCOMPARE(memo()->stepMark(), std::optional(std::pair(int(program.indexOf("RIGHT")), 8)));
+
+    QTest::keyClicks(memo(), "q");
+    QVERIFY(!form()->stepRun().isOn());
+    QCOMPARE(memo()->toPlainText(), QStringLiteral("FORWARD 50 qRIGHT 90 FORWARD 50 *"));
+    QVERIFY(!memo()->stepMark());
+    QTest::keyClicks(memo(), "w");
+    QCOMPARE(memo()->toPlainText(), QStringLiteral("FORWARD 50 qwRIGHT 90 FORWARD 50 *"));
+}
+
+void TstStepRunWindow::aMoveGlidesAndATurnTurns()
+{
+    // Tobo 1 takes 2.5 s for FORWARD 50 and 0.9 s for RIGHT 90.
+    memo()->setPlainText("FORWARD 50 RIGHT 90 *");
+    auto *image1 = child<PreviewView>("Image1");
+    const double startY = form()->surface().StartY();
+    key(Qt::Key_F5);
+    const Turtle end = form()->surface().turtle();  // the picture holds the whole line at once
+    QTest::qWait(1000);
+    QVERIFY(image1->gliding());
+    const TurtleMark onTheWay = image1->turtles().front();
+    QVERIFY2(onTheWay.position.y() < startY - 5 && onTheWay.position.y() > end.PosY + 5,
+             qPrintable(QStringLiteral("turtle at y %1").arg(onTheWay.position.y())));
+    QCOMPARE(onTheWay.position.x(), end.PosX);
+    QTest::qWait(200);
+    QVERIFY(image1->turtles().front().position.y() < onTheWay.position.y());
+
+    QTRY_COMPARE_WITH_TIMEOUT(form()->stepRun().runner().run()->entry(), 2, 3000);
+    QVERIFY(!image1->gliding());  // the line is the picture's now
+    QTest::qWait(400);
+    const double heading = image1->turtles().front().heading;
+    QVERIFY2(heading > 10 && heading < 80, qPrintable(QStringLiteral("heading %1").arg(heading)));
+    QTRY_VERIFY_WITH_TIMEOUT(!form()->stepRun().isOn(), 3000);
+}
+
+void TstStepRunWindow::anErrorMetIsToldAtTheEnd()
+{
+    const QString program = QStringLiteral("FORWARD 10\nREPEAT -1 [ LEFT 90 ] FORWARD 20 *");
+    memo()->setPlainText(program);
+    item("SpeedScreen1")->trigger();
+    DialogAnswerer answerer;
+    answerer.answerBox();  // the check's box, as Test shows it
+    key(Qt::Key_F5);
+    QCOMPARE(answerer.boxTexts(), QStringList({"Error : Number of REPEATs must be positive!"}));
+    QTRY_VERIFY(!form()->stepRun().isOn());
+    QCOMPARE(status(), QStringLiteral("Error : Number of REPEATs must be positive! REPEAT -1 on line 2 has a "
+                                      "negative count: give it 1 or more (0 repeats 500 times)."));
+    QVERIFY(memo()->errorMark());
+    const auto [start, length] = *memo()->errorMark();
+    QCOMPARE(program.mid(start, length), QStringLiteral("REPEAT -1"));
 }
 
 void TstStepRunWindow::waysOfEndingTheRun_data()
@@ -227,7 +298,8 @@ void TstStepRunWindow::waysOfEndingTheRun()
     }
     QVERIFY(!form()->stepRun().isOn());
     QVERIFY(!memo()->isReadOnly());
-    QVERIFY(child<PreviewView>("Image1")->turtles().empty());
+    // The run's turtle is gone; Test leaves its own at the end of its path.
+    QCOMPARE(child<PreviewView>("Image1")->turtles().size(), std::size_t(way == "Test" ? 1 : 0));
     if (way == "Test") {
         QVERIFY(form()->surface().image() == testedPicture(*form(), Square));
     } else if (pictureKept) {

@@ -148,6 +148,9 @@ private slots:
     void aStateChosenWhileThePlaceIsWatchedStays_data();
     void aStateChosenWhileThePlaceIsWatchedStays();
     void courseShownUnderThePath();
+    void firstSaveGoesToThePupilsFolder();
+    void fitShowsTheWholePathAndAFailedTestDimsIt();
+    void anExampleOfTheGuideOpensInTheEditor();
 
 private:
     QProcessEnvironment programEnvironment() const;
@@ -431,6 +434,91 @@ void TstDesktop::helpKeepsTypedTextAcrossAnotherProgram()
     QCOMPARE(copiedText(help), guide);
 }
 
+// The navy pixels of the path in the preview's part of a picture of the main window's client area.
+int pathPixels(const QImage &client)
+{
+    const QPoint at = findPreview(client);
+    if (at.x() < 0)
+        return -1;
+    int count = 0;
+    for (int y = at.y(); y < std::min(client.height(), at.y() + 294); ++y) {
+        for (int x = at.x(); x < std::min(client.width(), at.x() + 228); ++x)
+            count += client.pixel(x, y) == qRgb(0, 0, 128);
+    }
+    return count;
+}
+
+void TstDesktop::firstSaveGoesToThePupilsFolder()
+{
+    QVERIFY(QDir(home->path()).mkpath(QStringLiteral("Documents")));
+    auto *run = runs.emplace_back(new QProcess);
+    QVERIFY(startVelt(*run));
+    const QString main = tools.waitForWindow(MainTitle, run->processId(), WindowTimeout);
+    QVERIFY(!main.isEmpty());
+    QVERIFY(tools.activate(main));
+    QVERIFY(tools.type(QStringLiteral("FORWARD 10 *")));
+    QVERIFY(tools.key(QStringLiteral("ctrl+s")));
+    const QString saveDialog = tools.waitForWindow(QStringLiteral("^Save"), run->processId(), WindowTimeout);
+    QVERIFY(!saveDialog.isEmpty());
+    QTest::qWait(1000);
+    keep(grab(tools.window(saveDialog).outer()), QStringLiteral("first-save-as"));
+    // A bare name lands in the folder the dialog started in.
+    QVERIFY(tools.activate(saveDialog));
+    QVERIFY(tools.type(QStringLiteral("first")));
+    QVERIFY(tools.key(QStringLiteral("Return")));
+    const QString saved = home->filePath(QStringLiteral("Documents/VELT/first.VLT"));
+    QVERIFY2(waitUntil([&] { return QFileInfo::exists(saved); }, WindowTimeout), qPrintable(runOutput(*run)));
+}
+
+void TstDesktop::fitShowsTheWholePathAndAFailedTestDimsIt()
+{
+    auto *run = runs.emplace_back(new QProcess);
+    QVERIFY(startVelt(*run));
+    const QString main = tools.waitForWindow(MainTitle, run->processId(), WindowTimeout);
+    QVERIFY(!main.isEmpty());
+    QVERIFY(waitUntil([&] { return tools.window(main).outer() == MainWindowOuter; }, WindowTimeout));
+    QTest::qWait(1500);
+    QVERIFY(tools.activate(main));
+    // From the default start, the circle leaves the picture on the left.
+    QVERIFY(tools.type(QStringLiteral("REPEAT 36 [ FORWARD 10 LEFT 10 ] *")));
+    QVERIFY(tools.key(QStringLiteral("F9")));
+    QTest::qWait(1000);
+    const X11Window window = tools.window(main);
+    const int clipped = pathPixels(grab(window.client));
+    keep(grab(window.outer()), QStringLiteral("fit-before"));
+
+    QVERIFY(tools.key(QStringLiteral("alt+v")));
+    QVERIFY(tools.key(QStringLiteral("f")));
+    QTest::qWait(1000);
+    const QImage fitted = grab(window.client);
+    keep(grab(window.outer()), QStringLiteral("fit-after"));
+    QVERIFY2(pathPixels(fitted) > clipped,
+             qPrintable(QStringLiteral("%1 against %2").arg(pathPixels(fitted)).arg(clipped)));
+
+    // A mistake: the box, then the old picture pale, with its line.
+    QVERIFY(tools.key(QStringLiteral("ctrl+Home")));
+    QVERIFY(tools.type(QStringLiteral("FORWRD 5 ")));
+    QVERIFY(tools.key(QStringLiteral("F9")));
+    const QString box = tools.waitForWindow(QStringLiteral("^Error$"), run->processId(), WindowTimeout);
+    QVERIFY(!box.isEmpty());
+    QTest::qWait(500);
+    keep(grab(QRect(QPoint(0, 0), QSize(1000, 700))), QStringLiteral("error-box"));
+    QVERIFY(tools.activate(box));
+    QVERIFY(tools.key(QStringLiteral("Return")));
+    QVERIFY(tools.waitUntilGone(QStringLiteral("^Error$"), run->processId(), WindowTimeout));
+    QTest::qWait(500);
+    const QImage dimmed = grab(window.client);
+    keep(grab(window.outer()), QStringLiteral("failed-test-dimmed"));
+    // The bitmap's black frame is pale now, and so is the navy path.
+    QCOMPARE(findPreview(dimmed), QPoint(-1, -1));
+    int navy = 0;
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 238; x < std::min(dimmed.width(), 468); ++x)
+            navy += dimmed.pixel(x, y) == qRgb(0, 0, 128);
+    }
+    QCOMPARE(navy, 0);
+}
+
 // A screen scaled by 2 (a 1600 x 1200 screen as 800 x 600) and by 2.5 (as 640 x 480, too low for the
 // designed 446 pixels at 94): the window is whole on the screen, moved up where it must be, with
 // its status bar.
@@ -571,6 +659,36 @@ void TstDesktop::courseShownUnderThePath()
     // after Test.
     QVERIFY(waitUntil([&] { return limePixels() > 600; }, WindowTimeout));
     keep(grab(tools.window(main).outer()), QStringLiteral("course-under-the-path"));
+}
+
+void TstDesktop::anExampleOfTheGuideOpensInTheEditor()
+{
+    auto *run = runs.emplace_back(new QProcess);
+    QVERIFY(startVelt(*run));
+    const QString main = tools.waitForWindow(MainTitle, run->processId(), WindowTimeout);
+    QVERIFY(!main.isEmpty());
+    QVERIFY(tools.activate(main));
+    QVERIFY(tools.key(QStringLiteral("alt+h")));
+    const QString help = tools.waitForWindow(HelpTitle, run->processId(), WindowTimeout);
+    QVERIFY(!help.isEmpty());
+    QVERIFY(waitUntil([&] { return tools.window(help).outer() == HelpWindowOuter; }, WindowTimeout));
+    QTest::qWait(1000);
+    QVERIFY(tools.activate(help));
+    // The first chapter from the contents on the left; its example begins three lines below its
+    // title, of 20 px each.
+    const QRect client = tools.window(help).client;
+    QVERIFY(tools.succeeds(QStringLiteral("xdotool"),
+                           {QStringLiteral("mousemove"), QString::number(client.x() + 30),
+                            QString::number(client.y() + 33), QStringLiteral("click"), QStringLiteral("1")}));
+    QTest::qWait(500);
+    keep(grab(tools.window(help).outer()), QStringLiteral("guide-first-chapter"));
+    QVERIFY(tools.succeeds(QStringLiteral("xdotool"),
+                           {QStringLiteral("mousemove"), QString::number(client.x() + 190),
+                            QString::number(client.y() + 26 + 3 * 20 + 10), QStringLiteral("click"),
+                            QStringLiteral("1")}));
+    QTest::qWait(1000);
+    keep(grab(QRect(QPoint(0, 0), QSize(1000, 700))), QStringLiteral("guide-example-opened"));
+    QCOMPARE(copiedText(main), QStringLiteral("FORWARD 50\nRIGHT 90\nFORWARD 50\n*"));
 }
 
 int main(int argc, char **argv)

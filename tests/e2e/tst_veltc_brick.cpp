@@ -58,6 +58,19 @@ void TestVeltcBrick::run_data()
         << true << QList<QStringList>{{"install", "tobo1"}} << QStringList{"download", "over.vlt"} << 1 << ""
         << "The program does not fit into the brick: task 1 needs 5808 bytes, and the brick has 5801 bytes free. "
            "Make the program shorter, or delete programs in other slots of the brick.\n";
+    // The memory map tells which main program the slot holds, by its pieces' sizes.
+    QTest::newRow("download into an empty slot: warned, sent all the same")
+        << true << QList<QStringList>{{"install", "tobo1"}}
+        << QStringList{"download", "square.vlt", "--slot", "2"} << 0 << ""
+        << "Slot 2 holds no main program: the robot would not move. Install Mainprogram Tobo 1 or Tobo 2 into it first.\n";
+    QTest::newRow("download into Tobo 1's slot")
+        << true << QList<QStringList>{{"install", "tobo1", "--slot", "3"}}
+        << QStringList{"download", "square.vlt", "--slot", "3"} << 0 << ""
+        << "";
+    QTest::newRow("download into Tobo 2's slot")
+        << true << QList<QStringList>{{"install", "tobo2", "--slot", "4"}}
+        << QStringList{"download", "square.vlt", "--slot", "4"} << 0 << ""
+        << "";
     QTest::newRow("no brick: params") << false << QList<QStringList>() << QStringList{"params"} << 1 << ""
                                       << "Communicationproblem\n";
     QTest::newRow("no brick: install") << false << QList<QStringList>() << QStringList{"install", "tobo2"} << 1

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The VELT developers
 
-#include "veltc_process.h"
 #include "path_fixture.h"
+#include "picture_fit.h"
 #include "pixels.h"
+#include "robot_path_picture.h"
+#include "robot_path_sink.h"
+#include "veltc_process.h"
 
 #include <QImage>
 #include <QProcess>
@@ -22,6 +25,8 @@ private slots:
     void initTestCase();
     void picture_data();
     void picture();
+    void fit_data();
+    void fit();
     void errors_data();
     void errors();
     void failedWriteKeepsTheOldPicture_data();
@@ -116,6 +121,56 @@ void TestVeltcDraw::picture()
     QVERIFY(pixels::contains(written, pixels::Navy, QRect(QPoint(0, 45), QPoint(399, 599))));
 }
 
+void TestVeltcDraw::fit_data()
+{
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<bool>("robot");  // --robot tobo2
+
+    QTest::newRow("the 36-step circle, clipped at start-up")
+        << QByteArray("REPEAT 36 [ FORWARD 10 LEFT 10 ] *") << false;
+    QTest::newRow("far to the south-west") << QByteArray("DIRECTION SW FORWARD 3000 *") << false;
+    // Tobo 2 turns 7.2 degrees for each RIGHT 10 and ends more than half a metre away.
+    QTest::newRow("with the robot's path") << QByteArray("REPEAT 36 [ FORWARD 5 RIGHT 10 ] *") << true;
+}
+
+void TestVeltcDraw::fit()
+{
+    QFETCH(QByteArray, program);
+    QFETCH(bool, robot);
+    const QString file = writeProgram(QStringLiteral("fit.vlt"), program);
+    const QString png = dir.filePath(QStringLiteral("fit.png"));
+    QStringList args{file, "-o", png, "--fit"};
+    if (robot)
+        args << "--robot"
+             << "tobo2";
+    const VeltcRun run = veltc(args);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+
+    // The view that Fit the drawing chooses for both paths, then Test's picture at it.
+    const auto list = compiled(QString::fromLatin1(program));
+    QVERIFY(list);
+    RobotPathOptions options;
+    options.model = rcx::RobotModel::Tobo2;
+    const std::vector<QPointF> points =
+        robot ? RobotPathPoints(*list, options, MostMovesToFit) : std::vector<QPointF>();
+    Surface expected;
+    expected.paint(QSize(228, 294));
+    const std::optional<PictureView> view = FitPicture(*list, points, expected.area());
+    QVERIFY(view && view->whole);
+    expected.showView(*view);
+    DrawPath(expected, *list)->finish();
+    if (robot) {
+        RobotPathSink sink(*list, options);
+        RobotPathPicture picture(expected);
+        TraceRobotPath(*list, sink)->finish();
+        std::vector<RobotPathStep> steps;
+        sink.takeSteps(steps);
+        picture.draw(steps);
+    }
+    QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32) == expected.image());
+}
+
 void TestVeltcDraw::errors_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -143,6 +198,10 @@ void TestVeltcDraw::errors_data()
                                   << usage + "--grid";
     QTest::newRow("start without y") << QStringList{"good.vlt", "-o", "x.png", "--start", "10"} << 2
                                      << QString() << usage + "--start";
+    QTest::newRow("fit beside a zoom") << QStringList{"good.vlt", "-o", "x.png", "--fit", "--cells", "10"}
+                                       << 2 << QString() << usage + "--fit chooses";
+    QTest::newRow("fit of a path too long to trace") << QStringList{"long.vlt", "-o", "x.png", "--fit"} << 1
+                                                     << QString() << usage + "the path is too long to fit";
     QTest::newRow("empty area") << QStringList{"good.vlt", "-o", "x.png", "--area", "0x294"} << 2 << QString()
                                 << usage + "--area";
     QTest::newRow("unknown option") << QStringList{"good.vlt", "-o", "x.png", "--zoom", "2"} << 2 << QString()
@@ -165,6 +224,8 @@ void TestVeltcDraw::errors()
     QFETCH(QString, errStart);
     QVERIFY(!writeProgram(QStringLiteral("good.vlt"), "FORWARD 10 *").isEmpty());
     QVERIFY(!writeProgram(QStringLiteral("bad.vlt"), "FORWARD 10\r\nJUMP 5 *").isEmpty());
+    QVERIFY(
+        !writeProgram(QStringLiteral("long.vlt"), "REPEAT 3000 [ REPEAT 1000 [ FORWARD 1 ] ] *").isEmpty());
     const VeltcRun run = veltc(args);
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.out, out);

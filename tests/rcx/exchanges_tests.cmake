@@ -14,3 +14,5 @@ velt_add_test(NAME tst_veltc_ops SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_veltc_ops
 add_dependencies(tst_veltc_ops veltc)
 velt_add_test(NAME tst_resident_arithmetic SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_resident_arithmetic.cpp
   LIBS velt_rcx_exchanges)
+velt_add_test(NAME tst_slot_contents SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_slot_contents.cpp
+  LIBS velt_rcx_exchanges)

@@ -32,3 +32,4 @@ velt_add_test(NAME tst_noisy_link
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_noisy_link.cpp
   LIBS velt_rcx velt_rcx_exchanges velt_fault_relay TIMEOUT 300)
 add_dependencies(tst_noisy_link velt-brick)
+velt_add_test(NAME tst_probe_reason SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_probe_reason.cpp LIBS velt_rcx)

@@ -8,6 +8,7 @@
 #include "dialog_answerer.h"
 #include "operation_recorder.h"
 #include "radio_group.h"
+#include "slot_contents.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -78,6 +79,8 @@ private slots:
     void downloadAndInstall();
     void clicksDuringTheProbe();
     void downloadDone();
+    void downloadAsksAboutASlotWithoutMainProgram_data();
+    void downloadAsksAboutASlotWithoutMainProgram();
 };
 
 // One showing of the slot dialog that ends in a given way, then a second one ended with Cancel.
@@ -500,6 +503,105 @@ void TestBrickDialogs::downloadDone()
     QCOMPARE(brick.lines(), QStringList{"PlayBrickSound(3)"});
     QCOMPARE(answers.boxTexts(), QStringList{"An error occured while transmitting task 4"});
     QCOMPARE(answers.unanswered(), QStringList());
+}
+
+void TestBrickDialogs::downloadAsksAboutASlotWithoutMainProgram_data()
+{
+    QTest::addColumn<QString>("slot");            // what the memory map shows: "empty", "tobo1", "unknown"
+    QTest::addColumn<QString>("button");          // of the question; empty when none is asked
+    QTest::addColumn<QStringList>("operations");  // after the probe
+    QTest::addColumn<QString>("found");           // the model the robot path is told of
+
+    const QStringList download{"SelectProgram(1)",      "OpenTask(1)",       "SetVariable(7, 2, 0)",
+                               "SetVariable(0, 2, 10)", "CallSubroutine(0)", "CloseTask()"};
+    const QStringList tobo2{"SetVariable(4, 2, 32)", "SetVariable(5, 2, 25)", "SetVariable(7, 2, 0)",
+                            "SelectProgram(1)"};
+    QTest::newRow("empty slot: install Tobo 2 first, then the program")
+        << "empty"
+        << "Install Tobo 2 first" << tobo2 + QStringList{"..."} + download << "tobo2";
+    QTest::newRow("empty slot: download anyway") << "empty"
+                                                 << "Download anyway" << download << "";
+    QTest::newRow("empty slot: cancel sends nothing") << "empty"
+                                                      << "Cancel" << QStringList() << "";
+    QTest::newRow("pieces of neither: asked too") << "unknown"
+                                                  << "Cancel" << QStringList() << "";
+    // The brick's own calibration, not the remembered one, for the robot path.
+    QTest::newRow("Tobo 1's slot: no question, the brick's values read")
+        << "tobo1"
+        << ""
+        << QStringList{"PollValue(0, 2)", "PollValue(0, 3)", "PollValue(0, 4)", "PollValue(0, 5)"} + download
+        << "tobo1";
+}
+
+void TestBrickDialogs::downloadAsksAboutASlotWithoutMainProgram()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, button);
+    QFETCH(QStringList, operations);
+    QFETCH(QString, found);
+
+    OperationRecorder brick;
+    SlotPieces pieces;
+    if (slot == "tobo1") {
+        pieces.tasks[0] = 6;
+        pieces.subroutines = {40, 97, 97, 0, 103, 0, 0, 0};
+    } else if (slot == "unknown") {
+        pieces.tasks[0] = 20;
+    }
+    brick.setSlotPieces(pieces);
+    brick.setPollValues({{2, 48}, {3, 95}, {4, 32}, {5, 25}});
+    TFormSlot formSlot;
+    TFormResetTobo1 form;
+    BrickCommands commands(
+        brick, [] { return true; }, formSlot, form, nullptr);
+    QString model;
+    commands.installed = [&](RobotModel installed) {
+        model = installed == RobotModel::Tobo1 ? "tobo1" : "tobo2";
+    };
+    commands.modelFound = commands.installed;
+    std::optional<Calibration> calibration;
+    commands.calibrationKnown = [&](const Calibration &values, CalibrationSource source) {
+        QCOMPARE(source, CalibrationSource::ReadFromBrick);
+        calibration = values;
+    };
+    DialogAnswerer answers;
+    answers.on<TFormSlot>([](TFormSlot *shown) {
+        clickSlot(*shown, 1);
+        shown->close();
+    });
+    commands.chooseSlot();
+    QString question;
+    if (!button.isEmpty()) {
+        answers.on<QMessageBox>([&](QMessageBox *box) {
+            question = box->text();
+            for (QAbstractButton *b : box->buttons()) {
+                if (b->text().remove(u'&') == button)
+                    b->click();
+            }
+        });
+    }
+    CommandList list;
+    Checker checker(list);
+    QVERIFY(checker.check(QStringLiteral("FORWARD 10 *")));
+    commands.download(list);
+
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(answers.unanswered(), QStringList());
+    if (!button.isEmpty())
+        QCOMPARE(question, SlotWarning(slot == "empty" ? SlotProgram::None : SlotProgram::Unknown, 1));
+    // An install's pieces between its settings and the program are not listed here.
+    const qsizetype gap = operations.indexOf("...");
+    if (gap < 0) {
+        QCOMPARE(brick.lines(), operations);
+    } else {
+        QCOMPARE(brick.lines().mid(0, gap), operations.mid(0, gap));
+        QCOMPARE(brick.lines().mid(brick.lines().size() - (operations.size() - gap - 1)),
+                 operations.mid(gap + 1));
+    }
+    QCOMPARE(model, found);
+    QCOMPARE(calibration.has_value(), slot == "tobo1");
+    if (calibration)
+        QCOMPARE(*calibration, (Calibration{48, 95, 32, 25}));
 }
 
 int main(int argc, char **argv)

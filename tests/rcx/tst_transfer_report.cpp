@@ -17,6 +17,8 @@ class TstTransferReport : public QObject {
 private slots:
     void sentencesFollowTheReports_data();
     void sentencesFollowTheReports();
+    void anInstallTellsItsPieces();
+    void aDownloadNamesWhatTheSlotHolds();
     void timeRunsFromTheCommandsStart();
 };
 
@@ -87,6 +89,55 @@ void TstTransferReport::sentencesFollowTheReports()
         const std::optional<QString> said = report.pieceDone(qint16(reports[i]));
         QCOMPARE(said.value_or(QString()).replace(seconds, QStringLiteral("#")), sentences[i]);
     }
+}
+
+void TstTransferReport::anInstallTellsItsPieces()
+{
+    TransferReport report;
+    QCOMPARE(report.progress(), std::nullopt);
+    report.start();
+    report.installHandedOver(RobotModel::Tobo1, 2);
+    report.downloadHandedOver(2);
+    QStringList underWay;
+    for (int piece = 1; piece <= InstalledPieceCount; ++piece) {
+        underWay << report.progress().value_or(QString());
+        report.pieceDone(Ok);
+    }
+    QCOMPARE(underWay, (QStringList{"Installing Mainprogram Tobo 1: piece 1 of 6",
+                                    "Installing Mainprogram Tobo 1: piece 2 of 6",
+                                    "Installing Mainprogram Tobo 1: piece 3 of 6",
+                                    "Installing Mainprogram Tobo 1: piece 4 of 6",
+                                    "Installing Mainprogram Tobo 1: piece 5 of 6",
+                                    "Installing Mainprogram Tobo 1: piece 6 of 6"}));
+    // The Download's one piece is no progress to tell.
+    QCOMPARE(report.progress(), std::nullopt);
+    report.pieceDone(Ok);
+
+    report.start();
+    report.installHandedOver(RobotModel::Tobo2, 0);
+    report.pieceDone(NoReply);
+    QCOMPARE(report.progress(), std::nullopt);  // failed: its sentence said so
+}
+
+void TstTransferReport::aDownloadNamesWhatTheSlotHolds()
+{
+    static const QRegularExpression seconds(QStringLiteral("\\d+\\.\\d s"));
+    TransferReport report;
+    const auto downloaded = [&](qint16 slot) {
+        report.start();
+        report.downloadHandedOver(slot);
+        return report.pieceDone(Ok).value_or(QString()).replace(seconds, QStringLiteral("#"));
+    };
+    report.slotHolds(1, RobotModel::Tobo2);
+    QCOMPARE(downloaded(1), QStringLiteral("Program downloaded to slot 2 (Mainprogram Tobo 2) in #."));
+    report.slotHolds(1, std::nullopt);
+    QCOMPARE(downloaded(1), QStringLiteral("Program downloaded to slot 2 (no main program there) in #."));
+    // An install there since makes it Tobo 1's.
+    report.start();
+    report.installHandedOver(RobotModel::Tobo1, 1);
+    for (int piece = 0; piece < InstalledPieceCount; ++piece)
+        report.pieceDone(Ok);
+    QCOMPARE(downloaded(1), QStringLiteral("Program downloaded to slot 2 (Mainprogram Tobo 1) in #."));
 }
 
 void TstTransferReport::timeRunsFromTheCommandsStart()

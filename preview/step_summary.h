@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
+#pragma once
+
+#include <QString>
+
+namespace velt {
+
+// What a step run did, for the sentence at its end.
+struct StepTally {
+    qint64 commands = 0;
+    double centimetres = 0;  // driven by the FORWARDs, backwards counted too
+    double seconds = 0;      // the robot's time for them
+};
+
+// "Step run finished: 12 commands, 3.2 m, 24 s".
+QString StepRunFinishedText(const StepTally &tally);
+
+// A distance as a pupil reads it: "85 cm" below a metre, then "3.2 m", "2 m", "12 m", and
+// "1.5 km" from a kilometre on.
+QString DistanceText(double centimetres);
+
+// A time: "2.5 s" or "3 s" below ten seconds, "24 s" below a minute, then "3 min 12 s", and "1 h 5 min"
+// from an hour on.
+QString DurationText(double seconds);
+
+}  // namespace velt

@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The VELT developers
+
+#include "error_advice.h"
+
+#include <QTest>
+
+using namespace velt;
+
+class TestErrorAdvice : public QObject {
+    Q_OBJECT
+
+private slots:
+    void adviceOnFaultyPrograms_data();
+    void adviceOnFaultyPrograms();
+    void nearestWord_data();
+    void nearestWord();
+};
+
+void TestErrorAdvice::adviceOnFaultyPrograms_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("line");
+    // The text under the editor's error mark.
+    QTest::addColumn<QString>("marked");
+
+    QTest::newRow("FORWRD") << "FORWRD 10 *"
+                            << "Code error"
+                            << "FORWRD is no command: did you mean FORWARD?"
+                            << "FORWRD";
+    QTest::newRow("FOWARD") << "FOWARD 10 *"
+                            << "Code error"
+                            << "FOWARD is no command: did you mean FORWARD?"
+                            << "FOWARD";
+    QTest::newRow("LFET, letters swapped") << "FORWARD 10\nLFET 90 *"
+                                           << "Code error"
+                                           << "LFET is no command: did you mean LEFT?"
+                                           << "LFET";
+    QTest::newRow("RIGTH in lower case") << "rigth 90 *"
+                                         << "Code error"
+                                         << "rigth is no command: did you mean RIGHT?"
+                                         << "rigth";
+    QTest::newRow("REPAET") << "REPAET 4 [ FORWARD 10 ] *"
+                            << "Code error"
+                            << "REPAET is no command: did you mean REPEAT?"
+                            << "REPAET";
+    QTest::newRow("DIRECTON") << "DIRECTON N *"
+                              << "Code error"
+                              << "DIRECTON is no command: did you mean DIRECTION?"
+                              << "DIRECTON";
+    QTest::newRow("two slips in a long word") << "DIRCTON N *"
+                                              << "Code error"
+                                              << "DIRCTON is no command: did you mean DIRECTION?"
+                                              << "DIRCTON";
+    QTest::newRow("three slips are another word")
+        << "JUMP 5 *"
+        << "Code error"
+        << "JUMP is no command: the commands are FORWARD, LEFT, RIGHT, REPEAT, DIRECTION and MISSION."
+        << "JUMP";
+    QTest::newRow("misspelt parameter word") << "MISSION GAMA *"
+                                             << "Code error"
+                                             << "GAMA is no parameter word: did you mean GAMMA?"
+                                             << "GAMA";
+    QTest::newRow("no number after a command")
+        << "FORWARD ten *"
+        << "Code error"
+        << "ten is no number: write a number after FORWARD, for example FORWARD 10."
+        << "ten";
+    QTest::newRow("word ended by a line break") << "FORWRD\n10 *"
+                                                << "Code error"
+                                                << "FORWRD is no command: did you mean FORWARD?"
+                                                << "FORWRD\n";
+    QTest::newRow("bracket glued to a number") << "REPEAT 2 [ FORWARD 10] *"
+                                               << "Code error"
+                                               << "Put a blank before the ]: write \"10 ]\", not \"10]\"."
+                                               << "10]";
+    QTest::newRow("bracket glued to a word")
+        << "REPEAT 4[FORWARD 10 ] *"
+        << "Code error"
+        << "Put blanks around the [: write \"4 [ FORWARD\", not \"4[FORWARD\"."
+        << "4[FORWARD";
+    QTest::newRow("blank missing") << "FORWARD10 *"
+                                   << "Code error"
+                                   << "A blank is missing: write \"FORWARD 10\", not \"FORWARD10\"."
+                                   << "FORWARD10";
+    QTest::newRow("heading as a command") << "NE 10 *"
+                                          << "Unknown command"
+                                          << "NE is a heading, not a command: write DIRECTION NE."
+                                          << "NE";
+    QTest::newRow("mission as a command") << "beta *"
+                                          << "Unknown command"
+                                          << "BETA is a mission, not a command: write MISSION BETA."
+                                          << "beta";
+    QTest::newRow("command for an argument") << "FORWARD LEFT 90 *"
+                                             << "Unknown parameter"
+                                             << "FORWARD needs a number before LEFT, for example FORWARD 10."
+                                             << "LEFT";
+    QTest::newRow("argument missing at the end")
+        << "LEFT 90 FORWARD *"
+        << "Missing parameter!"
+        << "FORWARD needs a number: write it after FORWARD, before the *, for example FORWARD 10."
+        << "FORWARD";
+    QTest::newRow("number out of range")
+        << "FORWARD 40000 *"
+        << "Number out of range!"
+        << "A number must lie between -32768 and 32767: split a long move into shorter ones."
+        << "40000";
+    QTest::newRow("missing star: the last word marked whole")
+        << "FORWARD 10"
+        << "Programm must end with a sole *"
+        << "Put a * on a line of its own after the last command."
+        << "10";
+    QTest::newRow("star in a comment")
+        << "FORWARD 10\n/ go north *\n"
+        << "Programm must end with a sole *"
+        << "The * on line 2 stands in a comment, after /: put the * on a line of its own."
+        << "*";
+    QTest::newRow("an unclosed [")
+        << "REPEAT 4 [ FORWARD 10 RIGHT 90\n*"
+        << "Check [ ] brakets"
+        << "The [ on line 1 has no ]: put a ] after the commands that its REPEAT repeats."
+        << "[";
+    QTest::newRow("the outer [ unclosed")
+        << "REPEAT 2 [\nREPEAT 3 [ FORWARD 10 ]\n*"
+        << "Check [ ] brakets"
+        << "The [ on line 1 has no ]: put a ] after the commands that its REPEAT repeats."
+        << "[";
+    QTest::newRow("a [ in a comment does not count")
+        << "/ [ here\nREPEAT 4 FORWARD 10\n[ *"
+        << "Check [ ] brakets"
+        << "The [ on line 3 has no ]: put a ] after the commands that its REPEAT repeats."
+        << "[";
+    QTest::newRow("a ] without [")
+        << "FORWARD 10\n] *"
+        << "Problem with brakets!"
+        << "This ] closes no REPEAT: delete it, or write REPEAT, its count and [ before the commands it repeats."
+        << "]";
+    QTest::newRow("a ] inside a word without [")
+        << "FORWARD 10] *"
+        << "Problem with brakets!"
+        << "This ] closes no REPEAT: delete it, or write REPEAT, its count and [ before the commands it repeats."
+        << "]";
+    QTest::newRow("negative count: its REPEAT marked")
+        << "FORWARD 10\nREPEAT -1 [ LEFT 90 ] *"
+        << "Number of REPEATs must be positive!"
+        << "REPEAT -1 on line 2 has a negative count: give it 1 or more (0 repeats 500 times)."
+        << "REPEAT -1";
+    QTest::newRow("empty text") << ""
+                                << "No Code"
+                                << "Type a program, for example FORWARD 50 and a * on the next line."
+                                << "";
+    QTest::newRow("too many lines at 2001")
+        << QString(MaxLines + 1, u'\n') << "Too many lines!"
+        << "A program may have at most 2000 lines: delete empty lines, or put repeated commands into a REPEAT."
+        << "";
+    QTest::newRow("too many commands at 2001")
+        << QString("LEFT 1 ").repeated(MaxCommands + 1) + "*"
+        << "Too many commands!"
+        << "A program may have at most 2000 commands: put repeated commands into a REPEAT."
+        << "LEFT";
+}
+
+void TestErrorAdvice::adviceOnFaultyPrograms()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, message);
+    QFETCH(QString, line);
+    QFETCH(QString, marked);
+
+    CommandList list;
+    Checker checker(list);
+    QVERIFY(TestProgram(checker, program) != TestResult::Passed);
+    QCOMPARE(checker.lastError().message, message);
+    const ErrorAdvice advice = AdviseOn(program, checker);
+    QCOMPARE(advice.line, line);
+    const EditorSelection mark = ToEditorSelection(program, advice.mark);
+    QCOMPARE(program.mid(mark.start, mark.length), marked);
+    QCOMPARE(advice.guideHeading, "Error : " + message);
+}
+
+void TestErrorAdvice::nearestWord_data()
+{
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<bool>("argumentExpected");
+    QTest::addColumn<QString>("nearest");
+
+    QTest::newRow("one letter missing") << "LEF" << false << "LEFT";
+    QTest::newRow("one letter extra") << "RIGHTT" << false << "RIGHT";
+    QTest::newRow("two slips in a short word") << "LFT9" << false << "";
+    QTest::newRow("two slips in a word of six") << "MISIN" << false << "MISSION";
+    QTest::newRow("three slips in a word of six") << "MSIN" << false << "";
+    QTest::newRow("parameter words only where an argument is expected") << "ALFA" << false << "";
+    QTest::newRow("commands only where a command is expected") << "LFET" << true << "";
+    QTest::newRow("a Greek letter") << "EPSILN" << true << "EPSILON";
+    QTest::newRow("one letter is too short to guess") << "X" << true << "";
+}
+
+void TestErrorAdvice::nearestWord()
+{
+    QFETCH(QString, token);
+    QFETCH(bool, argumentExpected);
+    QFETCH(QString, nearest);
+    QCOMPARE(NearestWord(token, argumentExpected), nearest);
+}
+
+QTEST_APPLESS_MAIN(TestErrorAdvice)
+#include "tst_error_advice.moc"
