@@ -158,6 +158,14 @@ private:
     bool startVeltWithBrick(QProcess &run);
     bool startVelt(QProcess &run, const QProcessEnvironment &extra = {});
     QString runOutput(QProcess &run) const;
+    // VELT started, its main window active and the help window opened from the menu; no run
+    // where VELT did not start, an empty id where a window did not come.
+    struct HelpOpened {
+        QProcess *run = nullptr;
+        QString main;
+        QString help;
+    };
+    HelpOpened startVeltWithHelp();
     // VELT and its brick, both windows up.
     struct Pair {
         QProcess *run = nullptr;
@@ -223,6 +231,20 @@ void TstDesktop::startPair(Pair &pair)
     QVERIFY2(!pair.main.isEmpty() && !pair.brick.isEmpty(), qPrintable(runOutput(*pair.run)));
     pair.brickPid = tools.windowPid(pair.brick);
     QVERIFY(ProcessRuns(pair.brickPid));
+}
+
+TstDesktop::HelpOpened TstDesktop::startVeltWithHelp()
+{
+    HelpOpened opened;
+    auto *run = runs.emplace_back(new QProcess);
+    if (!startVelt(*run))
+        return opened;
+    opened.run = run;
+    opened.main = tools.waitForWindow(MainTitle, run->processId(), WindowTimeout);
+    if (opened.main.isEmpty() || !tools.activate(opened.main) || !tools.key(QStringLiteral("alt+h")))
+        return opened;
+    opened.help = tools.waitForWindow(HelpTitle, run->processId(), WindowTimeout);
+    return opened;
 }
 
 bool TstDesktop::startVelt(QProcess &run, const QProcessEnvironment &extra)
@@ -397,14 +419,10 @@ void TstDesktop::everyEndingLeavesNothingBehind()
 
 void TstDesktop::helpKeepsTypedTextAcrossAnotherProgram()
 {
-    auto *run = runs.emplace_back(new QProcess);
-    QVERIFY(startVelt(*run));
-    const QString main = tools.waitForWindow(MainTitle, run->processId(), WindowTimeout);
-    QVERIFY(!main.isEmpty());
-    QVERIFY(tools.activate(main));
-    QVERIFY(tools.key(QStringLiteral("alt+h")));
-    const QString help = tools.waitForWindow(HelpTitle, run->processId(), WindowTimeout);
-    QVERIFY(!help.isEmpty());
+    const HelpOpened opened = startVeltWithHelp();
+    QVERIFY(opened.run && !opened.help.isEmpty());
+    const QString &main = opened.main;
+    const QString &help = opened.help;
     QVERIFY(tools.activate(help));
     const QString guide = copiedText(help);
     QVERIFY(guide.size() > 1000);
@@ -567,14 +585,10 @@ void TstDesktop::scaledScreenShowsTheWholeWindow()
 // F9 in the help window tests the program, as in the main window: the empty program's error box.
 void TstDesktop::mainWindowKeysFromTheHelpWindow()
 {
-    auto *run = runs.emplace_back(new QProcess);
-    QVERIFY(startVelt(*run));
-    const QString main = tools.waitForWindow(MainTitle, run->processId(), WindowTimeout);
-    QVERIFY(!main.isEmpty());
-    QVERIFY(tools.activate(main));
-    QVERIFY(tools.key(QStringLiteral("alt+h")));
-    const QString help = tools.waitForWindow(HelpTitle, run->processId(), WindowTimeout);
-    QVERIFY(!help.isEmpty());
+    const HelpOpened opened = startVeltWithHelp();
+    QVERIFY(opened.run && !opened.help.isEmpty());
+    QProcess *run = opened.run;
+    const QString &help = opened.help;
     QVERIFY(tools.activate(help));
     QVERIFY(tools.key(QStringLiteral("F9")));
     const QString box = tools.waitForWindow(QStringLiteral("^Error$"), run->processId(), WindowTimeout);
@@ -663,14 +677,10 @@ void TstDesktop::courseShownUnderThePath()
 
 void TstDesktop::anExampleOfTheGuideOpensInTheEditor()
 {
-    auto *run = runs.emplace_back(new QProcess);
-    QVERIFY(startVelt(*run));
-    const QString main = tools.waitForWindow(MainTitle, run->processId(), WindowTimeout);
-    QVERIFY(!main.isEmpty());
-    QVERIFY(tools.activate(main));
-    QVERIFY(tools.key(QStringLiteral("alt+h")));
-    const QString help = tools.waitForWindow(HelpTitle, run->processId(), WindowTimeout);
-    QVERIFY(!help.isEmpty());
+    const HelpOpened opened = startVeltWithHelp();
+    QVERIFY(opened.run && !opened.help.isEmpty());
+    const QString &main = opened.main;
+    const QString &help = opened.help;
     QVERIFY(waitUntil([&] { return tools.window(help).outer() == HelpWindowOuter; }, WindowTimeout));
     QTest::qWait(1000);
     QVERIFY(tools.activate(help));
