@@ -2,8 +2,7 @@
 // Copyright (C) 2026 The VELT developers
 
 #include "draw_picture.h"
-#include "quiet_messages.h"
-#include "user_language.h"
+#include "helper_main.h"
 
 #include <QGuiApplication>
 
@@ -11,11 +10,6 @@
 // fonts, on the offscreen platform whatever the environment names, since no window is shown.
 int main(int argc, char **argv)
 {
-    veltc::KeepQtQuiet();
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    velt::InstallTranslations();
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    return veltc::runDraw(QCoreApplication::arguments().mid(1), out, err);
+    return veltc::RunHelper<QGuiApplication>(argc, argv, veltc::runDraw);
 }

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The VELT developers
 
 #include "class_report.h"
-#include "quiet_messages.h"
+#include "helper_main.h"
 
 #include <QGuiApplication>
 
@@ -10,10 +10,6 @@
 // fonts, on the offscreen platform whatever the environment names, since no window is shown.
 int main(int argc, char **argv)
 {
-    veltc::KeepQtQuiet();
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    return veltc::runReport(QCoreApplication::arguments().mid(1), out, err);
+    return veltc::RunHelper<QGuiApplication>(argc, argv, veltc::runReport);
 }
