@@ -3,6 +3,7 @@
 
 #include "app_error.h"
 #include "dialog_answerer.h"
+#include "file_bytes.h"
 #include "program_file_session.h"
 #include "status_sentences.h"
 
@@ -16,19 +17,12 @@
 #include <QTest>
 
 using namespace velt;
+using velt::test::ReadBytes;
 
 namespace {
 
 const QByteArray Utf8File = "FORWARD 10 / caf\xc3\xa9\r\n*";
 const QByteArray Windows1252File = "FORWARD 10 / caf\xe9\r\n*";
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll();
-}
 
 } // namespace
 
@@ -142,8 +136,8 @@ void TstProgramFileSession::saveQuestionDecidesWhetherTheCommandGoesOn()
     QVERIFY(answerer.allAnswered());
     QCOMPARE(answerer.seenNames(), dialogs);
     QCOMPARE(session->modified(), modified);
-    QCOMPARE(readBytes(path("a.VLT")), written == "a.VLT" ? QByteArray("RIGHT 5 *") : Utf8File);
-    QCOMPARE(readBytes(path("c.VLT")), written == "c.VLT" ? QByteArray("RIGHT 5 *") : QByteArray("<missing>"));
+    QCOMPARE(ReadBytes(path("a.VLT")), written == "a.VLT" ? QByteArray("RIGHT 5 *") : Utf8File);
+    QCOMPARE(ReadBytes(path("c.VLT")), written == "c.VLT" ? QByteArray("RIGHT 5 *") : QByteArray("<missing>"));
     if (!written.isEmpty()) {
         QCOMPARE(session->fileName(), path(written));
         QCOMPARE(window->windowTitle(), "VELT " + path(written));
@@ -157,7 +151,7 @@ void TstProgramFileSession::saveKeepsTheEncodingTheFileWasReadIn()
     QVERIFY(!session->modified());
     QCOMPARE(window->windowTitle(), "VELT " + path("old.VLT"));
     QVERIFY(session->save());
-    QCOMPARE(readBytes(path("old.VLT")), Windows1252File);
+    QCOMPARE(ReadBytes(path("old.VLT")), Windows1252File);
 }
 
 void TstProgramFileSession::newForgetsTheFileAndItsEncoding()
@@ -175,7 +169,7 @@ void TstProgramFileSession::newForgetsTheFileAndItsEncoding()
     DialogAnswerer answerer;
     answerer.queue(DialogAnswerer::chooseFile(path("new")));
     QVERIFY(session->save());
-    QCOMPARE(readBytes(path("new.VLT")), Utf8File);
+    QCOMPARE(ReadBytes(path("new.VLT")), Utf8File);
     QVERIFY(!session->modified());
 }
 
@@ -197,7 +191,7 @@ void TstProgramFileSession::unreadableFileLeavesTheProgramAsItWas()
     QCOMPARE(session->fileName(), path("a.VLT"));
     // Save writes where it wrote before.
     QVERIFY(session->save());
-    QCOMPARE(readBytes(path("a.VLT")), QString(text).replace(u'\n', QStringLiteral("\r\n")).toUtf8());
+    QCOMPARE(ReadBytes(path("a.VLT")), QString(text).replace(u'\n', QStringLiteral("\r\n")).toUtf8());
 }
 
 void TstProgramFileSession::openProposesTheFileLastOpened()

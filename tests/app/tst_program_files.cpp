@@ -4,6 +4,7 @@
 #include "VELT_Tobo1.h"
 #include "app_error.h"
 #include "dialog_answerer.h"
+#include "file_bytes.h"
 #include "shown_windows.h"
 #include "velt_application.h"
 
@@ -32,19 +33,12 @@
 #include <unistd.h>
 
 using namespace velt;
+using velt::test::ReadBytes;
 
 namespace {
 
 const QByteArray FileA = "FORWARD 10 *\r\n";
 const QByteArray FileB = "REPEAT 4 [ FORWARD 10 RIGHT 90 ]\r\n*";
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll();
-}
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
@@ -297,7 +291,7 @@ void TstProgramFiles::commandsFollowTheStateTable()
     // Only the file that was saved to has changed; it holds the text as it stood before the command.
     for (const QString name : {"a.VLT", "b.VLT", "c.VLT", "d.vlt"}) {
         const QByteArray original = name == "a.VLT" ? FileA : name == "b.VLT" ? FileB : "<missing>";
-        QCOMPARE(readBytes(path(name)), name == written ? fileFromEditor(before) : original);
+        QCOMPARE(ReadBytes(path(name)), name == written ? fileFromEditor(before) : original);
     }
 }
 
@@ -333,7 +327,7 @@ void TstProgramFiles::dialogsProposeTheRightFiles()
     QCOMPARE(proposals[2], path("b.VLT"));  // the file last opened, not the one saved
     QVERIFY(!proposals[3].endsWith(".VLT"));  // untitled again: no name proposed
     QCOMPARE(proposals[4], path("b.VLT"));
-    QCOMPARE(readBytes(path("c.VLT")), FileB);
+    QCOMPARE(ReadBytes(path("c.VLT")), FileB);
 }
 
 void TstProgramFiles::dialogsStartWhereTheProgramsAre()
@@ -435,7 +429,7 @@ void TstProgramFiles::examplesAreOfferedButNeverSavedOver()
     QCOMPARE(sidebar, QStringList({path("documents/VELT"), path("data/examples"), QDir::homePath()}));
     QCOMPARE(warnings.size(), 1);
     QVERIFY(warnings.constFirst().startsWith("The examples that come with VELT stay as they are"));
-    QCOMPARE(readBytes(path("data/examples/square.vlt")),
+    QCOMPARE(ReadBytes(path("data/examples/square.vlt")),
              QByteArray("REPEAT 4 [ FORWARD 50 RIGHT 90 ]\r\n*\r\n"));
 }
 
@@ -445,7 +439,7 @@ void TstProgramFiles::saveWritesAnUnchangedText()
     writeBytes(path("a.VLT"), "changed by someone else");
     QVERIFY(!form()->modified());
     trigger("Save1");
-    QCOMPARE(readBytes(path("a.VLT")), FileA);
+    QCOMPARE(ReadBytes(path("a.VLT")), FileA);
 }
 
 void TstProgramFiles::filesComeBackByteForByte_data()
@@ -491,7 +485,7 @@ void TstProgramFiles::filesComeBackByteForByte()
     QCOMPARE(memo()->document()->toRawText().replace(QChar(QChar::ParagraphSeparator), u'\n'), shown);
     QVERIFY(!form()->modified());
     trigger("Save1");
-    QCOMPARE(readBytes(path("round.VLT")), saved);
+    QCOMPARE(ReadBytes(path("round.VLT")), saved);
 }
 
 // A line broken where a U+2029 stood before: the separator stays before its line.
@@ -506,7 +500,7 @@ void TstProgramFiles::paragraphSeparatorStaysThroughEdits()
     QTest::keyClick(memo(), Qt::Key_Return);
     QTest::keyClicks(memo(), QStringLiteral("C"));
     trigger("Save1");
-    QCOMPARE(readBytes(path("para.VLT")), QByteArray("A\xE2\x80\xA9"
+    QCOMPARE(ReadBytes(path("para.VLT")), QByteArray("A\xE2\x80\xA9"
                                                      "B\r\nCD"));
 }
 
@@ -522,7 +516,7 @@ void TstProgramFiles::windows1252BecomesUtf8Told()
     QKeyEvent omega(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\xCE\xA9"));
     QApplication::sendEvent(memo(), &omega);
     trigger("Save1");
-    QCOMPARE(readBytes(path("old.VLT")), QByteArray("/ Stra\xC3\x9F"
+    QCOMPARE(ReadBytes(path("old.VLT")), QByteArray("/ Stra\xC3\x9F"
                                                     "e\r\n* / \xCE\xA9"));
     QCOMPARE(form()->statusBar()->currentMessage(),
              QStringLiteral("Saved as UTF-8: the program holds characters that Windows-1252 has not."));
@@ -545,7 +539,7 @@ void TstProgramFiles::failedWriteKeepsTheOldFile()
     QCOMPARE(answerer.seenNames(), QStringList({"DefaultErrorBox"}));
     QCOMPARE(answerer.seen().constFirst().text, QStringLiteral("Stream write error."));
     QCOMPARE(answerer.seen().constFirst().detail, QStringLiteral("File too large"));
-    QCOMPARE(readBytes(path("a.VLT")), FileA);
+    QCOMPARE(ReadBytes(path("a.VLT")), FileA);
     QVERIFY(form()->modified());
     QCOMPARE(form()->currentFileName(), path("a.VLT"));
     // no temporary file left, hidden or not
@@ -587,7 +581,7 @@ void TstProgramFiles::savedInPlaceWhereTheFolderRefuses()
         trigger("Save1");
     }
     QCOMPARE(answerer.seen().size(), 0);
-    QCOMPARE(readBytes(path("a.VLT")), fileFromEditor(editorFromFile(FileA) + "RIGHT 5"));
+    QCOMPARE(ReadBytes(path("a.VLT")), fileFromEditor(editorFromFile(FileA) + "RIGHT 5"));
     QVERIFY(!form()->modified());
     QCOMPARE(form()->statusBar()->currentMessage(),
              "Saved in place: the folder of " + path("a.VLT") + " allows no temporary file.");

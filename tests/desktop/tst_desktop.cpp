@@ -48,17 +48,6 @@ const QRgb Lime = qRgb(0, 255, 0);
 QString sourceDir() { return qEnvironmentVariable("VELT_SOURCE_DIR"); }
 QString binaryDir() { return qEnvironmentVariable("VELT_BINARY_DIR"); }
 
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(50);
-    }
-    return true;
-}
-
 // Where Image1 shows the bitmap's top-left pixel in a picture of the main window's client area:
 // the corner of the bitmap's one-pixel black frame. Panel1 stands at x 238 with a frame of one
 // pixel; how far down depends on the menu bar's height.
@@ -274,7 +263,7 @@ QString TstDesktop::copiedText(const QString &window)
     if (!tools.activate(window) || !tools.key(QStringLiteral("ctrl+a")) || !tools.key(QStringLiteral("ctrl+c")))
         return QStringLiteral("(could not copy)");
     QString text;
-    waitUntil([&] {
+    WaitUntil([&] {
         text = QGuiApplication::clipboard()->text();
         return !text.isEmpty();
     }, 5000);
@@ -297,14 +286,14 @@ void TstDesktop::startUpPlacesTheWindows()
     QVERIFY2(!main.isEmpty(), qPrintable(runOutput(*run)));
 
     // Whenever the frame comes, the window ends up at its outer place and stays there.
-    QVERIFY(waitUntil([&] { return tools.window(main).outer() == MainWindowOuter; }, WindowTimeout));
+    QVERIFY(WaitUntil([&] { return tools.window(main).outer() == MainWindowOuter; }, WindowTimeout));
     QTest::qWait(1500);
     const X11Window placed = tools.window(main);
     QCOMPARE(placed.outer(), MainWindowOuter);
 
     // The paint that follows the last placement may come late on a busy machine.
     QStringList failures;
-    waitUntil([&] {
+    WaitUntil([&] {
         failures = checkFirstPreview(grab(placed.client));
         return failures.isEmpty();
     }, WindowTimeout);
@@ -314,13 +303,13 @@ void TstDesktop::startUpPlacesTheWindows()
     // The brick's window opens beside VELT's, not over it.
     const QString brick = tools.waitForWindow(BrickTitle, 0, WindowTimeout);
     QVERIFY2(!brick.isEmpty(), qPrintable(runOutput(*run)));
-    QVERIFY(waitUntil([&] { return tools.window(brick).outer().left() >= MainWindowOuter.right(); }, WindowTimeout));
+    QVERIFY(WaitUntil([&] { return tools.window(brick).outer().left() >= MainWindowOuter.right(); }, WindowTimeout));
 
     QVERIFY(tools.activate(main));
     QVERIFY(tools.key(QStringLiteral("alt+h")));
     const QString help = tools.waitForWindow(HelpTitle, run->processId(), WindowTimeout);
     QVERIFY(!help.isEmpty());
-    QVERIFY(waitUntil([&] { return tools.window(help).outer() == HelpWindowOuter; }, WindowTimeout));
+    QVERIFY(WaitUntil([&] { return tools.window(help).outer() == HelpWindowOuter; }, WindowTimeout));
     QTest::qWait(1500);
     QCOMPARE(tools.window(help).outer(), HelpWindowOuter);
     keep(grab(QRect(QPoint(0, 0), QSize(1600, 1000))), QStringLiteral("desktop-start-%1").arg(start));
@@ -342,7 +331,7 @@ void TstDesktop::closingTheBrickWindowKeepsVeltAndItsText()
 
     QVERIFY(tools.activate(pair.brick));
     QVERIFY(tools.key(QStringLiteral("alt+F4")));
-    QVERIFY(waitUntil([&] { return !ProcessRuns(brickPid); }, EndTimeout));
+    QVERIFY(WaitUntil([&] { return !ProcessRuns(brickPid); }, EndTimeout));
     QVERIFY(!QFileInfo(runtime->filePath(QStringLiteral("velt-rcx-%1").arg(getuid()))).isSymLink());
 
     // VELT carries on without its brick, with the pupil's text.
@@ -406,13 +395,13 @@ void TstDesktop::everyEndingLeavesNothingBehind()
                 QVERIFY(tools.activate(pair.brick));
                 QVERIFY(tools.key(QStringLiteral("alt+F4")));
             }
-            QVERIFY(waitUntil([&] { return !ProcessRuns(brickPid); }, EndTimeout));
+            QVERIFY(WaitUntil([&] { return !ProcessRuns(brickPid); }, EndTimeout));
             QTest::qWait(500);
             QCOMPARE(run->state(), QProcess::Running);
             QVERIFY(closeVelt(main));
         }
         QVERIFY(run->waitForFinished(EndTimeout));
-        QVERIFY2(waitUntil([&] { return !ProcessRuns(brickPid); }, EndTimeout), "the brick outlived VELT");
+        QVERIFY2(WaitUntil([&] { return !ProcessRuns(brickPid); }, EndTimeout), "the brick outlived VELT");
         QVERIFY(tools.waitUntilGone(BrickTitle, 0, WindowTimeout));
     }
 }
@@ -485,7 +474,7 @@ void TstDesktop::firstSaveGoesToThePupilsFolder()
     QVERIFY(tools.type(QStringLiteral("first")));
     QVERIFY(tools.key(QStringLiteral("Return")));
     const QString saved = home->filePath(QStringLiteral("Documents/VELT/first.VLT"));
-    QVERIFY2(waitUntil([&] { return QFileInfo::exists(saved); }, WindowTimeout), qPrintable(runOutput(*run)));
+    QVERIFY2(WaitUntil([&] { return QFileInfo::exists(saved); }, WindowTimeout), qPrintable(runOutput(*run)));
 }
 
 void TstDesktop::fitShowsTheWholePathAndAFailedTestDimsIt()
@@ -494,7 +483,7 @@ void TstDesktop::fitShowsTheWholePathAndAFailedTestDimsIt()
     QVERIFY(startVelt(*run));
     const QString main = tools.waitForWindow(MainTitle, run->processId(), WindowTimeout);
     QVERIFY(!main.isEmpty());
-    QVERIFY(waitUntil([&] { return tools.window(main).outer() == MainWindowOuter; }, WindowTimeout));
+    QVERIFY(WaitUntil([&] { return tools.window(main).outer() == MainWindowOuter; }, WindowTimeout));
     QTest::qWait(1500);
     QVERIFY(tools.activate(main));
     // From the default start, the circle leaves the picture on the left.
@@ -564,7 +553,7 @@ void TstDesktop::scaledScreenShowsTheWholeWindow()
         return std::abs(a.left() - b.left()) <= 1 && std::abs(a.top() - b.top()) <= 1
             && std::abs(a.right() - b.right()) <= 1 && std::abs(a.bottom() - b.bottom()) <= 1;
     };
-    QVERIFY2(waitUntil([&] { return near(tools.window(main).outer(), outer); }, WindowTimeout),
+    QVERIFY2(WaitUntil([&] { return near(tools.window(main).outer(), outer); }, WindowTimeout),
              qPrintable(QStringLiteral("%1,%2 %3x%4")
                             .arg(tools.window(main).outer().x())
                             .arg(tools.window(main).outer().y())
@@ -626,7 +615,7 @@ void TstDesktop::aStateChosenWhileThePlaceIsWatchedStays()
         const QStringList now = tools.states(main);
         return std::all_of(states.begin(), states.end(), [&](const QString &s) { return now.contains(s); });
     };
-    QVERIFY(waitUntil(inState, WindowTimeout));
+    QVERIFY(WaitUntil(inState, WindowTimeout));
     const QRect chosen = tools.window(main).outer();
     // Longer than the watch lasts after the last change, and than its placements asked again.
     QTest::qWait(3000);
@@ -671,7 +660,7 @@ void TstDesktop::courseShownUnderThePath()
     };
     // ALPHA's disc, 22 pixels across its radius, mostly inside the picture; no start marker
     // after Test.
-    QVERIFY(waitUntil([&] { return limePixels() > 600; }, WindowTimeout));
+    QVERIFY(WaitUntil([&] { return limePixels() > 600; }, WindowTimeout));
     keep(grab(tools.window(main).outer()), QStringLiteral("course-under-the-path"));
 }
 
@@ -681,7 +670,7 @@ void TstDesktop::anExampleOfTheGuideOpensInTheEditor()
     QVERIFY(opened.run && !opened.help.isEmpty());
     const QString &main = opened.main;
     const QString &help = opened.help;
-    QVERIFY(waitUntil([&] { return tools.window(help).outer() == HelpWindowOuter; }, WindowTimeout));
+    QVERIFY(WaitUntil([&] { return tools.window(help).outer() == HelpWindowOuter; }, WindowTimeout));
     QTest::qWait(1000);
     QVERIFY(tools.activate(help));
     // The first chapter from the contents on the left; its example begins three lines below its

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 // A desktop of its own for a test: an X server (Xvfb) on a free display with a real window manager
@@ -79,3 +80,6 @@ private:
 
 // Whether a process still runs; one that has ended but is not yet reaped (a zombie) does not.
 bool ProcessRuns(qint64 pid);
+
+// Waits, handling events, until the condition holds (true) or the time, in ms, is up (false).
+bool WaitUntil(const std::function<bool()> &condition, int timeoutMs);

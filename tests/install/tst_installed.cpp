@@ -56,16 +56,6 @@ Run runCmake(const QStringList &arguments)
                       QProcessEnvironment::systemEnvironment());
 }
 
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(50);
-    }
-    return true;
-}
 }  // namespace
 
 class TstInstalled : public QObject {
@@ -151,12 +141,12 @@ private slots:
         // The brick reads its commands from VELT's standard input and prints to VELT's output.
         velt.write("run 1\n");
         QVERIFY2(
-            waitUntil([&] { return output(velt).contains(QStringLiteral("program  slot 1 ended")); }, 30000),
+            WaitUntil([&] { return output(velt).contains(QStringLiteral("program  slot 1 ended")); }, 30000),
             qPrintable(output_));
 
         QVERIFY(tools.activate(main) && tools.key(QStringLiteral("alt+F4")));
         QVERIFY(velt.waitForFinished(EndTimeout));
-        QVERIFY2(waitUntil([&] { return !ProcessRuns(brick); }, EndTimeout), "the brick outlived VELT");
+        QVERIFY2(WaitUntil([&] { return !ProcessRuns(brick); }, EndTimeout), "the brick outlived VELT");
         // Neither the link nor the brick's lock file beside it.
         const QStringList left =
             QDir(runtime.path())
