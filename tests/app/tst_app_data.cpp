@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The VELT developers
 
 #include "checker.h"
+#include "guide_outline.h"
 #include "program_text.h"
 #include "start_up.h"
 #include "velt_application.h"
@@ -10,9 +11,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace velt;
 
@@ -29,22 +33,48 @@ QString readText(const QString &path)
     return text ? text->text : QString();
 }
 
-// The example programs of the guide: blocks of lines indented by four blanks whose last line is
-// the closing star. (The explanations of the error messages are indented too, but end otherwise.)
-QStringList guideExamples(const QString &guide)
-{
-    QStringList examples;
-    QStringList block;
-    for (const QString &line : guide.split(u'\n')) {
-        if (line.startsWith(QLatin1String("    "))) {
-            block << line;
-            continue;
-        }
-        if (!block.isEmpty() && block.constLast().trimmed() == u"*")
-            examples << block.join(u'\n');
-        block.clear();
+const char EnglishGuide[] = "app/resources/HELP1.txt";
+const char GermanGuide[] = "app/resources/de/HELP1.txt";
+
+// While it lives, the texts come in German: VELT's own and Qt's (the keys' names, "Strg").
+struct GermanTexts {
+    GermanTexts()
+    {
+        QVERIFY(velt.load(QStringLiteral(":/velt/i18n/velt_de.qm")));
+        QVERIFY(qt.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QCoreApplication::installTranslator(&velt);
+        QCoreApplication::installTranslator(&qt);
     }
-    return examples;
+    QTranslator velt;
+    QTranslator qt;
+};
+
+// A program without its comments: what a translation of the guide must leave as it is.
+QString withoutComments(const QString &program)
+{
+    static const QRegularExpression comment(QStringLiteral("/[^\n]*"));
+    return QString(program).remove(comment);
+}
+
+// A key as the menus show it, in the language of the translators installed ("Ctrl+S": "Strg+S").
+QString nativeName(const QString &key)
+{
+    return QKeySequence(key, QKeySequence::PortableText).toString(QKeySequence::NativeText);
+}
+
+// The key column of the guide's list of keys ("    F9          Test"): the indented block that
+// holds F9, in its order.
+QStringList guideKeys(const QString &guide)
+{
+    const QStringList lines = guide.split(u'\n');
+    const auto indented = [](const QString &line) { return line.startsWith(QLatin1String("    ")); };
+    qsizetype line = lines.indexOf(QRegularExpression(QStringLiteral("^    F9 +\\S.*")));
+    while (line > 0 && indented(lines.at(line - 1)))
+        --line;
+    QStringList keys;
+    for (; line >= 0 && line < lines.size() && indented(lines.at(line)); ++line)
+        keys << lines.at(line).trimmed().section(u' ', 0, 0);
+    return keys;
 }
 
 bool passes(const QString &program)
@@ -62,7 +92,10 @@ class TstAppData : public QObject {
 private slots:
     void examplesPassTheChecker_data();
     void examplesPassTheChecker();
-    void guideExamplesPassTheChecker();
+    void guideOutlineHoldsChaptersAndExamples_data();
+    void guideOutlineHoldsChaptersAndExamples();
+    void germanGuideFollowsTheEnglish();
+    void germanGuideNamesTheKeysInGerman();
     void guideExplainsEveryErrorMessage_data();
     void guideExplainsEveryErrorMessage();
     void windowIconHasItsSizes();
@@ -87,27 +120,82 @@ void TstAppData::examplesPassTheChecker()
     QVERIFY(passes(program));
 }
 
-void TstAppData::guideExamplesPassTheChecker()
+void TstAppData::guideOutlineHoldsChaptersAndExamples_data()
 {
-    const QStringList examples = guideExamples(readText(sourcePath("app/resources/HELP1.txt")));
-    QVERIFY(examples.size() >= 5);
-    for (const QString &example : examples)
-        QVERIFY2(passes(example), qPrintable(example));
+    QTest::addColumn<QString>("path");
+    QTest::newRow("English") << EnglishGuide;
+    QTest::newRow("German") << GermanGuide;
+}
+
+void TstAppData::guideOutlineHoldsChaptersAndExamples()
+{
+    QFETCH(QString, path);
+    const GuideOutline outline = OutlineOfGuide(readText(sourcePath(path)));
+    QVERIFY(outline.chapters.size() >= 17);
+    for (std::size_t chapter = 0; chapter < outline.chapters.size(); ++chapter)
+        QVERIFY2(outline.chapters[chapter].title.startsWith(QString::number(chapter + 1) + ". "),
+                 qPrintable(outline.chapters[chapter].title));
+    QVERIFY(outline.examples.size() >= 5);
+    for (const GuideExample &example : outline.examples)
+        QVERIFY2(passes(example.program), qPrintable(example.program));
+}
+
+void TstAppData::germanGuideFollowsTheEnglish()
+{
+    // Chapter for chapter and example for example: only the words around the programs and their
+    // comments are translated.
+    const GuideOutline english = OutlineOfGuide(readText(sourcePath(EnglishGuide)));
+    const GuideOutline german = OutlineOfGuide(readText(sourcePath(GermanGuide)));
+    QCOMPARE(german.chapters.size(), english.chapters.size());
+    QCOMPARE(german.examples.size(), english.examples.size());
+    for (std::size_t example = 0; example < english.examples.size(); ++example)
+        QCOMPARE(withoutComments(german.examples[example].program),
+                 withoutComments(english.examples[example].program));
+}
+
+void TstAppData::germanGuideNamesTheKeysInGerman()
+{
+    // The English list is held against the menus; the German one names the same keys, as the
+    // German menus show them ("Strg+Umschalt+S"). A key the guide spells out in full ("Escape",
+    // Qt's "Esc") stays so in both.
+    const QStringList english = guideKeys(readText(sourcePath(EnglishGuide)));
+    QVERIFY(english.size() >= 11);
+    QList<bool> asQtNamesThem;
+    for (const QString &key : english)
+        asQtNamesThem << (nativeName(key) == key);
+    QStringList expected;
+    {
+        const GermanTexts german;
+        for (qsizetype row = 0; row < english.size(); ++row)
+            expected << (asQtNamesThem.at(row) ? nativeName(english.at(row)) : english.at(row));
+    }
+    QVERIFY(expected.contains(QStringLiteral("Strg+Umschalt+S")));
+    QCOMPARE(guideKeys(readText(sourcePath(GermanGuide))), expected);
 }
 
 void TstAppData::guideExplainsEveryErrorMessage_data()
 {
-    QTest::addColumn<int>("number");
-    for (int number : {0, 1, 7, 8, 10, 12, 13, 14, 15, 30, 31, 32})
-        QTest::newRow(qPrintable(ErrorMessage(number))) << number;
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("heading");
+    const QList<int> numbers{0, 1, 7, 8, 10, 12, 13, 14, 15, 30, 31, 32};
+    for (int number : numbers) {
+        QVERIFY(!ErrorMessage(number).isEmpty());
+        QTest::addRow("English: %s", qPrintable(ErrorMessage(number)))
+            << EnglishGuide << "Error : " + ErrorMessage(number);
+    }
+    const GermanTexts german;
+    for (int number : numbers) {
+        QTest::addRow("German: %s", qPrintable(ErrorMessage(number)))
+            << GermanGuide << QStringLiteral("Fehler : ") + ErrorMessage(number);
+    }
 }
 
 void TstAppData::guideExplainsEveryErrorMessage()
 {
-    QFETCH(int, number);
-    QVERIFY(!ErrorMessage(number).isEmpty());
-    const QString guide = readText(sourcePath("app/resources/HELP1.txt"));
-    QVERIFY(guide.contains("\nError : " + ErrorMessage(number) + "\n    "));
+    QFETCH(QString, path);
+    QFETCH(QString, heading);
+    const QString guide = readText(sourcePath(path));
+    QVERIFY2(guide.contains("\n" + heading + "\n    "), qPrintable(heading));
 }
 
 void TstAppData::windowIconHasItsSizes()
