@@ -8,6 +8,7 @@
 #include "field_view.h"
 #include "preview_overlay.h"
 #include "sent_pieces_view.h"
+#include "tobo_robots.h"
 #include "view_clock.h"
 
 #include <QAction>
@@ -167,6 +168,18 @@ void BrickWindow::createActions()
     });
 
     QMenu *robot = menuBar()->addMenu(tr("&Robot"));
+    robotModels_ = new QActionGroup(this);
+    robotModels_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (const rcx::RobotModel model : {rcx::RobotModel::Tobo1, rcx::RobotModel::Tobo2}) {
+        const bool tobo1 = model == rcx::RobotModel::Tobo1;
+        QAction *a = robot->addAction(tobo1 ? tr("Tobo &1's robot") : tr("Tobo &2's robot"), this,
+                                      [this, model] { useRobotOf(model); });
+        a->setObjectName(tobo1 ? QStringLiteral("RobotTobo1") : QStringLiteral("RobotTobo2"));
+        a->setCheckable(true);
+        robotModels_->addAction(a);
+    }
+    showRobotModel();
+    robot->addSeparator();
     QAction *settings = robot->addAction(tr("Robot &settings..."), this, &BrickWindow::RobotSettingsClick);
     settings->setObjectName(QStringLiteral("RobotSettingsAction"));
     QAction *back = robot->addAction(tr("&Back to start"), this, &BrickWindow::backToStart);
@@ -337,6 +350,19 @@ RobotCalibration BrickWindow::calibration() const
     return CalibrationOf(brick_.robot().settings());
 }
 
+void BrickWindow::useRobotOf(rcx::RobotModel model)
+{
+    brick_.robot().setSettings(model == rcx::RobotModel::Tobo1 ? rcx::Tobo1Robot() : rcx::Tobo2Robot());
+    updateRobotSize();
+}
+
+void BrickWindow::showRobotModel()
+{
+    const rcx::WheelRobot &robot = brick_.robot().settings();
+    robotModels_->actions().at(0)->setChecked(robot == rcx::Tobo1Robot());
+    robotModels_->actions().at(1)->setChecked(robot == rcx::Tobo2Robot());
+}
+
 void BrickWindow::RobotSettingsClick()
 {
     settingsDialog_->setCalibration(calibration());
@@ -349,6 +375,7 @@ void BrickWindow::updateRobotSize()
     // Drawn within what a Lego robot can be.
     const double clamped = std::clamp(brick_.robot().settings().track, 8.0, 30.0);
     field_->setRobotSize(clamped, clamped * 0.85);
+    showRobotModel();
 }
 
 } // namespace velt

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "course.h"
+#include "resident_programs.h"
 #include "robot_settings_dialog.h"
 #include "sent_pieces.h"
 
@@ -57,6 +58,9 @@ public:
 
     void setCalibration(const RobotCalibration &calibration);
     RobotCalibration calibration() const;
+    // The robot on the floor built as Tobo 1's or Tobo 2's (each model's installed calibration
+    // fits its own robot).
+    void useRobotOf(rcx::RobotModel model);
 
     // The course on the floor around the robot's start, and its walls in the robot's way.
     void setCourse(const Course &course);
@@ -71,6 +75,8 @@ protected:
 private:
     void createActions();
     void updateRobotSize();
+    // The Robot menu's model checked when the robot is built as that model's, none otherwise.
+    void showRobotModel();
     void takeNewTrace();
     void showSent();
     void showStatus();
@@ -83,6 +89,7 @@ private:
     SentPieceLog sentLog_;
     RobotSettingsDialog *settingsDialog_;
     QActionGroup *speeds_;
+    QActionGroup *robotModels_;
     QLabel *timeLabel_;
     QLabel *poseLabel_;
     QLabel *previewLabel_;

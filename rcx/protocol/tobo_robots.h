@@ -35,6 +35,8 @@ struct WheelRobot {
     double impulsesPerDegree() const;
     // The sensor's impulses a second while the wheels run at their speed.
     double impulsesPerSecond() const { return SensorCountsPerTurn * sensorGearing * wheelTurnsPerSecond; }
+
+    bool operator==(const WheelRobot &) const = default;
 };
 
 // Tobo 1: 20 cm/s and 100 degrees/s; a wheel of 25 cm round, 22.9 cm apart.

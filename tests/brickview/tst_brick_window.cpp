@@ -77,6 +77,7 @@ private slots:
     void backToStart();
     void stoppedByACourseWall();
     void settingsDialogButtons();
+    void robotBuiltAsAModel();
     void faceShowsButtonsAndMotors();
     void droppedProgramIsCompared_data();
     void droppedProgramIsCompared();
@@ -317,6 +318,32 @@ void TestBrickWindow::settingsDialogButtons()
     QCOMPARE(window.field()->robotPose().position, QPointF(0, 0));
     QCOMPARE(brick.robot().pose().heading, 0.0);
     QCOMPARE(window.calibration(), RobotCalibration());
+}
+
+// The Robot menu builds the robot on the floor as either model's, and shows which one it is: none
+// once the settings have changed it.
+void TestBrickWindow::robotBuiltAsAModel()
+{
+    brick::Brick brick;
+    BrickWindow window(brick);
+    auto *tobo1 = window.findChild<QAction *>("RobotTobo1");
+    auto *tobo2 = window.findChild<QAction *>("RobotTobo2");
+    QVERIFY(tobo1 && tobo2);
+    QVERIFY(tobo1->isChecked() && !tobo2->isChecked());
+
+    tobo2->trigger();
+    QVERIFY(brick.robot().settings() == rcx::Tobo2Robot());
+    QVERIFY(!tobo1->isChecked() && tobo2->isChecked());
+    QCOMPARE(window.calibration().impulsesPerTenCentimetres, 32);
+
+    RobotCalibration slower = window.calibration();
+    slower.tenCentimetreTime *= 2;
+    window.setCalibration(slower);
+    QVERIFY(!tobo1->isChecked() && !tobo2->isChecked());
+
+    tobo1->trigger();
+    QVERIFY(brick.robot().settings() == rcx::Tobo1Robot());
+    QVERIFY(tobo1->isChecked() && !tobo2->isChecked());
 }
 
 void TestBrickWindow::faceShowsButtonsAndMotors()
