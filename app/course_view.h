@@ -26,7 +26,7 @@ class RobotPathMessage;
 class Surface;
 
 // The course in the main window: View > Course > Open course / Close course (the menu bar keeps
-// its designed menus, as for View > Robot path), the course drawn on the
+// its four menus, as for View > Robot path), the course drawn on the
 // preview around the start point under every path, after Test the targets reached and the first
 // wall hit on the status bar (a click there asks for the command), and File > Print floor mat.
 class CourseView : public QObject {

@@ -21,14 +21,14 @@ double DesktopFontScale()
         const QScreen *screen = QGuiApplication::primaryScreen();
         points = desktop.pixelSize() * 72.0 / (screen ? screen->logicalDotsPerInch() : 96.0);
     }
-    return points > 0 ? points / DesignedDesktopPoints : 1.0;
+    return points > 0 ? points / BaseDesktopPoints : 1.0;
 }
 
-QFont DesignFont(const QString &family, int designedPixels)
+QFont DesignFont(const QString &family, int pixels)
 {
     QFont font(family);
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, int(std::lround(designedPixels * DesktopFontScale()))));
+    font.setPixelSize(std::max(1, int(std::lround(pixels * DesktopFontScale()))));
     return font;
 }
 

@@ -8,15 +8,15 @@
 
 namespace velt {
 
-// The windows' fonts were designed in pixels for a desktop font of this size, Qt's own default:
-// there they are exactly as designed.
-constexpr double DesignedDesktopPoints = 9;
+// The windows' fonts are sized in pixels for a desktop font of this size, Qt's own default:
+// there they keep their sizes.
+constexpr double BaseDesktopPoints = 9;
 
-// The desktop's general font size against DesignedDesktopPoints: 1 at 9 points, 4/3 at 12 (a
+// The desktop's general font size against BaseDesktopPoints: 1 at 9 points, 4/3 at 12 (a
 // classroom projector's larger desktop font).
 double DesktopFontScale();
 
-// The family at the designed pixel size, in proportion to the desktop's font.
-QFont DesignFont(const QString &family, int designedPixels);
+// The family at the window's pixel size, in proportion to the desktop's font.
+QFont DesignFont(const QString &family, int pixels);
 
 }  // namespace velt

@@ -55,7 +55,7 @@ protected:
 private:
     QMargins frame() const { return window_->windowHandle()->frameMargins(); }
 
-    // The designed place, on the screen it lies on.
+    // The window's place, on the screen it lies on.
     QRect target() const
     {
         const QScreen *screen = QGuiApplication::screenAt(outer_.center());

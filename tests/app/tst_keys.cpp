@@ -19,7 +19,7 @@
 
 using namespace velt;
 
-// The keys beyond the designed menu: the main window's keys from the help window, Quit, Save as
+// The keys the menus' first items did not have: the main window's keys from the help window, Quit, Save as
 // and the editor's text size.
 class TstKeys : public QObject {
     Q_OBJECT

@@ -16,7 +16,7 @@
 using namespace velt;
 
 // Run with QT_SCALE_FACTOR=2: the offscreen screen of 800 x 800 device pixels has room for
-// 400 x 400, less than the main window's designed 476 x 446.
+// 400 x 400, less than the main window's own 476 x 446.
 class TstScaledScreen : public QObject {
     Q_OBJECT
 private slots:
