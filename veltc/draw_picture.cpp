@@ -90,14 +90,14 @@ std::variant<DrawOptions, QString> parse(const QStringList &args)
     DrawOptions options;
     options.fit = parser.isSet(fit);
     if (options.fit && (parser.isSet(cells) || parser.isSet(grid) || parser.isSet(start)))
-        return QStringLiteral("--fit chooses the cells, the grid and the start itself");
+        return QCoreApplication::translate("veltc", "--fit chooses the cells, the grid and the start itself");
     options.file = parser.positionalArguments().first();
     options.output = parser.value(output);
     // The picture would replace the program: by its name, a link or another path to it.
     std::error_code unknown;
     if (std::filesystem::equivalent(QFile::encodeName(options.file).toStdString(),
                                     QFile::encodeName(options.output).toStdString(), unknown))
-        return QStringLiteral("-o names the program file itself");
+        return QCoreApplication::translate("veltc", "-o names the program file itself");
     if (parser.isSet(cells)) {
         bool ok = false;
         options.cells = parser.value(cells).toInt(&ok);
