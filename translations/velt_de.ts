@@ -1438,8 +1438,8 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>Der Roboter ist Tobo &amp;1</translation>
     </message>
     <message>
-        <source>The robot is Tobo &amp;2</source>
-        <translation>Der Roboter ist Tobo &amp;2</translation>
+        <source>The robot is T&amp;obo 2</source>
+        <translation>Der Roboter ist T&amp;obo 2</translation>
     </message>
     <message>
         <source>Step %1</source>
