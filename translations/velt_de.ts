@@ -37,6 +37,11 @@
         <source>The examples that come with VELT stay as they are: save your program in a folder of your own, such as %1.</source>
         <translation>Die Beispiele, die mit VELT kommen, bleiben, wie sie sind: Speichere dein Programm in einem eigenen Ordner, zum Beispiel %1.</translation>
     </message>
+    <message>
+        <source>*.VLT (VELT-Files) (*.VLT *.vlt)</source>
+        <extracomment>The description, then the patterns in the last parentheses, which stay as they are.</extracomment>
+        <translation>*.VLT (VELT-Dateien) (*.VLT *.vlt)</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -1331,6 +1336,17 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>Put the robot back where it started and wipe its path</source>
         <translation>Den Roboter an seinen Start zurückstellen und seinen Weg löschen</translation>
+    </message>
+</context>
+<context>
+    <name>velt::SentPiece</name>
+    <message>
+        <source>task %1</source>
+        <translation>Task %1</translation>
+    </message>
+    <message>
+        <source>subroutine %1</source>
+        <translation>Unterprogramm %1</translation>
     </message>
 </context>
 <context>
