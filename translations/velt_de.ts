@@ -2768,5 +2768,13 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <source>--battery takes millivolts from 1 to 65535</source>
         <translation>--battery nimmt Millivolt von 1 bis 65535</translation>
     </message>
+    <message>
+        <source>veltc course: %1 runs more than %2 steps; its path is too long to check</source>
+        <translation>veltc course: %1 läuft mehr als %2 Schritte; sein Weg ist zu lang zum Prüfen</translation>
+    </message>
+    <message>
+        <source>veltc draw: the path is too long to fit (more than %1 moves)</source>
+        <translation>veltc draw: der Weg ist zu lang zum Einpassen (mehr als %1 Fahrten)</translation>
+    </message>
 </context>
 </TS>

@@ -240,7 +240,7 @@ int runReport(const QStringList &args, QTextStream &out, QTextStream &err)
 
     const velt::FileSave saved = velt::SaveFile(options.output, page(results, options).toUtf8());
     if (!saved.ok) {
-        err << "veltc: cannot write " << options.output << ": " << saved.reason << '\n';
+        err << tr("veltc: cannot write %1: %2").arg(options.output, saved.reason) << '\n';
         return UsageError;
     }
     const auto faulty = std::count_if(results.begin(), results.end(),

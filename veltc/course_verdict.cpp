@@ -54,8 +54,11 @@ int runCourse(const QStringList &args, QTextStream &out, QTextStream &err)
 
     velt::CourseSink sink(*course, list, robot.value_or(velt::RobotPathOptions{}));
     if (!velt::RunAgainstCourse(list, sink, velt::CourseStepLimit)) {
-        err << "veltc course: " << file << " runs more than " << velt::CourseStepLimit
-            << " steps; its path is too long to check\n";
+        err << QCoreApplication::translate(
+                   "veltc", "veltc course: %1 runs more than %2 steps; its path is too long to check")
+                   .arg(file)
+                   .arg(velt::CourseStepLimit)
+            << '\n';
         return Failure;
     }
     const velt::CourseOutcome &outcome = robot ? sink.robot() : sink.preview();

@@ -167,7 +167,10 @@ bool fitPicture(velt::Surface &surface, const velt::CommandList &list,
         robot ? velt::RobotPathPoints(list, *robot, velt::MostMovesToFit) : std::vector<QPointF>();
     const std::optional<velt::PictureView> view = velt::FitPicture(list, robotPoints, surface.area());
     if (!view) {
-        err << "veltc draw: the path is too long to fit (more than " << velt::MostMovesToFit << " moves)\n";
+        err << QCoreApplication::translate("veltc",
+                                           "veltc draw: the path is too long to fit (more than %1 moves)")
+                   .arg(velt::MostMovesToFit)
+            << '\n';
         return false;
     }
     if (!view->whole)

@@ -71,7 +71,8 @@ int runMat(const QStringList &args, QTextStream &out, QTextStream &err)
                                        QCoreApplication::translate("veltc", "the mat could not be drawn")}
                       : velt::SaveFile(path, pdf);
     if (!saved.ok) {
-        err << "veltc: cannot write " << path << ": " << saved.reason << '\n';
+        err << QCoreApplication::translate("veltc", "veltc: cannot write %1: %2").arg(path, saved.reason)
+            << '\n';
         return UsageError;
     }
     if (plan)
