@@ -1239,7 +1239,7 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     </message>
     <message>
         <source>%1 keeps to the preview&apos;s path all the way and ends %2 cm from its end, %3.</source>
-        <translation>%1 bleibt den ganzen Weg auf dem Weg der Vorschau und endet %2 cm von dessen Ende, %3.</translation>
+        <translation>%1 bleibt die ganze Strecke auf dem Weg der Vorschau und endet %2 cm von dessen Ende, %3.</translation>
     </message>
     <message>
         <source>. %1 ends %2 cm from the preview&apos;s end, %3.</source>

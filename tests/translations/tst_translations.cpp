@@ -151,10 +151,11 @@ void TstTranslations::germanTexts()
     QCOMPARE(texts.guideStart, QStringLiteral("VELT - Roboterprogrammierung für den Unterricht"));
     QCOMPARE(texts.advice, QStringLiteral("FORWAD ist kein Befehl: Meinst du FORWARD?"));
     QCOMPARE(texts.fileMenuItem, QStringLiteral("&Neu"));
-    QCOMPARE(texts.robotPathSentence,
-             QStringLiteral(
-                 "Tobo 1 bleibt den ganzen Weg auf dem Weg der Vorschau und endet 0.02 cm von dessen Ende, "
-                 "etwa 1 s auf dem Roboter. (Werte 50 und 90 wie eine Installation sie setzt)"));
+    QCOMPARE(
+        texts.robotPathSentence,
+        QStringLiteral(
+            "Tobo 1 bleibt die ganze Strecke auf dem Weg der Vorschau und endet 0.02 cm von dessen Ende, "
+            "etwa 1 s auf dem Roboter. (Werte 50 und 90 wie eine Installation sie setzt)"));
 }
 
 // A key that two items of one menu share opens neither at once: Alt and the key only selects.
