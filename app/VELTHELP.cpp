@@ -107,7 +107,7 @@ void TFormHelp::FormActivate()
     QString reason;
     const std::optional<ProgramText> help = ReadProgramFile(helpFilePath(), nullptr, &reason);
     if (!help)
-        throw AppError(QStringLiteral("Cannot open file ") + QString::fromLatin1(HelpFileName), reason);
+        throw AppError(tr("Cannot open file ") + QString::fromLatin1(HelpFileName), reason);
     if (help->text != EditorText(Memo1))
         Memo1->setPlainText(help->text);
 }

@@ -199,7 +199,8 @@ void TFormVelt::createComponents()
     Memo1->installEventFilter(new PlainLineBreaks(Memo1));
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { RunGuarded([this] { Memo1Change(); }); });
 
-    Button1 = new QPushButton(QStringLiteral("Test"), client);
+    //: The button that checks the program and draws its path; "Test" in German too.
+    Button1 = new QPushButton(tr("Test"), client);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(248, 328, ButtonWidth, ButtonHeight);
     Button1->setFont(designFont(16));
@@ -222,7 +223,8 @@ void TFormVelt::createComponents()
         RunGuarded([&] { Image1MouseUp(point); });
     });
 
-    Button2 = new QPushButton(QStringLiteral("Download"), client);
+    //: The button that sends the program to the brick; "Download" in German too.
+    Button2 = new QPushButton(tr("Download"), client);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(120, 328, ButtonWidth, ButtonHeight);
     Button2->setFont(designFont(16));
@@ -259,50 +261,56 @@ void TFormVelt::createMenu()
     QMenuBar *MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
-    QMenu *File1 = MainMenu1->addMenu(QStringLiteral("&File"));
+    QMenu *File1 = MainMenu1->addMenu(tr("&File"));
     File1->setObjectName(QStringLiteral("File1"));
     // Ctrl+N, Ctrl+O and Ctrl+S, as in every other program a pupil knows.
-    addMenuItem(File1, QStringLiteral("New1"), QStringLiteral("&New"), &TFormVelt::New1Click)->setShortcut(QKeySequence::New);
-    addMenuItem(File1, QStringLiteral("Open1"), QStringLiteral("&Open"), &TFormVelt::Open1Click)->setShortcut(QKeySequence::Open);
-    addMenuItem(File1, QStringLiteral("Save1"), QStringLiteral("&Save"), &TFormVelt::Save1Click)->setShortcut(QKeySequence::Save);
-    addMenuItem(File1, QStringLiteral("SaveAs1"), QStringLiteral("Save &as"), &TFormVelt::SaveAs1Click)
+    addMenuItem(File1, QStringLiteral("New1"), tr("&New"), &TFormVelt::New1Click)
+        ->setShortcut(QKeySequence::New);
+    addMenuItem(File1, QStringLiteral("Open1"), tr("&Open"), &TFormVelt::Open1Click)
+        ->setShortcut(QKeySequence::Open);
+    addMenuItem(File1, QStringLiteral("Save1"), tr("&Save"), &TFormVelt::Save1Click)
+        ->setShortcut(QKeySequence::Save);
+    addMenuItem(File1, QStringLiteral("SaveAs1"), tr("Save &as"), &TFormVelt::SaveAs1Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     new ExamplesMenu(
         File1, files_->folders(), [this](const QString &program) { RunGuarded([&] { openExample(program); }); },
         this);
     File1->addSeparator();
     // Closing the window, with its save question.
-    QAction *Quit1 = File1->addAction(QStringLiteral("&Quit"));
+    QAction *Quit1 = File1->addAction(tr("&Quit"));
     Quit1->setObjectName(QStringLiteral("Quit1"));
     Quit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(Quit1, &QAction::triggered, this, &QWidget::close);
 
-    QMenu *Install1 = MainMenu1->addMenu(QStringLiteral("&View"));
+    QMenu *Install1 = MainMenu1->addMenu(tr("&View"));
     Install1->setObjectName(QStringLiteral("Install1"));
-    addMenuItem(Install1, QStringLiteral("Testgitter1"), QStringLiteral("&Grid"), &TFormVelt::Testgitter1Click);
-    addMenuItem(Install1, QStringLiteral("Zoomout"), QStringLiteral("Zoom &out"), &TFormVelt::ZoomoutClick);
-    addMenuItem(Install1, QStringLiteral("Zoomin1"), QStringLiteral("Zoom &in"), &TFormVelt::Zoomin1Click);
+    addMenuItem(Install1, QStringLiteral("Testgitter1"), tr("&Grid"), &TFormVelt::Testgitter1Click);
+    addMenuItem(Install1, QStringLiteral("Zoomout"), tr("Zoom &out"), &TFormVelt::ZoomoutClick);
+    addMenuItem(Install1, QStringLiteral("Zoomin1"), tr("Zoom &in"), &TFormVelt::Zoomin1Click);
     addMenuItem(Install1, QStringLiteral("FitDrawing1"), tr("&Fit the drawing"), &TFormVelt::FitDrawing1Click);
     new EditorTextSize(Install1, Memo1);
     Install1->addSeparator();
-    addMenuItem(Install1, QStringLiteral("Test1"), QStringLiteral("&Test"), &TFormVelt::Button1Click)
+    addMenuItem(Install1, QStringLiteral("Test1"), tr("&Test"), &TFormVelt::Button1Click)
         ->setShortcut(QKeySequence(Qt::Key_F9));
-    addMenuItem(Install1, QStringLiteral("Download1"), QStringLiteral("&Download"), &TFormVelt::Button2Click)
+    addMenuItem(Install1, QStringLiteral("Download1"), tr("&Download"), &TFormVelt::Button2Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F9));
     Install1->addSeparator();
     stepRun_->addTo(Install1);
 
-    QMenu *Installieren1 = MainMenu1->addMenu(QStringLiteral("&Install"));
+    QMenu *Installieren1 = MainMenu1->addMenu(tr("&Install"));
     Installieren1->setObjectName(QStringLiteral("Installieren1"));
-    addMenuItem(Installieren1, QStringLiteral("Hauptprogramm1"), QStringLiteral("Mainprogram Tobo&1"), &TFormVelt::Send1Click);
-    addMenuItem(Installieren1, QStringLiteral("Hauptprogramm2"), QStringLiteral("Mainprogram Tobo&2"), &TFormVelt::Hauptprogramm2Click);
-    addMenuItem(Installieren1, QStringLiteral("Parameter1"), QStringLiteral("&Parameter"), &TFormVelt::Parameters1Click);
-    addMenuItem(Installieren1, QStringLiteral("Slot1"), QStringLiteral("&Slot"), &TFormVelt::Slot1Click);
-    addMenuItem(Installieren1, QStringLiteral("Firmware1"), QStringLiteral("&Firmware..."), &TFormVelt::Firmware1Click);
+    //: Installs the resident program that drives the robot model Tobo 1 on the brick.
+    addMenuItem(Installieren1, QStringLiteral("Hauptprogramm1"), tr("Mainprogram Tobo&1"),
+                &TFormVelt::Send1Click);
+    addMenuItem(Installieren1, QStringLiteral("Hauptprogramm2"), tr("Mainprogram Tobo&2"),
+                &TFormVelt::Hauptprogramm2Click);
+    addMenuItem(Installieren1, QStringLiteral("Parameter1"), tr("&Parameter"), &TFormVelt::Parameters1Click);
+    addMenuItem(Installieren1, QStringLiteral("Slot1"), tr("&Slot"), &TFormVelt::Slot1Click);
+    addMenuItem(Installieren1, QStringLiteral("Firmware1"), tr("&Firmware..."), &TFormVelt::Firmware1Click);
     Installieren1->addSeparator();
     Installieren1->addAction(brick_->virtualBrick().action());
 
-    QAction *Hilfe1 = MainMenu1->addAction(QStringLiteral("&Help"));
+    QAction *Hilfe1 = MainMenu1->addAction(tr("&Help"));
     Hilfe1->setObjectName(QStringLiteral("Hilfe1"));
     connectHandler(Hilfe1, &TFormVelt::Help1Click);
 }

@@ -40,13 +40,13 @@ void CheckErrorReport::show(const QString &checkedText, const Checker &checker)
     const EditorSelection mark = ToEditorSelection(checkedText, advice.mark);
     editor_->markError(mark.start, mark.length);
     lastMark_ = mark;
-    lastSentence_ = QStringLiteral("Error : ") + error.message + u' ' + advice.line;
+    lastSentence_ = tr("Error : ") + error.message + u' ' + advice.line;
 
     shownLine_ = advice.line;
     statusBar_->showMessage(advice.line);
 
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
-                    QStringLiteral("Error : ") + error.message, QMessageBox::Ok, boxParent_);
+    QMessageBox box(QMessageBox::Critical, tr("Error"), tr("Error : ") + error.message, QMessageBox::Ok,
+                    boxParent_);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.setInformativeText(advice.line);
     bool guideAsked = false;

@@ -23,7 +23,12 @@ namespace {
 const QString Caption = QStringLiteral("VELT");
 // Description, then the patterns Qt's dialog matches; the dialog shows only the description.
 // Linux file names are case-sensitive, so the lower-case extension is offered too.
-const QString ProgramFileFilter = QStringLiteral("*.VLT (VELT-Files) (*.VLT *.vlt)");
+QString programFileFilter()
+{
+    //: The description, then the patterns in the last parentheses, which stay as they are.
+    return QCoreApplication::translate("ProgramFileDialog", "*.VLT (VELT-Files) (*.VLT *.vlt)");
+}
+
 const QString DefaultExtension = QStringLiteral("VLT");
 
 // The chosen folder must exist: like the open dialog with a missing file, the save dialog keeps
@@ -78,7 +83,7 @@ QString RunProgramFileDialog(QWidget *parent, const QString &objectName, QFileDi
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setAcceptMode(mode);
     dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog->setNameFilter(ProgramFileFilter);
+    dialog->setNameFilter(programFileFilter());
     dialog->setDefaultSuffix(DefaultExtension);
     dialog->setSidebarUrls(folders.sidebar());
     if (proposed.isEmpty())

@@ -145,7 +145,7 @@ void StepRunControls::addTo(QMenu *menu)
     auto *models = new QActionGroup(speeds);
     for (const auto &[name, caption, model] :
          {std::tuple(QStringLiteral("SpeedTobo1"), tr("The robot is Tobo &1"), rcx::RobotModel::Tobo1),
-          std::tuple(QStringLiteral("SpeedTobo2"), tr("The robot is Tobo &2"), rcx::RobotModel::Tobo2)}) {
+          std::tuple(QStringLiteral("SpeedTobo2"), tr("The robot is T&obo 2"), rcx::RobotModel::Tobo2)}) {
         QAction *action = speeds->addAction(caption);
         action->setObjectName(name);
         action->setCheckable(true);

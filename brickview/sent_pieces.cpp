@@ -3,6 +3,7 @@
 
 #include "sent_pieces.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace velt {
@@ -45,7 +46,9 @@ QList<PieceId> slotOrder(int slot)
 
 QString SentPiece::name() const
 {
-    return QStringLiteral("%1 %2").arg(kind == PieceKind::Task ? "task" : "subroutine").arg(number);
+    return (kind == PieceKind::Task ? QCoreApplication::translate("velt::SentPiece", "task %1")
+                                    : QCoreApplication::translate("velt::SentPiece", "subroutine %1"))
+        .arg(number);
 }
 
 const SentPiece *SentPieceLog::find(int slot, PieceKind kind, int number) const

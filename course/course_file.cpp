@@ -16,9 +16,10 @@ namespace velt {
 
 namespace {
 
+// lupdate files a free function's tr() under its namespace: the same context here.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("velt::CourseFile", text);
+    return QCoreApplication::translate("velt", text);
 }
 
 // A word of a line and where it stands in it.
@@ -79,12 +80,11 @@ struct ItemForm {
 };
 
 const ItemForm Forms[] = {
-    {u"floor", ItemKind::Floor, 3, QT_TRANSLATE_NOOP("velt::CourseFile", "floor takes WIDTH HEIGHT in cm")},
-    {u"start", ItemKind::Start, 4,
-     QT_TRANSLATE_NOOP("velt::CourseFile", "start takes X Y HEADING (cm, cm, degrees)")},
+    {u"floor", ItemKind::Floor, 3, QT_TRANSLATE_NOOP("velt", "floor takes WIDTH HEIGHT in cm")},
+    {u"start", ItemKind::Start, 4, QT_TRANSLATE_NOOP("velt", "start takes X Y HEADING (cm, cm, degrees)")},
     {u"target", ItemKind::Target, 5,
-     QT_TRANSLATE_NOOP("velt::CourseFile", "target takes NAME X Y RADIUS (a mission's name, then cm)")},
-    {u"wall", ItemKind::Wall, 5, QT_TRANSLATE_NOOP("velt::CourseFile", "wall takes X1 Y1 X2 Y2 in cm")},
+     QT_TRANSLATE_NOOP("velt", "target takes NAME X Y RADIUS (a mission's name, then cm)")},
+    {u"wall", ItemKind::Wall, 5, QT_TRANSLATE_NOOP("velt", "wall takes X1 Y1 X2 Y2 in cm")},
 };
 
 // One line read, its numbers not yet held against the floor.
@@ -130,6 +130,8 @@ std::variant<Item, CourseError> readItem(int line, const std::vector<Token> &tok
 
 // Builds the course from the items, holding each against the floor in the order of the lines.
 class CourseBuilder {
+    Q_DECLARE_TR_FUNCTIONS(velt::CourseBuilder)
+
 public:
     std::optional<CourseError> add(const Item &item);
     Course course;

@@ -47,9 +47,10 @@ MatPlan planIn(const Course &course, const QPageSize &paper, QPageLayout::Orient
     return plan;
 }
 
+// lupdate files a free function's tr() under its namespace: the same context here.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("velt::FloorMat", text);
+    return QCoreApplication::translate("velt", text);
 }
 
 // A font whose letters are that many mm high on the paper, for a painter that draws in mm: the

@@ -17,9 +17,10 @@ namespace velt {
 
 namespace {
 
+// lupdate files a free function's tr() under its namespace: the same context here.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("ErrorAdvice", text);
+    return QCoreApplication::translate("velt", text);
 }
 
 // Letters wrong, missing, extra, or two neighbours swapped (optimal string alignment).
@@ -193,7 +194,7 @@ ErrorAdvice AdviseOn(const QString &text, const Checker &checker)
     const Checker::CommandSpan selection{error.selectionStart, error.selectionLength};
     const QString typed = Quoted(checked.at(selection));
     const QString command = checked.at(checker.commandSpan(checker.commands().CommandCount));
-    ErrorAdvice advice{{}, selection, QStringLiteral("Error : ") + error.message};
+    ErrorAdvice advice{{}, selection, tr("Error : ") + error.message};
     switch (error.number) {
     case 0:
         advice.line = tr("Type a program, for example FORWARD 50 and a * on the next line.");

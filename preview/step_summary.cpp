@@ -12,9 +12,10 @@ namespace velt {
 
 namespace {
 
+// lupdate files a free function's tr() under its namespace: the same context here.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("StepSummary", text);
+    return QCoreApplication::translate("velt", text);
 }
 
 // Digits grouped and the decimal point in the user's way, whatever the bare system's locale.

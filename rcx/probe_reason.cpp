@@ -11,9 +11,10 @@ namespace {
 
 using Kind = PortFinding::Kind;
 
+// lupdate files a free function's tr() under its namespace: the same context here.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("ProbeReason", text);
+    return QCoreApplication::translate("velt::rcx", text);
 }
 
 // How close a port came to a brick: the higher, the closer.

@@ -3,6 +3,7 @@
 
 #include "serial_device.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -60,16 +61,16 @@ QString kindOfFile(mode_t mode)
     if (S_ISCHR(mode))
         return {};
     if (S_ISREG(mode))
-        return QStringLiteral("a regular file");
+        return QCoreApplication::translate("velt::rcx::SerialDevice", "a regular file");
     if (S_ISDIR(mode))
-        return QStringLiteral("a directory");
+        return QCoreApplication::translate("velt::rcx::SerialDevice", "a directory");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a FIFO");
+        return QCoreApplication::translate("velt::rcx::SerialDevice", "a FIFO");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
+        return QCoreApplication::translate("velt::rcx::SerialDevice", "a socket");
     if (S_ISBLK(mode))
-        return QStringLiteral("a block device");
-    return QStringLiteral("not a device");
+        return QCoreApplication::translate("velt::rcx::SerialDevice", "a block device");
+    return QCoreApplication::translate("velt::rcx::SerialDevice", "not a device");
 }
 
 bool isPseudoTerminal(const QString &path)
@@ -99,7 +100,9 @@ bool SerialDevice::open(const QString &path)
     openErrno_ = 0;
     // Opened for writing, a file would take the probe's bytes.
     if (const QString kind = NonSerialKind(path); !kind.isEmpty())
-        return refuseOpen(ENOTTY, QStringLiteral("not a serial device (%1)").arg(kind));
+        return refuseOpen(
+            ENOTTY,
+            QCoreApplication::translate("velt::rcx::SerialDevice", "not a serial device (%1)").arg(kind));
     fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) {
         openErrno_ = errno;
@@ -109,7 +112,9 @@ bool SerialDevice::open(const QString &path)
     // The path may have been replaced between the look and the open.
     struct stat opened { };
     if (::fstat(fd_, &opened) != 0 || !S_ISCHR(opened.st_mode))
-        return refuseOpen(ENOTTY, QStringLiteral("not a serial device (%1)").arg(kindOfFile(opened.st_mode)));
+        return refuseOpen(ENOTTY,
+                          QCoreApplication::translate("velt::rcx::SerialDevice", "not a serial device (%1)")
+                              .arg(kindOfFile(opened.st_mode)));
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0)
         return refuseOpen(EBUSY, QString::fromLatin1(InUseText));
     tty_ = isatty(fd_) == 1;

@@ -11,9 +11,10 @@ namespace velt::rcx {
 
 namespace {
 
+// lupdate files a free function's tr() under its namespace: the same context here.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("SlotQuestion", text);
+    return QCoreApplication::translate("velt::rcx", text);
 }
 
 }  // namespace

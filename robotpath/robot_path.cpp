@@ -57,7 +57,9 @@ QString decimal(double value)
 QString degrees(double value)
 {
     const QString number = decimal(value);
-    return number == QLatin1String("1") ? QStringLiteral("1 degree") : number + QStringLiteral(" degrees");
+    return number == QLatin1String("1")
+             ? QCoreApplication::translate("velt::RobotPath", "1 degree")
+             : QCoreApplication::translate("velt::RobotPath", "%1 degrees").arg(number);
 }
 
 QString countWord(qint64 n)
@@ -133,7 +135,7 @@ Reason reasonOf(const RobotPath::Run &run)
 
 QString batteryText(const RobotPathOptions &options)
 {
-    return QStringLiteral("on a battery of %1 V the motors run slower")
+    return QCoreApplication::translate("velt::RobotPath", "on a battery of %1 V the motors run slower")
         .arg(options.batteryMillivolts / 1000.0, 0, 'f', 1);
 }
 
@@ -251,7 +253,7 @@ QString PartingText(const RobotPath &path)
             .arg(robot, decimal(parting.endDistance), time);
     // The command first: a narrow window's status bar shows the start of the text.
     return parting.responsible->message
-         + QStringLiteral(". %1 ends %2 cm from the preview's end, %3.")
+         + QCoreApplication::translate("velt::RobotPath", ". %1 ends %2 cm from the preview's end, %3.")
                .arg(robot, decimal(parting.endDistance), time);
 }
 

@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Calibration</name>
+    <message>
+        <source>as an install sets them</source>
+        <translation>wie eine Installation sie setzt</translation>
+    </message>
+    <message>
+        <source>set by the install</source>
+        <translation>von der Installation gesetzt</translation>
+    </message>
+    <message>
+        <source>read from the brick</source>
+        <translation>vom Baustein gelesen</translation>
+    </message>
+    <message>
+        <source>written to the brick</source>
+        <translation>zum Baustein geschrieben</translation>
+    </message>
+    <message>
+        <source>kept from an earlier session</source>
+        <translation>aus einer früheren Sitzung behalten</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewMarks</name>
+    <message>
+        <source>Not the program in the editor: Test found a mistake.</source>
+        <translation>Nicht das Programm im Editor: Test hat einen Fehler gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFileDialog</name>
+    <message>
+        <source>The examples that come with VELT stay as they are: save your program in a folder of your own, such as %1.</source>
+        <translation>Die Beispiele, die mit VELT kommen, bleiben, wie sie sind: Speichere dein Programm in einem eigenen Ordner, zum Beispiel %1.</translation>
+    </message>
+    <message>
+        <source>*.VLT (VELT-Files) (*.VLT *.vlt)</source>
+        <extracomment>The description, then the patterns in the last parentheses, which stay as they are.</extracomment>
+        <translation>*.VLT (VELT-Dateien) (*.VLT *.vlt)</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>%1
@@ -10,6 +52,255 @@ Please verify the correct directory name was given.</source>
         <translation>%1
 Ordner nicht gefunden.
 Bitte prüfen Sie, ob der Ordnername richtig angegeben wurde.</translation>
+    </message>
+</context>
+<context>
+    <name>SlotContents</name>
+    <message>
+        <source>Slot %1 holds no main program: the robot would not move. Install Mainprogram Tobo 1 or Tobo 2 into it first.</source>
+        <translation>Slot %1 enthält kein Hauptprogramm: Der Roboter würde sich nicht bewegen. Installiere zuerst Hauptprogramm Tobo 1 oder Tobo 2 dorthin.</translation>
+    </message>
+    <message>
+        <source>Slot %1 holds neither Mainprogram Tobo 1 nor Tobo 2: the robot may not move. Install one of them into it first.</source>
+        <translation>Slot %1 enthält weder Hauptprogramm Tobo 1 noch Tobo 2: Der Roboter bewegt sich vielleicht nicht. Installiere zuerst eines davon dorthin.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewFit</name>
+    <message>
+        <source>The drawing is too long to fit: choose the grid and the zoom yourself.</source>
+        <translation>Die Zeichnung ist zu lang zum Einpassen: Wähle Gitter und Zoom selbst.</translation>
+    </message>
+    <message>
+        <source>The drawing is too large even for cells of 10 m: only its middle is shown.</source>
+        <translation>Die Zeichnung ist selbst für Kästchen von 10 m zu groß: Nur ihre Mitte wird gezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>velt</name>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>one file at a time</source>
+        <translation>nur eine Datei auf einmal</translation>
+    </message>
+    <message>
+        <source>usage: velt [FILE.VLT]
+       velt --virtual-brick [FILE.VLT]
+       velt --help | --version
+</source>
+        <translation>Aufruf: velt [DATEI.VLT]
+        velt --virtual-brick [DATEI.VLT]
+        velt --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Write, test and download programs for a LEGO MINDSTORMS RCX robot.
+
+  --virtual-brick  start VELT&apos;s own virtual brick (velt-brick) for this run; COM1 is its link
+  --help           print this help and exit
+  --version        print the version and exit
+  --               what follows is a file name, even when it begins with -
+
+FILE.VLT is opened as if chosen in the Open dialog. COM1 to COM4 are /dev/ttyS0 to
+/dev/ttyS3, or the devices that VELT_COM1 to VELT_COM4 name.
+</source>
+        <translation>Programme für einen LEGO-MINDSTORMS-RCX-Roboter schreiben, testen und herunterladen.
+
+  --virtual-brick  VELTs eigenen virtuellen Baustein (velt-brick) für diesen Lauf starten; COM1 ist seine Verbindung
+  --help           diese Hilfe ausgeben und beenden
+  --version        die Version ausgeben und beenden
+  --               was folgt, ist ein Dateiname, auch wenn er mit - beginnt
+
+DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM4 sind /dev/ttyS0 bis
+/dev/ttyS3 oder die Geräte, die VELT_COM1 bis VELT_COM4 nennen.
+</translation>
+    </message>
+    <message>
+        <source>floor takes WIDTH HEIGHT in cm</source>
+        <translation>floor nimmt BREITE HÖHE in cm</translation>
+    </message>
+    <message>
+        <source>start takes X Y HEADING (cm, cm, degrees)</source>
+        <translation>start nimmt X Y RICHTUNG (cm, cm, Grad)</translation>
+    </message>
+    <message>
+        <source>target takes NAME X Y RADIUS (a mission&apos;s name, then cm)</source>
+        <translation>target nimmt NAME X Y RADIUS (der Name einer Mission, dann cm)</translation>
+    </message>
+    <message>
+        <source>wall takes X1 Y1 X2 Y2 in cm</source>
+        <translation>wall nimmt X1 Y1 X2 Y2 in cm</translation>
+    </message>
+    <message>
+        <source>%1 is no course line: a line is floor, start, target or wall</source>
+        <translation>%1 ist keine Parcours-Zeile: Eine Zeile ist floor, start, target oder wall</translation>
+    </message>
+    <message>
+        <source>%1 is no mission: a target is named ALPHA, BETA, GAMMA, DELTA or EPSILON</source>
+        <translation>%1 ist keine Mission: Ein Ziel heißt ALPHA, BETA, GAMMA, DELTA oder EPSILON</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>A second %1 line: the course has one, on line %2</source>
+        <translation>Eine zweite %1-Zeile: Der Parcours hat schon eine, in Zeile %2</translation>
+    </message>
+    <message>
+        <source>The course has no floor line (floor WIDTH HEIGHT)</source>
+        <translation>Der Parcours hat keine floor-Zeile (floor BREITE HÖHE)</translation>
+    </message>
+    <message>
+        <source>The course has no start line (start X Y HEADING)</source>
+        <translation>Der Parcours hat keine start-Zeile (start X Y RICHTUNG)</translation>
+    </message>
+    <message>
+        <source>A floor is more than 0 and at most %1 cm wide and long</source>
+        <translation>Ein Boden ist mehr als 0 und höchstens %1 cm breit und lang</translation>
+    </message>
+    <message>
+        <source>10 cm: measure this bar</source>
+        <translation>10 cm: Miss diesen Balken nach</translation>
+    </message>
+    <message>
+        <source>row %1 of %2, column %3 of %4</source>
+        <translation>Reihe %1 von %2, Spalte %3 von %4</translation>
+    </message>
+    <message>
+        <source>The mat would take %1 sheets of %2, more than %3: check the floor&apos;s size, or print it on one page of the floor&apos;s size (a plotter)</source>
+        <translation>Die Matte bräuchte %1 Blätter %2, mehr als %3: Prüfe die Größe des Bodens oder drucke sie auf eine Seite in der Größe des Bodens (ein Plotter)</translation>
+    </message>
+    <message>
+        <source>Floor mat</source>
+        <translation>Bodenmatte</translation>
+    </message>
+    <message>
+        <source>Put blanks around the [: write &quot;%1&quot;, not &quot;%2&quot;.</source>
+        <translation>Setze Leerzeichen um die [: Schreibe &quot;%1&quot;, nicht &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Put a blank before the ]: write &quot;%1 ]&quot;, not &quot;%2&quot;.</source>
+        <translation>Setze ein Leerzeichen vor die ]: Schreibe &quot;%1 ]&quot;, nicht &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>A ] must stand alone, with a blank on either side.</source>
+        <translation>Eine ] muss allein stehen, mit einem Leerzeichen auf jeder Seite.</translation>
+    </message>
+    <message>
+        <source>A blank is missing: write &quot;%1&quot;, not &quot;%2&quot;.</source>
+        <translation>Ein Leerzeichen fehlt: Schreibe &quot;%1&quot;, nicht &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 is no parameter word: did you mean %2?</source>
+        <translation>%1 ist kein Parameterwort: Meinst du %2?</translation>
+    </message>
+    <message>
+        <source>%1 is no command: did you mean %2?</source>
+        <translation>%1 ist kein Befehl: Meinst du %2?</translation>
+    </message>
+    <message>
+        <source>%1 is no number: write a number after %2, for example %2 10.</source>
+        <translation>%1 ist keine Zahl: Schreibe eine Zahl nach %2, zum Beispiel %2 10.</translation>
+    </message>
+    <message>
+        <source>%1 is no command: the commands are FORWARD, LEFT, RIGHT, REPEAT, DIRECTION and MISSION.</source>
+        <translation>%1 ist kein Befehl: Die Befehle sind FORWARD, LEFT, RIGHT, REPEAT, DIRECTION und MISSION.</translation>
+    </message>
+    <message>
+        <source>%1 is a mission, not a command: write MISSION %1.</source>
+        <translation>%1 ist eine Mission, kein Befehl: Schreibe MISSION %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a heading, not a command: write DIRECTION %1.</source>
+        <translation>%1 ist eine Richtung, kein Befehl: Schreibe DIRECTION %1.</translation>
+    </message>
+    <message>
+        <source>Error : </source>
+        <translation>Fehler : </translation>
+    </message>
+    <message>
+        <source>Type a program, for example FORWARD 50 and a * on the next line.</source>
+        <translation>Tippe ein Programm, zum Beispiel FORWARD 50 und einen * in der nächsten Zeile.</translation>
+    </message>
+    <message>
+        <source>The [ on line %1 has no ]: put a ] after the commands that its REPEAT repeats.</source>
+        <translation>Die [ in Zeile %1 hat keine ]: Setze eine ] hinter die Befehle, die ihr REPEAT wiederholt.</translation>
+    </message>
+    <message>
+        <source>The * on line %1 stands in a comment, after /: put the * on a line of its own.</source>
+        <translation>Der * in Zeile %1 steht in einem Kommentar, nach /: Setze den * in eine eigene Zeile.</translation>
+    </message>
+    <message>
+        <source>Put a * on a line of its own after the last command.</source>
+        <translation>Setze einen * in eine eigene Zeile nach dem letzten Befehl.</translation>
+    </message>
+    <message>
+        <source>A program may have at most %1 lines: delete empty lines, or put repeated commands into a REPEAT.</source>
+        <translation>Ein Programm darf höchstens %1 Zeilen haben: Lösche leere Zeilen oder fasse wiederholte Befehle in ein REPEAT.</translation>
+    </message>
+    <message>
+        <source>This ] closes no REPEAT: delete it, or write REPEAT, its count and [ before the commands it repeats.</source>
+        <translation>Diese ] schließt kein REPEAT: Lösche sie oder schreibe REPEAT, seine Anzahl und [ vor die Befehle, die es wiederholt.</translation>
+    </message>
+    <message>
+        <source>A program may have at most %1 commands: put repeated commands into a REPEAT.</source>
+        <translation>Ein Programm darf höchstens %1 Befehle haben: Fasse wiederholte Befehle in ein REPEAT.</translation>
+    </message>
+    <message>
+        <source>A number must lie between -32768 and 32767: split a long move into shorter ones.</source>
+        <translation>Eine Zahl muss zwischen -32768 und 32767 liegen: Teile eine lange Fahrt in kürzere.</translation>
+    </message>
+    <message>
+        <source>%1 needs a number before %2, for example %1 10.</source>
+        <translation>%1 braucht eine Zahl vor %2, zum Beispiel %1 10.</translation>
+    </message>
+    <message>
+        <source>%1 needs a number: write it after %1, before the *, for example %1 10.</source>
+        <translation>%1 braucht eine Zahl: Schreibe sie nach %1, vor den *, zum Beispiel %1 10.</translation>
+    </message>
+    <message>
+        <source>%1 on line %2 has a negative count: give it 1 or more (0 repeats %3 times).</source>
+        <translation>%1 in Zeile %2 hat eine negative Anzahl: Gib 1 oder mehr an (0 wiederholt %3-mal).</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>1 command</source>
+        <translation>1 Befehl</translation>
+    </message>
+    <message>
+        <source>%1 commands</source>
+        <translation>%1 Befehle</translation>
+    </message>
+    <message>
+        <source>Step run finished: %1, %2, %3</source>
+        <translation>Schrittlauf beendet: %1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -67,22 +358,6 @@ Bitte prüfen Sie, ob der Ordnername richtig angegeben wurde.</translation>
         <translation>Das Fenster des Bausteins öffnen: der Roboter auf dem Boden, die Vorderseite des Bausteins, was geschickt wurde. Das Fenster lässt die Uhr mit 1x, 2x, 5x oder 10x laufen (--speed 0 öffnet es mit 10x).</translation>
     </message>
     <message>
-        <source>Hundredths of a second the robot takes for 10 cm at power 3 (default 50).</source>
-        <translation>Hundertstelsekunden, die der Roboter bei Leistung 3 für 10 cm braucht (Vorgabe 50).</translation>
-    </message>
-    <message>
-        <source>Hundredths of a second for a 90 degree turn on the spot at power 3 (default 90).</source>
-        <translation>Hundertstelsekunden für eine Drehung um 90 Grad auf der Stelle bei Leistung 3 (Vorgabe 90).</translation>
-    </message>
-    <message>
-        <source>Rotation sensor impulses per 10 cm (default 32).</source>
-        <translation>Impulse des Rotationssensors je 10 cm (Vorgabe 32).</translation>
-    </message>
-    <message>
-        <source>Rotation sensor impulses per 90 degree turn (default 25).</source>
-        <translation>Impulse des Rotationssensors je Drehung um 90 Grad (Vorgabe 25).</translation>
-    </message>
-    <message>
         <source>Serve while process PID runs; end (removing the link) when it ends.</source>
         <translation>Dienen, solange der Prozess PID läuft; mit ihm enden (und den Link entfernen).</translation>
     </message>
@@ -103,12 +378,48 @@ Bitte prüfen Sie, ob der Ordnername richtig angegeben wurde.</translation>
         <translation>--seed braucht eine ganze Zahl von 0 oder mehr</translation>
     </message>
     <message>
-        <source>--drive-time, --turn-time, --drive-impulses and --turn-impulses need a number above 0</source>
-        <translation>--drive-time, --turn-time, --drive-impulses und --turn-impulses brauchen eine Zahl über 0</translation>
-    </message>
-    <message>
         <source>--battery needs millivolts from 0 to 65535</source>
         <translation>--battery braucht Millivolt von 0 bis 65535</translation>
+    </message>
+    <message>
+        <source>--robot takes tobo1 or tobo2</source>
+        <translation>--robot nimmt tobo1 oder tobo2</translation>
+    </message>
+    <message>
+        <source>--turn-time and --turn-impulses both set the robot&apos;s track: give one of them</source>
+        <translation>--turn-time und --turn-impulses setzen beide die Spurweite des Roboters: Gib nur eine davon an</translation>
+    </message>
+    <message>
+        <source>unknown option %1%2</source>
+        <translation>unbekannte Option %1%2</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>unerwartetes Argument %1</translation>
+    </message>
+    <message>
+        <source>The robot on the brick: tobo1 (default; 10 cm in 0.50 s, 90 degrees in 0.90 s) or tobo2 (32 impulses per 10 cm, 25 per 90 degrees).</source>
+        <translation>Der Roboter am Baustein: tobo1 (Vorgabe; 10 cm in 0,50 s, 90 Grad in 0,90 s) oder tobo2 (32 Impulse je 10 cm, 25 je 90 Grad).</translation>
+    </message>
+    <message>
+        <source>Hundredths of a second the robot takes for 10 cm at power 3 (sets its wheels&apos; speed).</source>
+        <translation>Hundertstelsekunden, die der Roboter mit Leistung 3 für 10 cm braucht (setzt die Geschwindigkeit seiner Räder).</translation>
+    </message>
+    <message>
+        <source>Hundredths of a second for a 90 degree turn on the spot at power 3 (sets its track).</source>
+        <translation>Hundertstelsekunden für eine Drehung um 90 Grad auf der Stelle mit Leistung 3 (setzt seine Spurweite).</translation>
+    </message>
+    <message>
+        <source>Rotation sensor impulses per 10 cm (sets the sensor&apos;s gearing).</source>
+        <translation>Impulse des Rotationssensors je 10 cm (setzt die Übersetzung des Sensors).</translation>
+    </message>
+    <message>
+        <source>Rotation sensor impulses per 90 degree turn (sets its track).</source>
+        <translation>Impulse des Rotationssensors je Drehung um 90 Grad (setzt seine Spurweite).</translation>
+    </message>
+    <message>
+        <source>The course on the floor: its walls stop the robot (a .VCOURSE file; the window shows it).</source>
+        <translation>Der Parcours auf dem Boden: Seine Wände halten den Roboter auf (eine .VCOURSE-Datei; das Fenster zeigt ihn).</translation>
     </message>
 </context>
 <context>
@@ -488,6 +799,17 @@ Bitte prüfen Sie, ob der Ordnername richtig angegeben wurde.</translation>
     </message>
 </context>
 <context>
+    <name>velt::CheckErrorReport</name>
+    <message>
+        <source>Error : </source>
+        <translation>Fehler : </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
     <name>velt::Checker</name>
     <message>
         <source>No Code</source>
@@ -539,14 +861,174 @@ Bitte prüfen Sie, ob der Ordnername richtig angegeben wurde.</translation>
     </message>
 </context>
 <context>
+    <name>velt::CourseBuilder</name>
+    <message>
+        <source>%1 x %2 cm</source>
+        <translation>%1 x %2 cm</translation>
+    </message>
+    <message>
+        <source>The start is off the floor (%1)</source>
+        <translation>Der Start liegt außerhalb des Bodens (%1)</translation>
+    </message>
+    <message>
+        <source>A heading is at least 0 and less than 360 degrees</source>
+        <translation>Eine Richtung ist mindestens 0 und kleiner als 360 Grad</translation>
+    </message>
+    <message>
+        <source>A second target %1: the first is on line %2</source>
+        <translation>Ein zweites Ziel %1: Das erste steht in Zeile %2</translation>
+    </message>
+    <message>
+        <source>The target %1 is off the floor (%2)</source>
+        <translation>Das Ziel %1 liegt außerhalb des Bodens (%2)</translation>
+    </message>
+    <message>
+        <source>A target&apos;s radius is more than 0 and at most %1 cm</source>
+        <translation>Der Radius eines Ziels ist mehr als 0 und höchstens %1 cm</translation>
+    </message>
+    <message>
+        <source>The wall goes off the floor (%1)</source>
+        <translation>Die Wand ragt über den Boden hinaus (%1)</translation>
+    </message>
+    <message>
+        <source>The wall has no length: its ends are the same point</source>
+        <translation>Die Wand hat keine Länge: Ihre Enden sind derselbe Punkt</translation>
+    </message>
+</context>
+<context>
+    <name>velt::CourseCheck</name>
+    <message>
+        <source>%1 missed: no MISSION %1 ran</source>
+        <translation>%1 verfehlt: Kein MISSION %1 wurde ausgeführt</translation>
+    </message>
+    <message>
+        <source>%1 reached</source>
+        <translation>%1 erreicht</translation>
+    </message>
+    <message>
+        <source>%1 missed by %2 cm</source>
+        <translation>%1 um %2 cm verfehlt</translation>
+    </message>
+    <message>
+        <source>no wall hit</source>
+        <translation>keine Wand berührt</translation>
+    </message>
+    <message>
+        <source>wall hit at %1</source>
+        <translation>Wand berührt bei %1</translation>
+    </message>
+</context>
+<context>
+    <name>velt::CourseView</name>
+    <message>
+        <source>&amp;Course</source>
+        <translation>&amp;Parcours</translation>
+    </message>
+    <message>
+        <source>&amp;New course</source>
+        <translation>&amp;Neuer Parcours</translation>
+    </message>
+    <message>
+        <source>&amp;Open course...</source>
+        <translation>Parcours ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save course as...</source>
+        <translation>Parcours &amp;speichern unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Close course</source>
+        <translation>Parcours s&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Clicks on the picture &amp;place</source>
+        <translation>Klicks ins Bild &amp;platzieren</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s &amp;start point</source>
+        <translation>den &amp;Startpunkt des Bildes</translation>
+    </message>
+    <message>
+        <source>the &amp;course&apos;s start</source>
+        <translation>den Start des &amp;Parcours</translation>
+    </message>
+    <message>
+        <source>target %1</source>
+        <translation>Ziel %1</translation>
+    </message>
+    <message>
+        <source>a &amp;wall (two clicks)</source>
+        <translation>eine &amp;Wand (zwei Klicks)</translation>
+    </message>
+    <message>
+        <source>&amp;Print floor mat...</source>
+        <translation>Bodenmatte &amp;drucken...</translation>
+    </message>
+    <message>
+        <source>Course result</source>
+        <translation>Ergebnis im Parcours</translation>
+    </message>
+    <message>
+        <source>Open course</source>
+        <translation>Parcours öffnen</translation>
+    </message>
+    <message>
+        <source>Courses (*.VCOURSE *.vcourse)</source>
+        <translation>Parcours (*.VCOURSE *.vcourse)</translation>
+    </message>
+    <message>
+        <source>This is no course:</source>
+        <translation>Das ist kein Parcours:</translation>
+    </message>
+    <message>
+        <source>Click where the wall ends.</source>
+        <translation>Klicke dorthin, wo die Wand endet.</translation>
+    </message>
+    <message>
+        <source>Save course</source>
+        <translation>Parcours speichern</translation>
+    </message>
+    <message>
+        <source>The course could not be saved: %1</source>
+        <translation>Der Parcours konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>No targets</source>
+        <translation>Keine Ziele</translation>
+    </message>
+    <message>
+        <source>%1; %2 (click to select)</source>
+        <translation>%1; %2 (klicken zum Auswählen)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The floor mat could not be printed.</source>
+        <translation>Die Bodenmatte konnte nicht gedruckt werden.</translation>
+    </message>
+</context>
+<context>
     <name>velt::EditorTextSize</name>
     <message>
         <source>&amp;Larger text</source>
-        <translation>&amp;Größere Schrift</translation>
+        <translation>Größere Sc&amp;hrift</translation>
     </message>
     <message>
         <source>S&amp;maller text</source>
         <translation>K&amp;leinere Schrift</translation>
+    </message>
+</context>
+<context>
+    <name>velt::ExamplesMenu</name>
+    <message>
+        <source>E&amp;xamples</source>
+        <translation>Beisp&amp;iele</translation>
+    </message>
+    <message>
+        <source>(none found)</source>
+        <translation>(keine gefunden)</translation>
     </message>
 </context>
 <context>
@@ -562,15 +1044,6 @@ Bitte prüfen Sie, ob der Ordnername richtig angegeben wurde.</translation>
     <message>
         <source>the preview%1</source>
         <translation>die Vorschau%1</translation>
-    </message>
-</context>
-<context>
-    <name>velt::Main</name>
-    <message>
-        <source>usage: velt [FILE.VLT]
-</source>
-        <translation>Aufruf: velt [DATEI.VLT]
-</translation>
     </message>
 </context>
 <context>
@@ -637,6 +1110,10 @@ Bitte prüfen Sie, ob der Ordnername richtig angegeben wurde.</translation>
         <source>Saved in place: the folder of %1 allows no temporary file.</source>
         <translation>An Ort und Stelle gespeichert: Der Ordner von %1 erlaubt keine temporäre Datei.</translation>
     </message>
+    <message>
+        <source>Saved as UTF-8: the program holds characters that Windows-1252 has not.</source>
+        <translation>Als UTF-8 gespeichert: Das Programm enthält Zeichen, die es in Windows-1252 nicht gibt.</translation>
+    </message>
 </context>
 <context>
     <name>velt::RobotPath</name>
@@ -681,16 +1158,8 @@ Bitte prüfen Sie, ob der Ordnername richtig angegeben wurde.</translation>
         <translation>%1: zu weit für eine Fahrt, %2 fährt %3 cm%4; teile sie in %5 Fahrten</translation>
     </message>
     <message>
-        <source>%1: with the calibration %2 for 10 cm, %3 drives %4 cm</source>
-        <translation>%1: mit der Kalibrierung %2 für 10 cm fährt %3 %4 cm</translation>
-    </message>
-    <message>
         <source>%1: %2 drives in steps of %3 cm and drives %4</source>
         <translation>%1: %2 fährt in Schritten von %3 cm und fährt %4</translation>
-    </message>
-    <message>
-        <source>%1: too big a turn for this calibration, %2 turns %3 degrees %4; split it into smaller turns</source>
-        <translation>%1: zu große Drehung für diese Kalibrierung, %2 dreht sich %3 Grad nach %4; teile sie in kleinere Drehungen</translation>
     </message>
     <message>
         <source>left</source>
@@ -699,14 +1168,6 @@ Bitte prüfen Sie, ob der Ordnername richtig angegeben wurde.</translation>
     <message>
         <source>right</source>
         <translation>rechts</translation>
-    </message>
-    <message>
-        <source>%1: with the calibration %2 for 90 degrees, %3 turns %4 degrees</source>
-        <translation>%1: mit der Kalibrierung %2 für 90 Grad dreht sich %3 um %4 Grad</translation>
-    </message>
-    <message>
-        <source>%1: %2 turns in steps of %3 degrees and turns %4</source>
-        <translation>%1: %2 dreht sich in Schritten von %3 Grad und dreht sich um %4</translation>
     </message>
     <message>
         <source> of the %1 it needs</source>
@@ -729,8 +1190,60 @@ Bitte prüfen Sie, ob der Ordnername richtig angegeben wurde.</translation>
         <translation>etwa %1 auf dem Roboter</translation>
     </message>
     <message>
-        <source>%1 ends %2 cm from the preview&apos;s end, %3.</source>
-        <translation>%1 endet %2 cm vom Ende der Vorschau entfernt, %3.</translation>
+        <source>1 degree</source>
+        <translation>1 Grad</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 Grad</translation>
+    </message>
+    <message>
+        <source>on a battery of %1 V the motors run slower</source>
+        <translation>mit einer Batterie von %1 V laufen die Motoren langsamer</translation>
+    </message>
+    <message>
+        <source>%1: with the calibration %2 for 10 cm, %3 drives %4 cm%5</source>
+        <translation>%1: mit der Kalibrierung %2 für 10 cm fährt %3 %4 cm%5</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 drives %4 cm</source>
+        <translation>%1: %2, %3 fährt %4 cm</translation>
+    </message>
+    <message>
+        <source>%1: the motors run on a little past their count, %2 drives %3 cm a time</source>
+        <translation>%1: Die Motoren laufen ein wenig über ihre Zählung hinaus, %2 fährt jedes Mal %3 cm</translation>
+    </message>
+    <message>
+        <source>%1: too big a turn for this calibration, %2 turns %3 %4; split it into %5 turns</source>
+        <translation>%1: eine zu große Drehung für diese Kalibrierung, %2 dreht sich %3 nach %4; teile sie in %5 Drehungen</translation>
+    </message>
+    <message>
+        <source> %1 instead of %2</source>
+        <translation> nach %1 statt nach %2</translation>
+    </message>
+    <message>
+        <source>%1: with the calibration %2 for 90 degrees, %3 turns %4%5</source>
+        <translation>%1: mit der Kalibrierung %2 für 90 Grad dreht sich %3 um %4%5</translation>
+    </message>
+    <message>
+        <source>%1: %2 turns in steps of %3 and turns %4</source>
+        <translation>%1: %2 dreht sich in Schritten von %3 und dreht sich um %4</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 turns %4</source>
+        <translation>%1: %2, %3 dreht sich um %4</translation>
+    </message>
+    <message>
+        <source>%1: the motors run on a little past their count, %2 turns %3 degrees a time</source>
+        <translation>%1: Die Motoren laufen ein wenig über ihre Zählung hinaus, %2 dreht sich jedes Mal um %3 Grad</translation>
+    </message>
+    <message>
+        <source>%1 keeps to the preview&apos;s path all the way and ends %2 cm from its end, %3.</source>
+        <translation>%1 bleibt die ganze Strecke auf dem Weg der Vorschau und endet %2 cm von dessen Ende, %3.</translation>
+    </message>
+    <message>
+        <source>. %1 ends %2 cm from the preview&apos;s end, %3.</source>
+        <translation>. %1 endet %2 cm vom Ende der Vorschau, %3.</translation>
     </message>
 </context>
 <context>
@@ -764,6 +1277,18 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>%1 ends %2 cm away</source>
         <translation>%1 endet %2 cm entfernt</translation>
+    </message>
+    <message>
+        <source>%1&apos;s path: %2 of %3 moves. Escape stops.</source>
+        <translation>Weg von %1: %2 von %3 Fahrten. Escape hält an.</translation>
+    </message>
+    <message>
+        <source> (values %1 and %2 %3)</source>
+        <translation> (Werte %1 und %2 %3)</translation>
+    </message>
+    <message>
+        <source>Robot path stopped.</source>
+        <translation>Roboterweg angehalten.</translation>
     </message>
 </context>
 <context>
@@ -811,6 +1336,17 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>Put the robot back where it started and wipe its path</source>
         <translation>Den Roboter an seinen Start zurückstellen und seinen Weg löschen</translation>
+    </message>
+</context>
+<context>
+    <name>velt::SentPiece</name>
+    <message>
+        <source>task %1</source>
+        <translation>Task %1</translation>
+    </message>
+    <message>
+        <source>subroutine %1</source>
+        <translation>Unterprogramm %1</translation>
     </message>
 </context>
 <context>
@@ -870,10 +1406,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>REPEAT %1: Durchlauf %2 von %3</translation>
     </message>
     <message>
-        <source>Step run finished.</source>
-        <translation>Schrittlauf beendet.</translation>
-    </message>
-    <message>
         <source>Step run stopped.</source>
         <translation>Schrittlauf abgebrochen.</translation>
     </message>
@@ -891,11 +1423,11 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>Stop the step r&amp;un</source>
-        <translation>Schrittlauf be&amp;enden</translation>
+        <translation>Schrittlauf &amp;beenden</translation>
     </message>
     <message>
         <source>Step &amp;speed</source>
-        <translation>Schritt&amp;tempo</translation>
+        <translation>Schrittte&amp;mpo</translation>
     </message>
     <message>
         <source>As fast as the &amp;robot</source>
@@ -922,8 +1454,8 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>Der Roboter ist Tobo &amp;1</translation>
     </message>
     <message>
-        <source>The robot is Tobo &amp;2</source>
-        <translation>Der Roboter ist Tobo &amp;2</translation>
+        <source>The robot is T&amp;obo 2</source>
+        <translation>Der Roboter ist T&amp;obo 2</translation>
     </message>
     <message>
         <source>Step %1</source>
@@ -966,22 +1498,151 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
 </context>
 <context>
+    <name>velt::TFormHelp</name>
+    <message>
+        <source>Cannot open file </source>
+        <translation>Datei kann nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>Chapters</source>
+        <translation>Kapitel</translation>
+    </message>
+    <message>
+        <source>Search the guide</source>
+        <translation>In der Anleitung suchen</translation>
+    </message>
+    <message>
+        <source>Search (Ctrl+F)</source>
+        <translation>Suchen (Strg+F)</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Click to open this example in the editor.</source>
+        <translation>Klicke, um dieses Beispiel im Editor zu öffnen.</translation>
+    </message>
+</context>
+<context>
     <name>velt::TFormVelt</name>
     <message>
         <source>Drawing stopped.</source>
         <translation>Zeichnen abgebrochen.</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>Error : </source>
-        <translation>Fehler : </translation>
-    </message>
-    <message>
         <source>The program has changed since Test: press Test again.</source>
         <translation>Das Programm hat sich seit dem Test geändert: Drücke wieder Test.</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <extracomment>The button that checks the program and draws its path; &quot;Test&quot; in German too.</extracomment>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <extracomment>The button that sends the program to the brick; &quot;Download&quot; in German too.</extracomment>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;as</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Gitter</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>&amp;Fit the drawing</source>
+        <translation>&amp;Zeichnung einpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Test</translation>
+    </message>
+    <message>
+        <source>&amp;Download</source>
+        <translation>&amp;Download</translation>
+    </message>
+    <message>
+        <source>&amp;Install</source>
+        <translation>&amp;Installieren</translation>
+    </message>
+    <message>
+        <source>Mainprogram Tobo&amp;1</source>
+        <extracomment>Installs the resident program that drives the robot model Tobo 1 on the brick.</extracomment>
+        <translation>Hauptprogramm Tobo&amp;1</translation>
+    </message>
+    <message>
+        <source>Mainprogram Tobo&amp;2</source>
+        <translation>Hauptprogramm Tobo&amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;Parameter</source>
+        <translation>&amp;Parameter</translation>
+    </message>
+    <message>
+        <source>&amp;Slot</source>
+        <translation>&amp;Slot</translation>
+    </message>
+    <message>
+        <source>&amp;Firmware...</source>
+        <translation>&amp;Firmware...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>velt::VirtualBrick</name>
+    <message>
+        <source>&amp;Virtual brick</source>
+        <translation>&amp;Virtueller Baustein</translation>
+    </message>
+    <message>
+        <source>The virtual brick cannot start: velt-brick is not installed beside velt</source>
+        <translation>Der virtuelle Baustein kann nicht starten: velt-brick ist nicht neben velt installiert</translation>
+    </message>
+    <message>
+        <source>The virtual brick did not start</source>
+        <translation>Der virtuelle Baustein ist nicht gestartet</translation>
+    </message>
+    <message>
+        <source>No infrared tower at hand? Install &gt; Virtual brick starts VELT&apos;s own virtual brick on COM1 (or start VELT with velt --virtual-brick).</source>
+        <translation>Kein Infrarot-Tower zur Hand? Installieren &gt; Virtueller Baustein startet VELTs eigenen virtuellen Baustein an COM1 (oder starte VELT mit velt --virtual-brick).</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1804,69 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>%1 was replaced meanwhile; not replacing it</source>
         <translation>%1 wurde inzwischen ersetzt; wird nicht ersetzt</translation>
+    </message>
+</context>
+<context>
+    <name>velt::rcx</name>
+    <message>
+        <source>The brick on %1 answers, but its batteries are low (%2): put in fresh ones.</source>
+        <translation>Der Baustein an %1 antwortet, aber seine Batterien sind schwach (%2): Setze frische ein.</translation>
+    </message>
+    <message>
+        <source>The brick on %1 stopped answering: keep it close to the tower, pointing at it.</source>
+        <translation>Der Baustein an %1 antwortet nicht mehr: Halte ihn nah am Tower und richte ihn auf ihn.</translation>
+    </message>
+    <message>
+        <source>The brick on %1 answers but has no firmware: load it with Install &gt; Firmware...</source>
+        <translation>Der Baustein an %1 antwortet, hat aber keine Firmware: Lade sie mit Installieren &gt; Firmware...</translation>
+    </message>
+    <message>
+        <source>The tower on %1 answers but no brick does: switch the brick on and put it close to the tower, pointing at it.</source>
+        <translation>Der Tower an %1 antwortet, aber kein Baustein: Schalte den Baustein ein und stelle ihn nah an den Tower, auf ihn gerichtet.</translation>
+    </message>
+    <message>
+        <source>Nothing comes back on %1: check that the tower is plugged in and has power.</source>
+        <translation>An %1 kommt nichts zurück: Prüfe, ob der Tower eingesteckt ist und Strom hat.</translation>
+    </message>
+    <message>
+        <source>You may not open %1 (%2): add yourself to the group dialout (sudo usermod -aG dialout $USER), then log out and in again.</source>
+        <translation>Du darfst %1 (%2) nicht öffnen: Nimm dich in die Gruppe dialout auf (sudo usermod -aG dialout $USER), dann melde dich ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) cannot be opened: %3.</source>
+        <translation>%1 (%2) kann nicht geöffnet werden: %3.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: wait until it is done, or close it.</source>
+        <translation>%1 wird von einem anderen Programm benutzt: Warte, bis es fertig ist, oder schließe es.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is not a serial device: VELT_COM%3 must name the tower&apos;s device.</source>
+        <translation>%1 (%2) ist kein serielles Gerät: VELT_COM%3 muss das Gerät des Towers nennen.</translation>
+    </message>
+    <message>
+        <source>The virtual brick on %1 has ended (its window was closed): turn it on again with Install &gt; Virtual brick, or start it with velt-brick --link %2.</source>
+        <translation>Der virtuelle Baustein an %1 ist beendet (sein Fenster wurde geschlossen): Schalte ihn mit Installieren &gt; Virtueller Baustein wieder ein oder starte ihn mit velt-brick --link %2.</translation>
+    </message>
+    <message>
+        <source>No tower is plugged in: plug the infrared tower in and try again.</source>
+        <translation>Kein Tower ist eingesteckt: Stecke den Infrarot-Tower ein und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <source>No serial port is set up for the brick.</source>
+        <translation>Für den Baustein ist kein serieller Anschluss eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Install Tobo &amp;1 first</source>
+        <translation>Erst Tobo &amp;1 installieren</translation>
+    </message>
+    <message>
+        <source>Install Tobo &amp;2 first</source>
+        <translation>Erst Tobo &amp;2 installieren</translation>
+    </message>
+    <message>
+        <source>&amp;Download anyway</source>
+        <translation>Trotzdem &amp;downloaden</translation>
     </message>
 </context>
 <context>
@@ -1321,6 +2045,26 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>%1: %2 bytes is too large for a firmware file</source>
         <translation>%1: %2 Bytes sind zu groß für eine Firmware-Datei</translation>
+    </message>
+    <message>
+        <source>no data for %1 to %2 (between lines %3 and %4): records are missing</source>
+        <translation>keine Daten für %1 bis %2 (zwischen den Zeilen %3 und %4): Datensätze fehlen</translation>
+    </message>
+    <message>
+        <source>line %1: the data at %2 to %3 overlaps the data of line %4</source>
+        <translation>Zeile %1: die Daten bei %2 bis %3 überschneiden sich mit den Daten aus Zeile %4</translation>
+    </message>
+    <message>
+        <source>the count record says %1 data records, the file holds %2 before it</source>
+        <translation>der Zählsatz nennt %1 Datensätze, die Datei enthält %2 davor</translation>
+    </message>
+    <message>
+        <source>the data at %1 was given before, on line %2</source>
+        <translation>die Daten bei %1 standen schon vorher da, in Zeile %2</translation>
+    </message>
+    <message>
+        <source>the file has no entry record (S9) at its end: it may be cut short</source>
+        <translation>die Datei hat am Ende keinen Startsatz (S9): sie ist vielleicht abgeschnitten</translation>
     </message>
 </context>
 <context>
@@ -1533,6 +2277,45 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>, low</source>
         <translation>, schwach</translation>
+    </message>
+    <message>
+        <source>: not a serial device (%1); VELT_COM%2 must name the tower&apos;s device</source>
+        <translation>: kein serielles Gerät (%1); VELT_COM%2 muss das Gerät des Towers nennen</translation>
+    </message>
+    <message>
+        <source>: COM%1 is in use by another program; wait until it is done, or close it</source>
+        <translation>: COM%1 wird von einem anderen Programm benutzt; warte, bis es fertig ist, oder schließe es</translation>
+    </message>
+</context>
+<context>
+    <name>velt::rcx::SerialDevice</name>
+    <message>
+        <source>a regular file</source>
+        <translation>eine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>a directory</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>ein FIFO</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein Blockgerät</translation>
+    </message>
+    <message>
+        <source>not a device</source>
+        <translation>kein Gerät</translation>
+    </message>
+    <message>
+        <source>not a serial device (%1)</source>
+        <translation>kein serielles Gerät (%1)</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +2557,14 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <source>the transfer failed after %1 (%2)</source>
         <translation>die Übertragung ist nach %1 fehlgeschlagen (%2)</translation>
     </message>
+    <message>
+        <source>Installing %1: piece %2 of %3</source>
+        <translation>%1 wird installiert: Teil %2 von %3</translation>
+    </message>
+    <message>
+        <source> (no main program there)</source>
+        <translation> (dort ist kein Hauptprogramm)</translation>
+    </message>
 </context>
 <context>
     <name>veltc</name>
@@ -1868,6 +2659,122 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>--calibration takes four whole numbers from -32768 to 32767, A,B,C,D</source>
         <translation>--calibration nimmt vier ganze Zahlen von -32768 bis 32767, A,B,C,D</translation>
+    </message>
+    <message>
+        <source>The path is too long to check</source>
+        <translation>Der Weg ist zu lang zum Prüfen</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>The path of %1</source>
+        <translation>Der Weg von %1</translation>
+    </message>
+    <message>
+        <source>The class&apos;s programs</source>
+        <translation>Die Programme der Klasse</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>Robot&apos;s time</source>
+        <translation>Zeit des Roboters</translation>
+    </message>
+    <message>
+        <source>Targets reached</source>
+        <translation>Erreichte Ziele</translation>
+    </message>
+    <message>
+        <source>Walls</source>
+        <translation>Wände</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Geschafft</translation>
+    </message>
+    <message>
+        <source>one program file or more expected</source>
+        <translation>eine oder mehrere Programmdateien erwartet</translation>
+    </message>
+    <message>
+        <source>-o REPORT.html is missing</source>
+        <translation>-o REPORT.html fehlt</translation>
+    </message>
+    <message>
+        <source>a course file and a program file expected</source>
+        <translation>eine Parcours-Datei und eine Programmdatei erwartet</translation>
+    </message>
+    <message>
+        <source>--fit chooses the cells, the grid and the start itself</source>
+        <translation>--fit wählt die Kästchen, das Gitter und den Start selbst</translation>
+    </message>
+    <message>
+        <source>-o names the program file itself</source>
+        <translation>-o nennt die Programmdatei selbst</translation>
+    </message>
+    <message>
+        <source>one course file expected</source>
+        <translation>eine Parcours-Datei erwartet</translation>
+    </message>
+    <message>
+        <source>-o MAT.pdf is missing</source>
+        <translation>-o MAT.pdf fehlt</translation>
+    </message>
+    <message>
+        <source>--paper takes a4, a3 or letter</source>
+        <translation>--paper nimmt a4, a3 oder letter</translation>
+    </message>
+    <message>
+        <source>--single makes one page of the floor&apos;s size: no --paper with it</source>
+        <translation>--single macht eine Seite in der Größe des Bodens: kein --paper dazu</translation>
+    </message>
+    <message>
+        <source>the mat could not be drawn</source>
+        <translation>die Matte konnte nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>veltc: unknown option %1</source>
+        <translation>veltc: unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>--summary needs --robot</source>
+        <translation>--summary braucht --robot</translation>
+    </message>
+    <message>
+        <source>--battery needs --robot</source>
+        <translation>--battery braucht --robot</translation>
+    </message>
+    <message>
+        <source>--battery takes millivolts from 1 to 65535</source>
+        <translation>--battery nimmt Millivolt von 1 bis 65535</translation>
+    </message>
+    <message>
+        <source>veltc course: %1 runs more than %2 steps; its path is too long to check</source>
+        <translation>veltc course: %1 läuft mehr als %2 Schritte; sein Weg ist zu lang zum Prüfen</translation>
+    </message>
+    <message>
+        <source>veltc draw: the path is too long to fit (more than %1 moves)</source>
+        <translation>veltc draw: der Weg ist zu lang zum Einpassen (mehr als %1 Fahrten)</translation>
     </message>
 </context>
 </TS>

@@ -22,9 +22,10 @@ namespace veltc {
 
 namespace {
 
+// lupdate files a free function's tr() under its namespace: the same context here.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("veltc::Report", text);
+    return QCoreApplication::translate("veltc", text);
 }
 
 // The picture: the whole bitmap, the start point where the floor fits, the zoom that shows most.
@@ -188,9 +189,9 @@ std::variant<ReportOptions, QString> parse(const QStringList &args, QTextStream 
     if (!parser.parse(QStringList(QStringLiteral("veltc")) + args))
         return parser.errorText();
     if (parser.positionalArguments().isEmpty())
-        return QStringLiteral("one program file or more expected");
+        return tr("one program file or more expected");
     if (!parser.isSet(output))
-        return QStringLiteral("-o REPORT.html is missing");
+        return tr("-o REPORT.html is missing");
     const RobotChoice robot = ReadRobotOptions(parser, robotNames);
     if (const QString *problem = std::get_if<QString>(&robot))
         return *problem;
@@ -239,7 +240,7 @@ int runReport(const QStringList &args, QTextStream &out, QTextStream &err)
 
     const velt::FileSave saved = velt::SaveFile(options.output, page(results, options).toUtf8());
     if (!saved.ok) {
-        err << "veltc: cannot write " << options.output << ": " << saved.reason << '\n';
+        err << tr("veltc: cannot write %1: %2").arg(options.output, saved.reason) << '\n';
         return UsageError;
     }
     const auto faulty = std::count_if(results.begin(), results.end(),

@@ -8,6 +8,8 @@
 #include "program_check.h"
 #include "robot_options.h"
 
+#include <QCoreApplication>
+
 namespace veltc {
 
 // One line a target ("ALPHA reached", "ALPHA missed by 12.3 cm"), then "wall hit at LINE:COLUMN
@@ -25,7 +27,7 @@ int runCourse(const QStringList &args, QTextStream &out, QTextStream &err)
     if (!parser.parse(QStringList(QStringLiteral("veltc")) + args))
         problem = parser.errorText();
     else if (parser.positionalArguments().size() != 2)
-        problem = QStringLiteral("a course file and a program file expected");
+        problem = QCoreApplication::translate("veltc", "a course file and a program file expected");
     const RobotChoice choice = ReadRobotOptions(parser, names);
     if (problem.isEmpty())
         if (const QString *bad = std::get_if<QString>(&choice))
@@ -52,8 +54,11 @@ int runCourse(const QStringList &args, QTextStream &out, QTextStream &err)
 
     velt::CourseSink sink(*course, list, robot.value_or(velt::RobotPathOptions{}));
     if (!velt::RunAgainstCourse(list, sink, velt::CourseStepLimit)) {
-        err << "veltc course: " << file << " runs more than " << velt::CourseStepLimit
-            << " steps; its path is too long to check\n";
+        err << QCoreApplication::translate(
+                   "veltc", "veltc course: %1 runs more than %2 steps; its path is too long to check")
+                   .arg(file)
+                   .arg(velt::CourseStepLimit)
+            << '\n';
         return Failure;
     }
     const velt::CourseOutcome &outcome = robot ? sink.robot() : sink.preview();

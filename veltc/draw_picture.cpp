@@ -90,14 +90,14 @@ std::variant<DrawOptions, QString> parse(const QStringList &args)
     DrawOptions options;
     options.fit = parser.isSet(fit);
     if (options.fit && (parser.isSet(cells) || parser.isSet(grid) || parser.isSet(start)))
-        return QStringLiteral("--fit chooses the cells, the grid and the start itself");
+        return QCoreApplication::translate("veltc", "--fit chooses the cells, the grid and the start itself");
     options.file = parser.positionalArguments().first();
     options.output = parser.value(output);
     // The picture would replace the program: by its name, a link or another path to it.
     std::error_code unknown;
     if (std::filesystem::equivalent(QFile::encodeName(options.file).toStdString(),
                                     QFile::encodeName(options.output).toStdString(), unknown))
-        return QStringLiteral("-o names the program file itself");
+        return QCoreApplication::translate("veltc", "-o names the program file itself");
     if (parser.isSet(cells)) {
         bool ok = false;
         options.cells = parser.value(cells).toInt(&ok);
@@ -167,7 +167,10 @@ bool fitPicture(velt::Surface &surface, const velt::CommandList &list,
         robot ? velt::RobotPathPoints(list, *robot, velt::MostMovesToFit) : std::vector<QPointF>();
     const std::optional<velt::PictureView> view = velt::FitPicture(list, robotPoints, surface.area());
     if (!view) {
-        err << "veltc draw: the path is too long to fit (more than " << velt::MostMovesToFit << " moves)\n";
+        err << QCoreApplication::translate("veltc",
+                                           "veltc draw: the path is too long to fit (more than %1 moves)")
+                   .arg(velt::MostMovesToFit)
+            << '\n';
         return false;
     }
     if (!view->whole)

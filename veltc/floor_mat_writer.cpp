@@ -8,6 +8,7 @@
 #include "floor_mat.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <map>
 
@@ -35,13 +36,14 @@ int runMat(const QStringList &args, QTextStream &out, QTextStream &err)
     if (!parser.parse(QStringList(QStringLiteral("veltc")) + args))
         problem = parser.errorText();
     else if (parser.positionalArguments().size() != 1)
-        problem = QStringLiteral("one course file expected");
+        problem = QCoreApplication::translate("veltc", "one course file expected");
     else if (!parser.isSet(output))
-        problem = QStringLiteral("-o MAT.pdf is missing");
+        problem = QCoreApplication::translate("veltc", "-o MAT.pdf is missing");
     else if (parser.isSet(paper) && !Papers.contains(parser.value(paper)))
-        problem = QStringLiteral("--paper takes a4, a3 or letter");
+        problem = QCoreApplication::translate("veltc", "--paper takes a4, a3 or letter");
     else if (parser.isSet(paper) && parser.isSet(single))
-        problem = QStringLiteral("--single makes one page of the floor's size: no --paper with it");
+        problem = QCoreApplication::translate(
+            "veltc", "--single makes one page of the floor's size: no --paper with it");
     if (!problem.isEmpty()) {
         err << "veltc mat: " << problem << "\nusage: veltc " << MatUsage << '\n';
         return UsageError;
@@ -65,10 +67,12 @@ int runMat(const QStringList &args, QTextStream &out, QTextStream &err)
     const QByteArray pdf = velt::FloorMatPdf(*course, plan);
     const QString path = parser.value(output);
     const velt::FileSave saved =
-        pdf.isEmpty() ? velt::FileSave{false, false, false, QStringLiteral("the mat could not be drawn")}
+        pdf.isEmpty() ? velt::FileSave{false, false, false,
+                                       QCoreApplication::translate("veltc", "the mat could not be drawn")}
                       : velt::SaveFile(path, pdf);
     if (!saved.ok) {
-        err << "veltc: cannot write " << path << ": " << saved.reason << '\n';
+        err << QCoreApplication::translate("veltc", "veltc: cannot write %1: %2").arg(path, saved.reason)
+            << '\n';
         return UsageError;
     }
     if (plan)

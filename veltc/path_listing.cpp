@@ -72,7 +72,7 @@ int runPath(const QStringList &args, QTextStream &out, QTextStream &err)
         if (const QString *bad = std::get_if<QString>(&choice))
             problem = *bad;
     if (problem.isEmpty() && parser.isSet(summary) && !parser.isSet(names.robot))
-        problem = QStringLiteral("--summary needs --robot");
+        problem = QCoreApplication::translate("veltc", "--summary needs --robot");
     if (!problem.isEmpty()) {
         err << "veltc path: " << problem << "\nusage: veltc " << PathUsage << '\n';
         return UsageError;

@@ -44,7 +44,7 @@ RobotChoice ReadRobotOptions(const QCommandLineParser &parser, const RobotOption
         // A brick reports up to 16 bits of millivolts; a brick on no battery runs nothing.
         const auto millivolts = velt::TextToInt(parser.value(names.battery));
         if (!millivolts || *millivolts < 1 || *millivolts > 65535)
-            return QStringLiteral("--battery takes millivolts from 1 to 65535");
+            return QCoreApplication::translate("veltc", "--battery takes millivolts from 1 to 65535");
         options.batteryMillivolts = *millivolts;
     }
     return std::optional<velt::RobotPathOptions>(options);

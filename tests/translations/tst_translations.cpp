@@ -3,18 +3,23 @@
 
 #include "Grid.h"
 #include "VELTHELP.h"
+#include "VELT_Tobo1.h"
 #include "checker.h"
 #include "dialog_answerer.h"
 #include "download.h"
+#include "error_advice.h"
 #include "error_box.h"
 #include "radio_group.h"
 #include "robot_path_view.h"
+#include "start_up.h"
 #include "surface.h"
 #include "user_language.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -31,6 +36,7 @@ private slots:
 
     void englishTexts();
     void germanTexts();
+    void noSharedAcceleratorInAMenu();
 
 private:
     struct Texts {
@@ -42,8 +48,12 @@ private:
         QString cancel;      // VELT's own button
         QString qtCancel;    // Qt's button, from Qt's translation
         QString guideStart;  // the first line of the guide
+        QString advice;      // the checker's advice under its message
+        QString fileMenuItem;
+        QString robotPathSentence;  // the status bar's, after Test drew Tobo 1's path
     };
     static Texts shownTexts();
+    static void addMainWindowTexts(Texts &texts);
 
     QString language_;
 };
@@ -52,6 +62,10 @@ TstTranslations::Texts TstTranslations::shownTexts()
 {
     Texts texts;
     texts.checkerMessage = ErrorMessage(1);
+    CommandList commands;
+    Checker checker(commands);
+    checker.check(QStringLiteral("FORWAD 10\n*"));
+    texts.advice = AdviseOn(QStringLiteral("FORWAD 10\n*"), checker).line;
 
     Surface surface;
     QMenu view;
@@ -83,7 +97,23 @@ TstTranslations::Texts TstTranslations::shownTexts()
     if (!QTest::qWaitFor([&] { return !help.findChild<QPlainTextEdit *>()->toPlainText().isEmpty(); }))
         return texts;
     texts.guideStart = help.findChild<QPlainTextEdit *>()->toPlainText().section(QLatin1Char('\n'), 0, 0);
+    addMainWindowTexts(texts);
     return texts;
+}
+
+void TstTranslations::addMainWindowTexts(Texts &texts)
+{
+    const std::unique_ptr<VeltWindows> windows = CreateWindows();
+    TFormVelt &form = *windows->FormVelt;
+    texts.fileMenuItem = form.findChild<QAction *>(QStringLiteral("New1"))->text();
+
+    form.findChild<QAction *>(QStringLiteral("RobotPathTobo1"))->trigger();
+    form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->setPlainText(QStringLiteral("FORWARD 10\n*"));
+    QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+    const auto *message = form.findChild<QLabel *>(QStringLiteral("RobotPathMessage"));
+    if (!QTest::qWaitFor([&] { return !form.drawing() && !message->text().isEmpty(); }))
+        return;
+    texts.robotPathSentence = message->text();
 }
 
 void TstTranslations::englishTexts()
@@ -98,6 +128,12 @@ void TstTranslations::englishTexts()
     QCOMPARE(texts.cancel, QStringLiteral("Cancel"));
     QCOMPARE(texts.qtCancel, QStringLiteral("Cancel"));
     QCOMPARE(texts.guideStart, QStringLiteral("VELT - robot programming for the classroom"));
+    QCOMPARE(texts.advice, QStringLiteral("FORWAD is no command: did you mean FORWARD?"));
+    QCOMPARE(texts.fileMenuItem, QStringLiteral("&New"));
+    QCOMPARE(texts.robotPathSentence,
+             QStringLiteral(
+                 "Tobo 1 keeps to the preview's path all the way and ends 0.02 cm from its end, about 1 s "
+                 "on the robot. (values 50 and 90 as an install sets them)"));
 }
 
 void TstTranslations::germanTexts()
@@ -113,6 +149,35 @@ void TstTranslations::germanTexts()
     QCOMPARE(texts.cancel, QStringLiteral("Abbrechen"));
     QCOMPARE(texts.qtCancel, QStringLiteral("Abbrechen"));
     QCOMPARE(texts.guideStart, QStringLiteral("VELT - Roboterprogrammierung für den Unterricht"));
+    QCOMPARE(texts.advice, QStringLiteral("FORWAD ist kein Befehl: Meinst du FORWARD?"));
+    QCOMPARE(texts.fileMenuItem, QStringLiteral("&Neu"));
+    QCOMPARE(
+        texts.robotPathSentence,
+        QStringLiteral(
+            "Tobo 1 bleibt die ganze Strecke auf dem Weg der Vorschau und endet 0.02 cm von dessen Ende, "
+            "etwa 1 s auf dem Roboter. (Werte 50 und 90 wie eine Installation sie setzt)"));
+}
+
+// A key that two items of one menu share opens neither at once: Alt and the key only selects.
+void TstTranslations::noSharedAcceleratorInAMenu()
+{
+    const std::unique_ptr<VeltWindows> windows = CreateWindows();
+    QList<QWidget *> menus{windows->FormVelt->menuBar()};
+    for (QMenu *menu : windows->FormVelt->findChildren<QMenu *>())
+        menus.append(menu);
+    for (const QWidget *menu : menus) {
+        QHash<QChar, QString> taken;
+        for (const QAction *action : menu->actions()) {
+            const QString text = action->text();
+            const qsizetype amp = text.indexOf(QLatin1Char('&'));
+            if (action->isSeparator() || amp < 0 || amp + 1 >= text.size())
+                continue;
+            const QChar key = text.at(amp + 1).toLower();
+            QVERIFY2(!taken.contains(key),
+                     qPrintable(QStringLiteral("%1 and %2").arg(taken.value(key), text)));
+            taken.insert(key, text);
+        }
+    }
 }
 
 int main(int argc, char **argv)
