@@ -797,6 +797,14 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <source>VELT programs (*.vlt *.VLT)</source>
         <translation>VELT-Programme (*.vlt *.VLT)</translation>
     </message>
+    <message>
+        <source>Tobo &amp;1&apos;s robot</source>
+        <translation>Roboter von Tobo &amp;1</translation>
+    </message>
+    <message>
+        <source>Tobo &amp;2&apos;s robot</source>
+        <translation>Roboter von Tobo &amp;2</translation>
+    </message>
 </context>
 <context>
     <name>velt::CheckErrorReport</name>
