@@ -6,7 +6,7 @@
 # One test program, one ctest entry. Every test runs under Qt's offscreen platform, so no display
 # is needed, and gets a timeout so that an unanswered modal dialog cannot hang the run. A DESKTOP
 # test starts an X server and a window manager of its own instead (label "desktop"), so that it
-# sees what only a real desktop shows. Tests read the texts in English, whatever the desktop's
+# sees what only a real desktop shows, and runs alone. Tests read the texts in English, whatever the desktop's
 # language (ENV can ask for another: LANGUAGE=de).
 function(velt_add_test)
   cmake_parse_arguments(T "DESKTOP" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;ARGS" ${ARGN})
@@ -19,7 +19,9 @@ function(velt_add_test)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME} ${T_ARGS})
   if(T_DESKTOP)
     set(platform xcb)
-    set_tests_properties(${T_NAME} PROPERTIES LABELS desktop)
+    # Alone: a window manager's focus and placement come late on a machine busy with other tests,
+    # and a key typed then lands in another window.
+    set_tests_properties(${T_NAME} PROPERTIES LABELS desktop RUN_SERIAL TRUE)
     set(home "")
   else()
     set(platform offscreen)

@@ -328,6 +328,7 @@ void TstDesktop::closingTheBrickWindowKeepsVeltAndItsText()
     const QString program = QStringLiteral("FORWARD 10 RIGHT 90 *");
     QVERIFY(tools.activate(main));
     QVERIFY(tools.type(program));
+    QCOMPARE(copiedText(main), program);
 
     QVERIFY(tools.activate(pair.brick));
     QVERIFY(tools.key(QStringLiteral("alt+F4")));
