@@ -84,10 +84,7 @@ public:
         relay_ = std::make_unique<test::FaultRelay>(brick_.linkPath(), plan, plan, seed);
         QString error;
         ready_ = relay_->start(&error);
-        qputenv("VELT_COM1", relay_->hostDevice().toLocal8Bit());
-        for (int port = 2; port <= 4; ++port)
-            qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(port)),
-                    dir_.filePath(QStringLiteral("none")).toLocal8Bit());
+        PointPortsAt(relay_->hostDevice(), dir_.path());
     }
     bool ready() const { return ready_; }
     void clean() { relay_->setClean(true); }

@@ -120,18 +120,7 @@ void TstProgramFileSession::saveQuestionDecidesWhetherTheCommandGoesOn()
     if (changed)
         session->markModified();
     DialogAnswerer answerer;
-    for (const QString &answer : answers) {
-        if (answer == "yes")
-            answerer.queue(DialogAnswerer::click(QMessageBox::Yes));
-        else if (answer == "no")
-            answerer.queue(DialogAnswerer::click(QMessageBox::No));
-        else if (answer == "escape")
-            answerer.queue(DialogAnswerer::pressEscape());
-        else if (answer == "cancel")
-            answerer.queue(DialogAnswerer::reject());
-        else if (answer.startsWith("choose:"))
-            answerer.queue(DialogAnswerer::chooseFile(path(answer.mid(7))));
-    }
+    answerer.queueWords(answers, [this](const QString &name) { return path(name); });
     QCOMPARE(session->askToSave(), goesOn);
     QVERIFY(answerer.allAnswered());
     QCOMPARE(answerer.seenNames(), dialogs);

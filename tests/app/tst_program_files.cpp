@@ -247,20 +247,7 @@ void TstProgramFiles::commandsFollowTheStateTable()
     const QString before = memo()->toPlainText();
 
     DialogAnswerer answerer;
-    for (const QString &answer : answers) {
-        if (answer == "yes")
-            answerer.queue(DialogAnswerer::click(QMessageBox::Yes));
-        else if (answer == "no")
-            answerer.queue(DialogAnswerer::click(QMessageBox::No));
-        else if (answer == "ok")
-            answerer.queue(DialogAnswerer::click(QMessageBox::Ok));
-        else if (answer == "escape")
-            answerer.queue(DialogAnswerer::pressEscape());
-        else if (answer == "cancel")
-            answerer.queue(DialogAnswerer::reject());
-        else if (answer.startsWith("choose:"))
-            answerer.queue(DialogAnswerer::chooseFile(path(answer.mid(7))));
-    }
+    answerer.queueWords(answers, [this](const QString &name) { return path(name); });
     if (command == "close")
         form()->close();
     else

@@ -122,6 +122,26 @@ DialogAnswerer::Answer DialogAnswerer::chooseFile(const QString &path)
     };
 }
 
+void DialogAnswerer::queueWords(const QStringList &words, const std::function<QString(const QString &)> &pathOf)
+{
+    for (const QString &word : words) {
+        if (word == QLatin1String("yes"))
+            queue(click(QMessageBox::Yes));
+        else if (word == QLatin1String("no"))
+            queue(click(QMessageBox::No));
+        else if (word == QLatin1String("ok"))
+            queue(click(QMessageBox::Ok));
+        else if (word == QLatin1String("escape"))
+            queue(pressEscape());
+        else if (word == QLatin1String("cancel"))
+            queue(reject());
+        else if (word.startsWith(QLatin1String("choose:")))
+            queue(chooseFile(pathOf(word.mid(7))));
+        else
+            QFAIL(qPrintable(QStringLiteral("no answer is called ") + word));
+    }
+}
+
 DialogAnswerer::Answer DialogAnswerer::reject()
 {
     return [](QWidget *dialog) {

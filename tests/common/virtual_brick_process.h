@@ -12,6 +12,16 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+// COM1 for this process is the given device, COM2 to COM4 a name in folder where nothing is, for
+// a window or transfer under test that probes the ports itself.
+inline void PointPortsAt(const QString &com1, const QString &folder)
+{
+    qputenv("VELT_COM1", com1.toLocal8Bit());
+    for (int port = 2; port <= 4; ++port)
+        qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(port)),
+                QDir(folder).filePath(QStringLiteral("nothing")).toLocal8Bit());
+}
+
 // velt-brick in a child process, serving its pseudo-terminal through a link that the caller names
 // in a folder it owns; commands go to its standard input, its printed lines are kept.
 class VirtualBrickProcess {
@@ -185,13 +195,7 @@ public:
     }
 
     // The same ports for this process, for a window under test that probes them itself.
-    void pointPortsHere() const
-    {
-        const QString folder = QFileInfo(link_).absolutePath();
-        qputenv("VELT_COM1", link_.toLocal8Bit());
-        for (int port = 2; port <= 4; ++port)
-            qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(port)), QDir(folder).filePath(QStringLiteral("nothing")).toLocal8Bit());
-    }
+    void pointPortsHere() const { PointPortsAt(link_, QFileInfo(link_).absolutePath()); }
 
 private:
     void readLines()

@@ -37,10 +37,7 @@ public:
         relay_ = std::make_unique<FaultRelay>(brick_.linkPath(), toBrick, toHost);
         QString error;
         ready_ = relay_->start(&error);
-        qputenv("VELT_COM1", relay_->hostDevice().toLocal8Bit());
-        for (int port = 2; port <= 4; ++port)
-            qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(port)),
-                    dir_.filePath(QStringLiteral("none")).toLocal8Bit());
+        PointPortsAt(relay_->hostDevice(), dir_.path());
     }
     bool ready() const { return ready_; }
     // The brick's own word, from its status command.
