@@ -3,11 +3,11 @@
 
 #include "robot_path_view.h"
 
+#include "step_summary.h"
 #include "surface.h"
 
 #include <QActionGroup>
 #include <QElapsedTimer>
-#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSettings>
@@ -26,14 +26,6 @@ const QString CalibrationKey = QStringLiteral("robotPath/calibration");
 constexpr int SliceMilliseconds = 5;
 // Steps between looks at the clock.
 constexpr qint64 StepsBetweenClockChecks = 1024;
-
-// A count with its digits grouped in the user's way ("125,000,000"), also in a bare C locale.
-QString groupedNumber(qint64 number)
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::DefaultNumberOptions);
-    return locale.toString(number);
-}
 
 QString modelName(rcx::RobotModel model)
 {
@@ -261,8 +253,8 @@ void RobotPathView::drawSlice()
         return;
     }
     message_->setText(tr("%1's path: %2 of %3 moves. Escape stops.")
-                          .arg(RobotName(sink_->path().options().model), groupedNumber(run_->movesDone()),
-                               groupedNumber(run_->totalMoves())));
+                          .arg(RobotName(sink_->path().options().model), GroupedNumber(run_->movesDone()),
+                               GroupedNumber(run_->totalMoves())));
     slice_.start();
 }
 

@@ -3,26 +3,14 @@
 
 #include "status_sentences.h"
 
+#include "step_summary.h"
+
 #include <QLabel>
-#include <QLocale>
 #include <QStatusBar>
 
 #include <algorithm>
 
 namespace velt {
-
-namespace {
-
-// A count with its digits grouped in the user's way; the C locale of a bare system would leave
-// them ungrouped, so its grouping is asked for.
-QString GroupedNumber(qint64 number)
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::DefaultNumberOptions);
-    return locale.toString(number);
-}
-
-}  // namespace
 
 StatusSentences::StatusSentences(QStatusBar *bar)
     : QObject(bar)

@@ -18,12 +18,18 @@ QString tr(const char *text)
     return QCoreApplication::translate("velt", text);
 }
 
-// Digits grouped and the decimal point in the user's way, whatever the bare system's locale.
-QString Number(double value, int decimals)
+// The user's locale with its grouping of digits, whatever the bare system's locale.
+QLocale GroupingLocale()
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::DefaultNumberOptions);
-    return locale.toString(value, 'f', decimals);
+    return locale;
+}
+
+// Digits grouped and the decimal point in the user's way.
+QString Number(double value, int decimals)
+{
+    return GroupingLocale().toString(value, 'f', decimals);
 }
 
 // One decimal for a small value, none from ten on, nor for a whole one: "3.2", "2", "12".
@@ -36,6 +42,11 @@ QString Rounded(double value)
 }
 
 }  // namespace
+
+QString GroupedNumber(qint64 number)
+{
+    return GroupingLocale().toString(number);
+}
 
 QString DistanceText(double centimetres)
 {
@@ -61,10 +72,8 @@ QString DurationText(double seconds)
 
 QString StepRunFinishedText(const StepTally &tally)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::DefaultNumberOptions);
     const QString commands =
-        tally.commands == 1 ? tr("1 command") : tr("%1 commands").arg(locale.toString(tally.commands));
+        tally.commands == 1 ? tr("1 command") : tr("%1 commands").arg(GroupedNumber(tally.commands));
     return tr("Step run finished: %1, %2, %3")
         .arg(commands, DistanceText(tally.centimetres), DurationText(tally.seconds));
 }

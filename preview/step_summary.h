@@ -17,6 +17,10 @@ struct StepTally {
 // "Step run finished: 12 commands, 3.2 m, 24 s".
 QString StepRunFinishedText(const StepTally &tally);
 
+// A count with its digits grouped in the user's way ("125,000,000"), also where the bare system's
+// C locale would leave them ungrouped.
+QString GroupedNumber(qint64 number);
+
 // A distance as a pupil reads it: "85 cm" below a metre, then "3.2 m", "2 m", "12 m", and
 // "1.5 km" from a kilometre on.
 QString DistanceText(double centimetres);
