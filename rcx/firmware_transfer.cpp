@@ -80,11 +80,6 @@ double blockAttemptMs(const SerialLink &link, int dataBytes)
                               : (frameSize(payload) + frameSize(2)) * MillisecondsPerByte;
 }
 
-Clock::duration milliseconds(double ms)
-{
-    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(ms));
-}
-
 // The size of the next block: halved at every failed attempt, doubled after a run of clean ones.
 class BlockSizer {
 public:
@@ -111,7 +106,7 @@ public:
         : link_(link)
         , image_(image)
         , outcome_(outcome)
-        , deadline_(Clock::now() + milliseconds(DeadlineConstantMs + DeadlineFactor * cleanLineMs()))
+        , deadline_(Clock::now() + SerialDevice::Milliseconds(DeadlineConstantMs + DeadlineFactor * cleanLineMs()))
     {
     }
 

@@ -27,6 +27,11 @@ QString NonSerialKind(const QString &path);
 class SerialDevice {
 public:
     using Clock = std::chrono::steady_clock;
+    // A span of the wire's timing, given in milliseconds, as the clock counts.
+    static Clock::duration Milliseconds(double ms)
+    {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(ms));
+    }
 
     SerialDevice() = default;
     ~SerialDevice();

@@ -107,20 +107,19 @@ SerialLink::Result SerialLink::exchange(const QByteArray &message, const Patienc
         if (attempt > 0 && patience.giveUpAt && now >= *patience.giveUpAt)
             break;
         if (attempt > 0 && patience.quietLimitMs
-            && now - lastSound > std::chrono::microseconds(std::llround(1000.0 * *patience.quietLimitMs)))
+            && now - lastSound > SerialDevice::Milliseconds(*patience.quietLimitMs))
             break;
         result.attempts = attempt + 1;
         if (attempt > 0)
             ++retries_;
         device_.discardInput();
         const auto start = SerialDevice::Clock::now();
-        const auto waitFor =
-            std::chrono::microseconds(std::llround(1000.0 * (wireMs + patience.extraMs + marginMs(attempt))));
+        const auto waitFor = SerialDevice::Milliseconds(wireMs + patience.extraMs + marginMs(attempt));
         auto deadline = start + waitFor;
         // While bytes keep coming the brick is still talking (a backlog after a stall, or the
         // echo of an earlier attempt): sending again would only lengthen it. Up to this long.
         const auto latest = start + ListeningFactor * waitFor;
-        const auto margin = std::chrono::microseconds(std::llround(1000.0 * marginMs(attempt)));
+        const auto margin = SerialDevice::Milliseconds(marginMs(attempt));
         if (!device_.send(frame)) {
             result.outcome = Outcome::DeviceFailed;
             return result;
