@@ -27,7 +27,8 @@
 namespace velt {
 
 TFormHelp::TFormHelp(QStringList dataFolders, QWidget *parent)
-    : QWidget(parent), dataFolders_(std::move(dataFolders))
+    : QWidget(parent)
+    , dataFolders_(std::move(dataFolders))
 {
     setObjectName(QStringLiteral("FormHelp"));
     setWindowTitle(QStringLiteral("VELT-Hilfe"));
@@ -255,4 +256,4 @@ bool TFormHelp::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace velt
+}  // namespace velt

@@ -71,4 +71,4 @@ private:
 // The help file's name, opened relative to the current folder.
 inline constexpr char HelpFileName[] = "HELP1.txt";
 
-} // namespace velt
+}  // namespace velt

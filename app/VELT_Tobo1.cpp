@@ -13,8 +13,8 @@
 #include "editor_text_size.h"
 #include "examples_menu.h"
 #include "path_drawing.h"
-#include "preview_marks.h"
 #include "preview_description.h"
+#include "preview_marks.h"
 #include "preview_view.h"
 #include "program_editor.h"
 #include "robot_path_view.h"
@@ -58,7 +58,8 @@ class ClientArea : public QWidget {
 public:
     using PaintHandler = std::function<void()>;
     ClientArea(PaintHandler handler, QWidget *parent)
-        : QWidget(parent), handler_(std::move(handler))
+        : QWidget(parent)
+        , handler_(std::move(handler))
     {
     }
 
@@ -88,7 +89,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TFormVelt::TFormVelt(QWidget *parent)
     : QMainWindow(parent)
@@ -120,7 +121,8 @@ TFormVelt::TFormVelt(QWidget *parent)
     connect(stopDrawing, &QShortcut::activated, this, &TFormVelt::stopDrawing);
 
     // The robot's path follows the preview's once that is drawn.
-    robotPath_ = new RobotPathView(surface_, findChild<QMenu *>(QStringLiteral("Install1")), statusBar(), this);
+    robotPath_ =
+        new RobotPathView(surface_, findChild<QMenu *>(QStringLiteral("Install1")), statusBar(), this);
     courseView_ = new CourseView(surface_, findChild<QMenu *>(QStringLiteral("Install1")),
                                  findChild<QMenu *>(QStringLiteral("File1")), statusBar(), this);
     connect(&runner_, &PathRunner::finished, this, [this] {
@@ -147,9 +149,8 @@ TFormVelt::TFormVelt(QWidget *parent)
             [this, description] { description->describe(commandList_); });
     status_->stepAsideWhile([this] { return robotPath_->showsMessage(); });
     connect(robotPath_, &RobotPathView::messageChanged, status_, &StatusSentences::arrange);
-    connect(robotPath_, &RobotPathView::commandChosen, this, [this](int entry) {
-        RunGuarded([&] { RobotPathMessageClick(entry); });
-    });
+    connect(robotPath_, &RobotPathView::commandChosen, this,
+            [this](int entry) { RunGuarded([&] { RobotPathMessageClick(entry); }); });
     connect(stopDrawing, &QShortcut::activated, robotPath_, &RobotPathView::interrupt);
     connect(brick_, &BrickActions::installed, robotPath_, &RobotPathView::installed);
     connect(brick_, &BrickActions::calibrationKnown, robotPath_, &RobotPathView::calibrationKnown);
@@ -219,9 +220,8 @@ void TFormVelt::createComponents()
     Image1 = new PreviewView(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(Panel1->contentsRect());
-    connect(Image1, &PreviewView::mouseReleased, this, [this](QPoint point) {
-        RunGuarded([&] { Image1MouseUp(point); });
-    });
+    connect(Image1, &PreviewView::mouseReleased, this,
+            [this](QPoint point) { RunGuarded([&] { Image1MouseUp(point); }); });
 
     //: The button that sends the program to the brick; "Download" in German too.
     Button2 = new QPushButton(tr("Download"), client);
@@ -253,7 +253,8 @@ QAction *TFormVelt::addMenuItem(QMenu *menu, const QString &objectName, const QS
 
 void TFormVelt::connectHandler(QAction *action, void (TFormVelt::*handler)())
 {
-    connect(action, &QAction::triggered, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+    connect(action, &QAction::triggered, this,
+            [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
 }
 
 void TFormVelt::createMenu()
@@ -273,8 +274,8 @@ void TFormVelt::createMenu()
     addMenuItem(File1, QStringLiteral("SaveAs1"), tr("Save &as"), &TFormVelt::SaveAs1Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     new ExamplesMenu(
-        File1, files_->folders(), [this](const QString &program) { RunGuarded([&] { openExample(program); }); },
-        this);
+        File1, files_->folders(),
+        [this](const QString &program) { RunGuarded([&] { openExample(program); }); }, this);
     File1->addSeparator();
     // Closing the window, with its save question.
     QAction *Quit1 = File1->addAction(tr("&Quit"));
@@ -287,7 +288,8 @@ void TFormVelt::createMenu()
     addMenuItem(Install1, QStringLiteral("Testgitter1"), tr("&Grid"), &TFormVelt::Testgitter1Click);
     addMenuItem(Install1, QStringLiteral("Zoomout"), tr("Zoom &out"), &TFormVelt::ZoomoutClick);
     addMenuItem(Install1, QStringLiteral("Zoomin1"), tr("Zoom &in"), &TFormVelt::Zoomin1Click);
-    addMenuItem(Install1, QStringLiteral("FitDrawing1"), tr("&Fit the drawing"), &TFormVelt::FitDrawing1Click);
+    addMenuItem(Install1, QStringLiteral("FitDrawing1"), tr("&Fit the drawing"),
+                &TFormVelt::FitDrawing1Click);
     new EditorTextSize(Install1, Memo1);
     Install1->addSeparator();
     addMenuItem(Install1, QStringLiteral("Test1"), tr("&Test"), &TFormVelt::Button1Click)
@@ -336,7 +338,8 @@ std::optional<StepRunControls::Program> TFormVelt::checkForStepRun()
     previewMarks_->drawingBegins();
     StepRunControls::Program program{&commandList_, {}, std::nullopt};
     if (result == TestResult::NegativeRepeat)
-        program.error = StepRunControls::RunError{checkErrorReport_->lastSentence(), checkErrorReport_->lastMark()};
+        program.error =
+            StepRunControls::RunError{checkErrorReport_->lastSentence(), checkErrorReport_->lastMark()};
     for (int n = 1; n <= commandList_.CommandCount; ++n)
         program.entries.push_back(ToEditorSelection(checkedText_, checker_.commandSpan(n)));
     return program;
@@ -460,7 +463,8 @@ void TFormVelt::FitDrawing1Click()
         previewMarks_->testFailed();
         return;
     }
-    const QString said = FitViewToPath(surface_, commandList_, downloadable_ ? robotPath_->options() : std::nullopt);
+    const QString said =
+        FitViewToPath(surface_, commandList_, downloadable_ ? robotPath_->options() : std::nullopt);
     showPreviewChange();
     DrawPath();
     if (!said.isEmpty())
@@ -640,4 +644,4 @@ void TFormVelt::Help1Click()
     help->activateWindow();
 }
 
-} // namespace velt
+}  // namespace velt

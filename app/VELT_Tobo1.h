@@ -159,7 +159,7 @@ private:
     Surface surface_;
     PathRunner runner_;
     StepRunControls *stepRun_ = nullptr;
-    bool downloadable_ = false;  // the last Test passed: the robot path can follow it
+    bool downloadable_ = false;    // the last Test passed: the robot path can follow it
     quint64 drawnClearCount_ = 0;  // the picture's clearing that the last Test's drawing began with
     RobotPathView *robotPath_ = nullptr;
     PreviewMarks *previewMarks_ = nullptr;
@@ -177,4 +177,4 @@ private:
     QListWidget *ListBox1 = nullptr;
 };
 
-} // namespace velt
+}  // namespace velt

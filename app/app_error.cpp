@@ -10,7 +10,9 @@
 namespace velt {
 
 AppError::AppError(QString message, QString detail)
-    : message_(std::move(message)), detail_(std::move(detail)), utf8_(message_.toUtf8())
+    : message_(std::move(message))
+    , detail_(std::move(detail))
+    , utf8_(message_.toUtf8())
 {
 }
 
@@ -46,4 +48,4 @@ void RunGuarded(const std::function<void()> &handler)
     }
 }
 
-} // namespace velt
+}  // namespace velt

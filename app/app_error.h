@@ -40,4 +40,4 @@ void ShowDefaultErrorBox(const QString &message, const QString &detail = {});
 // Every handler runs through here, also those reached without an event (QAction::trigger).
 void RunGuarded(const std::function<void()> &handler);
 
-} // namespace velt
+}  // namespace velt

@@ -49,4 +49,4 @@ QString EditorFileText(const QPlainTextEdit *editor)
     return text;
 }
 
-} // namespace velt
+}  // namespace velt

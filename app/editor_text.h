@@ -22,4 +22,4 @@ void SetEditorText(QPlainTextEdit *editor, const QString &text);
 // kept (the line after it may be edited; a separator deleted goes with its mark).
 QString EditorFileText(const QPlainTextEdit *editor);
 
-} // namespace velt
+}  // namespace velt

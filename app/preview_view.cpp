@@ -85,7 +85,7 @@ void drawTurtle(QPainter &painter, const TurtleMark &turtle)
     painter.restore();
 }
 
-} // namespace
+}  // namespace
 
 void PreviewView::paintEvent(QPaintEvent *event)
 {
@@ -131,4 +131,4 @@ void PreviewView::mouseReleaseEvent(QMouseEvent *event)
     emit mouseReleased(event->position().toPoint());
 }
 
-} // namespace velt
+}  // namespace velt

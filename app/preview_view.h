@@ -77,4 +77,4 @@ private:
     QString staleLine_;
 };
 
-} // namespace velt
+}  // namespace velt

@@ -21,7 +21,11 @@ constexpr int MarginPadding = 4;
 
 class LineNumberMargin : public QWidget {
 public:
-    explicit LineNumberMargin(ProgramEditor *editor) : QWidget(editor), editor_(editor) {}
+    explicit LineNumberMargin(ProgramEditor *editor)
+        : QWidget(editor)
+        , editor_(editor)
+    {
+    }
 
     QSize sizeHint() const override { return {editor_->lineNumberMarginWidth(), 0}; }
 
@@ -43,7 +47,7 @@ QTextEdit::ExtraSelection markedRange(QTextDocument *document, int start, int le
     return selection;
 }
 
-} // namespace
+}  // namespace
 
 ProgramEditor::ProgramEditor(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -266,4 +270,4 @@ void ProgramEditor::showExtraSelections()
     setExtraSelections(selections);
 }
 
-} // namespace velt
+}  // namespace velt

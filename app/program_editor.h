@@ -69,4 +69,4 @@ private:
     std::optional<std::pair<int, int>> stepMark_;
 };
 
-} // namespace velt
+}  // namespace velt

@@ -47,11 +47,12 @@ protected:
     {
         const QStringList chosen = selectedFiles();
         if (acceptMode() == AcceptSave && !chosen.isEmpty() && folders_.isExample(chosen.constFirst())) {
-            QMessageBox::warning(this, windowTitle(),
-                                 QCoreApplication::translate("ProgramFileDialog",
-                                                             "The examples that come with VELT stay as they are: save "
-                                                             "your program in a folder of your own, such as %1.")
-                                     .arg(folders_.pupilsFolder()));
+            QMessageBox::warning(
+                this, windowTitle(),
+                QCoreApplication::translate("ProgramFileDialog",
+                                            "The examples that come with VELT stay as they are: save "
+                                            "your program in a folder of your own, such as %1.")
+                    .arg(folders_.pupilsFolder()));
             return;
         }
         if (acceptMode() == AcceptSave && !chosen.isEmpty()) {

@@ -75,4 +75,4 @@ QList<QUrl> ProgramFolders::sidebar() const
     return places;
 }
 
-} // namespace velt
+}  // namespace velt

@@ -44,4 +44,4 @@ private:
     QString lastFolder_;
 };
 
-} // namespace velt
+}  // namespace velt

@@ -35,4 +35,4 @@ void ProgramHighlighter::highlightBlock(const QString &text)
         setFormat(span.start, span.length, formats_[std::size_t(span.kind)]);
 }
 
-} // namespace velt
+}  // namespace velt

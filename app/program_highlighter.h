@@ -30,4 +30,4 @@ private:
     std::array<QTextCharFormat, 7> formats_;  // indexed by WordKind
 };
 
-} // namespace velt
+}  // namespace velt

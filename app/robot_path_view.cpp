@@ -41,7 +41,7 @@ std::optional<rcx::RobotModel> modelNamed(const QString &name)
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 RobotPathMessage::RobotPathMessage(QWidget *parent)
     : QLabel(parent)
@@ -309,4 +309,4 @@ bool RobotPathView::showsMessage() const
     return !message_->text().isEmpty();
 }
 
-} // namespace velt
+}  // namespace velt

@@ -119,7 +119,7 @@ private:
     QAction *none_;
     QAction *tobo1_;
     QAction *tobo2_;
-    std::optional<Choice> chosen_;          // by the pupil in the menu
+    std::optional<Choice> chosen_;  // by the pupil in the menu
     std::optional<rcx::RobotModel> installed_;
     rcx::Calibration calibration_ = rcx::InstalledCalibration;
     int batteryMillivolts_ = rcx::NominalBatteryMillivolts;
@@ -127,4 +127,4 @@ private:
     QSettings *settings_ = nullptr;
 };
 
-} // namespace velt
+}  // namespace velt

@@ -107,4 +107,4 @@ std::unique_ptr<VeltWindows> CreateWindows()
     return windows;
 }
 
-} // namespace velt
+}  // namespace velt

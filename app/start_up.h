@@ -52,4 +52,4 @@ std::unique_ptr<VeltWindows> CreateWindows();
 // person's language first (share/velt/de/HELP1.txt).
 QStringList HelpDataFolders();
 
-} // namespace velt
+}  // namespace velt

@@ -33,11 +33,16 @@ constexpr int EndedMessageMilliseconds = 20000;
 // A key that would change the text, were the editor not read-only.
 bool isEdit(const QKeyEvent *key)
 {
-    static const QList<QKeySequence::StandardKey> edits{
-        QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo,
-        QKeySequence::Delete, QKeySequence::Backspace, QKeySequence::DeleteEndOfWord,
-        QKeySequence::DeleteStartOfWord, QKeySequence::InsertParagraphSeparator,
-        QKeySequence::InsertLineSeparator};
+    static const QList<QKeySequence::StandardKey> edits{QKeySequence::Paste,
+                                                        QKeySequence::Cut,
+                                                        QKeySequence::Undo,
+                                                        QKeySequence::Redo,
+                                                        QKeySequence::Delete,
+                                                        QKeySequence::Backspace,
+                                                        QKeySequence::DeleteEndOfWord,
+                                                        QKeySequence::DeleteStartOfWord,
+                                                        QKeySequence::InsertParagraphSeparator,
+                                                        QKeySequence::InsertLineSeparator};
     for (const QKeySequence::StandardKey edit : edits) {
         if (key->matches(edit))
             return true;
@@ -47,7 +52,7 @@ bool isEdit(const QKeyEvent *key)
     const QString text = key->text();
     // Tab moves the focus out of the editor: no edit.
     return !text.isEmpty() && text.front().isPrint()
-           && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
 QString passesText(const std::vector<RepeatPass> &repeats)
@@ -58,7 +63,7 @@ QString passesText(const std::vector<RepeatPass> &repeats)
     return parts.join(QStringLiteral(", "));
 }
 
-} // namespace
+}  // namespace
 
 StepRunControls::StepRunControls(QMainWindow *window, ProgramEditor *editor, PreviewView *preview,
                                  Surface &surface, CheckProgram check)
@@ -100,7 +105,8 @@ QAction *StepRunControls::addItem(QMenu *menu, const QString &objectName, const 
     QAction *action = menu->addAction(caption);
     action->setObjectName(objectName);
     action->setShortcut(key);
-    connect(action, &QAction::triggered, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+    connect(action, &QAction::triggered, this,
+            [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
     return action;
 }
 
@@ -367,4 +373,4 @@ bool StepRunControls::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace velt
+}  // namespace velt

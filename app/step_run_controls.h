@@ -63,9 +63,9 @@ public:
     // "Stop" Shift+F5, and the speeds.
     void addTo(QMenu *menu);
 
-    void StepRun1Click();    // start, or continue a paused run
+    void StepRun1Click();  // start, or continue a paused run
     void StepPause1Click();
-    void StepOne1Click();    // one command; starts a run paused at its first command
+    void StepOne1Click();  // one command; starts a run paused at its first command
     void StepStop1Click();
     // Ends a run that is on, keeping the picture; nothing when none is.
     void end();
@@ -86,8 +86,8 @@ protected:
 
 private:
     void start(bool paused);
-    QAction *addItem(QMenu *menu, const QString &objectName, const QString &caption,
-                     const QKeySequence &key, void (StepRunControls::*handler)());
+    QAction *addItem(QMenu *menu, const QString &objectName, const QString &caption, const QKeySequence &key,
+                     void (StepRunControls::*handler)());
     void addSpeed(QMenu *menu, QActionGroup *group, const QString &objectName, const QString &caption,
                   int key, StepSpeed speed);
     void showStep();
@@ -128,4 +128,4 @@ private:
     QAction *stop_ = nullptr;
 };
 
-} // namespace velt
+}  // namespace velt

@@ -19,4 +19,4 @@ bool VeltApplication::notify(QObject *receiver, QEvent *event)
     return handled;
 }
 
-} // namespace velt
+}  // namespace velt

@@ -102,8 +102,9 @@ void VirtualBrick::start()
     const QString staleTarget = QFileInfo(link).symLinkTarget();
     // The robot on the brick's floor is Tobo 1's unless VELT_ROBOT names the other model.
     const QString robot = qEnvironmentVariable("VELT_ROBOT", QStringLiteral("tobo1"));
-    brick_.start(program, {QStringLiteral("--view"), QStringLiteral("--robot"), robot, QStringLiteral("--link"), link,
-                           QStringLiteral("--while-pid"), QString::number(QCoreApplication::applicationPid())});
+    brick_.start(program,
+                 {QStringLiteral("--view"), QStringLiteral("--robot"), robot, QStringLiteral("--link"), link,
+                  QStringLiteral("--while-pid"), QString::number(QCoreApplication::applicationPid())});
     starting_ = true;
     const QDeadlineTimer deadline(StartMilliseconds);
     for (;;) {

@@ -34,7 +34,9 @@ constexpr int MostRetries = 5;
 class OuterGeometry : public QObject {
 public:
     OuterGeometry(QWidget *window, const QRect &outer)
-        : QObject(window), window_(window), outer_(outer)
+        : QObject(window)
+        , window_(window)
+        , outer_(outer)
     {
         poll_.setInterval(FramePollMilliseconds);
         connect(&poll_, &QTimer::timeout, this, &OuterGeometry::followFrame);
@@ -115,7 +117,7 @@ private:
     int retries_ = 0;
 };
 
-} // namespace
+}  // namespace
 
 void SetOuterGeometry(QWidget *window, const QRect &outer)
 {
@@ -136,4 +138,4 @@ QRect FitOnScreen(const QRect &outer, const QRect &available)
     return fitted;
 }
 
-} // namespace velt
+}  // namespace velt

@@ -22,4 +22,4 @@ void SetOuterGeometry(QWidget *window, const QRect &outer);
 // The outer rectangle moved, and where needed shrunk, into the available area.
 QRect FitOnScreen(const QRect &outer, const QRect &available);
 
-} // namespace velt
+}  // namespace velt

@@ -69,10 +69,12 @@ QString varied2000Lines()
             lines << QStringLiteral("LEFT %1").arg(random.bounded(1, 180));
             break;
         case 6:
-            lines << QStringLiteral("DIRECTION %1").arg(QStringList{"N", "E", "SW", "NNW", "135"}[random.bounded(5)]);
+            lines << QStringLiteral("DIRECTION %1")
+                         .arg(QStringList{"N", "E", "SW", "NNW", "135"}[random.bounded(5)]);
             break;
         case 7:
-            lines << QStringLiteral("MISSION %1").arg(QStringList{"ALPHA", "BETA", "GAMMA", "DELTA", "EPSILON"}[random.bounded(5)]);
+            lines << QStringLiteral("MISSION %1")
+                         .arg(QStringList{"ALPHA", "BETA", "GAMMA", "DELTA", "EPSILON"}[random.bounded(5)]);
             break;
         default:
             lines << QStringLiteral("/ a comment line");
@@ -107,7 +109,7 @@ Timing draw(const CommandList &list, bool skipRepeatedLines, qint64 moveCap)
     return t;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -149,7 +151,8 @@ int main(int argc, char **argv)
             << qSetRealNumberPrecision(1) << fast.moves / fast.seconds / 1e6 << " M moves/s\n"
             << "  plain: " << qSetRealNumberPrecision(3) << plainSeconds * 1e3 << " ms, "
             << qSetRealNumberPrecision(1) << plain.moves / plain.seconds / 1e6 << " M moves/s"
-            << (plain.complete ? QString() : QStringLiteral(" (estimated from the first %1 moves)").arg(plain.moves))
+            << (plain.complete ? QString()
+                               : QStringLiteral(" (estimated from the first %1 moves)").arg(plain.moves))
             << '\n'
             << "  plain / fast: " << plainSeconds / fast.seconds << "\n\n";
         out.flush();

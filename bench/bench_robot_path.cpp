@@ -48,7 +48,7 @@ double runMilliseconds(const CommandList &list, rcx::RobotModel model, Surface *
     return clock.nsecsElapsed() / 1e6;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -57,7 +57,8 @@ int main(int argc, char **argv)
     const Case cases[] = {
         {"36,000 moves, Tobo 2", "REPEAT 100 [ REPEAT 360 [ FORWARD 1 RIGHT 1 ] ] *", rcx::RobotModel::Tobo2},
         {"36,000 moves, Tobo 1", "REPEAT 100 [ REPEAT 360 [ FORWARD 1 RIGHT 1 ] ] *", rcx::RobotModel::Tobo1},
-        {"250,000 moves of REPEAT 0", "REPEAT 0 [ REPEAT 0 [ FORWARD 3 LEFT 7 ] DIRECTION 90 ] *", rcx::RobotModel::Tobo2},
+        {"250,000 moves of REPEAT 0", "REPEAT 0 [ REPEAT 0 [ FORWARD 3 LEFT 7 ] DIRECTION 90 ] *",
+         rcx::RobotModel::Tobo2},
     };
     for (const Case &c : cases) {
         CommandList list;

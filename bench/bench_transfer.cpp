@@ -46,7 +46,7 @@ void Report(const char *name, double wallMs, const WireCount &bytes)
                 static_cast<long long>(replies), wireMs, wallMs / wireMs);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -78,7 +78,8 @@ int main(int argc, char **argv)
 
     qputenv("VELT_COM1", QFile::encodeName(link));
     for (int port = 2; port <= 4; ++port)
-        qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(port)), QFile::encodeName(folder.filePath("none")));
+        qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(port)),
+                QFile::encodeName(folder.filePath("none")));
     rcx::TSpirit spirit;
     bool failed = false;
     QObject::connect(&spirit, &rcx::TSpirit::OnDownloadDone, [&](int errorCode, int downloadNo) {

@@ -18,11 +18,23 @@ namespace {
 // Points along a curve, ms apart; straight runs and turns on the spot need only their ends.
 constexpr int CurvePointInterval = 100;
 
-std::uint8_t byteAt(const QByteArray &bytes, int at) { return static_cast<std::uint8_t>(bytes[at]); }
-int word(const QByteArray &bytes, int at) { return byteAt(bytes, at) | byteAt(bytes, at + 1) << 8; }
+std::uint8_t byteAt(const QByteArray &bytes, int at)
+{
+    return static_cast<std::uint8_t>(bytes[at]);
+}
+int word(const QByteArray &bytes, int at)
+{
+    return byteAt(bytes, at) | byteAt(bytes, at + 1) << 8;
+}
 
-QByteArray le16(int value) { return QByteArray(1, char(value & 0xFF)) + char(value >> 8 & 0xFF); }
-QByteArray be16(int value) { return QByteArray(1, char(value >> 8 & 0xFF)) + char(value & 0xFF); }
+QByteArray le16(int value)
+{
+    return QByteArray(1, char(value & 0xFF)) + char(value >> 8 & 0xFF);
+}
+QByteArray be16(int value)
+{
+    return QByteArray(1, char(value >> 8 & 0xFF)) + char(value & 0xFF);
+}
 
 bool carriesKey(const QByteArray &request, const void *key)
 {
@@ -165,13 +177,16 @@ std::optional<QByteArray> Brick::unlockFirmware(const QByteArray &request)
 {
     const int bytes = loader_.bytesReceived();
     if (!carriesKey(request, UnlockKey) || !loader_.unlock()) {
-        trace_.addEvent(now_, TraceEvent::Kind::Fault, QStringLiteral("firmware refused: checksum or recognition text wrong (%1 bytes)").arg(bytes));
+        trace_.addEvent(
+            now_, TraceEvent::Kind::Fault,
+            QStringLiteral("firmware refused: checksum or recognition text wrong (%1 bytes)").arg(bytes));
         return std::nullopt;
     }
     firmwareLoaded_ = true;
     firmware_.reset();
-    trace_.addEvent(now_, TraceEvent::Kind::Download,
-                    QStringLiteral("firmware %1.%2 started (%3 bytes)").arg(FirmwareMajor).arg(FirmwareMinor).arg(bytes));
+    trace_.addEvent(
+        now_, TraceEvent::Kind::Download,
+        QStringLiteral("firmware %1.%2 started (%3 bytes)").arg(FirmwareMajor).arg(FirmwareMinor).arg(bytes));
     return QByteArray(1, char(~byteAt(request, 0))) + QByteArray(UnlockReply, UnlockReplyBytes);
 }
 
@@ -221,7 +236,8 @@ QByteArray Brick::memoryMap() const
         for (const auto &piece : firmware_.programSlot(slot).tasks)
             place(piece);
     // No datalog: it starts and ends at the first free address.
-    return words + be16(address) + be16(address) + be16(address) + be16(ProgramMemoryStart + ProgramMemoryBytes - 1);
+    return words + be16(address) + be16(address) + be16(address)
+         + be16(ProgramMemoryStart + ProgramMemoryBytes - 1);
 }
 
 std::optional<QByteArray> Brick::execute(const QByteArray &request)
@@ -232,7 +248,8 @@ std::optional<QByteArray> Brick::execute(const QByteArray &request)
                         QStringLiteral("unknown request %1").arg(QString::fromLatin1(request.toHex(' '))));
         return std::nullopt;
     }
-    if (withoutToggle(opcode) == cmd::Versions && request.mid(1) != QByteArray(reinterpret_cast<const char *>(VersionsKey), 5))
+    if (withoutToggle(opcode) == cmd::Versions
+        && request.mid(1) != QByteArray(reinterpret_cast<const char *>(VersionsKey), 5))
         return std::nullopt;
     // With or without firmware; a wrong key is not answered.
     if (withoutToggle(opcode) == cmd::DeleteFirmware && carriesKey(request, VersionsKey)) {
@@ -255,8 +272,9 @@ std::optional<QByteArray> Brick::execute(const QByteArray &request)
     case cmd::GetValue:
         return reply + le16(firmware_.evaluate({byteAt(request, 1), byteAt(request, 2)}));
     case cmd::SetVariable:
-        firmware_.setVariable(byteAt(request, 1),
-                              firmware_.evaluate({byteAt(request, 2), static_cast<std::int16_t>(word(request, 3))}));
+        firmware_.setVariable(
+            byteAt(request, 1),
+            firmware_.evaluate({byteAt(request, 2), static_cast<std::int16_t>(word(request, 3))}));
         return reply;
     case cmd::MotorPower:
         firmware_.setPower(byteAt(request, 1), firmware_.evaluate({byteAt(request, 2), byteAt(request, 3)}));
@@ -284,13 +302,15 @@ std::optional<QByteArray> Brick::execute(const QByteArray &request)
         return reply;
     case cmd::BeginTaskDownload:
     case cmd::BeginSubroutineDownload: {
-        const PieceKind kind = withoutToggle(opcode) == cmd::BeginTaskDownload ? PieceKind::Task : PieceKind::Subroutine;
+        const PieceKind kind =
+            withoutToggle(opcode) == cmd::BeginTaskDownload ? PieceKind::Task : PieceKind::Subroutine;
         return reply + char(firmware_.beginDownload(kind, byteAt(request, 2), word(request, 4)));
     }
     case cmd::TransferBlock: {
         const int length = word(request, 3);
-        const auto status = firmware_.transferBlock(word(request, 1), request.mid(TransferBlockHeaderBytes, length),
-                                                    byteAt(request, TransferBlockHeaderBytes + length));
+        const auto status =
+            firmware_.transferBlock(word(request, 1), request.mid(TransferBlockHeaderBytes, length),
+                                    byteAt(request, TransferBlockHeaderBytes + length));
         if (!status)
             return std::nullopt;
         return reply + char(*status);

@@ -63,9 +63,13 @@ public:
     void advance(qint64 milliseconds);
 
     // The buttons on the brick's face.
-    void pressRun();           // starts task 0 of the selected slot, or stops a running program
-    void run(int slot);        // selects slot 0..4 and starts its task 0
-    void stop() { firmware_.stopAll(); stopOutputs(); }
+    void pressRun();     // starts task 0 of the selected slot, or stops a running program
+    void run(int slot);  // selects slot 0..4 and starts its task 0
+    void stop()
+    {
+        firmware_.stopAll();
+        stopOutputs();
+    }
     void switchOff();
     void switchOn();
     bool isOn() const { return on_; }

@@ -16,7 +16,10 @@ constexpr int IntervalMs = 5;
 constexpr int FastSliceMs = 2000;
 }  // namespace
 
-BrickRunner::BrickRunner(Brick &brick, QObject *parent) : QObject(parent), brick_(brick), timer_(new QTimer(this))
+BrickRunner::BrickRunner(Brick &brick, QObject *parent)
+    : QObject(parent)
+    , brick_(brick)
+    , timer_(new QTimer(this))
 {
     timer_->setTimerType(Qt::PreciseTimer);
     connect(timer_, &QTimer::timeout, this, &BrickRunner::step);
@@ -29,7 +32,10 @@ void BrickRunner::start()
     timer_->start(IntervalMs);
 }
 
-void BrickRunner::stop() { timer_->stop(); }
+void BrickRunner::stop()
+{
+    timer_->stop();
+}
 
 void BrickRunner::step()
 {

@@ -14,7 +14,10 @@ namespace velt::brick {
 using namespace velt::rcx;
 
 namespace {
-std::int16_t wrap16(long long value) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF)); }
+std::int16_t wrap16(long long value)
+{
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF));
+}
 
 // Setting a sensor's type also sets the mode the firmware uses for it.
 std::uint8_t defaultMode(std::uint8_t type)
@@ -40,7 +43,8 @@ constexpr const char *OutputLetters = "ABC";
 
 QString soundName(int sound)
 {
-    static const char *const names[] = {"key click", "beep", "sweep down", "sweep up", "error", "fast sweep up"};
+    static const char *const names[] = {"key click", "beep",  "sweep down",
+                                        "sweep up",  "error", "fast sweep up"};
     if (sound < 0 || sound >= int(std::size(names)))
         return QStringLiteral("sound %1 (none)").arg(sound);
     return QStringLiteral("%1 %2").arg(sound).arg(QLatin1String(names[sound]));
@@ -225,8 +229,10 @@ void Firmware::returnFromSubroutine(Task &task)
         task.callerCode.clear();
         task.pc = task.returnPc;
     } else if (task.returnLost) {
-        trace_.addEvent(now_, TraceEvent::Kind::Fault,
-                        QStringLiteral("task %1: return from a subroutine that called another; all tasks stop").arg(task.number));
+        trace_.addEvent(
+            now_, TraceEvent::Kind::Fault,
+            QStringLiteral("task %1: return from a subroutine that called another; all tasks stop")
+                .arg(task.number));
         stopAll();
     } else {
         task.code = task.taskCode;
@@ -240,8 +246,9 @@ void Firmware::endTask(Task &task, const QString &why)
     if (!task.running)
         return;
     task.running = false;
-    trace_.addEvent(now_, TraceEvent::Kind::Task,
-                    QStringLiteral("task %1 %2").arg(task.number).arg(why.isEmpty() ? QStringLiteral("ended") : why));
+    trace_.addEvent(
+        now_, TraceEvent::Kind::Task,
+        QStringLiteral("task %1 %2").arg(task.number).arg(why.isEmpty() ? QStringLiteral("ended") : why));
 }
 
 void Firmware::stopTask(int number)
@@ -274,8 +281,11 @@ void Firmware::outputsChanged(std::uint8_t mask)
             continue;
         const Motor &m = robot_.motors()[i];
         const char *mode = m.mode == MotorMode::On ? "on" : m.mode == MotorMode::Off ? "off" : "float";
-        parts << QStringLiteral("%1 %2 %3 %4").arg(QChar(OutputLetters[i])).arg(QLatin1String(mode))
-                     .arg(m.forward ? "fwd" : "rev").arg(m.power);
+        parts << QStringLiteral("%1 %2 %3 %4")
+                     .arg(QChar(OutputLetters[i]))
+                     .arg(QLatin1String(mode))
+                     .arg(m.forward ? "fwd" : "rev")
+                     .arg(m.power);
     }
     if (!parts.isEmpty())
         trace_.addEvent(now_, TraceEvent::Kind::Motor, parts.join(", "));
@@ -283,9 +293,9 @@ void Firmware::outputsChanged(std::uint8_t mask)
 
 void Firmware::setOutputs(std::uint8_t maskAndMode)
 {
-    const MotorMode mode = maskAndMode & output::On ? MotorMode::On
-                           : maskAndMode & output::Off ? MotorMode::Off
-                                                       : MotorMode::Float;
+    const MotorMode mode = maskAndMode & output::On  ? MotorMode::On
+                         : maskAndMode & output::Off ? MotorMode::Off
+                                                     : MotorMode::Float;
     for (int i = 0; i < OutputCount; ++i) {
         if (maskAndMode & (1 << i))
             robot_.motors()[i].mode = mode;
@@ -325,7 +335,8 @@ void Firmware::playSound(int sound)
 
 void Firmware::playTone(int hertz, int hundredths)
 {
-    trace_.addEvent(now_, TraceEvent::Kind::Sound, QStringLiteral("tone %1 Hz for %2/100 s").arg(hertz).arg(hundredths));
+    trace_.addEvent(now_, TraceEvent::Kind::Sound,
+                    QStringLiteral("tone %1 Hz for %2/100 s").arg(hertz).arg(hundredths));
 }
 
 void Firmware::clearTimer(int timer)
@@ -370,7 +381,9 @@ void Firmware::step(Task &task)
     const auto in = decodeInstruction(task.code, task.pc);
     if (!in) {
         trace_.addEvent(now_, TraceEvent::Kind::Fault,
-                        QStringLiteral("task %1: no instruction at %2 (byte %3)").arg(task.number).arg(task.pc)
+                        QStringLiteral("task %1: no instruction at %2 (byte %3)")
+                            .arg(task.number)
+                            .arg(task.pc)
                             .arg(static_cast<std::uint8_t>(task.code[task.pc]), 2, 16, QChar('0')));
         endTask(task);
         return;
@@ -383,7 +396,10 @@ bool Firmware::jump(Task &task, int target)
 {
     if (target < 0 || target > task.code.size()) {
         trace_.addEvent(now_, TraceEvent::Kind::Fault,
-                        QStringLiteral("task %1: jump to %2 outside its %3 bytes").arg(task.number).arg(target).arg(task.code.size()));
+                        QStringLiteral("task %1: jump to %2 outside its %3 bytes")
+                            .arg(task.number)
+                            .arg(target)
+                            .arg(task.code.size()));
         endTask(task);
         return false;
     }
@@ -472,7 +488,8 @@ void Firmware::execute(Task &task, const Instruction &in)
         break;
     case op::SendMessage:
         // No other brick is in range; the message goes nowhere.
-        trace_.addEvent(now_, TraceEvent::Kind::Message, QStringLiteral("%1 sent").arg(evaluate(in.operand) & 0xFF));
+        trace_.addEvent(now_, TraceEvent::Kind::Message,
+                        QStringLiteral("%1 sent").arg(evaluate(in.operand) & 0xFF));
         break;
     case op::SetDisplay:
     case op::DatalogNext:
@@ -496,9 +513,12 @@ void Firmware::execute(Task &task, const Instruction &in)
         if (!sub)
             break;
         if (task.returnPc >= 0) {
-            trace_.addEvent(now_, TraceEvent::Kind::Fault,
-                            QStringLiteral("task %1: subroutine %2 called from a subroutine; the task's return address is lost")
-                                .arg(task.number).arg(in.number));
+            trace_.addEvent(
+                now_, TraceEvent::Kind::Fault,
+                QStringLiteral(
+                    "task %1: subroutine %2 called from a subroutine; the task's return address is lost")
+                    .arg(task.number)
+                    .arg(in.number));
             task.callerCode = task.code;
             task.returnLost = true;
         } else {

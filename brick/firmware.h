@@ -102,15 +102,15 @@ private:
     struct Task {
         bool running = false;
         int number = 0;
-        QByteArray code;       // the piece being run: the task's own, or a subroutine's
-        int pc = 0;            // bytes into code
-        QByteArray taskCode;   // the task's piece while a subroutine runs
-        int returnPc = -1;     // the one return address of the task; -1 outside a subroutine
+        QByteArray code;      // the piece being run: the task's own, or a subroutine's
+        int pc = 0;           // bytes into code
+        QByteArray taskCode;  // the task's piece while a subroutine runs
+        int returnPc = -1;    // the one return address of the task; -1 outside a subroutine
         // A call from inside a subroutine overwrites that address with one into the caller: the
         // inner return goes back there, and the caller's own return then stops every task.
         QByteArray callerCode;
         bool returnLost = false;
-        int subroutine = -1;  // the one called last
+        int subroutine = -1;   // the one called last
         qint64 waitUntil = 0;  // ms
         QList<int> loopCounters;
     };

@@ -12,8 +12,8 @@
 #include <QTimer>
 
 #include <cerrno>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -42,7 +42,10 @@ QString besideLink(const QString &path, const QString &suffix)
     return QDir(info.absolutePath()).filePath(u'.' + info.fileName() + suffix);
 }
 
-bool sameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 // A symbolic link to target under a new hidden name beside path; empty when none can be made.
 QByteArray temporaryLink(const QString &path, const QByteArray &target)
@@ -63,7 +66,8 @@ QByteArray temporaryLink(const QString &path, const QByteArray &target)
 }
 }  // namespace
 
-PtyServer::PtyServer(QObject *parent) : QObject(parent)
+PtyServer::PtyServer(QObject *parent)
+    : QObject(parent)
 {
     pacer_ = new QTimer(this);
     pacer_->setTimerType(Qt::PreciseTimer);
@@ -84,8 +88,8 @@ bool PtyServer::open(QString *error)
 {
     master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
     // posix_openpt takes no O_NONBLOCK; a blocking master would stall the event loop in read().
-    if (master_ < 0 || ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK) != 0 || ::grantpt(master_) != 0
-        || ::unlockpt(master_) != 0) {
+    if (master_ < 0 || ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK) != 0
+        || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) {
         *error = systemError(QT_TRANSLATE_NOOP("velt::brick::PtyServer", "cannot open a pseudo-terminal"));
         return false;
     }
@@ -150,7 +154,8 @@ bool PtyServer::takeLinkLock(const QString &path, QString *error)
                 systemError(QT_TRANSLATE_NOOP("velt::brick::PtyServer", "cannot open the link's lock file"));
             return false;
         }
-        struct stat opened {}, named {};
+        struct stat opened {
+        }, named{};
         if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             ::close(fd);
             *error =
@@ -194,7 +199,8 @@ bool PtyServer::placeLink(const QString &path, bool replacing, QString *error)
         // A file system without those two renames: a hard link does not replace either, and a
         // rename over the stale link leaves the moment between the check and the rename.
         if (replacing)
-            placed = isPtyLink(path) ? ::rename(temporary.constData(), name.constData()) : (errno = EEXIST, -1);
+            placed =
+                isPtyLink(path) ? ::rename(temporary.constData(), name.constData()) : (errno = EEXIST, -1);
         else if ((placed = ::link(temporary.constData(), name.constData())) == 0)
             ::unlink(temporary.constData());
         replacing = false;
@@ -228,7 +234,8 @@ void PtyServer::releaseLinkLock()
 {
     if (lockFd_ < 0)
         return;
-    struct stat held {}, named {};
+    struct stat held {
+    }, named{};
     const QByteArray name = QFile::encodeName(lockPath_);
     // Lock files are empty and ours; a file of that name with something in it is left alone.
     if (::fstat(lockFd_, &held) == 0 && ::lstat(name.constData(), &named) == 0 && sameFile(held, named)

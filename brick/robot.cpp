@@ -37,7 +37,10 @@ double meeting(double x, double y, double dx, double dy, const Barrier &b)
 }
 }  // namespace
 
-Robot::Robot(RobotSettings settings) : settings_(settings) {}
+Robot::Robot(RobotSettings settings)
+    : settings_(settings)
+{
+}
 
 double Robot::wheel(int output, bool mirrored) const
 {
@@ -58,9 +61,15 @@ double Robot::turnRate() const
     return (wheel(OutputC, true) - wheel(OutputA, false)) / settings_.track * 180.0 / std::numbers::pi;
 }
 
-bool Robot::isMoving() const { return speed() != 0 || turnRate() != 0; }
+bool Robot::isMoving() const
+{
+    return speed() != 0 || turnRate() != 0;
+}
 
-bool Robot::isCurving() const { return speed() != 0 && turnRate() != 0; }
+bool Robot::isCurving() const
+{
+    return speed() != 0 && turnRate() != 0;
+}
 
 void Robot::advance(double milliseconds)
 {

@@ -8,7 +8,10 @@
 namespace velt::brick {
 
 namespace {
-QString seconds(qint64 ms) { return QStringLiteral("%1 s").arg(ms / 1000.0, 8, 'f', 3); }
+QString seconds(qint64 ms)
+{
+    return QStringLiteral("%1 s").arg(ms / 1000.0, 8, 'f', 3);
+}
 
 // Makes room for one more, a tenth of the capacity at a time, so that dropping stays cheap.
 template <class T>
@@ -30,7 +33,8 @@ bool goesStraightOn(const Pose &a, const Pose &b, const Pose &c)
     const double dot = abx * bcx + aby * bcy;
     // The sine of the angle between the two legs: rounding only, never a real corner.
     constexpr double Tolerance = 1e-6;
-    return dot > 0 && std::abs(cross) <= Tolerance * std::sqrt((abx * abx + aby * aby) * (bcx * bcx + bcy * bcy));
+    return dot > 0
+        && std::abs(cross) <= Tolerance * std::sqrt((abx * abx + aby * aby) * (bcx * bcx + bcy * bcy));
 }
 }  // namespace
 
@@ -99,7 +103,8 @@ void Trace::addPathPoint(qint64 time, const Pose &pose)
             return;
         }
     }
-    if (path_.size() >= 2 && !stoppedAtLast_ && goesStraightOn(path_[path_.size() - 2].pose, path_.last().pose, pose)) {
+    if (path_.size() >= 2 && !stoppedAtLast_
+        && goesStraightOn(path_[path_.size() - 2].pose, path_.last().pose, pose)) {
         path_.last() = {time, pose};
     } else {
         dropOldest(path_, PathCapacity);

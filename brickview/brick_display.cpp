@@ -18,9 +18,10 @@ const QColor Frame(70, 70, 70);
 // The figure takes a step every this many ms of the brick's clock.
 constexpr qint64 StepMilliseconds = 250;
 
-} // namespace
+}  // namespace
 
-BrickDisplay::BrickDisplay(QWidget *parent) : QWidget(parent)
+BrickDisplay::BrickDisplay(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("BrickDisplay"));
 }
@@ -31,8 +32,8 @@ void BrickDisplay::setState(const State &state)
         return;
     // The watch shows whole seconds; a repaint for every millisecond would show nothing new.
     const bool samePicture = state.on == state_.on && state.slot == state_.slot
-                             && state.running == state_.running && state.sounding == state_.sounding
-                             && state.clock / StepMilliseconds == state_.clock / StepMilliseconds;
+                          && state.running == state_.running && state.sounding == state_.sounding
+                          && state.clock / StepMilliseconds == state_.clock / StepMilliseconds;
     state_ = state;
     if (!samePicture)
         update();
@@ -114,4 +115,4 @@ void BrickDisplay::paintNote(QPainter &painter, const QRectF &box) const
     painter.drawPath(flag);
 }
 
-} // namespace velt
+}  // namespace velt

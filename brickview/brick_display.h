@@ -17,9 +17,9 @@ public:
 
     struct State {
         bool on = true;
-        int slot = 0;          // 0..4
+        int slot = 0;  // 0..4
         bool running = false;
-        qint64 clock = 0;      // ms
+        qint64 clock = 0;  // ms
         bool sounding = false;
 
         friend bool operator==(const State &, const State &) = default;
@@ -40,4 +40,4 @@ private:
     State state_;
 };
 
-} // namespace velt
+}  // namespace velt

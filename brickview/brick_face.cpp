@@ -63,35 +63,53 @@ QString runningText(const brick::Firmware &firmware)
         .arg(tasks.join(QStringLiteral(", ")));
 }
 
-} // namespace
+}  // namespace
 
 QString BrickFace::variableMeaning(int number)
 {
     switch (number) {
-    case 0: return tr("argument (cm or degrees)");
-    case 2: return tr("Tobo 1: 1/100 s for 10 cm");
-    case 3: return tr("Tobo 1: 1/100 s for 90°");
-    case 4: return tr("Tobo 2: impulses for 10 cm");
-    case 5: return tr("Tobo 2: impulses for 90°");
-    case 6: return tr("rotation count of a move");
-    case 7: return tr("heading (degrees)");
-    case 8: return tr("turn of a DIRECTION");
-    default: return tr("not used");
+    case 0:
+        return tr("argument (cm or degrees)");
+    case 2:
+        return tr("Tobo 1: 1/100 s for 10 cm");
+    case 3:
+        return tr("Tobo 1: 1/100 s for 90°");
+    case 4:
+        return tr("Tobo 2: impulses for 10 cm");
+    case 5:
+        return tr("Tobo 2: impulses for 90°");
+    case 6:
+        return tr("rotation count of a move");
+    case 7:
+        return tr("heading (degrees)");
+    case 8:
+        return tr("turn of a DIRECTION");
+    default:
+        return tr("not used");
     }
 }
 
 QString BrickFace::variableExplanation(int number)
 {
     switch (number) {
-    case 0: return tr("The downloaded task puts each move's number here before it calls the move.");
-    case 2: return tr("How long Tobo 1 drives for 10 cm; the parameters dialog sets it.");
-    case 3: return tr("How long Tobo 1 turns for 90 degrees; the parameters dialog sets it.");
-    case 4: return tr("Rotation sensor impulses Tobo 2 counts for 10 cm.");
-    case 5: return tr("Rotation sensor impulses Tobo 2 counts for a 90 degree turn.");
-    case 6: return tr("Tobo 2 counts the sensor's impulses here while it moves.");
-    case 7: return tr("Where the robot heads: 0 north, 90 east, counted clockwise.");
-    case 8: return tr("How far a DIRECTION turns, first in degrees, then in 1/100 s or impulses.");
-    default: return tr("The resident programs keep nothing here.");
+    case 0:
+        return tr("The downloaded task puts each move's number here before it calls the move.");
+    case 2:
+        return tr("How long Tobo 1 drives for 10 cm; the parameters dialog sets it.");
+    case 3:
+        return tr("How long Tobo 1 turns for 90 degrees; the parameters dialog sets it.");
+    case 4:
+        return tr("Rotation sensor impulses Tobo 2 counts for 10 cm.");
+    case 5:
+        return tr("Rotation sensor impulses Tobo 2 counts for a 90 degree turn.");
+    case 6:
+        return tr("Tobo 2 counts the sensor's impulses here while it moves.");
+    case 7:
+        return tr("Where the robot heads: 0 north, 90 east, counted clockwise.");
+    case 8:
+        return tr("How far a DIRECTION turns, first in degrees, then in 1/100 s or impulses.");
+    default:
+        return tr("The resident programs keep nothing here.");
     }
 }
 
@@ -102,14 +120,14 @@ BrickFace::BrickFace(brick::Brick &brick, QWidget *parent)
 {
     setObjectName(QStringLiteral("BrickFace"));
     // The RCX's yellow case with its grey buttons.
-    setStyleSheet(QStringLiteral(
-        "#BrickFace { background: #ffcc00; border: 2px solid #8a6d00; border-radius: 14px; }"
-        "#BrickFace QLabel { color: #2b2200; }"
-        "#BrickFace QPushButton { border-radius: 8px; padding: 6px 10px; font-weight: bold;"
-        "  border: 1px solid #333; }"
-        "#BrickFace QPushButton:pressed { padding-top: 8px; }"
-        "#BrickFace QTableWidget { background: #fff7d6; gridline-color: #e0cf8a;"
-        "  border: 1px solid #b89a2a; }"));
+    setStyleSheet(
+        QStringLiteral("#BrickFace { background: #ffcc00; border: 2px solid #8a6d00; border-radius: 14px; }"
+                       "#BrickFace QLabel { color: #2b2200; }"
+                       "#BrickFace QPushButton { border-radius: 8px; padding: 6px 10px; font-weight: bold;"
+                       "  border: 1px solid #333; }"
+                       "#BrickFace QPushButton:pressed { padding-top: 8px; }"
+                       "#BrickFace QTableWidget { background: #fff7d6; gridline-color: #e0cf8a;"
+                       "  border: 1px solid #b89a2a; }"));
     soundTimer_->setSingleShot(true);
 
     auto *layout = new QVBoxLayout(this);
@@ -144,8 +162,8 @@ BrickFace::BrickFace(brick::Brick &brick, QWidget *parent)
     slotLabel_ = addFact(tr("Program:"), QStringLiteral("SlotLabel"));
     taskLabel_ = addFact(tr("Running:"), QStringLiteral("TaskLabel"));
     for (int i = 0; i < 2; ++i)
-        motorLabels_[i] = addFact(tr("Motor %1:").arg(MotorNames[i]),
-                                  QStringLiteral("Motor%1").arg(MotorNames[i]));
+        motorLabels_[i] =
+            addFact(tr("Motor %1:").arg(MotorNames[i]), QStringLiteral("Motor%1").arg(MotorNames[i]));
     rotationLabel_ = addFact(tr("Rotation sensor:"), QStringLiteral("RotationLabel"));
     beepLabel_ = addFact(tr("Sound:"), QStringLiteral("BeepLabel"));
     facts->setColumnStretch(1, 1);
@@ -203,8 +221,7 @@ BrickFace::BrickFace(brick::Brick &brick, QWidget *parent)
     refresh();
 }
 
-QPushButton *BrickFace::addButton(const QString &text, const QString &objectName,
-                                  const QString &colour)
+QPushButton *BrickFace::addButton(const QString &text, const QString &objectName, const QString &colour)
 {
     auto *button = new QPushButton(text);
     button->setObjectName(objectName);
@@ -229,10 +246,9 @@ void BrickFace::refresh()
 {
     const brick::Firmware &firmware = brick_.firmware();
     const bool on = brick_.isOn();
-    display_->setState({on, firmware.selectedSlot(), on && firmware.isRunning(), brick_.now(),
-                        on && isSounding()});
-    showText(slotLabel_, on ? tr("slot <b>%1</b>").arg(firmware.selectedSlot() + 1)
-                            : tr("the brick is off"));
+    display_->setState(
+        {on, firmware.selectedSlot(), on && firmware.isRunning(), brick_.now(), on && isSounding()});
+    showText(slotLabel_, on ? tr("slot <b>%1</b>").arg(firmware.selectedSlot() + 1) : tr("the brick is off"));
     showText(taskLabel_, on ? runningText(firmware) : QString());
     if (!isSounding())
         showText(beepLabel_, tr("silent"));
@@ -258,4 +274,4 @@ void BrickFace::refreshVariables()
     }
 }
 
-} // namespace velt
+}  // namespace velt

@@ -57,4 +57,4 @@ private:
     QTimer *soundTimer_;
 };
 
-} // namespace velt
+}  // namespace velt

@@ -60,7 +60,7 @@ void PlaceBesideVelt(QWidget &window)
     window.resize(window.size().boundedTo(room.size()));
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<BrickWindow> OpenBrickView(brick::Brick &brick, brick::PtyServer &pty, double speed)
 {
@@ -78,4 +78,4 @@ std::unique_ptr<BrickWindow> OpenBrickView(brick::Brick &brick, brick::PtyServer
     return window;
 }
 
-} // namespace velt
+}  // namespace velt

@@ -25,4 +25,4 @@ int NearestViewSpeed(double speed);
 // speed (a byte takes the wire's time divided by the speed).
 std::unique_ptr<BrickWindow> OpenBrickView(brick::Brick &brick, brick::PtyServer &pty, double speed);
 
-} // namespace velt
+}  // namespace velt

@@ -53,7 +53,7 @@ FloorPose floorPose(const brick::Pose &pose)
     return {QPointF(pose.x, pose.y), pose.heading};
 }
 
-} // namespace
+}  // namespace
 
 BrickWindow::BrickWindow(brick::Brick &brick, QWidget *parent)
     : QMainWindow(parent)
@@ -105,10 +105,8 @@ BrickWindow::BrickWindow(brick::Brick &brick, QWidget *parent)
 
     connect(clock_, &ViewClock::advanced, this, &BrickWindow::refresh);
     // Queued: an error box must not open while the file manager still waits for its drop to end.
-    connect(field_, &FieldView::programDropped, this, &BrickWindow::openPreview,
-            Qt::QueuedConnection);
-    connect(settingsDialog_, &RobotSettingsDialog::backToStartRequested, this,
-            &BrickWindow::backToStart);
+    connect(field_, &FieldView::programDropped, this, &BrickWindow::openPreview, Qt::QueuedConnection);
+    connect(settingsDialog_, &RobotSettingsDialog::backToStartRequested, this, &BrickWindow::backToStart);
 
     sentLog_.update(brick_.firmware());
     sentView_->setPieces(sentLog_.pieces());
@@ -127,8 +125,7 @@ BrickWindow::~BrickWindow() = default;
 void BrickWindow::createActions()
 {
     QMenu *file = menuBar()->addMenu(tr("&File"));
-    QAction *open = file->addAction(tr("&Open program to compare..."), this,
-                                    &BrickWindow::OpenPreviewClick);
+    QAction *open = file->addAction(tr("&Open program to compare..."), this, &BrickWindow::OpenPreviewClick);
     open->setObjectName(QStringLiteral("OpenPreview"));
     open->setShortcut(QKeySequence::Open);
     open->setToolTip(tr("Draw a program's preview path faintly under the robot's path"));
@@ -234,7 +231,8 @@ void BrickWindow::takeNewTrace()
     const QList<brick::PathPoint> &path = trace.path();
     // The trace keeps only the most recent points and events, and its last point moves on while
     // the robot drives straight on: what is new is counted from the end.
-    const qsizetype firstNewPoint = path.size() - std::min<qint64>(trace.pathPointsAdded() - pathSeen_, path.size());
+    const qsizetype firstNewPoint =
+        path.size() - std::min<qint64>(trace.pathPointsAdded() - pathSeen_, path.size());
     if (firstNewPoint > 0)
         field_->moveLastDrivenPoint(position(path[firstNewPoint - 1]));
     for (qsizetype i = firstNewPoint; i < path.size(); ++i)
@@ -242,7 +240,8 @@ void BrickWindow::takeNewTrace()
     pathSeen_ = trace.pathPointsAdded();
 
     const QList<brick::TraceEvent> &events = trace.events();
-    const qsizetype firstNewEvent = events.size() - std::min<qint64>(trace.eventsAdded() - eventsSeen_, events.size());
+    const qsizetype firstNewEvent =
+        events.size() - std::min<qint64>(trace.eventsAdded() - eventsSeen_, events.size());
     eventsSeen_ = trace.eventsAdded();
     bool sent = false;
     for (qsizetype i = firstNewEvent; i < events.size(); ++i) {
@@ -291,11 +290,10 @@ bool BrickWindow::openPreview(const QString &path)
     const QString name = QFileInfo(path).fileName();
     if (!loaded.path.points.isEmpty()) {
         field_->setPreviewPath(loaded.path, name);
-        previewLabel_->setText(loaded.path.truncated
-                                   ? tr("Preview: %1 (its first %2 moves)")
-                                         .arg(name)
-                                         .arg(loaded.path.points.size() - 1)
-                                   : tr("Preview: %1").arg(name));
+        previewLabel_->setText(
+            loaded.path.truncated
+                ? tr("Preview: %1 (its first %2 moves)").arg(name).arg(loaded.path.points.size() - 1)
+                : tr("Preview: %1").arg(name));
     }
     if (!loaded.error.isEmpty()) {
         QMessageBox box(QMessageBox::Critical, tr("Error"), QString(), QMessageBox::Ok, this);
@@ -378,4 +376,4 @@ void BrickWindow::updateRobotSize()
     showRobotModel();
 }
 
-} // namespace velt
+}  // namespace velt

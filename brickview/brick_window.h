@@ -99,4 +99,4 @@ private:
     bool firstShow_ = true;
 };
 
-} // namespace velt
+}  // namespace velt

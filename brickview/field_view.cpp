@@ -10,8 +10,8 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QUrl>
 #include <QWheelEvent>
 
@@ -29,7 +29,7 @@ constexpr double LargestScale = 40;
 constexpr double WheelStepFactor = 1.25;
 // Grid lines closer than this many pixels are left out; the next coarser grid shows instead.
 constexpr double FinestGridPixels = 6;
-constexpr double FitMargin = 0.12;  // of the widget's size, on each side
+constexpr double FitMargin = 0.12;      // of the widget's size, on each side
 constexpr double CellCentimetres = 10;  // side of the finest grid cell
 
 const QColor Floor(250, 248, 242);
@@ -60,9 +60,10 @@ QPen screenPen(const QColor &colour, double pixels)
     return pen;
 }
 
-} // namespace
+}  // namespace
 
-FieldView::FieldView(QWidget *parent) : QWidget(parent)
+FieldView::FieldView(QWidget *parent)
+    : QWidget(parent)
 {
     setAcceptDrops(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -174,8 +175,8 @@ void FieldView::showFloorRect(const QRectF &floorRect)
     const QRectF bounds = floorRect.normalized();
     const double usableWidth = std::max(1.0, width() * (1 - 2 * FitMargin));
     const double usableHeight = std::max(1.0, height() * (1 - 2 * FitMargin));
-    const double fit = std::min(usableWidth / std::max(bounds.width(), 1.0),
-                                usableHeight / std::max(bounds.height(), 1.0));
+    const double fit =
+        std::min(usableWidth / std::max(bounds.width(), 1.0), usableHeight / std::max(bounds.height(), 1.0));
     scale_ = std::clamp(fit, SmallestScale, LargestScale);
     centre_ = bounds.center();
     update();
@@ -318,9 +319,9 @@ void FieldView::paintRobot(QPainter &painter) const
     painter.setPen(screenPen(Wheel, 1));
     painter.setBrush(Wheel);
     for (double side : {-1.0, 1.0})
-        painter.drawRoundedRect(QRectF(side * halfTrack - wheelWidth / 2, -wheelLength / 2,
-                                       wheelWidth, wheelLength),
-                                wheelWidth / 3, wheelWidth / 3);
+        painter.drawRoundedRect(
+            QRectF(side * halfTrack - wheelWidth / 2, -wheelLength / 2, wheelWidth, wheelLength),
+            wheelWidth / 3, wheelWidth / 3);
 
     const QRectF body(-bodyHalf, -back, 2 * bodyHalf, lengthCentimetres_);
     painter.setPen(screenPen(RobotEdge, 1.5));
@@ -332,7 +333,8 @@ void FieldView::paintRobot(QPainter &painter) const
     painter.setPen(screenPen(RobotEdge, 1));
     painter.setBrush(Display);
     painter.drawRect(QRectF(-d, -back * 0.2 - d * 0.6, 2 * d, d * 1.2));
-    QPolygonF arrow{{0, front - 0.4}, {bodyHalf * 0.7, front - bodyHalf * 0.9},
+    QPolygonF arrow{{0, front - 0.4},
+                    {bodyHalf * 0.7, front - bodyHalf * 0.9},
                     {-bodyHalf * 0.7, front - bodyHalf * 0.9}};
     painter.setPen(screenPen(Nose.darker(130), 1));
     painter.setBrush(Nose);
@@ -370,8 +372,8 @@ void FieldView::paintScaleBar(QPainter &painter) const
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 200));
     painter.drawRoundedRect(QRectF(left.x() - 8, left.y() - textBox.height() - 12,
-                                   std::max(pixels, double(textBox.width())) + 16,
-                                   textBox.height() + 22), 4, 4);
+                                   std::max(pixels, double(textBox.width())) + 16, textBox.height() + 22),
+                            4, 4);
     painter.setPen(QPen(QColor(60, 60, 60), 2));
     painter.drawLine(left, left + QPointF(pixels, 0));
     painter.drawLine(left + QPointF(0, -4), left + QPointF(0, 4));
@@ -471,4 +473,4 @@ QString DroppedProgramFile(const QList<QUrl> &urls)
     return {};
 }
 
-} // namespace velt
+}  // namespace velt

@@ -98,14 +98,14 @@ private:
     PreviewPath preview_;
     QString previewName_;
     CourseOnFloor course_;
-    double scale_ = 3;       // pixels per cm
-    QPointF centre_;         // floor point at the widget's centre
+    double scale_ = 3;  // pixels per cm
+    QPointF centre_;    // floor point at the widget's centre
     bool dragging_ = false;
-    QPointF dragFrom_;       // widget point of the last drag step
+    QPointF dragFrom_;  // widget point of the last drag step
 };
 
 // A program file dropped from a file manager: the first local file whose name ends in .vlt
 // (in any case); empty if there is none.
 QString DroppedProgramFile(const QList<QUrl> &urls);
 
-} // namespace velt
+}  // namespace velt

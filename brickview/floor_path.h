@@ -23,4 +23,4 @@ struct PreviewPath {
     bool truncated = false;
 };
 
-} // namespace velt
+}  // namespace velt

@@ -90,4 +90,4 @@ PreviewFile LoadPreviewFile(const QString &filePath)
     return result;
 }
 
-} // namespace velt
+}  // namespace velt

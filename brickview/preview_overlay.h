@@ -36,4 +36,4 @@ struct PreviewFile {
 };
 PreviewFile LoadPreviewFile(const QString &filePath);
 
-} // namespace velt
+}  // namespace velt

@@ -37,7 +37,7 @@ int impulsesFor(double impulses)
     return int(std::clamp<double>(std::round(impulses), 1, MostImpulses));
 }
 
-} // namespace
+}  // namespace
 
 RobotCalibration CalibrationOf(const brick::RobotSettings &settings)
 {
@@ -61,7 +61,8 @@ brick::RobotSettings RobotSettingsFor(const RobotCalibration &calibration, const
     return settings;
 }
 
-RobotSettingsDialog::RobotSettingsDialog(QWidget *parent) : QDialog(parent)
+RobotSettingsDialog::RobotSettingsDialog(QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("RobotSettings"));
     setWindowTitle(tr("Robot settings"));
@@ -74,10 +75,10 @@ RobotSettingsDialog::RobotSettingsDialog(QWidget *parent) : QDialog(parent)
 
     form_ = new QFormLayout;
     layout->addLayout(form_);
-    tenCentimetreTime_ = addField(tr("Duration of a 10 cm course"), tr("1/100 s"),
-                                  QStringLiteral("TenCentimetreTime"));
-    quarterTurnTime_ = addField(tr("Duration of a 90 degrees rotation"), tr("1/100 s"),
-                                QStringLiteral("QuarterTurnTime"));
+    tenCentimetreTime_ =
+        addField(tr("Duration of a 10 cm course"), tr("1/100 s"), QStringLiteral("TenCentimetreTime"));
+    quarterTurnTime_ =
+        addField(tr("Duration of a 90 degrees rotation"), tr("1/100 s"), QStringLiteral("QuarterTurnTime"));
     impulsesPerTenCentimetres_ = addField(tr("Sensor impulses per 10 cm"), tr("impulses"),
                                           QStringLiteral("ImpulsesPerTenCentimetres"));
     impulsesPerQuarterTurn_ = addField(tr("Sensor impulses per 90 degrees"), tr("impulses"),
@@ -108,8 +109,7 @@ RobotSettingsDialog::RobotSettingsDialog(QWidget *parent) : QDialog(parent)
     setCalibration(RobotCalibration());
 }
 
-QSpinBox *RobotSettingsDialog::addField(const QString &label, const QString &unit,
-                                        const QString &objectName)
+QSpinBox *RobotSettingsDialog::addField(const QString &label, const QString &unit, const QString &objectName)
 {
     auto *field = new QSpinBox;
     field->setObjectName(objectName);
@@ -129,8 +129,8 @@ void RobotSettingsDialog::setCalibration(const RobotCalibration &calibration)
 
 RobotCalibration RobotSettingsDialog::calibration() const
 {
-    return {tenCentimetreTime_->value(), quarterTurnTime_->value(),
-            impulsesPerTenCentimetres_->value(), impulsesPerQuarterTurn_->value()};
+    return {tenCentimetreTime_->value(), quarterTurnTime_->value(), impulsesPerTenCentimetres_->value(),
+            impulsesPerQuarterTurn_->value()};
 }
 
-} // namespace velt
+}  // namespace velt

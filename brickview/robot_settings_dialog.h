@@ -17,8 +17,8 @@ namespace velt {
 // are Tobo 1's robot, which Tobo 1's installed calibration fits.
 // The defaults: Tobo 1's robot (rcx::Tobo1Robot()), the virtual brick's own.
 struct RobotCalibration {
-    int tenCentimetreTime = 50;        // 1/100 s for a 10 cm course
-    int quarterTurnTime = 90;          // 1/100 s for a 90 degree turn on the spot
+    int tenCentimetreTime = 50;  // 1/100 s for a 10 cm course
+    int quarterTurnTime = 90;    // 1/100 s for a 90 degree turn on the spot
     int impulsesPerTenCentimetres = 19;
     int impulsesPerQuarterTurn = 35;
 
@@ -54,4 +54,4 @@ private:
     QFormLayout *form_;
 };
 
-} // namespace velt
+}  // namespace velt

@@ -21,14 +21,12 @@ struct PieceId {
 // The piece a "stored" download event names: "slot 1 task 1 stored, 46 bytes".
 std::optional<PieceId> storedPiece(const QString &text)
 {
-    static const QRegularExpression stored(
-        QStringLiteral("^slot (\\d) (task|subroutine) (\\d+) stored"));
+    static const QRegularExpression stored(QStringLiteral("^slot (\\d) (task|subroutine) (\\d+) stored"));
     const QRegularExpressionMatch m = stored.match(text);
     if (!m.hasMatch())
         return std::nullopt;
     return PieceId{m.captured(1).toInt() - 1,
-                   m.captured(2) == u"task" ? PieceKind::Task : PieceKind::Subroutine,
-                   m.captured(3).toInt()};
+                   m.captured(2) == u"task" ? PieceKind::Task : PieceKind::Subroutine, m.captured(3).toInt()};
 }
 
 // The order an install stores a slot in: task 0, the subroutines, the other tasks.
@@ -42,7 +40,7 @@ QList<PieceId> slotOrder(int slot)
     return order;
 }
 
-} // namespace
+}  // namespace
 
 QString SentPiece::name() const
 {
@@ -73,8 +71,8 @@ void SentPieceLog::update(const brick::Firmware &firmware, const brick::TraceEve
                 continue;
             SentPiece piece{id.slot, id.kind, id.number, *code, std::nullopt};
             const SentPiece *before = find(id.slot, id.kind, id.number);
-            const bool isNamed = named && named->slot == id.slot && named->kind == id.kind
-                                 && named->number == id.number;
+            const bool isNamed =
+                named && named->slot == id.slot && named->kind == id.kind && named->number == id.number;
             if (downloadEvent && (isNamed || !before || before->code != *code))
                 piece.arrived = downloadEvent->time;
             else if (before)
@@ -85,4 +83,4 @@ void SentPieceLog::update(const brick::Firmware &firmware, const brick::TraceEve
     pieces_ = now;
 }
 
-} // namespace velt
+}  // namespace velt

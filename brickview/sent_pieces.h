@@ -43,4 +43,4 @@ private:
     QList<SentPiece> pieces_;
 };
 
-} // namespace velt
+}  // namespace velt

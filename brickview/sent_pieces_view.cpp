@@ -19,7 +19,7 @@ namespace {
 // Where a tree item's piece is kept: the index into the list, or -1 for a slot's own item.
 constexpr int PieceIndexRole = Qt::UserRole;
 
-} // namespace
+}  // namespace
 
 QString ArrivalText(const std::optional<qint64> &arrived)
 {
@@ -28,7 +28,8 @@ QString ArrivalText(const std::optional<qint64> &arrived)
     return SentPiecesView::tr("%1 s").arg(*arrived / 1000.0, 0, 'f', 3);
 }
 
-SentPiecesView::SentPiecesView(QWidget *parent) : QWidget(parent)
+SentPiecesView::SentPiecesView(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("SentPieces"));
     auto *layout = new QVBoxLayout(this);
@@ -66,12 +67,11 @@ SentPiecesView::SentPiecesView(QWidget *parent) : QWidget(parent)
 void SentPiecesView::setPieces(const QList<SentPiece> &pieces)
 {
     const bool same = pieces.size() == pieces_.size()
-                      && std::equal(pieces.begin(), pieces.end(), pieces_.begin(),
-                                    [](const SentPiece &a, const SentPiece &b) {
-                                        return a.slot == b.slot && a.kind == b.kind
-                                               && a.number == b.number && a.code == b.code
-                                               && a.arrived == b.arrived;
-                                    });
+                   && std::equal(pieces.begin(), pieces.end(), pieces_.begin(),
+                                 [](const SentPiece &a, const SentPiece &b) {
+                                     return a.slot == b.slot && a.kind == b.kind && a.number == b.number
+                                         && a.code == b.code && a.arrived == b.arrived;
+                                 });
     if (same && tree_->topLevelItemCount() > 0)
         return;
 
@@ -96,8 +96,8 @@ void SentPiecesView::setPieces(const QList<SentPiece> &pieces)
             const SentPiece &p = pieces_[i];
             if (p.slot != slot)
                 continue;
-            auto *item = new QTreeWidgetItem(slotItem, {p.name(), QString::number(p.code.size()),
-                                                        ArrivalText(p.arrived)});
+            auto *item = new QTreeWidgetItem(
+                slotItem, {p.name(), QString::number(p.code.size()), ArrivalText(p.arrived)});
             item->setData(0, PieceIndexRole, i);
             item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
             ++count;
@@ -150,4 +150,4 @@ void SentPiecesView::showSelected()
     disassembly_->setPlainText(lines.join(u'\n'));
 }
 
-} // namespace velt
+}  // namespace velt

@@ -37,4 +37,4 @@ private:
 // "12.345 s", or "before" for a piece stored before the window opened.
 QString ArrivalText(const std::optional<qint64> &arrived);
 
-} // namespace velt
+}  // namespace velt

@@ -10,7 +10,9 @@
 
 namespace velt {
 
-ViewClock::ViewClock(brick::Brick &brick, QObject *parent) : QObject(parent), brick_(brick)
+ViewClock::ViewClock(brick::Brick &brick, QObject *parent)
+    : QObject(parent)
+    , brick_(brick)
 {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(FrameMilliseconds);
@@ -57,4 +59,4 @@ void ViewClock::elapse(double wallMilliseconds)
     emit advanced();
 }
 
-} // namespace velt
+}  // namespace velt

@@ -60,4 +60,4 @@ private:
     double accountedWall_ = 0;
 };
 
-} // namespace velt
+}  // namespace velt

@@ -62,7 +62,10 @@ public:
     // The robot's time counts the resident program's loop instructions too.
     void repetitionBegun(int entry, bool first) override { path_.repetitionBegun(entry, first); }
     void loopLeft(int entry) override { path_.loopLeft(entry); }
-    void emptyLoopPassed(int entry, qint64 repetitions) override { path_.emptyLoopPassed(entry, repetitions); }
+    void emptyLoopPassed(int entry, qint64 repetitions) override
+    {
+        path_.emptyLoopPassed(entry, repetitions);
+    }
 
     const CourseOutcome &preview() const { return preview_.outcome(); }
     const CourseOutcome &robot() const { return robot_.outcome(); }

@@ -106,9 +106,11 @@ private:
 
     void grid(double fromX, double toX, double fromY, double toY)
     {
-        for (int cell = int(std::ceil(std::max(0.0, fromX) / GridCell)); cell * GridCell <= std::min(toX, course_.width); ++cell)
+        for (int cell = int(std::ceil(std::max(0.0, fromX) / GridCell));
+             cell * GridCell <= std::min(toX, course_.width); ++cell)
             gridLine(cell, true);
-        for (int cell = int(std::ceil(std::max(0.0, fromY) / GridCell)); cell * GridCell <= std::min(toY, course_.height); ++cell)
+        for (int cell = int(std::ceil(std::max(0.0, fromY) / GridCell));
+             cell * GridCell <= std::min(toY, course_.height); ++cell)
             gridLine(cell, false);
         // The floor's own edge, where it is not a grid line.
         painter_.setPen(QPen(Qt::black, 0.6));

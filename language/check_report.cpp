@@ -25,7 +25,8 @@ QString shown(QStringView part)
     QString result;
     for (const QChar c : part) {
         if (c.category() == QChar::Other_Control)
-            result += QStringLiteral("\\x%1").arg(QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0'));
+            result += QStringLiteral("\\x%1").arg(
+                QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0'));
         else
             result += c;
     }
@@ -54,7 +55,7 @@ ShownLine showLine(QStringView line, qsizetype column, qsizetype selected)
     return {before + marked + after, before.size(), marked.size()};
 }
 
-} // namespace
+}  // namespace
 
 QString FormatCheckError(const QString &fileName, const QString &text, const CheckError &error)
 {
@@ -90,4 +91,4 @@ QString PrintableLine(QStringView line)
     return shown(line);
 }
 
-} // namespace velt
+}  // namespace velt

@@ -19,4 +19,4 @@ QString FormatCheckError(const QString &fileName, const QString &text, const Che
 // A line of text for the terminal, its control characters shown as \xHH.
 QString PrintableLine(QStringView line);
 
-} // namespace velt
+}  // namespace velt

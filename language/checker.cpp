@@ -31,7 +31,7 @@ int twoCharBreakLength(const QString &text)
     return length;
 }
 
-} // namespace
+}  // namespace
 
 QString ErrorMessage(int number)
 {
@@ -60,11 +60,15 @@ QString ErrorMessage(int number)
         return QCoreApplication::translate("velt::Checker", "Missing parameter!");
     case 32:
         return QCoreApplication::translate("velt::Checker", "Number of REPEATs must be positive!");
-    default: return QString();
+    default:
+        return QString();
     }
 }
 
-Checker::Checker(CommandList &list) : list(list) {}
+Checker::Checker(CommandList &list)
+    : list(list)
+{
+}
 
 void Checker::setErrorSink(ErrorSink errorSink)
 {
@@ -333,7 +337,8 @@ int ToEditorPosition(const QString &text, int offset)
 
 EditorSelection ToEditorSelection(const QString &text, const CheckError &checkError)
 {
-    return ToEditorSelection(text, Checker::CommandSpan{checkError.selectionStart, checkError.selectionLength});
+    return ToEditorSelection(text,
+                             Checker::CommandSpan{checkError.selectionStart, checkError.selectionLength});
 }
 
 EditorSelection ToEditorSelection(const QString &text, const Checker::CommandSpan &span)
@@ -343,4 +348,4 @@ EditorSelection ToEditorSelection(const QString &text, const Checker::CommandSpa
     return {start, end - start};
 }
 
-} // namespace velt
+}  // namespace velt

@@ -102,7 +102,7 @@ private:
     int OpenCount = 0;
     int CloseCount = 0;
     bool InComment = false;
-    int textLength = 0;      // of the last checked text, line breaks counted as two
+    int textLength = 0;  // of the last checked text, line breaks counted as two
 };
 
 // "Number of REPEATs must be positive!": the one error found after the text has passed, by the
@@ -133,4 +133,4 @@ struct EditorSelection {
 EditorSelection ToEditorSelection(const QString &text, const CheckError &error);
 EditorSelection ToEditorSelection(const QString &text, const Checker::CommandSpan &span);
 
-} // namespace velt
+}  // namespace velt

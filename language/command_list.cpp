@@ -54,7 +54,7 @@ std::optional<quint64> readDigits(QStringView digits, int base, quint64 limit)
     return value;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<qint32> TextToInt(QStringView text)
 {
@@ -124,4 +124,4 @@ DecodedCommands::DecodedCommands(const CommandList &list)
     }
 }
 
-} // namespace velt
+}  // namespace velt

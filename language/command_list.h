@@ -93,4 +93,4 @@ private:
     std::vector<Command> commands_;
 };
 
-} // namespace velt
+}  // namespace velt

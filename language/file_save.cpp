@@ -9,8 +9,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <optional>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,7 +34,10 @@ FileSave failure(bool opened, int code)
 // Closes a descriptor on every way out.
 class Descriptor {
 public:
-    explicit Descriptor(int fd) : fd_(fd) {}
+    explicit Descriptor(int fd)
+        : fd_(fd)
+    {
+    }
     ~Descriptor()
     {
         if (fd_ >= 0)
@@ -139,7 +142,7 @@ void removeLeftovers(const QString &folder, const QString &name)
         if (!isTemporaryOf(entry, name))
             continue;
         const QByteArray leftover = QFile::encodeName(dir.filePath(entry));
-        struct stat info {};
+        struct stat info { };
         if (::lstat(leftover.constData(), &info) != 0 || !S_ISREG(info.st_mode))
             continue;
         const Descriptor fd(::open(leftover.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
@@ -195,13 +198,13 @@ FileSave overwriteInPlace(const QByteArray &target, const QByteArray &bytes)
     return {true, true, true, {}};
 }
 
-} // namespace
+}  // namespace
 
 FileSave SaveFile(const QString &path, const QByteArray &bytes)
 {
     const QString target = finalTarget(path);
     const QByteArray nativeTarget = QFile::encodeName(target);
-    struct stat old {};
+    struct stat old { };
     const bool exists = ::stat(nativeTarget.constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) {
         if (S_ISDIR(old.st_mode))
@@ -212,7 +215,8 @@ FileSave SaveFile(const QString &path, const QByteArray &bytes)
     const QFileInfo info(target);
     const QString folder = info.absolutePath();
     removeLeftovers(folder, info.fileName());
-    QByteArray temporary = QFile::encodeName(QDir(folder).filePath(u'.' + info.fileName() + QStringLiteral(".XXXXXX")));
+    QByteArray temporary =
+        QFile::encodeName(QDir(folder).filePath(u'.' + info.fileName() + QStringLiteral(".XXXXXX")));
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!fd.valid()) {
         if (exists && (errno == EACCES || errno == EPERM))
@@ -240,4 +244,4 @@ FileSave SaveFile(const QString &path, const QByteArray &bytes)
     return {true, true, false, {}};
 }
 
-} // namespace velt
+}  // namespace velt

@@ -27,4 +27,4 @@ struct FileSave {
 // write that fails half-way puts the old bytes back. A pipe or a device is written as it is.
 FileSave SaveFile(const QString &path, const QByteArray &bytes);
 
-} // namespace velt
+}  // namespace velt

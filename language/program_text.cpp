@@ -109,7 +109,7 @@ std::optional<QByteArray> readRegularFile(const QString &path, QString &why)
     }
     QFile file;
     file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         why = S_ISDIR(info.st_mode)
                 ? QString::fromLocal8Bit(std::strerror(EISDIR))
@@ -124,7 +124,7 @@ std::optional<QByteArray> readRegularFile(const QString &path, QString &why)
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
 ProgramText DecodeProgramText(const QByteArray &bytes)
 {
@@ -138,8 +138,7 @@ ProgramText DecodeProgramText(const QByteArray &bytes)
     }
     const bool hasBom = bytes.startsWith("\xEF\xBB\xBF");
     if (const auto text = decodeUtf8(hasBom ? bytes.mid(3) : bytes)) {
-        return {normaliseBreaks(*text, u"\n"),
-                hasBom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8};
+        return {normaliseBreaks(*text, u"\n"), hasBom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8};
     }
     return {normaliseBreaks(decodeWindows1252(bytes), u"\n"), TextEncoding::Windows1252};
 }
@@ -178,8 +177,8 @@ std::optional<ProgramText> ReadProgramFile(const QString &path, QString *error, 
     return DecodeProgramText(*bytes);
 }
 
-bool WriteProgramFile(const QString &path, const QString &text, TextEncoding encoding,
-                      QString *error, TextEncoding *encodingUsed, FileSave *save)
+bool WriteProgramFile(const QString &path, const QString &text, TextEncoding encoding, QString *error,
+                      TextEncoding *encodingUsed, FileSave *save)
 {
     const FileSave saved = SaveFile(path, EncodeProgramText(text, encoding, encodingUsed));
     if (save)
@@ -210,4 +209,4 @@ QList<QStringView> ProgramLines(QStringView text)
     return lines;
 }
 
-} // namespace velt
+}  // namespace velt

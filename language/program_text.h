@@ -56,4 +56,4 @@ bool WriteProgramFile(const QString &path, const QString &text, TextEncoding enc
 // very end begins no further line, and an empty text has no line at all.
 QList<QStringView> ProgramLines(QStringView text);
 
-} // namespace velt
+}  // namespace velt

@@ -28,7 +28,7 @@ bool isRepeat(const Command &c)
     return c.kind == CommandKind::Repeat && c.argument.has_value();
 }
 
-} // namespace
+}  // namespace
 
 StepWalk::StepWalk(const CommandList &list)
     : list_(list)
@@ -78,7 +78,8 @@ bool StepWalk::next()
         }
         top.next = c.closing + 1;
         if (acts_[position] && !failed_)
-            frames_.push_back(Frame{position + 1, position + 1, c.closing - 1, position, 1, Repetitions(*c.argument)});
+            frames_.push_back(
+                Frame{position + 1, position + 1, c.closing - 1, position, 1, Repetitions(*c.argument)});
     }
     entry_ = 0;
     return false;
@@ -94,4 +95,4 @@ std::vector<RepeatPass> StepWalk::repeats() const
     return running;
 }
 
-} // namespace velt
+}  // namespace velt

@@ -46,18 +46,18 @@ private:
         int first = 1;
         int next = 1;
         int last = 0;
-        int repeat = 0;      // the REPEAT entry of the body, 0 for the whole program
+        int repeat = 0;  // the REPEAT entry of the body, 0 for the whole program
         qint64 pass = 1;
         qint64 passes = 1;
     };
 
     CommandList list_;
     DecodedCommands commands_;
-    std::vector<bool> acts_;    // by position: the entry acts, or a REPEAT's body holds one that does
+    std::vector<bool> acts_;  // by position: the entry acts, or a REPEAT's body holds one that does
     std::vector<Frame> frames_;
     bool failed_ = false;
     int entry_ = 0;
     qint64 steps_ = 0;
 };
 
-} // namespace velt
+}  // namespace velt

@@ -34,7 +34,10 @@ std::optional<WordKind> kindOfWord(const QString &word)
 // One word being read: its letters without the skipped "[", and where its pieces stand.
 class WordReader {
 public:
-    explicit WordReader(std::vector<WordSpan> &spans) : spans_(spans) {}
+    explicit WordReader(std::vector<WordSpan> &spans)
+        : spans_(spans)
+    {
+    }
 
     void addLetter(int offset)
     {
@@ -42,10 +45,7 @@ public:
             pieces_.push_back({offset, 0, WordKind::Command});
         ++pieces_.back().length;
     }
-    void addInnerBracket(int offset)
-    {
-        innerBrackets_.push_back({offset, 1, WordKind::Bracket});
-    }
+    void addInnerBracket(int offset) { innerBrackets_.push_back({offset, 1, WordKind::Bracket}); }
     void append(QChar c) { word_ += c; }
     bool reading() const { return !pieces_.empty(); }
 
@@ -81,7 +81,7 @@ bool isLineBreak(QChar c)
     return c == u'\n' || c == u'\r';
 }
 
-} // namespace
+}  // namespace
 
 std::vector<WordSpan> ClassifyLine(QStringView line)
 {
@@ -187,4 +187,4 @@ std::vector<int> UnmatchedBrackets(const QString &text)
     return unmatched;
 }
 
-} // namespace velt
+}  // namespace velt

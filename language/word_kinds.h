@@ -39,4 +39,4 @@ std::optional<int> MatchingBracket(const QString &text, int position);
 // MatchingBracket): each "]" met while no "[" is open, and the "[" still open at the end.
 std::vector<int> UnmatchedBrackets(const QString &text);
 
-} // namespace velt
+}  // namespace velt

@@ -56,7 +56,7 @@ bool sameWord(QStringView token, QStringView word)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int FindWord(QStringView token)
 {
@@ -67,4 +67,4 @@ int FindWord(QStringView token)
     return 0;
 }
 
-} // namespace velt
+}  // namespace velt

@@ -26,6 +26,9 @@ inline constexpr int LastCommandWord = 7;
 // case; 0 when none is.
 int FindWord(QStringView token);
 
-inline const WordTableEntry &WordAt(int index) { return WordTable[index - 1]; }
+inline const WordTableEntry &WordAt(int index)
+{
+    return WordTable[index - 1];
+}
 
-} // namespace velt
+}  // namespace velt

@@ -67,4 +67,4 @@ void TFormGrid::Button2Click()
     reject();
 }
 
-} // namespace velt
+}  // namespace velt

@@ -34,4 +34,4 @@ private:
     int openedWith_ = 0;
 };
 
-} // namespace velt
+}  // namespace velt

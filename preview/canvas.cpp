@@ -47,7 +47,7 @@ bool clipToBox(QPointF &from, QPointF &to, double lo, double hi)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 Canvas::Canvas(QImage &image)
     : image_(image)
@@ -153,7 +153,8 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
 {
     forgetLines();
     painter().drawEllipse(QRect(x1, y1, x2 - x1, y2 - y1));
-    touch(QRectF(QPointF(x1, y1), QPointF(x2, y2)).adjusted(-penWidth_, -penWidth_, penWidth_ + 1, penWidth_ + 1));
+    touch(QRectF(QPointF(x1, y1), QPointF(x2, y2))
+              .adjusted(-penWidth_, -penWidth_, penWidth_ + 1, penWidth_ + 1));
 }
 
 void Canvas::textOut(int x, int y, const QString &text)
@@ -174,4 +175,4 @@ void Canvas::stretchDraw(const QRect &target, const QImage &picture)
     touch(target);
 }
 
-} // namespace velt
+}  // namespace velt

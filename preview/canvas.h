@@ -112,4 +112,4 @@ private:
     QRect changed_;
 };
 
-} // namespace velt
+}  // namespace velt

@@ -39,7 +39,7 @@ int wholeTurnIndex(qint64 degrees)
 // formula's doubles are not periodic: sin(-30 degrees) is -0.49999999999999994, sin(330 degrees)
 // -0.5000000000000004, which puts a line end on the other side of a half pixel.
 constexpr int WithinOneTurn = 359;
-const std::array<SinCos, 2 * WithinOneTurn + 1> WholeDegrees = [] {
+const std::array<SinCos, 2 *WithinOneTurn + 1> WholeDegrees = [] {
     std::array<SinCos, 2 * WithinOneTurn + 1> table{};
     for (int k = -WithinOneTurn; k <= WithinOneTurn; ++k)
         table[k + WithinOneTurn] = sinCosOfDegrees(k);
@@ -164,10 +164,10 @@ bool RunCommands(Surface &surface, const CommandList &list, int first, int last)
 struct PathDrawing::Program {
     struct Op {
         CommandKind kind = CommandKind::Other;  // Other for every entry not acted on
-        qint32 argument = 0;  // degrees, mission, repeat count, or centimetres
-        int pixels = 0;       // Forward: length at the drawing's scale
-        int closing = 0;      // Repeat: position of the closing entry
-        int turn = 0;         // Left, Right, Direction: the change of the heading in 0..359 degrees
+        qint32 argument = 0;                    // degrees, mission, repeat count, or centimetres
+        int pixels = 0;                         // Forward: length at the drawing's scale
+        int closing = 0;                        // Repeat: position of the closing entry
+        int turn = 0;  // Left, Right, Direction: the change of the heading in 0..359 degrees
     };
 
     Program(const DecodedCommands &commands, const PathGeometry &geometry);
@@ -409,4 +409,4 @@ std::unique_ptr<PathDrawing> TracePath(const PathGeometry &geometry, const Comma
     return std::unique_ptr<PathDrawing>(new PathDrawing(sink, nullptr, geometry, list));
 }
 
-} // namespace velt
+}  // namespace velt

@@ -39,9 +39,9 @@ public:
     // Ends the drawing where it is; step does nothing afterwards.
     void stop();
 
-    bool done() const;       // finished or stopped
-    bool finished() const;   // every move was made
-    bool stopped() const;    // stop() was called, or the picture was cleared meanwhile
+    bool done() const;      // finished or stopped
+    bool finished() const;  // every move was made
+    bool stopped() const;   // stop() was called, or the picture was cleared meanwhile
 
     // Forward moves made so far, and in all (known before the first step; saturates at the
     // largest 64-bit value for programs that could never be drawn anyway).
@@ -86,4 +86,4 @@ std::unique_ptr<PathDrawing> DrawPath(Surface &surface, const CommandList &list)
 // drawn. The sink must outlive the drawing.
 std::unique_ptr<PathDrawing> TracePath(const PathGeometry &geometry, const CommandList &list, MoveSink &sink);
 
-} // namespace velt
+}  // namespace velt

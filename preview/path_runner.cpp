@@ -11,7 +11,7 @@ namespace {
 constexpr qint64 StepsBetweenClockChecks = 1024;
 // A slice of drawing between two turns of the event loop, in milliseconds.
 constexpr int SliceMilliseconds = 10;
-} // namespace
+}  // namespace
 
 PathRunner::PathRunner(QObject *parent)
     : QObject(parent)
@@ -75,4 +75,4 @@ void PathRunner::runSlice()
         emit complete ? finished() : stopped();
 }
 
-} // namespace velt
+}  // namespace velt

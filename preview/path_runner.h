@@ -46,4 +46,4 @@ private:
     QTimer timer_;
 };
 
-} // namespace velt
+}  // namespace velt

@@ -9,7 +9,7 @@ namespace {
 constexpr std::size_t InitialSlots = 1 << 12;
 // 8 bytes a slot: at most 8 MiB, room for half a million different segments.
 constexpr std::size_t MaxSlots = 1 << 20;
-} // namespace
+}  // namespace
 
 SegmentMemory::SegmentMemory()
     : slots_(InitialSlots, Empty)
@@ -46,4 +46,4 @@ void SegmentMemory::grow()
     }
 }
 
-} // namespace velt
+}  // namespace velt

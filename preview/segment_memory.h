@@ -64,4 +64,4 @@ private:
     std::uint64_t lastKey_ = Empty;
 };
 
-} // namespace velt
+}  // namespace velt

@@ -39,4 +39,4 @@ QRect StepRun::takeChangedRect()
     return surface_.canvas().takeChangedRect();
 }
 
-} // namespace velt
+}  // namespace velt

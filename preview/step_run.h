@@ -50,4 +50,4 @@ private:
     bool cleared_ = false;
 };
 
-} // namespace velt
+}  // namespace velt

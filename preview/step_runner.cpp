@@ -13,16 +13,21 @@ namespace {
 double speedFactor(StepSpeed speed)
 {
     switch (speed) {
-    case StepSpeed::Robot: return 1;
-    case StepSpeed::Twice: return 2;
-    case StepSpeed::FiveTimes: return 5;
-    case StepSpeed::TenTimes: return 10;
-    case StepSpeed::Screen: break;
+    case StepSpeed::Robot:
+        return 1;
+    case StepSpeed::Twice:
+        return 2;
+    case StepSpeed::FiveTimes:
+        return 5;
+    case StepSpeed::TenTimes:
+        return 10;
+    case StepSpeed::Screen:
+        break;
     }
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 StepRunner::StepRunner(QObject *parent)
     : QObject(parent)
@@ -138,4 +143,4 @@ void StepRunner::end(bool complete)
         emit stopped();
 }
 
-} // namespace velt
+}  // namespace velt

@@ -82,4 +82,4 @@ private:
     double frameMilliseconds_ = 1000.0 / 60;
 };
 
-} // namespace velt
+}  // namespace velt

@@ -42,7 +42,7 @@ int pathPenWidthFor(int cellsAcross)
     return 1;
 }
 
-} // namespace
+}  // namespace
 
 QString ScaleLabel(int gridUnit)
 {
@@ -210,4 +210,4 @@ void Surface::showView(const PictureView &view)
     DrawStartMarker();
 }
 
-} // namespace velt
+}  // namespace velt

@@ -38,7 +38,7 @@ public:
     int StartY() const { return startY_; }
     // Where the turtle of the last drawing stands; the start point after every clearing.
     const Turtle &turtle() const { return turtle_; }
-    QSize area() const { return area_; }              // size of the image control
+    QSize area() const { return area_; }  // size of the image control
     int PathPenWidth() const { return pathPenWidth_; }
     // The colour Test's path is drawn in.
     static QColor PathPenColour();
@@ -129,4 +129,4 @@ QColor MissionColour(qint32 mission);
 // The start marker: a red arrow pointing up on a lime field in a black frame, 32 x 32.
 const QImage &StartMarkerPicture();
 
-} // namespace velt
+}  // namespace velt

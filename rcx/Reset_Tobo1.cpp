@@ -86,7 +86,7 @@ QPushButton *MakeButton(QWidget *parent, const char *name, const QString &captio
     return button;
 }
 
-} // namespace
+}  // namespace
 
 TFormResetTobo1::TFormResetTobo1(QWidget *parent)
     : ButtonKeysDialog(parent)
@@ -166,7 +166,8 @@ void TFormResetTobo1::placeOnScreen()
     // The size is the outer one; take the frame off once the platform has told it.
     create();
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    resize(OuterSize.width() - frame.left() - frame.right(), OuterSize.height() - frame.top() - frame.bottom());
+    resize(OuterSize.width() - frame.left() - frame.right(),
+           OuterSize.height() - frame.top() - frame.bottom());
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     move(screen.center() - QPoint(OuterSize.width() / 2, OuterSize.height() / 2));
 }
@@ -224,4 +225,4 @@ void TFormResetTobo1::Button2Click()
     reject();
 }
 
-} // namespace velt::rcx
+}  // namespace velt::rcx

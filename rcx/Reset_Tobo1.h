@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "parameters.h"
 #include "button_keys_dialog.h"
+#include "parameters.h"
 
 #include <QString>
 
@@ -63,4 +63,4 @@ private:
     Calibration inputValues_{};
 };
 
-} // namespace velt::rcx
+}  // namespace velt::rcx

@@ -53,7 +53,9 @@ QString callText(const char *name, const Arguments &...arguments)
 
 }  // namespace
 
-TSpirit::TSpirit(QObject *parent) : QObject(parent), queue_(std::make_unique<TransferQueue>())
+TSpirit::TSpirit(QObject *parent)
+    : QObject(parent)
+    , queue_(std::make_unique<TransferQueue>())
 {
     connect(queue_.get(), &TransferQueue::pieceDone, this, &TSpirit::onPieceDone);
     connect(queue_.get(), &TransferQueue::progress, this, &TSpirit::transferProgress);
@@ -98,7 +100,8 @@ bool TSpirit::OpenLink()
     const auto [opened, error, evidence] = queue_->run<Opened>([path](LinkPorts &ports) {
         const bool ok = ports.openLink(path);
         SerialLink *link = ports.current();
-        return Opened{ok, ok ? QString() : link->errorString(), LinkEvidence{link->openErrno(), link->isTty()}};
+        return Opened{ok, ok ? QString() : link->errorString(),
+                      LinkEvidence{link->openErrno(), link->isTty()}};
     });
     evidence_ = evidence;
     lastAnswered_ = opened;
@@ -130,10 +133,11 @@ bool TSpirit::BrickAlive()
 
 std::optional<BrickVersions> TSpirit::versions()
 {
-    linkVersions_ = queue_->run<std::optional<BrickVersions>>([](LinkPorts &ports) -> std::optional<BrickVersions> {
-        SerialLink *link = ports.current();
-        return link ? Versions(*link) : std::nullopt;
-    });
+    linkVersions_ =
+        queue_->run<std::optional<BrickVersions>>([](LinkPorts &ports) -> std::optional<BrickVersions> {
+            SerialLink *link = ports.current();
+            return link ? Versions(*link) : std::nullopt;
+        });
     lastAnswered_ = linkVersions_.has_value();
     return linkVersions_;
 }
@@ -241,15 +245,17 @@ int TSpirit::retransmissions()
 
 qint16 TSpirit::PollValue(qint16 source, qint16 number)
 {
-    if (source == src::Constant || source == src::Random || !OperandError(source, number).isEmpty() || number < 0 || number > 0xFF) {
+    if (source == src::Constant || source == src::Random || !OperandError(source, number).isEmpty()
+        || number < 0 || number > 0xFF) {
         refuse(callText("PollValue", source, number) + tr(": the brick cannot report that value"));
         lastAnswered_ = false;
         return 0;
     }
-    const auto value = queue_->run<std::optional<qint16>>([source, number](LinkPorts &ports) -> std::optional<qint16> {
-        SerialLink *link = ports.current();
-        return link ? Value(*link, source, number) : std::nullopt;
-    });
+    const auto value =
+        queue_->run<std::optional<qint16>>([source, number](LinkPorts &ports) -> std::optional<qint16> {
+            SerialLink *link = ports.current();
+            return link ? Value(*link, source, number) : std::nullopt;
+        });
     lastAnswered_ = value.has_value();
     return value.value_or(0);
 }
@@ -325,7 +331,8 @@ bool TSpirit::OpenTask(qint16 task)
 
 bool TSpirit::OpenSubroutine(qint16 subroutine)
 {
-    return openPiece(PieceKind::Subroutine, subroutine, SubroutinesPerSlot, callText("OpenSubroutine", subroutine));
+    return openPiece(PieceKind::Subroutine, subroutine, SubroutinesPerSlot,
+                     callText("OpenSubroutine", subroutine));
 }
 
 qint16 TSpirit::closePiece(PieceKind kind, const QString &operation)
@@ -397,9 +404,11 @@ bool TSpirit::record(const Encoded &encoded, const QString &operation)
     return true;
 }
 
-bool TSpirit::recordVariable(std::uint8_t opcode, const char *name, qint16 variable, qint16 source, qint16 number)
+bool TSpirit::recordVariable(std::uint8_t opcode, const char *name, qint16 variable, qint16 source,
+                             qint16 number)
 {
-    return record(VariableOperation(opcode, variable, source, number), callText(name, variable, source, number));
+    return record(VariableOperation(opcode, variable, source, number),
+                  callText(name, variable, source, number));
 }
 
 bool TSpirit::CallSubroutine(qint16 subroutine)

@@ -67,7 +67,8 @@ public:
     bool LaunchTask(qint16 task) override;
     bool OpenLoop(qint16 source, qint16 number) override;
     bool CloseLoop() override;
-    bool OpenWhile(qint16 source1, qint16 number1, qint16 comparison, qint16 source2, qint16 number2) override;
+    bool OpenWhile(qint16 source1, qint16 number1, qint16 comparison, qint16 source2,
+                   qint16 number2) override;
     bool CloseWhile() override;
     bool OpenIf(qint16 source1, qint16 number1, qint16 comparison, qint16 source2, qint16 number2) override;
     bool ElseBranch() override;
@@ -117,8 +118,8 @@ public:
     // What came back from the last BrickAlive that went unanswered, and about the device
     // OpenLink tried last: for the probe's diagnosis.
     struct LinkEvidence {
-        int openErrno = 0;         // of a failed OpenLink: ENOENT, EACCES, ...
-        bool tty = true;           // a tty (serial tower, adapter, pty) or not (USB tower)
+        int openErrno = 0;  // of a failed OpenLink: ENOENT, EACCES, ...
+        bool tty = true;    // a tty (serial tower, adapter, pty) or not (USB tower)
         bool heardAnything = false;
         bool echoHeard = false;
     };

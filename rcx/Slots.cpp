@@ -20,7 +20,7 @@ QPushButton *MakeButton(QWidget *parent, const char *name, const QString &captio
     return button;
 }
 
-} // namespace
+}  // namespace
 
 TFormSlot::TFormSlot(QWidget *parent)
     : ButtonKeysDialog(parent)
@@ -72,4 +72,4 @@ void TFormSlot::Button2Click()
     reject();
 }
 
-} // namespace velt::rcx
+}  // namespace velt::rcx

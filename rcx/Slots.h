@@ -42,4 +42,4 @@ private:
     int ProgramSlot = 0;
 };
 
-} // namespace velt::rcx
+}  // namespace velt::rcx

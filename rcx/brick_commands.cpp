@@ -166,4 +166,4 @@ void BrickCommands::downloadDone(qint16 errorCode, qint16 downloadNo)
         ShowErrorBox(window_, *message);
 }
 
-} // namespace velt::rcx
+}  // namespace velt::rcx

@@ -86,4 +86,4 @@ private:
     StatusSink statusSink_;
 };
 
-} // namespace velt::rcx
+}  // namespace velt::rcx

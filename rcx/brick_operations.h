@@ -18,11 +18,11 @@ namespace Source {
 inline constexpr qint16 Variable = 0;     // number = variable 0..31
 inline constexpr qint16 Constant = 2;     // number = the value itself
 inline constexpr qint16 SensorValue = 9;  // number = sensor input, 0 = the first
-}
+}  // namespace Source
 namespace Comparison {
 inline constexpr qint16 Greater = 0;
 inline constexpr qint16 Less = 1;
-}
+}  // namespace Comparison
 inline constexpr qint16 RotationSensorKind = 4;
 
 // The bytes each piece of one program slot takes, 0 for a piece that is not there.
@@ -66,9 +66,11 @@ public:
     virtual bool LaunchTask(qint16 task) = 0;
     virtual bool OpenLoop(qint16 source, qint16 number) = 0;
     virtual bool CloseLoop() = 0;
-    virtual bool OpenWhile(qint16 source1, qint16 number1, qint16 comparison, qint16 source2, qint16 number2) = 0;
+    virtual bool OpenWhile(qint16 source1, qint16 number1, qint16 comparison, qint16 source2,
+                           qint16 number2) = 0;
     virtual bool CloseWhile() = 0;
-    virtual bool OpenIf(qint16 source1, qint16 number1, qint16 comparison, qint16 source2, qint16 number2) = 0;
+    virtual bool OpenIf(qint16 source1, qint16 number1, qint16 comparison, qint16 source2,
+                        qint16 number2) = 0;
     virtual bool ElseBranch() = 0;
     virtual bool CloseIf() = 0;
     virtual bool AddToVariable(qint16 variable, qint16 source, qint16 number) = 0;
@@ -88,7 +90,7 @@ public:
     // Beyond the control's operations: before the next piece closed is sent, compare its size with
     // the brick's free program memory, and refuse it (DownloadError::NoRoom, RefusalText) when it
     // will not fit. Download asks for this; a brick that cannot tell ignores it.
-    virtual void CheckRoomBeforeTransfer() {}
+    virtual void CheckRoomBeforeTransfer() { }
     // Why the last piece was refused before sending, in a sentence for the pupil; empty if none.
     virtual QString RefusalText() const { return {}; }
     // The pieces that a slot (0..4) holds, from the brick's memory map; nothing from a brick that
@@ -96,4 +98,4 @@ public:
     virtual std::optional<SlotPieces> slotPieces(qint16 /*slot*/) { return std::nullopt; }
 };
 
-} // namespace velt::rcx
+}  // namespace velt::rcx

@@ -36,4 +36,4 @@ void ButtonKeysDialog::keyPressEvent(QKeyEvent *event)
         pressed->click();
 }
 
-} // namespace velt::rcx
+}  // namespace velt::rcx

@@ -27,4 +27,4 @@ private:
     QPointer<QPushButton> cancel_;
 };
 
-} // namespace velt::rcx
+}  // namespace velt::rcx

@@ -74,8 +74,9 @@ void BytecodeEncoder::jump(int label, const QString &operation)
     items_.push_back(item);
 }
 
-void BytecodeEncoder::branchIfTrue(std::uint8_t relation, std::uint8_t source1, qint16 argument1, std::uint8_t source2,
-                                   qint16 argument2, int label, const QString &operation)
+void BytecodeEncoder::branchIfTrue(std::uint8_t relation, std::uint8_t source1, qint16 argument1,
+                                   std::uint8_t source2, qint16 argument2, int label,
+                                   const QString &operation)
 {
     Item item;
     item.kind = ItemKind::Branch;
@@ -151,7 +152,8 @@ void BytecodeEncoder::openLoop(qint16 source, qint16 number, const QString &oper
                  .arg(MaxLoopDepth));
     const auto counter = std::uint8_t(std::max(LastLoopVariable, FirstLoopVariable - depth + 1));
     const bool zeroConstant = source == src::Constant && number == 0;
-    const Encoded set = VariableOperation(op::SetVar, counter, source, zeroConstant ? ZeroCountRepeats : number);
+    const Encoded set =
+        VariableOperation(op::SetVar, counter, source, zeroConstant ? ZeroCountRepeats : number);
     if (!set.ok())
         fail(DownloadError::BadOperation, operation + QStringLiteral(": ") + set.error);
     else
@@ -160,7 +162,8 @@ void BytecodeEncoder::openLoop(qint16 source, qint16 number, const QString &oper
         // A count that only the brick knows: 0 there means 500 as well.
         const int counted = newLabel();
         branchIfTrue(rel::NotEqual, src::Constant, 0, src::Variable, counter, counted, operation);
-        append(VariableOperation(op::SetVar, counter, src::Constant, ZeroCountRepeats).instructions.first(), operation);
+        append(VariableOperation(op::SetVar, counter, src::Constant, ZeroCountRepeats).instructions.first(),
+               operation);
         placeLabel(counted);
     }
     Block block{BlockKind::Loop};
@@ -265,9 +268,12 @@ std::optional<BytecodeEncoder::Assembled> BytecodeEncoder::finish(const QString 
 int BytecodeEncoder::itemSize(const Item &item) const
 {
     switch (item.kind) {
-    case ItemKind::Plain: return int(item.bytes.size());
-    case ItemKind::Jump: return item.far ? FarJumpSize : NearJumpSize;
-    case ItemKind::Branch: return item.far ? FarBranchSize : NearBranchSize;
+    case ItemKind::Plain:
+        return int(item.bytes.size());
+    case ItemKind::Jump:
+        return item.far ? FarJumpSize : NearJumpSize;
+    case ItemKind::Branch:
+        return item.far ? FarBranchSize : NearBranchSize;
     }
     return 0;
 }
@@ -308,7 +314,8 @@ std::optional<BytecodeEncoder::Assembled> BytecodeEncoder::layOut()
         QByteArray bytes = item.bytes;
         if (item.kind != ItemKind::Plain) {
             const int d = distance(i);
-            const bool reaches = item.kind == ItemKind::Jump ? std::abs(d) <= FarJumpReach : (d >= -32768 && d <= 32767);
+            const bool reaches =
+                item.kind == ItemKind::Jump ? std::abs(d) <= FarJumpReach : (d >= -32768 && d <= 32767);
             if (!reaches) {
                 fail(DownloadError::PieceTooLong,
                      QCoreApplication::translate("velt::rcx::BytecodeEncoder",
@@ -323,11 +330,13 @@ std::optional<BytecodeEncoder::Assembled> BytecodeEncoder::layOut()
             const int magnitude = std::abs(d);
             const std::uint8_t backward = d < 0 ? 0x80 : 0;
             if (item.far)
-                bytes = Bytes({op::JumpFar, std::uint8_t((magnitude & 0x7F) | backward), std::uint8_t(magnitude >> 7)});
+                bytes = Bytes(
+                    {op::JumpFar, std::uint8_t((magnitude & 0x7F) | backward), std::uint8_t(magnitude >> 7)});
             else
                 bytes = Bytes({op::JumpNear, std::uint8_t(magnitude | backward)});
         } else if (item.kind == ItemKind::Branch) {
-            bytes = Bytes({item.far ? op::CompareBranchFar : op::CompareBranchNear, item.relationAndSource1, item.source2});
+            bytes = Bytes({item.far ? op::CompareBranchFar : op::CompareBranchNear, item.relationAndSource1,
+                           item.source2});
             AppendLittleEndian(bytes, item.argument1);
             bytes.append(char(item.argument2));
             if (item.far)

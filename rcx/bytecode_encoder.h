@@ -73,7 +73,7 @@ private:
     enum class ItemKind { Plain, Jump, Branch };
     struct Item {
         ItemKind kind = ItemKind::Plain;
-        QByteArray bytes;  // Plain
+        QByteArray bytes;                     // Plain
         std::uint8_t relationAndSource1 = 0;  // Branch
         std::uint8_t source2 = 0;
         qint16 argument1 = 0;

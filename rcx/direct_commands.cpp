@@ -28,7 +28,8 @@ std::optional<BrickVersions> Versions(SerialLink &link)
     const auto reply = link.exchange(message);
     if (!reply.answered())
         return std::nullopt;
-    return BrickVersions{bigEndian(reply.data, 0), bigEndian(reply.data, 2), bigEndian(reply.data, 4), bigEndian(reply.data, 6)};
+    return BrickVersions{bigEndian(reply.data, 0), bigEndian(reply.data, 2), bigEndian(reply.data, 4),
+                         bigEndian(reply.data, 6)};
 }
 
 std::optional<qint16> Value(SerialLink &link, qint16 source, qint16 number)

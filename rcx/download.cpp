@@ -55,7 +55,7 @@ bool Downloadable(const DecodedCommands &commands)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool Downloadable(const CommandList &list)
 {
@@ -105,4 +105,4 @@ QString CommunicationProblem()
     return QCoreApplication::translate("velt::rcx::Download", "Communicationproblem");
 }
 
-} // namespace velt::rcx
+}  // namespace velt::rcx

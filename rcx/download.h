@@ -32,4 +32,4 @@ std::optional<QString> ReportDownloadDone(BrickOperations &brick, qint16 errorCo
 // The message of every exchange that finds no brick, or a brick that stops answering.
 QString CommunicationProblem();
 
-} // namespace velt::rcx
+}  // namespace velt::rcx

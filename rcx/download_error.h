@@ -11,9 +11,9 @@ namespace velt::rcx {
 // statuses keep their numbers; the link's and the recorder's follow from 10 up.
 namespace DownloadError {
 inline constexpr int None = 0;
-inline constexpr int NoMemory = 1;           // the brick has no room for the piece
-inline constexpr int BadIndex = 2;           // the brick refuses the task or subroutine number
-inline constexpr int BlockChecksum = 3;      // a block arrived damaged, also after re-sending
+inline constexpr int NoMemory = 1;       // the brick has no room for the piece
+inline constexpr int BadIndex = 2;       // the brick refuses the task or subroutine number
+inline constexpr int BlockChecksum = 3;  // a block arrived damaged, also after re-sending
 inline constexpr int FirmwareChecksum = 4;
 inline constexpr int NoDownloadStarted = 6;  // the brick lost the download part-way
 inline constexpr int NoReply = 10;           // the brick stopped answering

@@ -21,7 +21,8 @@ void ShowErrorBox(QWidget *parent, const QString &text, const QString &detailedT
 void ShowErrorBox(QWidget *parent, const QString &text, const QString &informativeText,
                   const QString &detailedText)
 {
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("velt::rcx::ErrorBox", "Error"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("velt::rcx::ErrorBox", "Error"), text,
+                    QMessageBox::Ok, parent);
     if (!informativeText.isEmpty())
         box.setInformativeText(informativeText);
     if (!detailedText.isEmpty())
@@ -29,4 +30,4 @@ void ShowErrorBox(QWidget *parent, const QString &text, const QString &informati
     box.exec();
 }
 
-} // namespace velt::rcx
+}  // namespace velt::rcx

@@ -18,4 +18,4 @@ void ShowErrorBox(QWidget *parent, const QString &text, const QString &detailedT
 void ShowErrorBox(QWidget *parent, const QString &text, const QString &informativeText,
                   const QString &detailedText);
 
-} // namespace velt::rcx
+}  // namespace velt::rcx

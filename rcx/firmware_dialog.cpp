@@ -21,7 +21,9 @@
 namespace velt::rcx {
 
 TFormFirmware::TFormFirmware(TSpirit &spirit, Probe probe, QWidget *parent)
-    : QDialog(parent), spirit_(spirit), probe_(std::move(probe))
+    : QDialog(parent)
+    , spirit_(spirit)
+    , probe_(std::move(probe))
 {
     setObjectName(QStringLiteral("FormFirmware"));
     setWindowTitle(QStringLiteral("Firmware"));

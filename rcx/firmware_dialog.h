@@ -38,10 +38,10 @@ public:
     void Button2Click();  // Cancel: the transfer while one runs, else the dialog
     void Button3Click();  // Browse...
 
-    QLineEdit *Edit1 = nullptr;        // the firmware file
-    QCheckBox *CheckBox1 = nullptr;    // quad speed
+    QLineEdit *Edit1 = nullptr;      // the firmware file
+    QCheckBox *CheckBox1 = nullptr;  // quad speed
     QProgressBar *ProgressBar1 = nullptr;
-    QLabel *Label1 = nullptr;          // what happens, then the outcome
+    QLabel *Label1 = nullptr;  // what happens, then the outcome
     QPushButton *Button1 = nullptr;
     QPushButton *Button2 = nullptr;
     QPushButton *Button3 = nullptr;

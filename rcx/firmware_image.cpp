@@ -110,18 +110,22 @@ struct Piece {
 QString continuityError(const std::map<int, Piece> &pieces)
 {
     if (pieces.begin()->first != FirmwareStart)
-        return QCoreApplication::translate("velt::rcx::FirmwareImage", "the firmware must begin at %1, this one begins at %2")
+        return QCoreApplication::translate("velt::rcx::FirmwareImage",
+                                           "the firmware must begin at %1, this one begins at %2")
             .arg(hex4(FirmwareStart), hex4(pieces.begin()->first));
     int expected = FirmwareStart;
     int previousLine = 0;
     for (const auto &[address, piece] : pieces) {
         if (address > expected)
-            return QCoreApplication::translate("velt::rcx::FirmwareImage", "no data for %1 to %2 (between lines %3 and %4): records are missing")
+            return QCoreApplication::translate(
+                       "velt::rcx::FirmwareImage",
+                       "no data for %1 to %2 (between lines %3 and %4): records are missing")
                 .arg(hex4(expected), hex4(address - 1))
                 .arg(previousLine)
                 .arg(piece.line);
         if (address < expected)
-            return QCoreApplication::translate("velt::rcx::FirmwareImage", "line %1: the data at %2 to %3 overlaps the data of line %4")
+            return QCoreApplication::translate("velt::rcx::FirmwareImage",
+                                               "line %1: the data at %2 to %3 overlaps the data of line %4")
                 .arg(piece.line)
                 .arg(hex4(address), hex4(address + int(piece.data.size()) - 1))
                 .arg(previousLine);
@@ -159,21 +163,28 @@ FirmwareImageResult ParseFirmwareImage(const QByteArray &text)
         case 6:
             // The count of data records so far.
             if (record->address != dataRecords)
-                return failure(
-                    lineNumber,
-                    QCoreApplication::translate("velt::rcx::FirmwareImage", "the count record says %1 data records, the file holds %2 before it")
-                        .arg(record->address)
-                        .arg(dataRecords));
+                return failure(lineNumber,
+                               QCoreApplication::translate(
+                                   "velt::rcx::FirmwareImage",
+                                   "the count record says %1 data records, the file holds %2 before it")
+                                   .arg(record->address)
+                                   .arg(dataRecords));
             break;
         case 1: {
             const int end = record->address + int(record->data.size());
             if (record->address < FirmwareStart || end > RomStateStart)
-                return failure(lineNumber, QCoreApplication::translate("velt::rcx::FirmwareImage", "the data at %1 to %2 lies outside the firmware memory %3 to %4")
-                                               .arg(hex4(record->address), hex4(end - 1), hex4(FirmwareStart), hex4(RomStateStart - 1)));
+                return failure(lineNumber,
+                               QCoreApplication::translate(
+                                   "velt::rcx::FirmwareImage",
+                                   "the data at %1 to %2 lies outside the firmware memory %3 to %4")
+                                   .arg(hex4(record->address), hex4(end - 1), hex4(FirmwareStart),
+                                        hex4(RomStateStart - 1)));
             if (pieces.count(record->address) != 0)
-                return failure(lineNumber, QCoreApplication::translate("velt::rcx::FirmwareImage", "the data at %1 was given before, on line %2")
-                                               .arg(hex4(record->address))
-                                               .arg(pieces[record->address].line));
+                return failure(lineNumber,
+                               QCoreApplication::translate("velt::rcx::FirmwareImage",
+                                                           "the data at %1 was given before, on line %2")
+                                   .arg(hex4(record->address))
+                                   .arg(pieces[record->address].line));
             pieces[record->address] = Piece{record->data, lineNumber};
             ++dataRecords;
             break;
@@ -189,12 +200,14 @@ FirmwareImageResult ParseFirmwareImage(const QByteArray &text)
         }
     }
     if (pieces.empty())
-        return failure(0, QCoreApplication::translate("velt::rcx::FirmwareImage", "the file holds no firmware data"));
+        return failure(
+            0, QCoreApplication::translate("velt::rcx::FirmwareImage", "the file holds no firmware data"));
     if (const QString error = continuityError(pieces); !error.isEmpty())
         return failure(0, error);
     if (!entry)
-        return failure(0,
-                       QCoreApplication::translate("velt::rcx::FirmwareImage", "the file has no entry record (S9) at its end: it may be cut short"));
+        return failure(0, QCoreApplication::translate(
+                              "velt::rcx::FirmwareImage",
+                              "the file has no entry record (S9) at its end: it may be cut short"));
     FirmwareImage image;
     for (const auto &[address, piece] : pieces)
         image.data += piece.data;

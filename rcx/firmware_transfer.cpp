@@ -106,7 +106,8 @@ public:
         : link_(link)
         , image_(image)
         , outcome_(outcome)
-        , deadline_(Clock::now() + SerialDevice::Milliseconds(DeadlineConstantMs + DeadlineFactor * cleanLineMs()))
+        , deadline_(Clock::now()
+                    + SerialDevice::Milliseconds(DeadlineConstantMs + DeadlineFactor * cleanLineMs()))
     {
     }
 
@@ -207,12 +208,14 @@ bool unlock(SerialLink &link)
     return unlocked.outcome != SerialLink::Outcome::DeviceFailed && runsFirmware(link);
 }
 
-FirmwareOutcome transfer(SerialLink &link, const FirmwareImage &image, bool quadSpeed, const FirmwareProgress &progress)
+FirmwareOutcome transfer(SerialLink &link, const FirmwareImage &image, bool quadSpeed,
+                         const FirmwareProgress &progress)
 {
     FirmwareOutcome outcome;
     const int total = int(image.data.size());
     outcome.blocks = (total + FirmwareBlockBytes - 1) / FirmwareBlockBytes;
-    const auto deleted = link.exchange(withKey(cmd::DeleteFirmware, reinterpret_cast<const char *>(VersionsKey)));
+    const auto deleted =
+        link.exchange(withKey(cmd::DeleteFirmware, reinterpret_cast<const char *>(VersionsKey)));
     if (!deleted.answered()) {
         outcome.result =
             deleted.outcome == SerialLink::Outcome::DeviceFailed ? Result::DeviceFailed : Result::NoAnswer;
@@ -296,7 +299,8 @@ QString FirmwareOutcome::text() const
     return {};
 }
 
-FirmwareOutcome TransferFirmware(SerialLink &link, const FirmwareImage &image, bool quadSpeed, const FirmwareProgress &progress)
+FirmwareOutcome TransferFirmware(SerialLink &link, const FirmwareImage &image, bool quadSpeed,
+                                 const FirmwareProgress &progress)
 {
     FirmwareOutcome outcome = transfer(link, image, quadSpeed, progress);
     link.setQuadSpeed(false);

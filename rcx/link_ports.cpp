@@ -47,7 +47,8 @@ int LinkPorts::transfer(const Piece &piece, const TransferProgress &progress)
     if (piece.slot && current_->selectedSlot != piece.slot) {
         const auto reply = current_->link.exchange(SelectProgram(qint16(*piece.slot)).instructions.first());
         if (!reply.answered())
-            return reply.outcome == SerialLink::Outcome::DeviceFailed ? DownloadError::LinkNotOpen : DownloadError::NoReply;
+            return reply.outcome == SerialLink::Outcome::DeviceFailed ? DownloadError::LinkNotOpen
+                                                                      : DownloadError::NoReply;
         current_->selectedSlot = piece.slot;
     }
     return TransferPiece(current_->link, piece, progress);

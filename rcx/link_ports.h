@@ -39,7 +39,10 @@ public:
 
 private:
     struct Port {
-        explicit Port(const QString &path) : link(path) {}
+        explicit Port(const QString &path)
+            : link(path)
+        {
+        }
         SerialLink link;
         std::optional<int> selectedSlot;
     };

@@ -34,7 +34,11 @@ QString outputsError(const QString &outputs)
 // Sources whose number the firmware reads as an 8-bit index, with the indexes it has.
 QString indexError(qint16 source, qint16 number)
 {
-    struct Range { qint16 source; int high; const char *what; };
+    struct Range {
+        qint16 source;
+        int high;
+        const char *what;
+    };
     static constexpr Range ranges[] = {
         {src::Variable, Variables - 1, QT_TRANSLATE_NOOP("velt::rcx::Operations", "variable")},
         {src::Timer, 3, QT_TRANSLATE_NOOP("velt::rcx::Operations", "timer")},
@@ -78,10 +82,17 @@ std::optional<std::uint8_t> OutputMask(const QString &outputs)
     std::uint8_t mask = 0;
     for (QChar c : outputs) {
         switch (c.unicode()) {
-        case '0': mask |= output::A; break;
-        case '1': mask |= output::B; break;
-        case '2': mask |= output::C; break;
-        default: return std::nullopt;
+        case '0':
+            mask |= output::A;
+            break;
+        case '1':
+            mask |= output::B;
+            break;
+        case '2':
+            mask |= output::C;
+            break;
+        default:
+            return std::nullopt;
         }
     }
     if (mask == 0)
@@ -92,9 +103,19 @@ std::optional<std::uint8_t> OutputMask(const QString &outputs)
 QString OperandError(qint16 source, qint16 number)
 {
     switch (source) {
-    case src::Variable: case src::Timer: case src::Constant: case src::MotorState: case src::Random:
-    case src::ProgramSlot: case src::SensorValue: case src::SensorType: case src::SensorMode:
-    case src::SensorRaw: case src::SensorBoolean: case src::Watch: case src::Message:
+    case src::Variable:
+    case src::Timer:
+    case src::Constant:
+    case src::MotorState:
+    case src::Random:
+    case src::ProgramSlot:
+    case src::SensorValue:
+    case src::SensorType:
+    case src::SensorMode:
+    case src::SensorRaw:
+    case src::SensorBoolean:
+    case src::Watch:
+    case src::Message:
         return indexError(source, number);
     }
     return QCoreApplication::translate("velt::rcx::Operations", "source %1 is not one the brick knows")

@@ -7,25 +7,43 @@ namespace velt::rcx {
 
 namespace {
 
-QString text(qint16 value) { return QString::number(value); }
-QString outputsText(const QString &outputs) { return QLatin1Char('"') + outputs + QLatin1Char('"'); }
+QString text(qint16 value)
+{
+    return QString::number(value);
+}
+QString outputsText(const QString &outputs)
+{
+    return QLatin1Char('"') + outputs + QLatin1Char('"');
+}
 
-} // namespace
+}  // namespace
 
 bool OperationRecorder::record(const char *operation, const QStringList &arguments)
 {
-    const QString line = QLatin1String(operation) + QLatin1Char('(') + arguments.join(QLatin1String(", "))
-        + QLatin1Char(')');
+    const QString line =
+        QLatin1String(operation) + QLatin1Char('(') + arguments.join(QLatin1String(", ")) + QLatin1Char(')');
     lines_.append(line);
     sources_.append(source_);
     lastAnswered_ = !answer_ || answer_(line);
     return lastAnswered_;
 }
 
-bool OperationRecorder::OpenLink() { return record("OpenLink"); }
-bool OperationRecorder::BrickAlive() { return record("BrickAlive"); }
-bool OperationRecorder::ProbeCheckFirst() { return record("ProbeCheckFirst"); }
-bool OperationRecorder::ProbeCheckSecond() { return record("ProbeCheckSecond"); }
+bool OperationRecorder::OpenLink()
+{
+    return record("OpenLink");
+}
+bool OperationRecorder::BrickAlive()
+{
+    return record("BrickAlive");
+}
+bool OperationRecorder::ProbeCheckFirst()
+{
+    return record("ProbeCheckFirst");
+}
+bool OperationRecorder::ProbeCheckSecond()
+{
+    return record("ProbeCheckSecond");
+}
 
 std::optional<SlotPieces> OperationRecorder::slotPieces(qint16)
 {
@@ -44,10 +62,19 @@ bool OperationRecorder::SetVariable(qint16 variable, qint16 source, qint16 value
     return record("SetVariable", {text(variable), text(source), text(value)});
 }
 
-bool OperationRecorder::SelectProgram(qint16 slot) { return record("SelectProgram", {text(slot)}); }
-bool OperationRecorder::PlayBrickSound(qint16 sound) { return record("PlayBrickSound", {text(sound)}); }
+bool OperationRecorder::SelectProgram(qint16 slot)
+{
+    return record("SelectProgram", {text(slot)});
+}
+bool OperationRecorder::PlayBrickSound(qint16 sound)
+{
+    return record("PlayBrickSound", {text(sound)});
+}
 
-bool OperationRecorder::OpenTask(qint16 task) { return record("OpenTask", {text(task)}); }
+bool OperationRecorder::OpenTask(qint16 task)
+{
+    return record("OpenTask", {text(task)});
+}
 
 qint16 OperationRecorder::CloseTask()
 {
@@ -71,14 +98,20 @@ bool OperationRecorder::CallSubroutine(qint16 subroutine)
     return record("CallSubroutine", {text(subroutine)});
 }
 
-bool OperationRecorder::LaunchTask(qint16 task) { return record("LaunchTask", {text(task)}); }
+bool OperationRecorder::LaunchTask(qint16 task)
+{
+    return record("LaunchTask", {text(task)});
+}
 
 bool OperationRecorder::OpenLoop(qint16 source, qint16 value)
 {
     return record("OpenLoop", {text(source), text(value)});
 }
 
-bool OperationRecorder::CloseLoop() { return record("CloseLoop"); }
+bool OperationRecorder::CloseLoop()
+{
+    return record("CloseLoop");
+}
 
 bool OperationRecorder::OpenWhile(qint16 source1, qint16 number1, qint16 comparison, qint16 source2,
                                   qint16 number2)
@@ -87,17 +120,25 @@ bool OperationRecorder::OpenWhile(qint16 source1, qint16 number1, qint16 compari
                   {text(source1), text(number1), text(comparison), text(source2), text(number2)});
 }
 
-bool OperationRecorder::CloseWhile() { return record("CloseWhile"); }
+bool OperationRecorder::CloseWhile()
+{
+    return record("CloseWhile");
+}
 
 bool OperationRecorder::OpenIf(qint16 source1, qint16 number1, qint16 comparison, qint16 source2,
                                qint16 number2)
 {
-    return record("OpenIf",
-                  {text(source1), text(number1), text(comparison), text(source2), text(number2)});
+    return record("OpenIf", {text(source1), text(number1), text(comparison), text(source2), text(number2)});
 }
 
-bool OperationRecorder::ElseBranch() { return record("ElseBranch"); }
-bool OperationRecorder::CloseIf() { return record("CloseIf"); }
+bool OperationRecorder::ElseBranch()
+{
+    return record("ElseBranch");
+}
+bool OperationRecorder::CloseIf()
+{
+    return record("CloseIf");
+}
 
 bool OperationRecorder::AddToVariable(qint16 variable, qint16 source, qint16 value)
 {
@@ -124,8 +165,14 @@ bool OperationRecorder::SetVariableAbsolute(qint16 variable, qint16 source, qint
     return record("SetVariableAbsolute", {text(variable), text(source), text(value)});
 }
 
-bool OperationRecorder::MotorsOn(const QString &outputs) { return record("MotorsOn", {outputsText(outputs)}); }
-bool OperationRecorder::MotorsOff(const QString &outputs) { return record("MotorsOff", {outputsText(outputs)}); }
+bool OperationRecorder::MotorsOn(const QString &outputs)
+{
+    return record("MotorsOn", {outputsText(outputs)});
+}
+bool OperationRecorder::MotorsOff(const QString &outputs)
+{
+    return record("MotorsOff", {outputsText(outputs)});
+}
 
 bool OperationRecorder::SetDirectionOne(const QString &outputs)
 {
@@ -152,6 +199,9 @@ bool OperationRecorder::SetSensorKind(qint16 input, qint16 kind)
     return record("SetSensorKind", {text(input), text(kind)});
 }
 
-bool OperationRecorder::ResetSensorValue(qint16 input) { return record("ResetSensorValue", {text(input)}); }
+bool OperationRecorder::ResetSensorValue(qint16 input)
+{
+    return record("ResetSensorValue", {text(input)});
+}
 
-} // namespace velt::rcx
+}  // namespace velt::rcx

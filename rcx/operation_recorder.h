@@ -58,7 +58,8 @@ public:
     bool LaunchTask(qint16 task) override;
     bool OpenLoop(qint16 source, qint16 number) override;
     bool CloseLoop() override;
-    bool OpenWhile(qint16 source1, qint16 number1, qint16 comparison, qint16 source2, qint16 number2) override;
+    bool OpenWhile(qint16 source1, qint16 number1, qint16 comparison, qint16 source2,
+                   qint16 number2) override;
     bool CloseWhile() override;
     bool OpenIf(qint16 source1, qint16 number1, qint16 comparison, qint16 source2, qint16 number2) override;
     bool ElseBranch() override;
@@ -89,4 +90,4 @@ private:
     std::optional<SlotPieces> slotPieces_;
 };
 
-} // namespace velt::rcx
+}  // namespace velt::rcx

@@ -73,4 +73,4 @@ QString CalibrationSourceText(CalibrationSource source)
     return {};
 }
 
-} // namespace velt::rcx
+}  // namespace velt::rcx

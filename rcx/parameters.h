@@ -52,4 +52,4 @@ CalibrationInput ReadCalibrationInput(QStringView text);
 QString NotAnInteger();
 QString OutOfBrickRange();
 
-} // namespace velt::rcx
+}  // namespace velt::rcx

@@ -7,7 +7,8 @@ namespace velt::rcx {
 
 QString PieceName(const Piece &piece)
 {
-    return (piece.kind == PieceKind::Task ? QStringLiteral("task %1") : QStringLiteral("subroutine %1")).arg(piece.number);
+    return (piece.kind == PieceKind::Task ? QStringLiteral("task %1") : QStringLiteral("subroutine %1"))
+        .arg(piece.number);
 }
 
 }  // namespace velt::rcx

@@ -23,10 +23,11 @@ QStringList DisassemblePiece(const Piece &piece)
     QStringList lines;
     for (const RecordedInstruction &recorded : piece.instructions) {
         const auto decoded = decodeInstruction(piece.code, recorded.offset);
-        const QString instruction = decoded && decoded->bytes == recorded.bytes ? formatInstruction(*decoded)
-                                                                                : QStringLiteral("%1  %2 (not an instruction)")
-                                                                                      .arg(recorded.offset, 4, 10, QChar('0'))
-                                                                                      .arg(QString::fromLatin1(recorded.bytes.toHex(' ')));
+        const QString instruction = decoded && decoded->bytes == recorded.bytes
+                                      ? formatInstruction(*decoded)
+                                      : QStringLiteral("%1  %2 (not an instruction)")
+                                            .arg(recorded.offset, 4, 10, QChar('0'))
+                                            .arg(QString::fromLatin1(recorded.bytes.toHex(' ')));
         QString line =
             instruction.leftJustified(InstructionColumn) + QStringLiteral("  ") + recorded.operation;
         if (recorded.source.line > 0)

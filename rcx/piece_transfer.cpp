@@ -29,7 +29,8 @@ SerialLink::Result patientExchange(SerialLink &link, const QByteArray &message)
 
 int linkError(const SerialLink::Result &result)
 {
-    return result.outcome == SerialLink::Outcome::DeviceFailed ? DownloadError::LinkNotOpen : DownloadError::NoReply;
+    return result.outcome == SerialLink::Outcome::DeviceFailed ? DownloadError::LinkNotOpen
+                                                               : DownloadError::NoReply;
 }
 
 int status(const SerialLink::Result &result)
@@ -40,7 +41,8 @@ int status(const SerialLink::Result &result)
 int begin(SerialLink &link, const Piece &piece)
 {
     QByteArray message;
-    message.append(char(piece.kind == PieceKind::Task ? cmd::BeginTaskDownload : cmd::BeginSubroutineDownload));
+    message.append(
+        char(piece.kind == PieceKind::Task ? cmd::BeginTaskDownload : cmd::BeginSubroutineDownload));
     message.append(char(0));
     message.append(char(piece.number));
     message.append(char(0));

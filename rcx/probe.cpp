@@ -66,7 +66,8 @@ void inspect(TSpirit &spirit, PortFinding &finding)
 
 QString PortFinding::text() const
 {
-    QString where = device.isEmpty() ? QStringLiteral("COM%1").arg(port) : QStringLiteral("COM%1 (%2)").arg(port).arg(device);
+    QString where = device.isEmpty() ? QStringLiteral("COM%1").arg(port)
+                                     : QStringLiteral("COM%1 (%2)").arg(port).arg(device);
     switch (kind) {
     case Kind::NotTried:
         return where
@@ -84,12 +85,15 @@ QString PortFinding::text() const
                                        "(sudo usermod -aG dialout $USER), then log out and in again");
     case Kind::NotSerialDevice:
         return where
-             + QCoreApplication::translate("velt::rcx::Probe", ": not a serial device (%1); VELT_COM%2 must name the tower's device")
+             + QCoreApplication::translate(
+                   "velt::rcx::Probe", ": not a serial device (%1); VELT_COM%2 must name the tower's device")
                    .arg(error)
                    .arg(port);
     case Kind::InUse:
         return where
-             + QCoreApplication::translate("velt::rcx::Probe", ": COM%1 is in use by another program; wait until it is done, or close it")
+             + QCoreApplication::translate(
+                   "velt::rcx::Probe",
+                   ": COM%1 is in use by another program; wait until it is done, or close it")
                    .arg(port);
     case Kind::CannotOpen:
         return where

@@ -7,12 +7,20 @@ namespace velt::rcx {
 
 namespace {
 
-qint16 wrap(qint32 value) { return static_cast<qint16>(static_cast<quint16>(value & 0xFFFF)); }
+qint16 wrap(qint32 value)
+{
+    return static_cast<qint16>(static_cast<quint16>(value & 0xFFFF));
+}
 
-bool fits(qint32 value) { return value == wrap(value); }
+bool fits(qint32 value)
+{
+    return value == wrap(value);
+}
 
-
-qint16 absolute(qint16 value) { return value == -32768 ? 32767 : wrap(value < 0 ? -qint32(value) : value); }
+qint16 absolute(qint16 value)
+{
+    return value == -32768 ? 32767 : wrap(value < 0 ? -qint32(value) : value);
+}
 
 // V := V x scale / divisor, with the brick's wrapping product; the divisors are the constants 10
 // and 90, and C++ divides towards zero as the brick does.
@@ -58,10 +66,11 @@ int sensorResetInstructions(RobotModel model)
 
 MotorRun signedRun(Scaled s, Motion positive, Motion negative)
 {
-    return s.value < 0 ? MotorRun{negative, absolute(s.value), s.wrapped} : MotorRun{positive, s.value, s.wrapped};
+    return s.value < 0 ? MotorRun{negative, absolute(s.value), s.wrapped}
+                       : MotorRun{positive, s.value, s.wrapped};
 }
 
-} // namespace
+}  // namespace
 
 ResidentArithmetic::ResidentArithmetic(RobotModel model, const Calibration &calibration)
     : model_(model)
@@ -151,4 +160,4 @@ MotorRun ResidentArithmetic::Direction(qint16 heading)
     return run;
 }
 
-} // namespace velt::rcx
+}  // namespace velt::rcx

@@ -58,4 +58,4 @@ private:
     qint16 heading_ = 0;
 };
 
-} // namespace velt::rcx
+}  // namespace velt::rcx

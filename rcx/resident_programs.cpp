@@ -238,7 +238,7 @@ void SampleTask(BrickOperations &b)
     b.CloseTask();
 }
 
-} // namespace
+}  // namespace
 
 bool RecordInstall(BrickOperations &brick, RobotModel model, qint16 slot)
 {
@@ -254,4 +254,4 @@ bool RecordInstall(BrickOperations &brick, RobotModel model, qint16 slot)
     return confirmed;
 }
 
-} // namespace velt::rcx
+}  // namespace velt::rcx

@@ -27,4 +27,4 @@ bool RecordInstall(BrickOperations &brick, RobotModel model, qint16 slot);
 // The pieces that an install hands over for transfer, so the transfers' reports it will have.
 inline constexpr int InstalledPieceCount = 6;
 
-} // namespace velt::rcx
+}  // namespace velt::rcx

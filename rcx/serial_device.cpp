@@ -54,7 +54,8 @@ bool setRaw(int fd, bool quadSpeed)
     if (tcsetattr(fd, TCSANOW, &t) == 0)
         return true;
     termios now{};
-    return errno == EINVAL && tcgetattr(fd, &now) == 0 && cfgetospeed(&now) == speed && (now.c_cflag & CSIZE) == CS8;
+    return errno == EINVAL && tcgetattr(fd, &now) == 0 && cfgetospeed(&now) == speed
+        && (now.c_cflag & CSIZE) == CS8;
 }
 QString kindOfFile(mode_t mode)
 {

@@ -28,7 +28,11 @@ std::uint8_t firstByte(const QByteArray &bytes)
 }
 }  // namespace
 
-SerialLink::SerialLink(QString path) : path_(std::move(path)), excessMs_(InitialExcessMs) {}
+SerialLink::SerialLink(QString path)
+    : path_(std::move(path))
+    , excessMs_(InitialExcessMs)
+{
+}
 
 bool SerialLink::open()
 {
@@ -64,7 +68,8 @@ void SerialLink::noteAnswerTime(double excessMs)
     excessMs_ = 0.75 * excessMs_ + 0.25 * std::max(0.0, excessMs);
 }
 
-std::optional<QByteArray> SerialLink::findReply(const QByteArray &received, const QByteArray &sent, int replyDataBytes) const
+std::optional<QByteArray> SerialLink::findReply(const QByteArray &received, const QByteArray &sent,
+                                                int replyDataBytes) const
 {
     // Until the bytes differ from the frame just sent they may still be its echo.
     if (received.size() < sent.size() && sent.startsWith(received))

@@ -72,7 +72,8 @@ public:
     int retries() const { return retries_; }
 
 private:
-    std::optional<QByteArray> findReply(const QByteArray &received, const QByteArray &sent, int replyDataBytes) const;
+    std::optional<QByteArray> findReply(const QByteArray &received, const QByteArray &sent,
+                                        int replyDataBytes) const;
     double marginMs(int attempt) const;
     void noteAnswerTime(double excessMs);
 

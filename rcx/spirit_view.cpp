@@ -16,7 +16,8 @@ const QColor ButtonGrey(0x50, 0x50, 0x50);
 const QColor FailedRed(0xD0, 0x10, 0x10);
 }  // namespace
 
-SpiritView::SpiritView(TSpirit &spirit, QWidget *parent) : QWidget(parent)
+SpiritView::SpiritView(TSpirit &spirit, QWidget *parent)
+    : QWidget(parent)
 {
     setFixedSize(PictureWidth, PictureHeight);
     // The tooltip, which follows the link's state, is the description.
@@ -102,7 +103,8 @@ void SpiritView::paintEvent(QPaintEvent *)
     case TSpirit::LinkState::Sending: {
         const double share = bytesToSend_ > 0 ? std::clamp(double(bytesSent_) / bytesToSend_, 0.0, 1.0) : 0.0;
         p.setBrush(Ink);
-        p.drawRect(display.left() + 1, display.top() + 2, int((display.width() - 2) * share), display.height() - 4);
+        p.drawRect(display.left() + 1, display.top() + 2, int((display.width() - 2) * share),
+                   display.height() - 4);
         break;
     }
     case TSpirit::LinkState::Failed:

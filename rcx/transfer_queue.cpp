@@ -12,8 +12,11 @@
 namespace velt::rcx {
 
 TransferQueue::TransferQueue(QObject *parent)
-    : QObject(parent), thread_(new QThread), threadContext_(new QObject), ports_(std::make_unique<LinkPorts>()),
-      stopping_(std::make_shared<std::atomic<bool>>(false))
+    : QObject(parent)
+    , thread_(new QThread)
+    , threadContext_(new QObject)
+    , ports_(std::make_unique<LinkPorts>())
+    , stopping_(std::make_shared<std::atomic<bool>>(false))
 {
     thread_->setObjectName(QStringLiteral("brick link"));
     threadContext_->moveToThread(thread_);
@@ -32,10 +35,13 @@ TransferQueue::~TransferQueue()
 void TransferQueue::post(std::function<void(LinkPorts &)> job)
 {
     LinkPorts *ports = ports_.get();
-    QMetaObject::invokeMethod(threadContext_, [job = std::move(job), ports, stopping = stopping_] {
-        if (!stopping->load())
-            job(*ports);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        threadContext_,
+        [job = std::move(job), ports, stopping = stopping_] {
+            if (!stopping->load())
+                job(*ports);
+        },
+        Qt::QueuedConnection);
 }
 
 void TransferQueue::enqueue(const Piece &piece)
@@ -49,7 +55,8 @@ void TransferQueue::enqueue(const Piece &piece)
         const int size = int(piece.code.size());
         const int errorCode = ports.transfer(piece, [self, stopping](int sent) {
             if (self)
-                QMetaObject::invokeMethod(self.data(), [self, sent] { self->reportProgress(sent); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    self.data(), [self, sent] { self->reportProgress(sent); }, Qt::QueuedConnection);
             return !stopping->load();
         });
         if (self)
@@ -73,7 +80,8 @@ void TransferQueue::reportProgress(int sent)
     emit progress(bytesSent_ + sent, bytesToSend_);
 }
 
-void TransferQueue::enqueueFirmware(const FirmwareImage &image, bool quadSpeed, std::shared_ptr<std::atomic<bool>> cancel)
+void TransferQueue::enqueueFirmware(const FirmwareImage &image, bool quadSpeed,
+                                    std::shared_ptr<std::atomic<bool>> cancel)
 {
     ++pending_;
     bytesToSend_ += int(image.data.size());
@@ -85,7 +93,8 @@ void TransferQueue::enqueueFirmware(const FirmwareImage &image, bool quadSpeed, 
         if (SerialLink *link = ports.current()) {
             outcome = TransferFirmware(*link, image, quadSpeed, [self, cancel, stopping](int sent) {
                 if (self)
-                    QMetaObject::invokeMethod(self.data(), [self, sent] { self->reportProgress(sent); }, Qt::QueuedConnection);
+                    QMetaObject::invokeMethod(
+                        self.data(), [self, sent] { self->reportProgress(sent); }, Qt::QueuedConnection);
                 return !cancel->load() && !stopping->load();
             });
             // The slot the brick had selected went with the old firmware.
@@ -110,8 +119,10 @@ void TransferQueue::enqueueRefused(const Piece &piece, int errorCode, const QStr
     QPointer<TransferQueue> self(this);
     post([self, errorCode, number = piece.number, failure](LinkPorts &) {
         if (self)
-            QMetaObject::invokeMethod(self.data(), [self, errorCode, number, failure] { self->finishPiece(0, errorCode, number, failure); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, errorCode, number, failure] { self->finishPiece(0, errorCode, number, failure); },
+                Qt::QueuedConnection);
     });
 }
 
@@ -145,11 +156,14 @@ bool TransferQueue::waitForAll(int timeoutMs)
     // to this thread in the order the link thread sent them.
     post([self, waiting, done](LinkPorts &) {
         if (self)
-            QMetaObject::invokeMethod(self.data(), [waiting, done] {
-                *done = true;
-                if (waiting)
-                    waiting->quit();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                self.data(),
+                [waiting, done] {
+                    *done = true;
+                    if (waiting)
+                        waiting->quit();
+                },
+                Qt::QueuedConnection);
     });
     if (timeoutMs >= 0)
         QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);

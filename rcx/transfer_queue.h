@@ -42,7 +42,8 @@ public:
     void enqueue(const Piece &piece);
     // A firmware download in its turn; ends with firmwareDone. Setting cancel stops it between two
     // blocks.
-    void enqueueFirmware(const FirmwareImage &image, bool quadSpeed, std::shared_ptr<std::atomic<bool>> cancel);
+    void enqueueFirmware(const FirmwareImage &image, bool quadSpeed,
+                         std::shared_ptr<std::atomic<bool>> cancel);
     // Reports a piece that could not be assembled, in its turn among the transfers.
     void enqueueRefused(const Piece &piece, int errorCode, const QString &failure);
 
@@ -72,7 +73,7 @@ private:
     std::unique_ptr<LinkPorts> ports_;  // used on the link thread only
     std::shared_ptr<std::atomic<bool>> stopping_;
     int pending_ = 0;
-    int bytesSent_ = 0;    // of the pieces queued since the queue was last empty
+    int bytesSent_ = 0;  // of the pieces queued since the queue was last empty
     int bytesToSend_ = 0;
 };
 
@@ -86,11 +87,14 @@ Result TransferQueue::run(std::function<Result(LinkPorts &)> job)
     post([job = std::move(job), result, waiting, self](LinkPorts &ports) {
         Result value = job(ports);
         if (self)
-            QMetaObject::invokeMethod(self.data(), [result, waiting, value] {
-                *result = value;
-                if (waiting)
-                    waiting->quit();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                self.data(),
+                [result, waiting, value] {
+                    *result = value;
+                    if (waiting)
+                        waiting->quit();
+                },
+                Qt::QueuedConnection);
     });
     while (!*result)
         loop.exec();

@@ -25,7 +25,7 @@ QString duration(const QElapsedTimer &clock)
         .arg(double(clock.elapsed()) / 1000.0, 0, 'f', 1);
 }
 
-} // namespace
+}  // namespace
 
 void TransferReport::start()
 {
@@ -36,9 +36,14 @@ void TransferReport::installHandedOver(RobotModel model, qint16 slot)
 {
     installed_.at(size_t(slot)) = model;
     knownEmpty_.at(size_t(slot)) = false;
-    const QString where = QCoreApplication::translate("velt::rcx::TransferReport", "%1 in slot %2").arg(modelName(model)).arg(slot + 1);
-    handedOver(where + QCoreApplication::translate("velt::rcx::TransferReport", " installed in "), where + QCoreApplication::translate("velt::rcx::TransferReport", " not installed: "),
-               InstalledPieceCount, QCoreApplication::translate("velt::rcx::TransferReport", "Installing %1: piece %2 of %3").arg(modelName(model)));
+    const QString where = QCoreApplication::translate("velt::rcx::TransferReport", "%1 in slot %2")
+                              .arg(modelName(model))
+                              .arg(slot + 1);
+    handedOver(where + QCoreApplication::translate("velt::rcx::TransferReport", " installed in "),
+               where + QCoreApplication::translate("velt::rcx::TransferReport", " not installed: "),
+               InstalledPieceCount,
+               QCoreApplication::translate("velt::rcx::TransferReport", "Installing %1: piece %2 of %3")
+                   .arg(modelName(model)));
 }
 
 void TransferReport::downloadHandedOver(qint16 slot)
@@ -48,8 +53,10 @@ void TransferReport::downloadHandedOver(qint16 slot)
         where += QCoreApplication::translate("velt::rcx::TransferReport", " (%1)").arg(modelName(*model));
     else if (knownEmpty_.at(size_t(slot)))
         where += QCoreApplication::translate("velt::rcx::TransferReport", " (no main program there)");
-    handedOver(QCoreApplication::translate("velt::rcx::TransferReport", "Program downloaded to %1 in ").arg(where),
-               QCoreApplication::translate("velt::rcx::TransferReport", "Program not downloaded to %1: ").arg(where), 1);
+    handedOver(
+        QCoreApplication::translate("velt::rcx::TransferReport", "Program downloaded to %1 in ").arg(where),
+        QCoreApplication::translate("velt::rcx::TransferReport", "Program not downloaded to %1: ").arg(where),
+        1);
 }
 
 void TransferReport::slotHolds(qint16 slot, std::optional<RobotModel> model)
@@ -104,4 +111,4 @@ std::optional<QString> TransferReport::progress() const
     return command.underWay.arg(command.pieces - command.piecesLeft + 1).arg(command.pieces);
 }
 
-} // namespace velt::rcx
+}  // namespace velt::rcx

@@ -44,9 +44,9 @@ public:
 
 private:
     struct Command {
-        QString done;       // the sentence once every piece has landed, before its time
-        QString failed;     // the sentence when a piece fails, before its time and reason
-        QString underWay;   // with the piece being sent and the number of pieces; empty: none
+        QString done;      // the sentence once every piece has landed, before its time
+        QString failed;    // the sentence when a piece fails, before its time and reason
+        QString underWay;  // with the piece being sent and the number of pieces; empty: none
         int pieces = 0;
         int piecesLeft = 0;
         bool failedAlready = false;
@@ -62,4 +62,4 @@ private:
     std::array<bool, 5> knownEmpty_{};  // the memory map showed no main program there
 };
 
-} // namespace velt::rcx
+}  // namespace velt::rcx

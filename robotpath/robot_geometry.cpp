@@ -41,4 +41,4 @@ double TurnQuantum(RobotModel model, const rcx::WheelRobot &robot)
     return model == RobotModel::Tobo1 ? robot.degreesPerSecond() / 100.0 : 1.0 / robot.impulsesPerDegree();
 }
 
-} // namespace velt
+}  // namespace velt

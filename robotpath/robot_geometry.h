@@ -25,4 +25,4 @@ double ImpulsesPerMillisecond(const rcx::WheelRobot &robot);
 double DriveQuantum(rcx::RobotModel model, const rcx::WheelRobot &robot);  // cm
 double TurnQuantum(rcx::RobotModel model, const rcx::WheelRobot &robot);   // degrees
 
-} // namespace velt
+}  // namespace velt

@@ -160,10 +160,12 @@ QString driveMessage(const RobotPath::Run &run, const RobotPathOptions &options)
     const QString drives = decimal(std::fabs(run.actual));
     switch (reasonOf(run)) {
     case Reason::Overflow:
-        return QCoreApplication::translate("velt::RobotPath", "%1: too far for one move, %2 drives %3 cm%4; split it into %5 moves")
+        return QCoreApplication::translate(
+                   "velt::RobotPath", "%1: too far for one move, %2 drives %3 cm%4; split it into %5 moves")
             .arg(command, robot, drives, sense, countWord(partsNeeded(run.argument, run.scale)));
     case Reason::Calibration:
-        return QCoreApplication::translate("velt::RobotPath", "%1: with the calibration %2 for 10 cm, %3 drives %4 cm%5")
+        return QCoreApplication::translate("velt::RobotPath",
+                                           "%1: with the calibration %2 for 10 cm, %3 drives %4 cm%5")
             .arg(command)
             .arg(run.scale)
             .arg(robot, drives, sense);
@@ -171,11 +173,13 @@ QString driveMessage(const RobotPath::Run &run, const RobotPathOptions &options)
         return QCoreApplication::translate("velt::RobotPath", "%1: %2 drives in steps of %3 cm and drives %4")
             .arg(command, robot, decimal(DriveQuantum(options.model, RobotOf(options.model))), drives);
     case Reason::Battery:
-        return QCoreApplication::translate("velt::RobotPath", "%1: %2, %3 drives %4 cm").arg(command, batteryText(options), robot, drives);
+        return QCoreApplication::translate("velt::RobotPath", "%1: %2, %3 drives %4 cm")
+            .arg(command, batteryText(options), robot, drives);
     case Reason::Overrun:
         break;
     }
-    return QCoreApplication::translate("velt::RobotPath", "%1: the motors run on a little past their count, %2 drives %3 cm a time")
+    return QCoreApplication::translate(
+               "velt::RobotPath", "%1: the motors run on a little past their count, %2 drives %3 cm a time")
         .arg(command, robot, QString::number(std::fabs(run.actual), 'f', 2));
 }
 
@@ -184,20 +188,24 @@ QString turnMessage(const RobotPath::Run &run, const RobotPathOptions &options)
     const QString command = commandText(run);
     const QString robot = RobotName(options.model);
     const bool left = run.actual < 0;
-    const QString way = left ? QCoreApplication::translate("velt::RobotPath", "left") : QCoreApplication::translate("velt::RobotPath", "right");
+    const QString way = left ? QCoreApplication::translate("velt::RobotPath", "left")
+                             : QCoreApplication::translate("velt::RobotPath", "right");
     const double turns = std::fabs(run.actual);
     switch (reasonOf(run)) {
     case Reason::Overflow:
-        return QCoreApplication::translate("velt::RobotPath", 
+        return QCoreApplication::translate(
+                   "velt::RobotPath",
                    "%1: too big a turn for this calibration, %2 turns %3 %4; split it into %5 turns")
             .arg(command, robot, degrees(turns), way, countWord(partsNeeded(run.angle, run.scale)));
     case Reason::Calibration: {
         const bool reversed = run.actual != 0 && run.wanted != 0 && (run.actual < 0) != (run.wanted < 0);
-        const QString instead = reversed
-                                  ? QCoreApplication::translate("velt::RobotPath", " %1 instead of %2")
-                                        .arg(way, left ? QCoreApplication::translate("velt::RobotPath", "right") : QCoreApplication::translate("velt::RobotPath", "left"))
-                                  : QString();
-        return QCoreApplication::translate("velt::RobotPath", "%1: with the calibration %2 for 90 degrees, %3 turns %4%5")
+        const QString instead =
+            reversed ? QCoreApplication::translate("velt::RobotPath", " %1 instead of %2")
+                           .arg(way, left ? QCoreApplication::translate("velt::RobotPath", "right")
+                                          : QCoreApplication::translate("velt::RobotPath", "left"))
+                     : QString();
+        return QCoreApplication::translate("velt::RobotPath",
+                                           "%1: with the calibration %2 for 90 degrees, %3 turns %4%5")
             .arg(command)
             .arg(run.scale)
             .arg(robot, degrees(turns), instead);
@@ -208,7 +216,8 @@ QString turnMessage(const RobotPath::Run &run, const RobotPathOptions &options)
                 .arg(command, robot, degrees(TurnQuantum(options.model, RobotOf(options.model))),
                      decimal(turns));
         if (run.direction)
-            message += QCoreApplication::translate("velt::RobotPath", " of the %1 it needs").arg(decimal(std::fabs(run.wanted)));
+            message += QCoreApplication::translate("velt::RobotPath", " of the %1 it needs")
+                           .arg(decimal(std::fabs(run.wanted)));
         return message;
     }
     case Reason::Battery:
@@ -217,11 +226,13 @@ QString turnMessage(const RobotPath::Run &run, const RobotPathOptions &options)
     case Reason::Overrun:
         break;
     }
-    return QCoreApplication::translate("velt::RobotPath", "%1: the motors run on a little past their count, %2 turns %3 degrees a time")
+    return QCoreApplication::translate(
+               "velt::RobotPath",
+               "%1: the motors run on a little past their count, %2 turns %3 degrees a time")
         .arg(command, robot, QString::number(turns, 'f', 2));
 }
 
-} // namespace
+}  // namespace
 
 QString RobotName(RobotModel model)
 {
@@ -249,7 +260,9 @@ QString PartingText(const RobotPath &path)
     const QString robot = RobotName(path.options().model);
     const QString time = RobotTimeText(path.seconds());
     if (!parting.responsible)
-        return QCoreApplication::translate("velt::RobotPath", "%1 keeps to the preview's path all the way and ends %2 cm from its end, %3.")
+        return QCoreApplication::translate(
+                   "velt::RobotPath",
+                   "%1 keeps to the preview's path all the way and ends %2 cm from its end, %3.")
             .arg(robot, decimal(parting.endDistance), time);
     // The command first: a narrow window's status bar shows the start of the text.
     return parting.responsible->message
@@ -389,4 +402,4 @@ Parting RobotPath::parting() const
     return result;
 }
 
-} // namespace velt
+}  // namespace velt

@@ -120,4 +120,4 @@ QString RobotTimeText(double seconds);
 // keeps to the preview's path.
 QString PartingText(const RobotPath &path);
 
-} // namespace velt
+}  // namespace velt

@@ -47,4 +47,4 @@ QRect RobotPathPicture::takeChangedRect()
     return surface_.canvas().takeChangedRect();
 }
 
-} // namespace velt
+}  // namespace velt

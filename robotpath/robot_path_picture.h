@@ -45,4 +45,4 @@ private:
     QPointF last_;
 };
 
-} // namespace velt
+}  // namespace velt

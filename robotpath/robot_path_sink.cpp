@@ -67,4 +67,4 @@ std::vector<QPointF> RobotPathPoints(const CommandList &list, const RobotPathOpt
     return points;
 }
 
-} // namespace velt
+}  // namespace velt

@@ -57,4 +57,4 @@ std::unique_ptr<PathDrawing> TraceRobotPath(const CommandList &list, RobotPathSi
 std::vector<QPointF> RobotPathPoints(const CommandList &list, const RobotPathOptions &options,
                                      qint64 maxMoves);
 
-} // namespace velt
+}  // namespace velt

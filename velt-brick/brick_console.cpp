@@ -61,7 +61,10 @@ QString motorText(const Motor &m)
 }
 }  // namespace
 
-BrickConsole::BrickConsole(Brick &brick, std::FILE *out, QObject *parent) : QObject(parent), brick_(brick), out_(out)
+BrickConsole::BrickConsole(Brick &brick, std::FILE *out, QObject *parent)
+    : QObject(parent)
+    , brick_(brick)
+    , out_(out)
 {
     brick_.trace().onEvent = [this](const TraceEvent &event) {
         if (printEvents_)
@@ -245,10 +248,13 @@ QStringList BrickConsole::pieces() const
             if (const auto &code = fw.piece(slot, PieceKind::Subroutine, n))
                 stored << QStringLiteral("subroutine %1 (%2 bytes)").arg(n).arg(code->size());
         }
-        lines << QStringLiteral("%1%2: %3").arg(slotName(slot), slot == fw.selectedSlot() ? " (selected)" : "",
-                                                stored.isEmpty() ? QStringLiteral("empty") : stored.join(", "));
+        lines << QStringLiteral("%1%2: %3")
+                     .arg(slotName(slot), slot == fw.selectedSlot() ? " (selected)" : "",
+                          stored.isEmpty() ? QStringLiteral("empty") : stored.join(", "));
     }
-    lines << QStringLiteral("program memory: %1 of %2 bytes used").arg(fw.memoryUsed()).arg(rcx::ProgramMemoryBytes);
+    lines << QStringLiteral("program memory: %1 of %2 bytes used")
+                 .arg(fw.memoryUsed())
+                 .arg(rcx::ProgramMemoryBytes);
     return lines;
 }
 
@@ -263,13 +269,22 @@ QStringList BrickConsole::status() const
     const auto &motors = brick_.robot().motors();
     const Pose &pose = brick_.robot().pose();
     return {
-        QStringLiteral("brick: %1, %2 selected, clock %3 s").arg(brick_.isOn() ? "on" : "off", slotName(fw.selectedSlot())).arg(brick_.now() / 1000.0, 0, 'f', 3),
+        QStringLiteral("brick: %1, %2 selected, clock %3 s")
+            .arg(brick_.isOn() ? "on" : "off", slotName(fw.selectedSlot()))
+            .arg(brick_.now() / 1000.0, 0, 'f', 3),
         QStringLiteral("firmware: %1, battery %2 V")
-            .arg(brick_.hasFirmware() ? QStringLiteral("%1.%2").arg(FirmwareMajor).arg(FirmwareMinor) : QStringLiteral("none (ROM only)"))
+            .arg(brick_.hasFirmware() ? QStringLiteral("%1.%2").arg(FirmwareMajor).arg(FirmwareMinor)
+                                      : QStringLiteral("none (ROM only)"))
             .arg(brick_.settings().batteryMillivolts / 1000.0, 0, 'f', 1),
-        QStringLiteral("tasks running: %1").arg(running.isEmpty() ? QStringLiteral("none") : running.join(' ')),
-        QStringLiteral("motors: A %1, B %2, C %3").arg(motorText(motors[0]), motorText(motors[1]), motorText(motors[2])),
-        QStringLiteral("robot: x %1 cm, y %2 cm, heading %3, rotation sensor %4").arg(pose.x, 0, 'f', 1).arg(pose.y, 0, 'f', 1).arg(pose.heading, 0, 'f', 1).arg(brick_.robot().rotationCount()),
+        QStringLiteral("tasks running: %1")
+            .arg(running.isEmpty() ? QStringLiteral("none") : running.join(' ')),
+        QStringLiteral("motors: A %1, B %2, C %3")
+            .arg(motorText(motors[0]), motorText(motors[1]), motorText(motors[2])),
+        QStringLiteral("robot: x %1 cm, y %2 cm, heading %3, rotation sensor %4")
+            .arg(pose.x, 0, 'f', 1)
+            .arg(pose.y, 0, 'f', 1)
+            .arg(pose.heading, 0, 'f', 1)
+            .arg(brick_.robot().rotationCount()),
     };
 }
 

@@ -76,7 +76,8 @@ QString parseRobot(const QCommandLineParser &parser, const QCommandLineOption &m
         return QCoreApplication::translate("velt-brick", "--robot takes tobo1 or tobo2");
     *robot = name == QLatin1String("tobo1") ? velt::rcx::Tobo1Robot() : velt::rcx::Tobo2Robot();
     if (parser.isSet(turnTime) && parser.isSet(turnImpulses))
-        return QCoreApplication::translate("velt-brick", "--turn-time and --turn-impulses both set the robot's track: give one of them");
+        return QCoreApplication::translate(
+            "velt-brick", "--turn-time and --turn-impulses both set the robot's track: give one of them");
     const std::pair<const QCommandLineOption *, void (*)(RobotSettings &, double)> figures[] = {
         {&driveTime, velt::rcx::SetTenCentimetreTime},
         {&driveImpulses, velt::rcx::SetImpulsesPerTenCentimetres},
@@ -103,7 +104,8 @@ void refuseCommandLine(const QCommandLineParser &parser)
         problem = QCoreApplication::translate("velt-brick", "unknown option %1%2")
                       .arg(unknown.first().size() == 1 ? "-" : "--", unknown.first());
     else if (!parser.positionalArguments().isEmpty())
-        problem = QCoreApplication::translate("velt-brick", "unexpected argument %1").arg(parser.positionalArguments().first());
+        problem = QCoreApplication::translate("velt-brick", "unexpected argument %1")
+                      .arg(parser.positionalArguments().first());
     else
         problem = parser.errorText();
     std::fprintf(stderr, "velt-brick: %s\nusage: velt-brick [OPTION]... (velt-brick --help lists them)\n",
@@ -114,9 +116,9 @@ void refuseCommandLine(const QCommandLineParser &parser)
 int main(int argc, char *argv[])
 {
     // The window (--view) needs a QApplication, which must exist before the options are parsed.
-    const std::unique_ptr<QCoreApplication> application =
-        velt::WantsBrickView(argc, argv) ? std::make_unique<QApplication>(argc, argv)
-                                         : std::make_unique<QCoreApplication>(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = velt::WantsBrickView(argc, argv)
+                                                            ? std::make_unique<QApplication>(argc, argv)
+                                                            : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication &app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("velt-brick"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELT_VERSION));
@@ -128,48 +130,95 @@ int main(int argc, char *argv[])
         "A virtual LEGO RCX brick with its standard firmware and a two-wheeled robot, served on a "
         "pseudo-terminal as if it were an infrared tower's serial port. Type help for its commands."));
     parser.addHelpOption();
-    const QCommandLineOption link(QStringLiteral("link"), QCoreApplication::translate("velt-brick", "Make PATH a symbolic link to the pseudo-terminal."), QStringLiteral("PATH"));
-    const QCommandLineOption speed(QStringLiteral("speed"), QCoreApplication::translate("velt-brick", "Run N times faster than real time; 0 = as fast as possible (default 1)."), QStringLiteral("N"), QStringLiteral("1"));
-    const QCommandLineOption loss(QStringLiteral("loss"), QCoreApplication::translate("velt-brick", "Lose bytes at this rate (0..1), both ways."), QStringLiteral("RATE"), QStringLiteral("0"));
-    const QCommandLineOption corrupt(QStringLiteral("corrupt"), QCoreApplication::translate("velt-brick", "Flip a bit in bytes at this rate (0..1), both ways."), QStringLiteral("RATE"), QStringLiteral("0"));
-    const QCommandLineOption seed(QStringLiteral("seed"), QCoreApplication::translate("velt-brick", "Seed of the faults and the random source (default 1)."), QStringLiteral("N"), QStringLiteral("1"));
-    const QCommandLineOption noAnswer(QStringLiteral("no-answer"), QCoreApplication::translate("velt-brick", "The brick answers nothing (the tower still echoes)."));
-    const QCommandLineOption noFirmware(QStringLiteral("no-firmware"), QCoreApplication::translate("velt-brick", "No firmware loaded: version 0.0, downloads and programs fail."));
-    const QCommandLineOption battery(QStringLiteral("battery"), QCoreApplication::translate("velt-brick", "Battery voltage in millivolts (default 8900); the motors run slower on a lower one."), QStringLiteral("MV"), QString::number(velt::brick::NominalBatteryMillivolts));
-    const QCommandLineOption noEcho(QStringLiteral("no-echo"), QCoreApplication::translate("velt-brick", "No echo of the sent bytes (as the USB tower)."));
-    const QCommandLineOption quiet(QStringLiteral("quiet"), QCoreApplication::translate("velt-brick", "Do not print events as they happen."));
-    const QCommandLineOption follow(QStringLiteral("follow"), QCoreApplication::translate("velt-brick", "Print the path as it is driven."));
-    const QCommandLineOption view(QStringLiteral("view"), QCoreApplication::translate("velt-brick", "Open the brick window: the robot driving on the floor, the brick's face, what was sent. The window runs the clock at 1x, 2x, 5x or 10x (--speed 0 opens it at 10x)."));
+    const QCommandLineOption link(
+        QStringLiteral("link"),
+        QCoreApplication::translate("velt-brick", "Make PATH a symbolic link to the pseudo-terminal."),
+        QStringLiteral("PATH"));
+    const QCommandLineOption speed(
+        QStringLiteral("speed"),
+        QCoreApplication::translate(
+            "velt-brick", "Run N times faster than real time; 0 = as fast as possible (default 1)."),
+        QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption loss(
+        QStringLiteral("loss"),
+        QCoreApplication::translate("velt-brick", "Lose bytes at this rate (0..1), both ways."),
+        QStringLiteral("RATE"), QStringLiteral("0"));
+    const QCommandLineOption corrupt(
+        QStringLiteral("corrupt"),
+        QCoreApplication::translate("velt-brick", "Flip a bit in bytes at this rate (0..1), both ways."),
+        QStringLiteral("RATE"), QStringLiteral("0"));
+    const QCommandLineOption seed(
+        QStringLiteral("seed"),
+        QCoreApplication::translate("velt-brick", "Seed of the faults and the random source (default 1)."),
+        QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption noAnswer(
+        QStringLiteral("no-answer"),
+        QCoreApplication::translate("velt-brick", "The brick answers nothing (the tower still echoes)."));
+    const QCommandLineOption noFirmware(
+        QStringLiteral("no-firmware"),
+        QCoreApplication::translate("velt-brick",
+                                    "No firmware loaded: version 0.0, downloads and programs fail."));
+    const QCommandLineOption battery(
+        QStringLiteral("battery"),
+        QCoreApplication::translate(
+            "velt-brick",
+            "Battery voltage in millivolts (default 8900); the motors run slower on a lower one."),
+        QStringLiteral("MV"), QString::number(velt::brick::NominalBatteryMillivolts));
+    const QCommandLineOption noEcho(
+        QStringLiteral("no-echo"),
+        QCoreApplication::translate("velt-brick", "No echo of the sent bytes (as the USB tower)."));
+    const QCommandLineOption quiet(
+        QStringLiteral("quiet"),
+        QCoreApplication::translate("velt-brick", "Do not print events as they happen."));
+    const QCommandLineOption follow(
+        QStringLiteral("follow"),
+        QCoreApplication::translate("velt-brick", "Print the path as it is driven."));
+    const QCommandLineOption view(
+        QStringLiteral("view"),
+        QCoreApplication::translate(
+            "velt-brick",
+            "Open the brick window: the robot driving on the floor, the brick's face, what was sent. The window runs the clock at 1x, 2x, 5x or 10x (--speed 0 opens it at 10x)."));
     const QCommandLineOption robotModel(
         QStringLiteral("robot"),
-        QCoreApplication::translate("velt-brick",
+        QCoreApplication::translate(
+            "velt-brick",
             "The robot on the brick: tobo1 (default; 10 cm in 0.50 s, 90 degrees in 0.90 s) or tobo2 (32 impulses per 10 cm, 25 per 90 degrees)."),
         QStringLiteral("MODEL"), QStringLiteral("tobo1"));
     const QCommandLineOption driveTime(
         QStringLiteral("drive-time"),
-        QCoreApplication::translate("velt-brick",
+        QCoreApplication::translate(
+            "velt-brick",
             "Hundredths of a second the robot takes for 10 cm at power 3 (sets its wheels' speed)."),
         QStringLiteral("T"));
     const QCommandLineOption turnTime(
         QStringLiteral("turn-time"),
-        QCoreApplication::translate("velt-brick",
+        QCoreApplication::translate(
+            "velt-brick",
             "Hundredths of a second for a 90 degree turn on the spot at power 3 (sets its track)."),
         QStringLiteral("T"));
     const QCommandLineOption driveImpulses(
         QStringLiteral("drive-impulses"),
-        QCoreApplication::translate("velt-brick", "Rotation sensor impulses per 10 cm (sets the sensor's gearing)."),
+        QCoreApplication::translate("velt-brick",
+                                    "Rotation sensor impulses per 10 cm (sets the sensor's gearing)."),
         QStringLiteral("N"));
     const QCommandLineOption turnImpulses(
         QStringLiteral("turn-impulses"),
-        QCoreApplication::translate("velt-brick", "Rotation sensor impulses per 90 degree turn (sets its track)."), QStringLiteral("N"));
+        QCoreApplication::translate("velt-brick",
+                                    "Rotation sensor impulses per 90 degree turn (sets its track)."),
+        QStringLiteral("N"));
     const QCommandLineOption course(
         QStringLiteral("course"),
-        QCoreApplication::translate("velt-brick",
+        QCoreApplication::translate(
+            "velt-brick",
             "The course on the floor: its walls stop the robot (a .VCOURSE file; the window shows it)."),
         QStringLiteral("FILE"));
-    const QCommandLineOption whilePid(QStringLiteral("while-pid"), QCoreApplication::translate("velt-brick", "Serve while process PID runs; end (removing the link) when it ends."), QStringLiteral("PID"));
-    parser.addOptions({link, speed, loss, corrupt, seed, noAnswer, noFirmware, battery, noEcho, quiet, follow, view,
-                       robotModel, driveTime, turnTime, driveImpulses, turnImpulses, course, whilePid});
+    const QCommandLineOption whilePid(
+        QStringLiteral("while-pid"),
+        QCoreApplication::translate("velt-brick",
+                                    "Serve while process PID runs; end (removing the link) when it ends."),
+        QStringLiteral("PID"));
+    parser.addOptions({link, speed, loss, corrupt, seed, noAnswer, noFirmware, battery, noEcho, quiet, follow,
+                       view, robotModel, driveTime, turnTime, driveImpulses, turnImpulses, course, whilePid});
     parser.addVersionOption();
     if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
         refuseCommandLine(parser);
@@ -207,7 +256,8 @@ int main(int argc, char *argv[])
             qPrintable(QCoreApplication::translate("velt-brick", "--speed needs a number of 0 or more")));
         return 2;
     }
-    if (!parseRate(parser.value(loss), &settings.lossRate) || !parseRate(parser.value(corrupt), &settings.corruptRate)) {
+    if (!parseRate(parser.value(loss), &settings.lossRate)
+        || !parseRate(parser.value(corrupt), &settings.corruptRate)) {
         std::fprintf(stderr, "velt-brick: %s\n",
                      qPrintable(QCoreApplication::translate("velt-brick",
                                                             "--loss and --corrupt need a rate from 0 to 1")));

@@ -46,4 +46,4 @@ bool ProcessWatch::watch(pid_t pid, QString *error)
     return true;
 }
 
-} // namespace velt::brick
+}  // namespace velt::brick

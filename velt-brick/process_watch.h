@@ -29,4 +29,4 @@ private:
     int pidfd_ = -1;
 };
 
-} // namespace velt::brick
+}  // namespace velt::brick

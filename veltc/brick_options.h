@@ -52,4 +52,4 @@ inline std::optional<int> CompileForDownload(const QString &path, velt::CommandL
     return ReadAndCheck(path, checker, text, err, err);
 }
 
-} // namespace veltc
+}  // namespace veltc

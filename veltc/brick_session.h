@@ -20,12 +20,14 @@ public:
         : err_(err)
     {
         // As the window's transfer report does: success sounds, a failure is told.
-        QObject::connect(&spirit_, &velt::rcx::TSpirit::OnDownloadDone, [this](int errorCode, int downloadNo) {
-            if (const auto message = velt::rcx::ReportDownloadDone(spirit_, qint16(errorCode), qint16(downloadNo))) {
-                err_ << message.value() << '\n';
-                transferFailed_ = true;
-            }
-        });
+        QObject::connect(
+            &spirit_, &velt::rcx::TSpirit::OnDownloadDone, [this](int errorCode, int downloadNo) {
+                if (const auto message =
+                        velt::rcx::ReportDownloadDone(spirit_, qint16(errorCode), qint16(downloadNo))) {
+                    err_ << message.value() << '\n';
+                    transferFailed_ = true;
+                }
+            });
     }
 
     velt::rcx::TSpirit &spirit() { return spirit_; }
@@ -65,4 +67,4 @@ private:
     bool transferFailed_ = false;
 };
 
-} // namespace veltc
+}  // namespace veltc

@@ -91,8 +91,8 @@ ProgramResult judge(const QString &file, const ReportOptions &options)
     velt::CourseSink sink(course, list, options.robot, true);
     velt::RobotPathPicture robotPicture(surface);
     // The robot's steps drawn a slice at a time, so a long path is never held whole.
-    const bool complete =
-        velt::RunAgainstCourse(list, sink, velt::CourseStepLimit, [&] { robotPicture.draw(sink.takeSteps()); });
+    const bool complete = velt::RunAgainstCourse(list, sink, velt::CourseStepLimit,
+                                                 [&] { robotPicture.draw(sink.takeSteps()); });
     result.picture = pngOf(surface.image());
     result.robotTime = velt::RobotName(options.robot.model) + QStringLiteral(", ")
                      + velt::RobotTimeText(sink.robotPath().seconds());

@@ -38,6 +38,6 @@ int runCheck(const QStringList &args, QTextStream &out, QTextStream &err)
 
 const bool registered = registerCommand({"check", "check FILE...", runCheck});
 
-} // namespace
+}  // namespace
 
-} // namespace veltc
+}  // namespace veltc

@@ -39,6 +39,6 @@ int runDownload(const QStringList &arguments, QTextStream &, QTextStream &err)
 
 const bool registered = registerCommand({"download", Usage, runDownload});
 
-} // namespace
+}  // namespace
 
-} // namespace veltc
+}  // namespace veltc

@@ -11,6 +11,6 @@ namespace {
 
 const bool registered = registerCommand({"draw", DrawUsage, nullptr, DrawHelper});
 
-} // namespace
+}  // namespace
 
-} // namespace veltc
+}  // namespace veltc

@@ -35,6 +35,6 @@ int runInstall(const QStringList &arguments, QTextStream &, QTextStream &err)
 
 const bool registered = registerCommand({"install", Usage, runInstall});
 
-} // namespace
+}  // namespace
 
-} // namespace veltc
+}  // namespace veltc

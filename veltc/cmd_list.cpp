@@ -31,6 +31,6 @@ int runList(const QStringList &args, QTextStream &out, QTextStream &err)
 
 const bool registered = registerCommand({"list", "list FILE", runList});
 
-} // namespace
+}  // namespace
 
-} // namespace veltc
+}  // namespace veltc

@@ -57,6 +57,6 @@ int runOps(const QStringList &arguments, QTextStream &out, QTextStream &err)
 
 const bool registered = registerCommand({"ops", Usage, runOps});
 
-} // namespace
+}  // namespace
 
-} // namespace veltc
+}  // namespace veltc

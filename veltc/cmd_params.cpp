@@ -66,6 +66,6 @@ int runParams(const QStringList &args, QTextStream &out, QTextStream &err)
 
 const bool registered = registerCommand({"params", Usage, runParams});
 
-} // namespace
+}  // namespace
 
-} // namespace veltc
+}  // namespace veltc

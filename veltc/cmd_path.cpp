@@ -11,6 +11,6 @@ namespace {
 
 const bool registered = registerCommand({"path", PathUsage, nullptr, PathHelper});
 
-} // namespace
+}  // namespace
 
-} // namespace veltc
+}  // namespace veltc

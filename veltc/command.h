@@ -26,4 +26,4 @@ struct Command {
 // Each subcommand registers itself from its own file: static const bool r = registerCommand({...});
 bool registerCommand(const Command &command);
 
-} // namespace veltc
+}  // namespace veltc

@@ -36,10 +36,10 @@ struct DrawOptions {
     QString file;
     QString output;
     int cells = 10;
-    int gridItem = 0;                // of the grid dialog: 10 cm, 100 cm, 10 m
-    std::optional<QPoint> start;     // pixels; the default start point when not given
-    bool fit = false;                // grid, zoom and start chosen to show the whole path
-    QSize area = QSize(228, 294);    // of the image control at start-up
+    int gridItem = 0;                             // of the grid dialog: 10 cm, 100 cm, 10 m
+    std::optional<QPoint> start;                  // pixels; the default start point when not given
+    bool fit = false;                             // grid, zoom and start chosen to show the whole path
+    QSize area = QSize(228, 294);                 // of the image control at start-up
     std::optional<velt::RobotPathOptions> robot;  // drawn over the preview's path when given
     qint64 maxMoves = DefaultMaxMoves;
 };
@@ -179,7 +179,7 @@ bool fitPicture(velt::Surface &surface, const velt::CommandList &list,
     return true;
 }
 
-} // namespace
+}  // namespace
 
 // Draws a program as Test leaves it on the preview after the given zoom, grid and start point,
 // with the robot's path over it when --robot is given, and writes the 400 x 600 bitmap as PNG. A

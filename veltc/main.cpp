@@ -73,14 +73,14 @@ int runHelper(const Command &command, int argc, char **argv, QTextStream &err)
         << '\n';
     return UsageError;
 }
-} // namespace
+}  // namespace
 
 bool registerCommand(const Command &command)
 {
     return commands().emplace(command.name, command).second;
 }
 
-} // namespace veltc
+}  // namespace veltc
 
 int main(int argc, char **argv)
 {
@@ -107,8 +107,9 @@ int main(int argc, char **argv)
     }
     const auto found = veltc::commands().find(name.toStdString());
     if (found == veltc::commands().end()) {
-        err << (name.startsWith(QLatin1Char('-')) ? QCoreApplication::translate("veltc", "veltc: unknown option %1")
-                                                  : QCoreApplication::translate("veltc", "veltc: no command %1"))
+        err << (name.startsWith(QLatin1Char('-'))
+                    ? QCoreApplication::translate("veltc", "veltc: unknown option %1")
+                    : QCoreApplication::translate("veltc", "veltc: no command %1"))
                    .arg(name)
             << '\n';
         veltc::printUsage(err);

@@ -45,7 +45,7 @@ void printSummary(QTextStream &out, const velt::CommandList &list, const velt::R
     out << velt::PartingText(path) << '\n';
 }
 
-} // namespace
+}  // namespace
 
 // The path of a program, one line a point: the start, then the point after each movement command,
 // as "x y heading" (cm east, cm north, degrees clockwise from north). With --robot it is the path
@@ -111,4 +111,4 @@ int runPath(const QStringList &args, QTextStream &out, QTextStream &err)
     return Success;
 }
 
-} // namespace veltc
+}  // namespace veltc

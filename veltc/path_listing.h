@@ -18,4 +18,4 @@ inline constexpr const char *PathHelper = "veltc-path";
 
 int runPath(const QStringList &args, QTextStream &out, QTextStream &err);
 
-} // namespace veltc
+}  // namespace veltc

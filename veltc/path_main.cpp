@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The VELT developers
 
-#include "path_listing.h"
 #include "helper_main.h"
+#include "path_listing.h"
 
 #include <QCoreApplication>
 

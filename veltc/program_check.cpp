@@ -37,4 +37,4 @@ std::optional<int> ReadAndCheck(const QString &path, velt::Checker &checker, QSt
     return std::nullopt;
 }
 
-} // namespace veltc
+}  // namespace veltc

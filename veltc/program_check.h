@@ -24,4 +24,4 @@ int PrintCheckError(const QString &path, const QString &text, const velt::Checke
 std::optional<int> ReadAndCheck(const QString &path, velt::Checker &checker, QString &text,
                                 QTextStream &checkErrors, QTextStream &diagnostics);
 
-} // namespace veltc
+}  // namespace veltc

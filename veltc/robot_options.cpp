@@ -35,7 +35,8 @@ RobotChoice ReadRobotOptions(const QCommandLineParser &parser, const RobotOption
             return problem;
         for (std::size_t i = 0; i < options.calibration.size(); ++i) {
             const auto value = velt::TextToInt(values[int(i)]);
-            if (!value || *value < std::numeric_limits<qint16>::min() || *value > std::numeric_limits<qint16>::max())
+            if (!value || *value < std::numeric_limits<qint16>::min()
+                || *value > std::numeric_limits<qint16>::max())
                 return problem;
             options.calibration[i] = qint16(*value);
         }
@@ -50,4 +51,4 @@ RobotChoice ReadRobotOptions(const QCommandLineParser &parser, const RobotOption
     return std::optional<velt::RobotPathOptions>(options);
 }
 
-} // namespace veltc
+}  // namespace veltc

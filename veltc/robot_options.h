@@ -28,4 +28,4 @@ struct RobotOptionNames {
 using RobotChoice = std::variant<std::optional<velt::RobotPathOptions>, QString>;
 RobotChoice ReadRobotOptions(const QCommandLineParser &parser, const RobotOptionNames &names);
 
-} // namespace veltc
+}  // namespace veltc

@@ -55,8 +55,9 @@ void RadioGroup::arrangeItems()
     for (int i = 0; i < count; ++i) {
         const int column = i / rows;
         const int row = i % rows;
-        items[i]->setGeometry(area.x() + column * columnWidth, area.y() + row * rowHeight + (rowHeight - itemHeight) / 2,
-                              columnWidth, itemHeight);
+        items[i]->setGeometry(area.x() + column * columnWidth,
+                              area.y() + row * rowHeight + (rowHeight - itemHeight) / 2, columnWidth,
+                              itemHeight);
     }
 }
 

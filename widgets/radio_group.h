@@ -11,8 +11,8 @@ namespace velt {
 
 // A captioned group of radio buttons, one per item, at most one of them checked, read and set by
 // the index of the checked item (-1 for none). The items share the group's height evenly, top to
-// bottom; where the group is too low for all of them (a font larger than the dialog was laid out for), they go
-// on in further columns, as many as needed, so that no item lies over another.
+// bottom; where the group is too low for all of them (a font larger than the dialog was laid out for), they
+// go on in further columns, as many as needed, so that no item lies over another.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:

@@ -48,9 +48,15 @@ constexpr std::array<InstructionInfo, 35> Table = {{
     {op::DatalogNext, "datalog", Layout::Operand8, 3},
 }};
 
-std::uint8_t byteAt(const QByteArray &code, int at) { return static_cast<std::uint8_t>(code[at]); }
+std::uint8_t byteAt(const QByteArray &code, int at)
+{
+    return static_cast<std::uint8_t>(code[at]);
+}
 
-int word(const QByteArray &code, int at) { return byteAt(code, at) | byteAt(code, at + 1) << 8; }
+int word(const QByteArray &code, int at)
+{
+    return byteAt(code, at) | byteAt(code, at + 1) << 8;
+}
 
 // The absolute destination of a jump or branch whose offset field lies at field.
 int branchTarget(Layout layout, const QByteArray &code, int field)
@@ -126,7 +132,10 @@ QString relationText(std::uint8_t relation)
     }
 }
 
-QString targetText(int target) { return QStringLiteral("-> %1").arg(target, 4, 10, QChar('0')); }
+QString targetText(int target)
+{
+    return QStringLiteral("-> %1").arg(target, 4, 10, QChar('0'));
+}
 
 QString operandsText(const Instruction &in)
 {
@@ -138,7 +147,7 @@ QString operandsText(const Instruction &in)
         return n;
     case Layout::Outputs:
         return outputsText(in.number) + ", "
-               + (in.opcode() == op::MotorOnOff ? onOffText(in.number) : directionText(in.number));
+             + (in.opcode() == op::MotorOnOff ? onOffText(in.number) : directionText(in.number));
     case Layout::VarOperand:
         return QStringLiteral("var[%1], %2").arg(in.number).arg(operandText(in.operand));
     case Layout::OutputsOperand:
@@ -149,7 +158,9 @@ QString operandsText(const Instruction &in)
     case Layout::NumberSetting:
         return QStringLiteral("%1, 0x%2").arg(n).arg(in.setting, 2, 16, QChar('0'));
     case Layout::Tone:
-        return QStringLiteral("%1 Hz, %2").arg(static_cast<std::uint16_t>(in.operand.argument)).arg(in.setting);
+        return QStringLiteral("%1 Hz, %2")
+            .arg(static_cast<std::uint16_t>(in.operand.argument))
+            .arg(in.setting);
     case Layout::JumpNear:
     case Layout::JumpFar:
     case Layout::LoopNear:
@@ -158,7 +169,8 @@ QString operandsText(const Instruction &in)
     case Layout::CompareNear:
     case Layout::CompareFar:
         return QStringLiteral("%1 %2 %3 %4")
-            .arg(operandText(in.operand), relationText(in.setting), operandText(in.operand2), targetText(in.target));
+            .arg(operandText(in.operand), relationText(in.setting), operandText(in.operand2),
+                 targetText(in.target));
     }
     return {};
 }
@@ -244,7 +256,8 @@ std::optional<Instruction> decodeInstruction(const QByteArray &code, int offset)
     case Layout::CompareNear:
     case Layout::CompareFar:
         in.setting = byteAt(code, a) >> 6;
-        in.operand = {static_cast<std::uint8_t>(byteAt(code, a) & 0x0F), static_cast<std::int16_t>(word(code, a + 2))};
+        in.operand = {static_cast<std::uint8_t>(byteAt(code, a) & 0x0F),
+                      static_cast<std::int16_t>(word(code, a + 2))};
         in.operand2 = {byteAt(code, a + 1), byteAt(code, a + 4)};
         break;
     case Layout::JumpNear:

@@ -34,21 +34,21 @@ namespace velt::rcx {
 
 // Where an instruction keeps its operands (all multi-byte values little-endian).
 enum class Layout {
-    None,           // op                          return, stop all
-    Number,         // op n                        call, start/stop task, clear sensor/timer, sound
-    Outputs,        // op mask|flags               motors on/off/float, direction
-    VarOperand,     // op var src v16              set, add, sub, div, mul, sign, abs, and, or
-    OutputsOperand, // op mask src v8              power
-    Operand16,      // op src v16                  wait, display
-    Operand8,       // op src v8                   set loop counter, send message, datalog
-    NumberSetting,  // op n byte                   sensor type, sensor mode
-    Tone,           // op f16 d8                   tone: Hz, 1/100 s
-    JumpNear,       // op o                        sign and magnitude
-    JumpFar,        // op lo hi                    sign in bit 7 of lo
-    LoopNear,       // op o                        unsigned, forward
-    LoopFar,        // op lo hi                    unsigned, forward
-    CompareNear,    // op rel<<6|src1 src2 v16 v8 o    unsigned, forward
-    CompareFar,     // op rel<<6|src1 src2 v16 v8 lo hi   signed
+    None,            // op                          return, stop all
+    Number,          // op n                        call, start/stop task, clear sensor/timer, sound
+    Outputs,         // op mask|flags               motors on/off/float, direction
+    VarOperand,      // op var src v16              set, add, sub, div, mul, sign, abs, and, or
+    OutputsOperand,  // op mask src v8              power
+    Operand16,       // op src v16                  wait, display
+    Operand8,        // op src v8                   set loop counter, send message, datalog
+    NumberSetting,   // op n byte                   sensor type, sensor mode
+    Tone,            // op f16 d8                   tone: Hz, 1/100 s
+    JumpNear,        // op o                        sign and magnitude
+    JumpFar,         // op lo hi                    sign in bit 7 of lo
+    LoopNear,        // op o                        unsigned, forward
+    LoopFar,         // op lo hi                    unsigned, forward
+    CompareNear,     // op rel<<6|src1 src2 v16 v8 o    unsigned, forward
+    CompareFar,      // op rel<<6|src1 src2 v16 v8 lo hi   signed
 };
 
 struct InstructionInfo {
@@ -73,12 +73,12 @@ struct Operand {
 struct Instruction {
     int offset = 0;  // bytes from the start of the piece
     const InstructionInfo *info = nullptr;
-    QByteArray bytes;           // the instruction as stored
-    std::uint8_t number = 0;    // variable, mask with flags, task, subroutine, input or sound
-    std::uint8_t setting = 0;   // sensor type or mode byte; relation of a comparison; tone length
-    Operand operand;            // the operand; operand 1 of a comparison; a tone's frequency
-    Operand operand2;           // operand 2 of a comparison (8-bit argument)
-    int target = -1;            // destination of a jump or branch, bytes from the piece's start
+    QByteArray bytes;          // the instruction as stored
+    std::uint8_t number = 0;   // variable, mask with flags, task, subroutine, input or sound
+    std::uint8_t setting = 0;  // sensor type or mode byte; relation of a comparison; tone length
+    Operand operand;           // the operand; operand 1 of a comparison; a tone's frequency
+    Operand operand2;          // operand 2 of a comparison (8-bit argument)
+    int target = -1;           // destination of a jump or branch, bytes from the piece's start
 
     std::uint8_t opcode() const { return info->opcode; }
     int length() const { return info->length; }

@@ -73,7 +73,10 @@ inline constexpr int QuadBitsPerByte = 10;
 inline constexpr double QuadMillisecondsPerByte = 1000.0 * QuadBitsPerByte / QuadBaudRate;
 QByteArray encodeQuadRequest(const QByteArray &payload);
 QByteArray encodeQuadReply(const QByteArray &payload);
-constexpr int quadReplySize(int payloadBytes) { return 3 + payloadBytes + 1; }
+constexpr int quadReplySize(int payloadBytes)
+{
+    return 3 + payloadBytes + 1;
+}
 // The first complete quad-speed reply of exactly payloadBytes bytes in buffer from offset from.
 std::optional<FrameMatch> findQuadReply(const QByteArray &buffer, int payloadBytes, int from = 0);
 

@@ -26,7 +26,8 @@ std::optional<QByteArray> readBody(const QByteArray &buffer, int body, int paylo
         sum += static_cast<unsigned char>(b);
     }
     const int check = body + 2 * payloadBytes;
-    if (static_cast<unsigned char>(buffer[check]) != (sum & 0xFF) || !isComplementPair(buffer[check], buffer[check + 1]))
+    if (static_cast<unsigned char>(buffer[check]) != (sum & 0xFF)
+        || !isComplementPair(buffer[check], buffer[check + 1]))
         return std::nullopt;
     return payload;
 }

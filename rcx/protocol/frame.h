@@ -14,7 +14,10 @@ namespace velt::rcx {
 QByteArray encodeFrame(const QByteArray &payload);
 
 // Wire size of a frame that carries a payload of that many bytes.
-constexpr int frameSize(int payloadBytes) { return 3 + 2 * payloadBytes + 2; }
+constexpr int frameSize(int payloadBytes)
+{
+    return 3 + 2 * payloadBytes + 2;
+}
 
 struct FrameMatch {
     QByteArray payload;

@@ -18,7 +18,10 @@ inline constexpr double MillisecondsPerByte = 1000.0 * BitsPerByte / BaudRate;  
 // A sender flips this bit of the opcode when it equals the last opcode sent, so that the brick
 // can tell a new command from a repeated one; replies are checked under the inverse mask.
 inline constexpr std::uint8_t ToggleBit = 0x08;
-inline constexpr std::uint8_t withoutToggle(std::uint8_t opcode) { return opcode & ~ToggleBit; }
+inline constexpr std::uint8_t withoutToggle(std::uint8_t opcode)
+{
+    return opcode & ~ToggleBit;
+}
 
 // Direct commands (the untoggled opcode). The reply starts with the complement of the opcode as sent.
 namespace cmd {

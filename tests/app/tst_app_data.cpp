@@ -84,7 +84,7 @@ bool passes(const QString &program)
     return checker.check(program);
 }
 
-} // namespace
+}  // namespace
 
 class TstAppData : public QObject {
     Q_OBJECT
@@ -246,7 +246,8 @@ void TstAppData::installLaysOutTheDesktopProgram()
     const QDir root(prefix.path());
     for (const char *program : {"bin/velt", "bin/veltc", "bin/velt-brick"})
         QVERIFY2(QFileInfo(root.filePath(program)).isExecutable(), program);
-    QCOMPARE(readText(root.filePath("share/velt/HELP1.txt")), readText(sourcePath("app/resources/HELP1.txt")));
+    QCOMPARE(readText(root.filePath("share/velt/HELP1.txt")),
+             readText(sourcePath("app/resources/HELP1.txt")));
     QCOMPARE(readText(root.filePath("share/velt/de/HELP1.txt")),
              readText(sourcePath("app/resources/de/HELP1.txt")));
     // The installed program finds the guide beside its own folder.
@@ -265,12 +266,14 @@ void TstAppData::installLaysOutTheDesktopProgram()
     QCOMPARE(mime.count(QStringLiteral("<glob ")), 1);
 
     // The menu's second action starts VELT with its virtual brick.
-    for (const char *line : {"Actions=VirtualBrick;", "[Desktop Action VirtualBrick]", "Name=VELT with the virtual brick",
-                             "Exec=velt --virtual-brick"})
+    for (const char *line : {"Actions=VirtualBrick;", "[Desktop Action VirtualBrick]",
+                             "Name=VELT with the virtual brick", "Exec=velt --virtual-brick"})
         QVERIFY2(desktop.split(u'\n').contains(QLatin1String(line)), line);
-    QVERIFY(readText(root.filePath("share/metainfo/io.github.velt.VELT.metainfo.xml")).contains("<launchable type=\"desktop-id\">velt.desktop</launchable>"));
+    QVERIFY(readText(root.filePath("share/metainfo/io.github.velt.VELT.metainfo.xml"))
+                .contains("<launchable type=\"desktop-id\">velt.desktop</launchable>"));
     for (const char *page : {"velt.1", "veltc.1", "velt-brick.1"})
-        QVERIFY2(QFileInfo::exists(root.filePath(QStringLiteral("share/man/man1/") + QLatin1String(page))), page);
+        QVERIFY2(QFileInfo::exists(root.filePath(QStringLiteral("share/man/man1/") + QLatin1String(page))),
+                 page);
 
     QVERIFY(readText(root.filePath("share/icons/hicolor/scalable/apps/velt.svg")).contains("<svg"));
     for (int size : {32, 48, 64, 128}) {

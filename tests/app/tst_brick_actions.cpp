@@ -90,12 +90,12 @@ void TstBrickActions::probeShowsTheBrickFound_data()
     QTest::addColumn<bool>("found");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("a brick with firmware") << true << QStringList{} << true
-                                           << "Brick on COM1: firmware 3.9, battery 8.9 V";
+    QTest::newRow("a brick with firmware")
+        << true << QStringList{} << true << "Brick on COM1: firmware 3.9, battery 8.9 V";
     QTest::newRow("low batteries") << true << QStringList{"--battery", "6500"} << true
                                    << "Brick on COM1: firmware 3.9, battery 6.5 V, low: Tobo 1 drives short";
-    QTest::newRow("a brick without firmware") << true << QStringList{"--no-firmware"} << false
-                                              << "Brick on COM1: no firmware, battery 8.9 V";
+    QTest::newRow("a brick without firmware")
+        << true << QStringList{"--no-firmware"} << false << "Brick on COM1: no firmware, battery 8.9 V";
     QTest::newRow("no brick") << false << QStringList{} << false << "No brick found";
 }
 
@@ -175,8 +175,9 @@ void TstBrickActions::brickCommandsWaitForTheFirmware()
     actions->install(rcx::RobotModel::Tobo1);
     actions->editParameters();
     QVERIFY(answerer.allAnswered());
-    const QString wait = QStringLiteral("The firmware is still being sent to the brick. Wait until it is done, "
-                                        "or cancel it under Install > Firmware...");
+    const QString wait =
+        QStringLiteral("The firmware is still being sent to the brick. Wait until it is done, "
+                       "or cancel it under Install > Firmware...");
     QCOMPARE(answerer.boxTexts(), QStringList({wait, wait, wait}));
     QCOMPARE(installed.size(), 0);
     QVERIFY(dialog->isSending());

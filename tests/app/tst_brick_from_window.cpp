@@ -20,18 +20,18 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QSignalSpy>
 #include <QTest>
 
 using namespace velt;
 
 namespace {
 // What an install writes into its slot: the main program, its four subroutines, the sample task.
-constexpr std::array InstalledPieces = {"task 0 (", "task 1 (", "subroutine 0 (", "subroutine 1 (",
-                                        "subroutine 2 (", "subroutine 4 ("};
-}
+constexpr std::array InstalledPieces = {"task 0 (",       "task 1 (",       "subroutine 0 (",
+                                        "subroutine 1 (", "subroutine 2 (", "subroutine 4 ("};
+}  // namespace
 
 // The main window's brick commands the whole way to velt-brick over its pseudo-terminal: the slot
 // dialog, an install, a Download, and the path that the virtual robot then drives.
@@ -56,8 +56,14 @@ private:
         std::unique_ptr<VirtualBrickProcess> brick;
         std::unique_ptr<VeltWindows> windows;
         TFormVelt *form = nullptr;
-        void trigger(const char *item) const { form->menuBar()->findChild<QAction *>(QString::fromLatin1(item))->trigger(); }
-        QString brickStatus() const { return form->findChild<QLabel *>(QStringLiteral("BrickStatus1"))->text(); }
+        void trigger(const char *item) const
+        {
+            form->menuBar()->findChild<QAction *>(QString::fromLatin1(item))->trigger();
+        }
+        QString brickStatus() const
+        {
+            return form->findChild<QLabel *>(QStringLiteral("BrickStatus1"))->text();
+        }
     };
     static bool setUp(Setup &setup, const QStringList &options);
     // What the brick has stored in the slot ("slot 3: task 0 (24 bytes), ..."), asked for after the
@@ -163,9 +169,11 @@ void TstBrickFromWindow::installAndDownloadDriveTheTestedPath()
     QTest::mouseClick(downloadButton, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(answerer.seen().size(), 2, 30000);
     QCOMPARE(answerer.seen().last().title, QStringLiteral("Error"));
-    QCOMPARE(answerer.seen().last().text,
-             QStringLiteral("The program does not fit into the brick: task 1 needs 7705 bytes, and the brick has 5801 bytes free. "
-                            "Make the program shorter, or delete programs in other slots of the brick."));
+    QCOMPARE(
+        answerer.seen().last().text,
+        QStringLiteral(
+            "The program does not fit into the brick: task 1 needs 7705 bytes, and the brick has 5801 bytes free. "
+            "Make the program shorter, or delete programs in other slots of the brick."));
     QCOMPARE(storedPieces(brick, "slot 3"), pieces);
 }
 
@@ -241,12 +249,14 @@ bool TstBrickFromWindow::setUp(Setup &setup, const QStringList &options)
 {
     if (!setup.folder.isValid())
         return false;
-    setup.brick = std::make_unique<VirtualBrickProcess>(QDir(setup.folder.path()).filePath(QStringLiteral("brick")));
+    setup.brick =
+        std::make_unique<VirtualBrickProcess>(QDir(setup.folder.path()).filePath(QStringLiteral("brick")));
     if (!setup.brick->start(QStringList{QStringLiteral("--speed"), QStringLiteral("0")} + options))
         return false;
     qputenv("VELT_COM1", setup.brick->linkPath().toLocal8Bit());
     for (int port = 2; port <= 4; ++port)
-        qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(port)), QDir(setup.folder.path()).filePath("nothing").toLocal8Bit());
+        qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(port)),
+                QDir(setup.folder.path()).filePath("nothing").toLocal8Bit());
     setup.windows = CreateWindows();
     setup.form = setup.windows->FormVelt.get();
     setup.form->show();
@@ -270,7 +280,8 @@ void TstBrickFromWindow::firmwareFromTheMenu()
     const QString good = QDir(setup.folder.path()).filePath(QStringLiteral("firm.lgo"));
     const QString broken = QDir(setup.folder.path()).filePath(QStringLiteral("broken.lgo"));
     const QByteArray text = test::TestFirmwareFile(test::TestFirmwareImage(3000));
-    for (const auto &[path, contents] : {std::pair{good, text}, std::pair{broken, QByteArray(text).replace("S1", "X1")}}) {
+    for (const auto &[path, contents] :
+         {std::pair{good, text}, std::pair{broken, QByteArray(text).replace("S1", "X1")}}) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size());
     }
@@ -285,7 +296,8 @@ void TstBrickFromWindow::firmwareFromTheMenu()
     dialog->Edit1->setText(broken);
     QTest::mouseClick(dialog->Button1, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(answerer.seen().size(), 1, 10000);
-    QCOMPARE(answerer.seen().first().text, broken + QStringLiteral(": line 2: not an S-record (it must start with S0 to S9)"));
+    QCOMPARE(answerer.seen().first().text,
+             broken + QStringLiteral(": line 2: not an S-record (it must start with S0 to S9)"));
     QVERIFY(!setup.brick->lines().join('\n').contains(QLatin1String("firmware")));
 
     dialog->Edit1->setText(good);
@@ -298,7 +310,8 @@ void TstBrickFromWindow::firmwareFromTheMenu()
     QVERIFY(setup.brick->waitForLine(QStringLiteral("firmware 3.9 started (3000 bytes)"), 0, 5000));
 
     setup.trigger("Hauptprogramm1");
-    QTRY_VERIFY_WITH_TIMEOUT(storedPieces(*setup.brick, "slot 1").contains(QLatin1String("subroutine 4 (")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(storedPieces(*setup.brick, "slot 1").contains(QLatin1String("subroutine 4 (")),
+                             30000);
     QCOMPARE(answerer.seen().size(), 1);
 }
 
@@ -369,12 +382,17 @@ void TstBrickFromWindow::lowBatteriesShowOnTheStatusBar()
     DialogAnswerer answerer;
     setup.trigger("Hauptprogramm1");
     QTRY_VERIFY_WITH_TIMEOUT(!setup.brickStatus().isEmpty(), 30000);
-    QCOMPARE(setup.brickStatus(), QStringLiteral("Brick on COM1: firmware 3.9, battery 6.5 V, low: Tobo 1 drives short"));
+    QCOMPARE(setup.brickStatus(),
+             QStringLiteral("Brick on COM1: firmware 3.9, battery 6.5 V, low: Tobo 1 drives short"));
     // Pointing at it tells the rest: the port's device, and what low batteries do.
     const QString tip = setup.form->findChild<QLabel *>(QStringLiteral("BrickStatus1"))->toolTip();
-    QVERIFY2(tip.startsWith(QStringLiteral("COM1 (%1): brick found, firmware 3.9, battery 6.5 V (low)").arg(setup.brick->linkPath())), qPrintable(tip));
-    QVERIFY2(tip.endsWith(QStringLiteral("Tobo 1 measures its moves by time and will drive shorter than the preview shows; "
-                                         "Tobo 2's rotation sensor may miscount.")), qPrintable(tip));
+    QVERIFY2(tip.startsWith(QStringLiteral("COM1 (%1): brick found, firmware 3.9, battery 6.5 V (low)")
+                                .arg(setup.brick->linkPath())),
+             qPrintable(tip));
+    QVERIFY2(tip.endsWith(QStringLiteral(
+                 "Tobo 1 measures its moves by time and will drive shorter than the preview shows; "
+                 "Tobo 2's rotation sensor may miscount.")),
+             qPrintable(tip));
     QVERIFY(answerer.seen().isEmpty());
 }
 
@@ -402,16 +420,20 @@ void TstBrickFromWindow::brickCommandsWaitForTheFirmwareOrItsCancel()
     answerer.queue(DialogAnswerer::click(QMessageBox::Ok));
     setup.trigger("Hauptprogramm1");
     QTRY_COMPARE_WITH_TIMEOUT(answerer.seen().size(), 1, 10000);
-    QCOMPARE(answerer.seen().first().text, QStringLiteral("The firmware is still being sent to the brick. Wait until it is done, "
-                                                          "or cancel it under Install > Firmware..."));
+    QCOMPARE(answerer.seen().first().text,
+             QStringLiteral("The firmware is still being sent to the brick. Wait until it is done, "
+                            "or cancel it under Install > Firmware..."));
     // The window took a Test meanwhile.
-    setup.form->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->setPlainText(QStringLiteral("FORWARD 10 *"));
+    setup.form->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))
+        ->setPlainText(QStringLiteral("FORWARD 10 *"));
     setup.form->Button1Click();
     QVERIFY(dialog->isSending());
 
     QTest::mouseClick(dialog->Button2, Qt::LeftButton);
     QVERIFY(finished.wait(20000) || finished.size() == 1);
-    QVERIFY2(dialog->Label1->text().startsWith(QLatin1String("The firmware download was cancelled after block ")), qPrintable(dialog->Label1->text()));
+    QVERIFY2(
+        dialog->Label1->text().startsWith(QLatin1String("The firmware download was cancelled after block ")),
+        qPrintable(dialog->Label1->text()));
     QCOMPARE(answerer.seen().size(), 1);
     QVERIFY(!setup.form->ProbeBrick());
     QCOMPARE(setup.brickStatus(), QStringLiteral("Brick on COM1: no firmware, battery 8.9 V"));

@@ -221,8 +221,9 @@ void TstCourseWindow::floorMatOfTooManySheetsRefused()
     answers.answerBox();
     child<QAction>("PrintFloorMat1")->trigger();
     QVERIFY(answers.allAnswered());
-    QCOMPARE(answers.boxTexts(), QStringList{"The mat would take 520 sheets of A4, more than 500: check the floor's "
-                                             "size, or print it on one page of the floor's size (a plotter)"});
+    QCOMPARE(answers.boxTexts(),
+             QStringList{"The mat would take 520 sheets of A4, more than 500: check the floor's "
+                         "size, or print it on one page of the floor's size (a plotter)"});
     QVERIFY(!QFile::exists(pdf));
 }
 

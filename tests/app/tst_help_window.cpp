@@ -40,7 +40,7 @@ QByteArray longGuide(const QByteArray &title)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 class TstHelpWindow : public QObject {
     Q_OBJECT
@@ -154,7 +154,8 @@ void TstHelpWindow::activationReloadsAndKeepsAnUnchangedText()
     writeText("HELP1.txt", longGuide("First edition"));
     showHelp();
     QVERIFY(QTest::qWaitForWindowActive(help()));
-    QCOMPARE(helpMemo()->toPlainText(), QString::fromLatin1(longGuide("First edition")).replace("\r\n", "\n"));
+    QCOMPARE(helpMemo()->toPlainText(),
+             QString::fromLatin1(longGuide("First edition")).replace("\r\n", "\n"));
 
     QScrollBar *scroll = helpMemo()->verticalScrollBar();
     QVERIFY(scroll->maximum() > 50);

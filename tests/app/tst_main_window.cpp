@@ -70,7 +70,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 class TstMainWindow : public QObject {
     Q_OBJECT
@@ -97,7 +97,8 @@ private slots:
     void f1InTheErrorBoxOpensTheGuideThere();
 
 private:
-    template <typename T> T *child(const char *name) const
+    template <typename T>
+    T *child(const char *name) const
     {
         T *found = windows->FormVelt->findChild<T *>(QString::fromLatin1(name));
         if (!found)
@@ -149,10 +150,10 @@ void TstMainWindow::startUpCreatesTheWindowsInOrder()
     QCOMPARE(windows->FormSlot->windowTitle(), QStringLiteral("RCX"));
     QCOMPARE(windows->FormSlot->geometry(), QRect(200, 108, 315, 171));
 
-    for (QWidget *hidden : {static_cast<QWidget *>(windows->FormResetTobo1.get()),
-                            static_cast<QWidget *>(windows->FormHelp.get()),
-                            static_cast<QWidget *>(windows->FormGrid.get()),
-                            static_cast<QWidget *>(windows->FormSlot.get())})
+    for (QWidget *hidden :
+         {static_cast<QWidget *>(windows->FormResetTobo1.get()),
+          static_cast<QWidget *>(windows->FormHelp.get()), static_cast<QWidget *>(windows->FormGrid.get()),
+          static_cast<QWidget *>(windows->FormSlot.get())})
         QVERIFY(!hidden->isVisible());
 }
 
@@ -170,10 +171,10 @@ void TstMainWindow::layoutFollowsTheOuterSize_data()
         << QSize(476, 446) << QRect(2, 2, 234, 296) << QRect(238, 2, 230, 296) << QSize(228, 294)
         << QPoint(73, 326) << QPoint(311, 326) << QPoint(220, 336);
     QTest::newRow("800 x 600") << QSize(800, 600) << QRect(2, 2, 396, 450) << QRect(400, 2, 392, 450)
-        << QSize(390, 448) << QPoint(154, 480) << QPoint(554, 480) << QPoint(382, 490);
-    QTest::newRow("odd width 477 rounds down") << QSize(477, 446) << QRect(2, 2, 234, 296)
-        << QRect(238, 2, 230, 296) << QSize(228, 294) << QPoint(73, 326) << QPoint(311, 326)
-        << QPoint(220, 336);
+                               << QSize(390, 448) << QPoint(154, 480) << QPoint(554, 480) << QPoint(382, 490);
+    QTest::newRow("odd width 477 rounds down")
+        << QSize(477, 446) << QRect(2, 2, 234, 296) << QRect(238, 2, 230, 296) << QSize(228, 294)
+        << QPoint(73, 326) << QPoint(311, 326) << QPoint(220, 336);
 }
 
 void TstMainWindow::layoutFollowsTheOuterSize()
@@ -215,23 +216,45 @@ void TstMainWindow::menuHasTheDesignedItems_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QKeySequence>("shortcut");
 
-    QTest::newRow("New") << "&File" << "New1" << "&New" << QKeySequence(QKeySequence::New);
-    QTest::newRow("Open") << "&File" << "Open1" << "&Open" << QKeySequence(QKeySequence::Open);
-    QTest::newRow("Save") << "&File" << "Save1" << "&Save" << QKeySequence(QKeySequence::Save);
+    QTest::newRow("New") << "&File"
+                         << "New1"
+                         << "&New" << QKeySequence(QKeySequence::New);
+    QTest::newRow("Open") << "&File"
+                          << "Open1"
+                          << "&Open" << QKeySequence(QKeySequence::Open);
+    QTest::newRow("Save") << "&File"
+                          << "Save1"
+                          << "&Save" << QKeySequence(QKeySequence::Save);
     QTest::newRow("Save as") << "&File"
                              << "SaveAs1"
                              << "Save &as" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     QTest::newRow("Quit") << "&File"
                           << "Quit1"
                           << "&Quit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
-    QTest::newRow("Grid") << "&View" << "Testgitter1" << "&Grid" << QKeySequence();
-    QTest::newRow("Zoom out") << "&View" << "Zoomout" << "Zoom &out" << QKeySequence();
-    QTest::newRow("Zoom in") << "&View" << "Zoomin1" << "Zoom &in" << QKeySequence();
-    QTest::newRow("Tobo 1") << "&Install" << "Hauptprogramm1" << "Mainprogram Tobo&1" << QKeySequence();
-    QTest::newRow("Tobo 2") << "&Install" << "Hauptprogramm2" << "Mainprogram Tobo&2" << QKeySequence();
-    QTest::newRow("Parameter") << "&Install" << "Parameter1" << "&Parameter" << QKeySequence();
-    QTest::newRow("Slot") << "&Install" << "Slot1" << "&Slot" << QKeySequence();
-    QTest::newRow("Help, a top-level item") << "" << "Hilfe1" << "&Help" << QKeySequence();
+    QTest::newRow("Grid") << "&View"
+                          << "Testgitter1"
+                          << "&Grid" << QKeySequence();
+    QTest::newRow("Zoom out") << "&View"
+                              << "Zoomout"
+                              << "Zoom &out" << QKeySequence();
+    QTest::newRow("Zoom in") << "&View"
+                             << "Zoomin1"
+                             << "Zoom &in" << QKeySequence();
+    QTest::newRow("Tobo 1") << "&Install"
+                            << "Hauptprogramm1"
+                            << "Mainprogram Tobo&1" << QKeySequence();
+    QTest::newRow("Tobo 2") << "&Install"
+                            << "Hauptprogramm2"
+                            << "Mainprogram Tobo&2" << QKeySequence();
+    QTest::newRow("Parameter") << "&Install"
+                               << "Parameter1"
+                               << "&Parameter" << QKeySequence();
+    QTest::newRow("Slot") << "&Install"
+                          << "Slot1"
+                          << "&Slot" << QKeySequence();
+    QTest::newRow("Help, a top-level item") << ""
+                                            << "Hilfe1"
+                                            << "&Help" << QKeySequence();
 }
 
 void TstMainWindow::menuHasTheDesignedItems()
@@ -269,10 +292,14 @@ void TstMainWindow::titleComesFromTheProgramFile_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("installed program") << "/usr/bin/velt" << "velt";
-    QTest::newRow("upper-case name with extension") << "/opt/VELT.EXE" << "Velt";
-    QTest::newRow("only the last extension goes") << "tools/My.Prog.exe" << "My.prog";
-    QTest::newRow("first letter kept as it stands") << "vELT" << "velt";
+    QTest::newRow("installed program") << "/usr/bin/velt"
+                                       << "velt";
+    QTest::newRow("upper-case name with extension") << "/opt/VELT.EXE"
+                                                    << "Velt";
+    QTest::newRow("only the last extension goes") << "tools/My.Prog.exe"
+                                                  << "My.prog";
+    QTest::newRow("first letter kept as it stands") << "vELT"
+                                                    << "velt";
 }
 
 void TstMainWindow::titleComesFromTheProgramFile()
@@ -291,7 +318,8 @@ void TstMainWindow::escapedErrorShowsTheDefaultBox()
     QCoreApplication::sendEvent(&receiver, &event);
     QCOMPARE(receiver.handled, 1);
     QCOMPARE(answerer.seenNames(), QStringList({"DefaultErrorBox"}));
-    QCOMPARE(answerer.seen().constFirst().title, TitleFromProgramFile(QCoreApplication::applicationFilePath()));
+    QCOMPARE(answerer.seen().constFirst().title,
+             TitleFromProgramFile(QCoreApplication::applicationFilePath()));
     QCOMPARE(answerer.seen().constFirst().text, QStringLiteral("Cannot open file lost.VLT."));
     QCOMPARE(answerer.seen().constFirst().icon, int(QMessageBox::Critical));
     QCOMPARE(answerer.seen().constFirst().buttons, QStringList({"OK"}));
@@ -312,21 +340,27 @@ void TstMainWindow::testShowsTheFirstErrorAndSelectsIt_data()
     QTest::addColumn<QString>("selected");
 
     const QString lineBreak(QChar::ParagraphSeparator);  // how the editor reports a selected break
-    QTest::newRow("unknown word ended by a blank") << "FORWARD 10 JUMP 5 *" << "Code error" << 11 << 4 << "JUMP";
-    QTest::newRow("unknown word ended by a line break") << "FORWARD 10\nJUMP\nLEFT 90 *" << "Code error"
-        << 11 << 5 << "JUMP" + lineBreak;
+    QTest::newRow("unknown word ended by a blank") << "FORWARD 10 JUMP 5 *"
+                                                   << "Code error" << 11 << 4 << "JUMP";
+    QTest::newRow("unknown word ended by a line break") << "FORWARD 10\nJUMP\nLEFT 90 *"
+                                                        << "Code error" << 11 << 5 << "JUMP" + lineBreak;
     QTest::newRow("parameter word as command on a later line") << "FORWARD 10\nLEFT 90\nNE 10 *"
-        << "Unknown command" << 19 << 2 << "NE";
-    QTest::newRow("command word as argument") << "FORWARD LEFT *" << "Unknown parameter" << 8 << 4 << "LEFT";
-    QTest::newRow("number out of range") << "FORWARD 32768 *" << "Number out of range!" << 8 << 5 << "32768";
+                                                               << "Unknown command" << 19 << 2 << "NE";
+    QTest::newRow("command word as argument") << "FORWARD LEFT *"
+                                              << "Unknown parameter" << 8 << 4 << "LEFT";
+    QTest::newRow("number out of range") << "FORWARD 32768 *"
+                                         << "Number out of range!" << 8 << 5 << "32768";
     QTest::newRow("] before any [: empty selection before it") << "REPEAT 4 FORWARD 10 ] *"
-        << "Problem with brakets!" << 20 << 0 << "";
-    QTest::newRow("] on a later line") << "FORWARD 10\n] *" << "Problem with brakets!" << 11 << 0 << "";
-    QTest::newRow("unbalanced brackets (7)") << "REPEAT 4 [ FORWARD 10 *" << "Check [ ] brakets" << 19 << 3 << "10 ";
-    QTest::newRow("star only in a comment (8)") << "FORWARD 10 / go north *"
+                                                               << "Problem with brakets!" << 20 << 0 << "";
+    QTest::newRow("] on a later line") << "FORWARD 10\n] *"
+                                       << "Problem with brakets!" << 11 << 0 << "";
+    QTest::newRow("unbalanced brackets (7)") << "REPEAT 4 [ FORWARD 10 *"
+                                             << "Check [ ] brakets" << 19 << 3 << "10 ";
+    QTest::newRow("star only in a comment (8)")
+        << "FORWARD 10 / go north *"
         << "Programm must end with a sole *" << 8 << 14 << "10 / go north ";
-    QTest::newRow("no token at all (8)") << "/ nothing but a comment" << "Programm must end with a sole *"
-        << 0 << 0 << "";
+    QTest::newRow("no token at all (8)") << "/ nothing but a comment"
+                                         << "Programm must end with a sole *" << 0 << 0 << "";
 }
 
 void TstMainWindow::testShowsTheFirstErrorAndSelectsIt()

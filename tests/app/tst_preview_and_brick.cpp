@@ -9,13 +9,13 @@
 #include "shown_windows.h"
 #include "velt_application.h"
 
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStatusBar>
-#include <QLocale>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTest>
 
 using namespace velt;
@@ -29,7 +29,7 @@ const QString EndlessProgram = QStringLiteral("REPEAT 0 [ REPEAT 0 [ REPEAT 0 [ 
 const QString Square = QStringLiteral("REPEAT 4 [ FORWARD 50 RIGHT 90 ] *");
 constexpr QPoint OnTheSquare(220, 77);
 
-} // namespace
+}  // namespace
 
 class TstPreviewAndBrick : public QObject {
     Q_OBJECT
@@ -49,7 +49,8 @@ private slots:
 
 private:
     TFormVelt *form() const { return windows->FormVelt.get(); }
-    template <typename T> T *child(const char *name) const
+    template <typename T>
+    T *child(const char *name) const
     {
         T *found = form()->findChild<T *>(QString::fromLatin1(name));
         if (!found)
@@ -57,7 +58,10 @@ private:
         return found;
     }
     QColor pixel(QPoint point) const { return form()->surface().image().pixelColor(point); }
-    void trigger(const char *item) { form()->menuBar()->findChild<QAction *>(QString::fromLatin1(item))->trigger(); }
+    void trigger(const char *item)
+    {
+        form()->menuBar()->findChild<QAction *>(QString::fromLatin1(item))->trigger();
+    }
     void test(const QString &program);
 
     std::unique_ptr<VeltWindows> windows;
@@ -161,8 +165,9 @@ void TstPreviewAndBrick::longDrawingLeavesTheWindowResponsive()
     QTRY_VERIFY(form()->statusBar()->currentMessage().startsWith("Drawing: "));
     // Counts of many digits come grouped: "Drawing: 12,345 of 250,000,500 moves."
     const QString separator = QRegularExpression::escape(QLocale().groupSeparator());
-    const QRegularExpression grouped(QStringLiteral("^Drawing: \\d{1,3}(%1\\d{3})* of \\d{1,3}(%1\\d{3})+ moves")
-                                         .arg(separator.isEmpty() ? QStringLiteral(",") : separator));
+    const QRegularExpression grouped(
+        QStringLiteral("^Drawing: \\d{1,3}(%1\\d{3})* of \\d{1,3}(%1\\d{3})+ moves")
+            .arg(separator.isEmpty() ? QStringLiteral(",") : separator));
     QVERIFY2(grouped.match(form()->statusBar()->currentMessage()).hasMatch(),
              qPrintable(form()->statusBar()->currentMessage()));
 
@@ -211,17 +216,24 @@ void TstPreviewAndBrick::brickCommandsWithoutBrick_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("boxes");  // title: text of each box, in order
 
-    QTest::newRow("Download of a faulty program checks it and sends nothing") << "Button2"
+    QTest::newRow("Download of a faulty program checks it and sends nothing")
+        << "Button2"
         << "FORWARD 10 JUMP 5 *" << QStringList({"Error: Error : Code error"});
-    QTest::newRow("Download of a negative REPEAT sends nothing") << "Button2"
-        << "REPEAT -1 [ FORWARD 10 ] *" << QStringList({"Error: Error : Number of REPEATs must be positive!"});
-    QTest::newRow("Download finds no brick") << "Button2" << Square
-        << QStringList({"Error: Communicationproblem"});
-    QTest::newRow("Mainprogram Tobo1 finds no brick") << "Hauptprogramm1" << "" << QStringList({"Error: Communicationproblem"});
-    QTest::newRow("Mainprogram Tobo2 finds no brick") << "Hauptprogramm2" << "" << QStringList({"Error: Communicationproblem"});
-    QTest::newRow("Parameter opens its dialog all the same") << "Parameter1" << ""
-        << QStringList({"Error: Communicationproblem", "VELT-Parameter: "});
-    QTest::newRow("Slot shows the slot dialog") << "Slot1" << "" << QStringList({"RCX: "});
+    QTest::newRow("Download of a negative REPEAT sends nothing")
+        << "Button2"
+        << "REPEAT -1 [ FORWARD 10 ] *"
+        << QStringList({"Error: Error : Number of REPEATs must be positive!"});
+    QTest::newRow("Download finds no brick")
+        << "Button2" << Square << QStringList({"Error: Communicationproblem"});
+    QTest::newRow("Mainprogram Tobo1 finds no brick") << "Hauptprogramm1"
+                                                      << "" << QStringList({"Error: Communicationproblem"});
+    QTest::newRow("Mainprogram Tobo2 finds no brick") << "Hauptprogramm2"
+                                                      << "" << QStringList({"Error: Communicationproblem"});
+    QTest::newRow("Parameter opens its dialog all the same")
+        << "Parameter1"
+        << "" << QStringList({"Error: Communicationproblem", "VELT-Parameter: "});
+    QTest::newRow("Slot shows the slot dialog") << "Slot1"
+                                                << "" << QStringList({"RCX: "});
 }
 
 void TstPreviewAndBrick::brickCommandsWithoutBrick()
@@ -233,7 +245,8 @@ void TstPreviewAndBrick::brickCommandsWithoutBrick()
     child<QPlainTextEdit>("Memo1")->setPlainText(program);
     DialogAnswerer answerer;
     for (const QString &box : boxes)
-        answerer.queue(box.startsWith("Error") ? DialogAnswerer::click(QMessageBox::Ok) : DialogAnswerer::reject());
+        answerer.queue(box.startsWith("Error") ? DialogAnswerer::click(QMessageBox::Ok)
+                                               : DialogAnswerer::reject());
     if (command == "Button2")
         QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
     else

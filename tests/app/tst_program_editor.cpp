@@ -27,7 +27,7 @@ QTextCharFormat formatAt(const QTextBlock &block, int offset)
     return {};
 }
 
-} // namespace
+}  // namespace
 
 class TstProgramEditor : public QObject {
     Q_OBJECT
@@ -82,12 +82,20 @@ void TstProgramEditor::errorMarkUnderTheSelectedToken_data()
     QTest::addColumn<QString>("marked");  // the text under the wavy line
     QTest::addColumn<int>("line");        // 0-based, the line shown in the margin
 
-    QTest::newRow("unknown word") << "FORWARD 10 JUMP 5 *" << "Code error" << "JUMP" << 0;
-    QTest::newRow("command as argument") << "FORWARD LEFT *" << "Unknown parameter" << "LEFT" << 0;
-    QTest::newRow("word ended by a line break, on the second line")
-        << "FORWARD 10\nRIGHT 90\nNE\n10 *" << "Unknown command" << "NE\n" << 2;
+    QTest::newRow("unknown word") << "FORWARD 10 JUMP 5 *"
+                                  << "Code error"
+                                  << "JUMP" << 0;
+    QTest::newRow("command as argument") << "FORWARD LEFT *"
+                                         << "Unknown parameter"
+                                         << "LEFT" << 0;
+    QTest::newRow("word ended by a line break, on the second line") << "FORWARD 10\nRIGHT 90\nNE\n10 *"
+                                                                    << "Unknown command"
+                                                                    << "NE\n"
+                                                                    << 2;
     QTest::newRow("a closing bracket too many: the bracket, where nothing is selected")
-        << "REPEAT 4 FORWARD 10\n] *" << "Problem with brakets!" << "]" << 1;
+        << "REPEAT 4 FORWARD 10\n] *"
+        << "Problem with brakets!"
+        << "]" << 1;
     QTest::newRow("negative REPEAT: its REPEAT, not the whole text")
         << "FORWARD 10\nREPEAT -1 [\nFORWARD 10 ] *"
         << "Number of REPEATs must be positive!"
@@ -118,8 +126,8 @@ void TstProgramEditor::errorMarkUnderTheSelectedToken()
     bool wavy = false;
     for (const QTextEdit::ExtraSelection &extra : memo()->extraSelections()) {
         wavy = wavy
-               || (extra.format.underlineStyle() == QTextCharFormat::WaveUnderline
-                   && extra.cursor.selectionStart() == start && extra.cursor.selectionEnd() == start + length);
+            || (extra.format.underlineStyle() == QTextCharFormat::WaveUnderline
+                && extra.cursor.selectionStart() == start && extra.cursor.selectionEnd() == start + length);
     }
     QVERIFY(wavy);
 }
@@ -194,7 +202,7 @@ void TstProgramEditor::matchingBracketAtTheCaret()
     int shown = 0;
     for (const QTextEdit::ExtraSelection &extra : memo()->extraSelections())
         shown += extra.format.hasProperty(QTextFormat::BackgroundBrush)
-                 && (extra.cursor.selectionStart() == 20 || extra.cursor.selectionStart() == 31);
+              && (extra.cursor.selectionStart() == 20 || extra.cursor.selectionStart() == 31);
     QCOMPARE(shown, 2);
     // Typing moves the caret and finds the new pair.
     memo()->moveCursor(QTextCursor::End);

@@ -24,7 +24,7 @@ namespace {
 const QByteArray Utf8File = "FORWARD 10 / caf\xc3\xa9\r\n*";
 const QByteArray Windows1252File = "FORWARD 10 / caf\xe9\r\n*";
 
-} // namespace
+}  // namespace
 
 // The program file behind a plain editor in a bare window: the save question, Open, New, and
 // the encoding that a save keeps.
@@ -82,26 +82,26 @@ void TstProgramFileSession::cleanup()
 
 void TstProgramFileSession::saveQuestionDecidesWhetherTheCommandGoesOn_data()
 {
-    QTest::addColumn<bool>("named");          // a.VLT is open; otherwise the program is untitled
+    QTest::addColumn<bool>("named");  // a.VLT is open; otherwise the program is untitled
     QTest::addColumn<bool>("changed");
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QStringList>("dialogs");
     QTest::addColumn<bool>("goesOn");
-    QTest::addColumn<QString>("written");     // the file that now holds the editor's text, if any
+    QTest::addColumn<QString>("written");  // the file that now holds the editor's text, if any
     QTest::addColumn<bool>("modified");
 
     using L = QStringList;
     const QString question = "SaveQuestion", saveDialog = "SaveDialog1";
     QTest::newRow("no changes, no question") << true << false << L{} << L{} << true << "" << false;
-    QTest::newRow("No goes on without a save") << true << true << L{"no"} << L{question} << true << "" << true;
+    QTest::newRow("No goes on without a save")
+        << true << true << L{"no"} << L{question} << true << "" << true;
     QTest::newRow("Escape answers No") << true << true << L{"escape"} << L{question} << true << "" << true;
-    QTest::newRow("Yes saves the open file") << true << true << L{"yes"} << L{question} << true << "a.VLT"
-                                             << false;
-    QTest::newRow("Yes, untitled, a name chosen") << false << true << L{"yes", "choose:c"}
-                                                  << L{question, saveDialog} << true << "c.VLT" << false;
-    QTest::newRow("Yes, untitled, dialog cancelled: called off") << false << true << L{"yes", "cancel"}
-                                                                 << L{question, saveDialog} << false << ""
-                                                                 << true;
+    QTest::newRow("Yes saves the open file")
+        << true << true << L{"yes"} << L{question} << true << "a.VLT" << false;
+    QTest::newRow("Yes, untitled, a name chosen")
+        << false << true << L{"yes", "choose:c"} << L{question, saveDialog} << true << "c.VLT" << false;
+    QTest::newRow("Yes, untitled, dialog cancelled: called off")
+        << false << true << L{"yes", "cancel"} << L{question, saveDialog} << false << "" << true;
 }
 
 void TstProgramFileSession::saveQuestionDecidesWhetherTheCommandGoesOn()
@@ -126,7 +126,8 @@ void TstProgramFileSession::saveQuestionDecidesWhetherTheCommandGoesOn()
     QCOMPARE(answerer.seenNames(), dialogs);
     QCOMPARE(session->modified(), modified);
     QCOMPARE(ReadBytes(path("a.VLT")), written == "a.VLT" ? QByteArray("RIGHT 5 *") : Utf8File);
-    QCOMPARE(ReadBytes(path("c.VLT")), written == "c.VLT" ? QByteArray("RIGHT 5 *") : QByteArray("<missing>"));
+    QCOMPARE(ReadBytes(path("c.VLT")),
+             written == "c.VLT" ? QByteArray("RIGHT 5 *") : QByteArray("<missing>"));
     if (!written.isEmpty()) {
         QCOMPARE(session->fileName(), path(written));
         QCOMPARE(window->windowTitle(), "VELT " + path(written));

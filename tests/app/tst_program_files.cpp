@@ -80,7 +80,7 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 class TstProgramFiles : public QObject {
     Q_OBJECT
@@ -152,7 +152,7 @@ void TstProgramFiles::commandsFollowTheStateTable_data()
     QTest::addColumn<QString>("command");  // a menu item, or "close"
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QStringList>("dialogs");
-    QTest::addColumn<QString>("text");     // "before" (the text before the command), "empty", "b"
+    QTest::addColumn<QString>("text");  // "before" (the text before the command), "empty", "b"
     QTest::addColumn<bool>("modified");
     QTest::addColumn<QString>("file");     // the current file, relative to the test folder
     QTest::addColumn<QString>("written");  // the file that now holds the text, if any
@@ -162,68 +162,96 @@ void TstProgramFiles::commandsFollowTheStateTable_data()
     const QString errorBox = "DefaultErrorBox", qtBox = "QMessageBox";
     using L = QStringList;
 
-    QTest::newRow("New without changes asks nothing") << true << false << "New1" << L{} << L{}
-        << "empty" << false << "" << "" << true;
-    QTest::newRow("New, changes, No throws them away") << true << true << "New1" << L{"no"} << L{question}
-        << "empty" << false << "" << "" << true;
-    QTest::newRow("New, changes, Escape answers No") << true << true << "New1" << L{"escape"} << L{question}
-        << "empty" << false << "" << "" << true;
-    QTest::newRow("New, changes, Yes saves to the open file") << true << true << "New1" << L{"yes"}
-        << L{question} << "empty" << false << "" << "a.VLT" << true;
+    QTest::newRow("New without changes asks nothing")
+        << true << false << "New1" << L{} << L{} << "empty" << false << ""
+        << "" << true;
+    QTest::newRow("New, changes, No throws them away")
+        << true << true << "New1" << L{"no"} << L{question} << "empty" << false << ""
+        << "" << true;
+    QTest::newRow("New, changes, Escape answers No")
+        << true << true << "New1" << L{"escape"} << L{question} << "empty" << false << ""
+        << "" << true;
+    QTest::newRow("New, changes, Yes saves to the open file")
+        << true << true << "New1" << L{"yes"} << L{question} << "empty" << false << ""
+        << "a.VLT" << true;
     QTest::newRow("New, untitled, Yes asks for a name") << false << true << "New1" << L{"yes", "choose:c"}
-        << L{question, saveDialog} << "empty" << false << "" << "c.VLT" << true;
-    QTest::newRow("New, untitled, Yes, dialog cancelled: New called off") << false << true << "New1"
-        << L{"yes", "cancel"} << L{question, saveDialog} << "before" << true << "" << "" << true;
-    QTest::newRow("New, Yes, save fails: New called off") << false << true << "New1"
-        << L{"yes", "choose:/proc/c", "ok"} << L{question, saveDialog, errorBox} << "before" << true
-        << "/proc/c.VLT" << "" << true;
+                                                        << L{question, saveDialog} << "empty" << false << ""
+                                                        << "c.VLT" << true;
+    QTest::newRow("New, untitled, Yes, dialog cancelled: New called off")
+        << false << true << "New1" << L{"yes", "cancel"} << L{question, saveDialog} << "before" << true << ""
+        << "" << true;
+    QTest::newRow("New, Yes, save fails: New called off")
+        << false << true << "New1" << L{"yes", "choose:/proc/c", "ok"} << L{question, saveDialog, errorBox}
+        << "before" << true << "/proc/c.VLT"
+        << "" << true;
 
-    QTest::newRow("Open accepted") << false << false << "Open1" << L{"choose:b.VLT"} << L{openDialog}
-        << "b" << false << "b.VLT" << "" << true;
+    QTest::newRow("Open accepted") << false << false << "Open1" << L{"choose:b.VLT"} << L{openDialog} << "b"
+                                   << false << "b.VLT"
+                                   << "" << true;
     QTest::newRow("Open, changes, No, accepted") << true << true << "Open1" << L{"no", "choose:b.VLT"}
-        << L{question, openDialog} << "b" << false << "b.VLT" << "" << true;
+                                                 << L{question, openDialog} << "b" << false << "b.VLT"
+                                                 << "" << true;
     QTest::newRow("Open, changes, Yes saves, accepted") << true << true << "Open1" << L{"yes", "choose:b.VLT"}
-        << L{question, openDialog} << "b" << false << "b.VLT" << "a.VLT" << true;
+                                                        << L{question, openDialog} << "b" << false << "b.VLT"
+                                                        << "a.VLT" << true;
     QTest::newRow("Open cancelled changes nothing") << true << true << "Open1" << L{"no", "cancel"}
-        << L{question, openDialog} << "before" << true << "a.VLT" << "" << true;
-    QTest::newRow("Open, untitled, Yes, dialog cancelled: Open called off") << false << true << "Open1"
-        << L{"yes", "cancel"} << L{question, saveDialog} << "before" << true << "" << "" << true;
-    QTest::newRow("Open refuses a file that does not exist") << false << false << "Open1"
-        << L{"choose:missing.VLT", "ok", "cancel"} << L{openDialog, qtBox, openDialog} << "empty" << false
-        << "" << "" << true;
+                                                    << L{question, openDialog} << "before" << true << "a.VLT"
+                                                    << "" << true;
+    QTest::newRow("Open, untitled, Yes, dialog cancelled: Open called off")
+        << false << true << "Open1" << L{"yes", "cancel"} << L{question, saveDialog} << "before" << true << ""
+        << "" << true;
+    QTest::newRow("Open refuses a file that does not exist")
+        << false << false << "Open1" << L{"choose:missing.VLT", "ok", "cancel"}
+        << L{openDialog, qtBox, openDialog} << "empty" << false << ""
+        << "" << true;
 
-    QTest::newRow("Save with a name writes without a dialog") << true << true << "Save1" << L{} << L{}
-        << "before" << false << "a.VLT" << "a.VLT" << true;
-    QTest::newRow("Save, untitled, adds the extension VLT") << false << true << "Save1" << L{"choose:c"}
-        << L{saveDialog} << "before" << false << "c.VLT" << "c.VLT" << true;
-    QTest::newRow("Save, untitled, cancelled") << false << true << "Save1" << L{"cancel"} << L{saveDialog}
-        << "before" << true << "" << "" << true;
-    QTest::newRow("Save as accepted") << true << true << "SaveAs1" << L{"choose:c"} << L{saveDialog}
-        << "before" << false << "c.VLT" << "c.VLT" << true;
-    QTest::newRow("Save as keeps a lower-case extension") << false << true << "SaveAs1" << L{"choose:d.vlt"}
-        << L{saveDialog} << "before" << false << "d.vlt" << "d.vlt" << true;
-    QTest::newRow("Save as cancelled") << true << true << "SaveAs1" << L{"cancel"} << L{saveDialog}
-        << "before" << true << "a.VLT" << "" << true;
-    QTest::newRow("Save as over a file asks before replacing") << true << true << "SaveAs1"
-        << L{"choose:b.VLT", "yes"} << L{saveDialog, qtBox} << "before" << false << "b.VLT" << "b.VLT" << true;
-    QTest::newRow("Save as, replacing refused, then cancelled") << true << true << "SaveAs1"
-        << L{"choose:b.VLT", "no", "cancel"} << L{saveDialog, qtBox, saveDialog} << "before" << true
-        << "a.VLT" << "" << true;
-    QTest::newRow("Save as into a folder nobody may write to fails") << false << true << "SaveAs1"
-        << L{"choose:/proc/c", "ok"} << L{saveDialog, errorBox} << "before" << true
-        << "/proc/c.VLT" << "" << true;
-    QTest::newRow("Save as refuses a folder that does not exist") << true << true << "SaveAs1"
-        << L{"choose:plain.txt/c", "ok", "cancel"} << L{saveDialog, qtBox, saveDialog} << "before" << true
-        << "a.VLT" << "" << true;
+    QTest::newRow("Save with a name writes without a dialog")
+        << true << true << "Save1" << L{} << L{} << "before" << false << "a.VLT"
+        << "a.VLT" << true;
+    QTest::newRow("Save, untitled, adds the extension VLT")
+        << false << true << "Save1" << L{"choose:c"} << L{saveDialog} << "before" << false << "c.VLT"
+        << "c.VLT" << true;
+    QTest::newRow("Save, untitled, cancelled")
+        << false << true << "Save1" << L{"cancel"} << L{saveDialog} << "before" << true << ""
+        << "" << true;
+    QTest::newRow("Save as accepted")
+        << true << true << "SaveAs1" << L{"choose:c"} << L{saveDialog} << "before" << false << "c.VLT"
+        << "c.VLT" << true;
+    QTest::newRow("Save as keeps a lower-case extension")
+        << false << true << "SaveAs1" << L{"choose:d.vlt"} << L{saveDialog} << "before" << false << "d.vlt"
+        << "d.vlt" << true;
+    QTest::newRow("Save as cancelled")
+        << true << true << "SaveAs1" << L{"cancel"} << L{saveDialog} << "before" << true << "a.VLT"
+        << "" << true;
+    QTest::newRow("Save as over a file asks before replacing")
+        << true << true << "SaveAs1" << L{"choose:b.VLT", "yes"} << L{saveDialog, qtBox} << "before" << false
+        << "b.VLT"
+        << "b.VLT" << true;
+    QTest::newRow("Save as, replacing refused, then cancelled")
+        << true << true << "SaveAs1" << L{"choose:b.VLT", "no", "cancel"} << L{saveDialog, qtBox, saveDialog}
+        << "before" << true << "a.VLT"
+        << "" << true;
+    QTest::newRow("Save as into a folder nobody may write to fails")
+        << false << true << "SaveAs1" << L{"choose:/proc/c", "ok"} << L{saveDialog, errorBox} << "before"
+        << true << "/proc/c.VLT"
+        << "" << true;
+    QTest::newRow("Save as refuses a folder that does not exist")
+        << true << true << "SaveAs1" << L{"choose:plain.txt/c", "ok", "cancel"}
+        << L{saveDialog, qtBox, saveDialog} << "before" << true << "a.VLT"
+        << "" << true;
 
-    QTest::newRow("Close right after Open asks nothing") << true << false << "close" << L{} << L{}
-        << "before" << false << "a.VLT" << "" << false;
-    QTest::newRow("Close, changes, No") << true << true << "close" << L{"no"} << L{question}
-        << "before" << true << "a.VLT" << "" << false;
-    QTest::newRow("Close, changes, Yes saves") << true << true << "close" << L{"yes"} << L{question}
-        << "before" << false << "a.VLT" << "a.VLT" << false;
-    QTest::newRow("Close, untitled, Yes, dialog cancelled: stays open") << false << true << "close"
-        << L{"yes", "cancel"} << L{question, saveDialog} << "before" << true << "" << "" << true;
+    QTest::newRow("Close right after Open asks nothing")
+        << true << false << "close" << L{} << L{} << "before" << false << "a.VLT"
+        << "" << false;
+    QTest::newRow("Close, changes, No")
+        << true << true << "close" << L{"no"} << L{question} << "before" << true << "a.VLT"
+        << "" << false;
+    QTest::newRow("Close, changes, Yes saves")
+        << true << true << "close" << L{"yes"} << L{question} << "before" << false << "a.VLT"
+        << "a.VLT" << false;
+    QTest::newRow("Close, untitled, Yes, dialog cancelled: stays open")
+        << false << true << "close" << L{"yes", "cancel"} << L{question, saveDialog} << "before" << true << ""
+        << "" << true;
 }
 
 void TstProgramFiles::commandsFollowTheStateTable()
@@ -310,8 +338,8 @@ void TstProgramFiles::dialogsProposeTheRightFiles()
     QCOMPARE(answerer.seenNames(),
              QStringList({"OpenDialog1", "SaveDialog1", "OpenDialog1", "SaveDialog1", "OpenDialog1"}));
     QCOMPARE(proposals.size(), 5);
-    QCOMPARE(proposals[1], path("b.VLT"));  // Save as proposes the open file
-    QCOMPARE(proposals[2], path("b.VLT"));  // the file last opened, not the one saved
+    QCOMPARE(proposals[1], path("b.VLT"));    // Save as proposes the open file
+    QCOMPARE(proposals[2], path("b.VLT"));    // the file last opened, not the one saved
     QVERIFY(!proposals[3].endsWith(".VLT"));  // untitled again: no name proposed
     QCOMPARE(proposals[4], path("b.VLT"));
     QCOMPARE(ReadBytes(path("c.VLT")), FileB);
@@ -339,9 +367,9 @@ void TstProgramFiles::dialogsStartWhereTheProgramsAre()
     form()->programFolders().setDocumentsFolder(path("documents"));
 
     DialogAnswerer answerer;
-    answerer.queue(recordAnd(DialogAnswerer::reject()));                     // Open
-    answerer.queue(recordAnd(DialogAnswerer::chooseFile(path("mine/p"))));   // Save as
-    answerer.queue(recordAnd(DialogAnswerer::reject()));                     // after New, Save
+    answerer.queue(recordAnd(DialogAnswerer::reject()));                    // Open
+    answerer.queue(recordAnd(DialogAnswerer::chooseFile(path("mine/p"))));  // Save as
+    answerer.queue(recordAnd(DialogAnswerer::reject()));                    // after New, Save
     trigger("Open1");
     trigger("SaveAs1");
     trigger("New1");
@@ -435,30 +463,35 @@ void TstProgramFiles::filesComeBackByteForByte_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QByteArray>("saved");
 
-    QTest::newRow("CR LF stays") << QByteArray("FORWARD 10\r\nLEFT 90 *\r\n")
-        << "FORWARD 10\nLEFT 90 *\n" << QByteArray("FORWARD 10\r\nLEFT 90 *\r\n");
+    QTest::newRow("CR LF stays") << QByteArray("FORWARD 10\r\nLEFT 90 *\r\n") << "FORWARD 10\nLEFT 90 *\n"
+                                 << QByteArray("FORWARD 10\r\nLEFT 90 *\r\n");
     QTest::newRow("lone LF becomes CR LF") << QByteArray("A\nB\n") << "A\nB\n" << QByteArray("A\r\nB\r\n");
     QTest::newRow("lone CR becomes CR LF") << QByteArray("A\rB") << "A\nB" << QByteArray("A\r\nB");
     QTest::newRow("mixed breaks") << QByteArray("A\r\n\rB\n\r\n") << "A\n\nB\n\n"
-        << QByteArray("A\r\n\r\nB\r\n\r\n");
-    QTest::newRow("no final break") << QByteArray("FORWARD 10 *") << "FORWARD 10 *" << QByteArray("FORWARD 10 *");
+                                  << QByteArray("A\r\n\r\nB\r\n\r\n");
+    QTest::newRow("no final break") << QByteArray("FORWARD 10 *") << "FORWARD 10 *"
+                                    << QByteArray("FORWARD 10 *");
     QTest::newRow("empty file") << QByteArray() << "" << QByteArray();
     QTest::newRow("UTF-8") << QByteArray("/ Vorw\xc3\xa4rts, \xe2\x82\xac 5\r\n*")
-        << QString::fromUtf8("/ Vorw\xc3\xa4rts, \xe2\x82\xac 5\n*")
-        << QByteArray("/ Vorw\xc3\xa4rts, \xe2\x82\xac 5\r\n*");
+                           << QString::fromUtf8("/ Vorw\xc3\xa4rts, \xe2\x82\xac 5\n*")
+                           << QByteArray("/ Vorw\xc3\xa4rts, \xe2\x82\xac 5\r\n*");
     QTest::newRow("Windows-1252") << QByteArray("/ Vorw\xe4rts, \x80 5\xa0x\r\n*")
-        << QString::fromUtf8("/ Vorw\xc3\xa4rts, \xe2\x82\xac 5\xc2\xa0x\n*")
-        << QByteArray("/ Vorw\xe4rts, \x80 5\xa0x\r\n*");
-    QTest::newRow("UTF-8 with two byte-order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "FORWARD 10 *")
-        << QString(QChar(0xFEFF)) + "FORWARD 10 *" << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "FORWARD 10 *");
+                                  << QString::fromUtf8("/ Vorw\xc3\xa4rts, \xe2\x82\xac 5\xc2\xa0x\n*")
+                                  << QByteArray("/ Vorw\xe4rts, \x80 5\xa0x\r\n*");
+    QTest::newRow("UTF-8 with two byte-order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                                   "FORWARD 10 *")
+                                                     << QString(QChar(0xFEFF)) + "FORWARD 10 *"
+                                                     << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                                   "FORWARD 10 *");
     // The editor shows it as a line break; the file keeps the character.
     QTest::newRow("a paragraph separator U+2029") << QByteArray("A\xE2\x80\xA9"
                                                                 "B\r\n*\xE2\x80\xA9")
                                                   << "A\nB\n*\n"
                                                   << QByteArray("A\xE2\x80\xA9"
                                                                 "B\r\n*\xE2\x80\xA9");
-    QTest::newRow("tabs and control characters") << QByteArray("FORWARD\t10\x01 *\r\n")
-        << "FORWARD\t10\x01 *\n" << QByteArray("FORWARD\t10\x01 *\r\n");
+    QTest::newRow("tabs and control characters")
+        << QByteArray("FORWARD\t10\x01 *\r\n") << "FORWARD\t10\x01 *\n"
+        << QByteArray("FORWARD\t10\x01 *\r\n");
 }
 
 void TstProgramFiles::filesComeBackByteForByte()
@@ -537,7 +570,8 @@ void TstProgramFiles::failedWriteKeepsTheOldFile()
 // root, whom permissions do not bind, immutable (chattr +i). Undone when the guard goes.
 class ClosedFolder {
 public:
-    explicit ClosedFolder(const QString &folder) : folder_(folder)
+    explicit ClosedFolder(const QString &folder)
+        : folder_(folder)
     {
         closed_ = geteuid() == 0 ? QProcess::execute(QStringLiteral("chattr"), {"+i", folder}) == 0
                                  : QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);

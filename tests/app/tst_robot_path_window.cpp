@@ -142,7 +142,8 @@ void TstRobotPathWindow::robotPathDrawnOverThePreviewsPath()
     int apart = 0;
     for (int y = 0; y < circles.height(); ++y) {
         for (int x = 0; x < circles.width(); ++x)
-            apart += circles.pixelColor(x, y) == RobotPathColour && circleAlone.pixelColor(x, y) != QColor(0, 0, 128);
+            apart += circles.pixelColor(x, y) == RobotPathColour
+                  && circleAlone.pixelColor(x, y) != QColor(0, 0, 128);
     }
     QVERIFY2(apart > 100, qPrintable(QString::number(apart)));
 }
@@ -192,8 +193,10 @@ void TstRobotPathWindow::messageNamesTheCommandAClickSelects_data()
                                           << "RIGHT 10: Tobo 2 turns in steps of 3.6 degrees and turns 7.4"
                                           << "RIGHT 10";
     QTest::newRow("Tobo 1's overflow")
-        << "RobotPathTobo1" << "FORWARD 10 RIGHT 90\nFORWARD 700 *"
-        << "FORWARD 700: too far for one move, Tobo 1 drives 610.6 cm backwards; split it into two moves" << "FORWARD 700";
+        << "RobotPathTobo1"
+        << "FORWARD 10 RIGHT 90\nFORWARD 700 *"
+        << "FORWARD 700: too far for one move, Tobo 1 drives 610.6 cm backwards; split it into two moves"
+        << "FORWARD 700";
     QTest::newRow("a compass word")
         << "RobotPathTobo2"
         << "DIRECTION NW FORWARD 100 *"
@@ -316,8 +319,10 @@ void TstRobotPathWindow::settingsKeepChoiceAndCalibration()
     // The robot path follows the kept calibration: 300 impulses for 100 cm are 93.75 cm.
     windows_->FormVelt->show();
     test(QStringLiteral("FORWARD 100 *"));
-    QVERIFY2(child<QLabel>("RobotPathMessage")->text().startsWith(
-                 QStringLiteral("FORWARD 100: with the calibration 30 for 10 cm, Tobo 2 drives 93.8 cm")),
+    QVERIFY2(child<QLabel>("RobotPathMessage")
+                 ->text()
+                 .startsWith(
+                     QStringLiteral("FORWARD 100: with the calibration 30 for 10 cm, Tobo 2 drives 93.8 cm")),
              qPrintable(child<QLabel>("RobotPathMessage")->text()));
     // The sentence says which values it took, and that no brick told them this time.
     QVERIFY2(child<QLabel>("RobotPathMessage")

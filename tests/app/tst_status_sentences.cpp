@@ -55,7 +55,7 @@ void TstStatusSentences::brickFoundStepsAsideWhileASentenceStands_data()
 {
     QTest::addColumn<QString>("sentence");  // said on the bar, then "clear" when it says so
     QTest::addColumn<bool>("cleared");
-    QTest::addColumn<bool>("other");        // another part's sentence stands
+    QTest::addColumn<bool>("other");  // another part's sentence stands
     QTest::addColumn<bool>("visible");
 
     QTest::newRow("nothing said") << "" << false << false << true;
@@ -108,8 +108,8 @@ void TstStatusSentences::drawingProgressGroupsItsDigits_data()
     QTest::addColumn<QString>("sentence");
 
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    QTest::newRow("below a thousand") << english << qint64(0) << qint64(999)
-                                      << "Drawing: 0 of 999 moves. Escape stops.";
+    QTest::newRow("below a thousand")
+        << english << qint64(0) << qint64(999) << "Drawing: 0 of 999 moves. Escape stops.";
     QTest::newRow("a thousand") << english << qint64(1000) << qint64(125000000)
                                 << "Drawing: 1,000 of 125,000,000 moves. Escape stops.";
     // The bare system's locale groups too.

@@ -13,9 +13,9 @@
 
 #include <QFile>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
 
@@ -38,7 +38,7 @@ QImage testedPicture(const TFormVelt &form, const QString &program)
     return surface.image();
 }
 
-} // namespace
+}  // namespace
 
 class TstStepRunWindow : public QObject {
     Q_OBJECT
@@ -65,7 +65,8 @@ private slots:
 
 private:
     TFormVelt *form() const { return windows->FormVelt.get(); }
-    template <typename T> T *child(const char *name) const
+    template <typename T>
+    T *child(const char *name) const
     {
         T *found = form()->findChild<T *>(QString::fromLatin1(name));
         if (!found)
@@ -73,7 +74,10 @@ private:
         return found;
     }
     ProgramEditor *memo() const { return child<ProgramEditor>("Memo1"); }
-    QAction *item(const char *name) const { return form()->menuBar()->findChild<QAction *>(QString::fromLatin1(name)); }
+    QAction *item(const char *name) const
+    {
+        return form()->menuBar()->findChild<QAction *>(QString::fromLatin1(name));
+    }
     QString status() const { return form()->statusBar()->currentMessage(); }
     void key(int k, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(memo(), Qt::Key(k), modifiers); }
 
@@ -98,30 +102,37 @@ void TstStepRunWindow::eachStepMarksItsCommand_data()
     QTest::addColumn<QStringList>("statuses");  // the status bar after each step, before " (paused)"
 
     QTest::newRow("the square") << "FORWARD 50 RIGHT 90\nFORWARD 50 RIGHT 90 *"
-        << QStringList{"FORWARD 50", "RIGHT 90", "FORWARD 50", "RIGHT 90"}
-        << QStringList{"Step 1", "Step 2", "Step 3", "Step 4"};
-    QTest::newRow("the square as a REPEAT") << Square
-        << QStringList{"FORWARD 50", "RIGHT 90", "FORWARD 50", "RIGHT 90", "FORWARD 50"}
+                                << QStringList{"FORWARD 50", "RIGHT 90", "FORWARD 50", "RIGHT 90"}
+                                << QStringList{"Step 1", "Step 2", "Step 3", "Step 4"};
+    QTest::newRow("the square as a REPEAT")
+        << Square << QStringList{"FORWARD 50", "RIGHT 90", "FORWARD 50", "RIGHT 90", "FORWARD 50"}
         << QStringList{"REPEAT 4: pass 1 of 4", "REPEAT 4: pass 1 of 4", "REPEAT 4: pass 2 of 4",
                        "REPEAT 4: pass 2 of 4", "REPEAT 4: pass 3 of 4"};
     QTest::newRow("nested REPEATs") << "repeat 2 [ REPEAT 3 [ LEFT 120 ] FORWARD 5 ] *"
-        << QStringList{"LEFT 120", "LEFT 120", "LEFT 120", "FORWARD 5", "LEFT 120"}
-        << QStringList{"REPEAT 2: pass 1 of 2, REPEAT 3: pass 1 of 3", "REPEAT 2: pass 1 of 2, REPEAT 3: pass 2 of 3",
-                       "REPEAT 2: pass 1 of 2, REPEAT 3: pass 3 of 3", "REPEAT 2: pass 1 of 2",
-                       "REPEAT 2: pass 2 of 2, REPEAT 3: pass 1 of 3"};
+                                    << QStringList{"LEFT 120", "LEFT 120", "LEFT 120", "FORWARD 5",
+                                                   "LEFT 120"}
+                                    << QStringList{"REPEAT 2: pass 1 of 2, REPEAT 3: pass 1 of 3",
+                                                   "REPEAT 2: pass 1 of 2, REPEAT 3: pass 2 of 3",
+                                                   "REPEAT 2: pass 1 of 2, REPEAT 3: pass 3 of 3",
+                                                   "REPEAT 2: pass 1 of 2",
+                                                   "REPEAT 2: pass 2 of 2, REPEAT 3: pass 1 of 3"};
     QTest::newRow("a REPEAT without its closing entry")
         << "REPEAT 2 REPEAT 3 [ FORWARD 10 ] RIGHT 90 *"
         << QStringList{"FORWARD 10", "FORWARD 10", "FORWARD 10", "RIGHT 90", "FORWARD 10"}
-        << QStringList{"REPEAT 2: pass 1 of 2, REPEAT 3: pass 1 of 3", "REPEAT 2: pass 1 of 2, REPEAT 3: pass 2 of 3",
+        << QStringList{"REPEAT 2: pass 1 of 2, REPEAT 3: pass 1 of 3",
+                       "REPEAT 2: pass 1 of 2, REPEAT 3: pass 2 of 3",
                        "REPEAT 2: pass 1 of 2, REPEAT 3: pass 3 of 3", "REPEAT 2: pass 1 of 2",
                        "REPEAT 2: pass 2 of 2, REPEAT 3: pass 1 of 3"};
     QTest::newRow("REPEAT 0") << "REPEAT 0 [ FORWARD 1 RIGHT 1 ] *"
-        << QStringList{"FORWARD 1", "RIGHT 1", "FORWARD 1"}
-        << QStringList{"REPEAT 0: pass 1 of 500", "REPEAT 0: pass 1 of 500", "REPEAT 0: pass 2 of 500"};
+                              << QStringList{"FORWARD 1", "RIGHT 1", "FORWARD 1"}
+                              << QStringList{"REPEAT 0: pass 1 of 500", "REPEAT 0: pass 1 of 500",
+                                             "REPEAT 0: pass 2 of 500"};
     QTest::newRow("MISSION") << "MISSION GAMMA FORWARD 20 MISSION\nbeta *"
-        << QStringList{"MISSION GAMMA", "FORWARD 20", "MISSION\nbeta"} << QStringList{"Step 1", "Step 2", "Step 3"};
+                             << QStringList{"MISSION GAMMA", "FORWARD 20", "MISSION\nbeta"}
+                             << QStringList{"Step 1", "Step 2", "Step 3"};
     QTest::newRow("DIRECTION") << "DIRECTION E FORWARD 10 DIRECTION   SSW *"
-        << QStringList{"DIRECTION E", "FORWARD 10", "DIRECTION   SSW"} << QStringList{"Step 1", "Step 2", "Step 3"};
+                               << QStringList{"DIRECTION E", "FORWARD 10", "DIRECTION   SSW"}
+                               << QStringList{"Step 1", "Step 2", "Step 3"};
 }
 
 void TstStepRunWindow::eachStepMarksItsCommand()
@@ -336,10 +347,14 @@ void TstStepRunWindow::asFastAsTheChosenRobot_data()
     QTest::addColumn<QString>("speed");
     QTest::addColumn<double>("factor");
 
-    QTest::newRow("Tobo 1 as fast as the robot") << "SpeedTobo1" << "SpeedRobot1" << 1.0;
-    QTest::newRow("Tobo 2 as fast as the robot") << "SpeedTobo2" << "SpeedRobot1" << 1.0;
-    QTest::newRow("Tobo 2, 5 times") << "SpeedTobo2" << "SpeedFive1" << 5.0;
-    QTest::newRow("Tobo 1, 10 times") << "SpeedTobo1" << "SpeedTen1" << 10.0;
+    QTest::newRow("Tobo 1 as fast as the robot") << "SpeedTobo1"
+                                                 << "SpeedRobot1" << 1.0;
+    QTest::newRow("Tobo 2 as fast as the robot") << "SpeedTobo2"
+                                                 << "SpeedRobot1" << 1.0;
+    QTest::newRow("Tobo 2, 5 times") << "SpeedTobo2"
+                                     << "SpeedFive1" << 5.0;
+    QTest::newRow("Tobo 1, 10 times") << "SpeedTobo1"
+                                      << "SpeedTen1" << 10.0;
 }
 
 void TstStepRunWindow::asFastAsTheChosenRobot()
@@ -368,7 +383,8 @@ void TstStepRunWindow::asFastAsTheChosenRobot()
     const double frame = form()->stepRun().runner().frameMilliseconds();
     for (int k = 0; k < seconds.size(); ++k) {
         key(Qt::Key_F10);
-        QCOMPARE(form()->stepRun().runner().currentMilliseconds(), std::max(frame, 1000 * seconds[k] / factor));
+        QCOMPARE(form()->stepRun().runner().currentMilliseconds(),
+                 std::max(frame, 1000 * seconds[k] / factor));
     }
     QVERIFY(seconds[0] > 1.0);  // 40 cm take two seconds and more on either model
 }
@@ -425,14 +441,22 @@ void TstStepRunWindow::keysOfTheMenus_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("keys");
 
-    QTest::newRow("Test") << "Test1" << "F9";
-    QTest::newRow("Download") << "Download1" << "Ctrl+F9";
-    QTest::newRow("Run step by step") << "StepRun1" << "F5";
-    QTest::newRow("Pause") << "StepPause1" << "F6";
-    QTest::newRow("One step") << "StepOne1" << "F10";
-    QTest::newRow("Stop") << "StepStop1" << "Shift+F5";
-    QTest::newRow("as fast as the robot") << "SpeedRobot1" << "Ctrl+1";
-    QTest::newRow("as fast as the screen") << "SpeedScreen1" << "Ctrl+9";
+    QTest::newRow("Test") << "Test1"
+                          << "F9";
+    QTest::newRow("Download") << "Download1"
+                              << "Ctrl+F9";
+    QTest::newRow("Run step by step") << "StepRun1"
+                                      << "F5";
+    QTest::newRow("Pause") << "StepPause1"
+                           << "F6";
+    QTest::newRow("One step") << "StepOne1"
+                              << "F10";
+    QTest::newRow("Stop") << "StepStop1"
+                          << "Shift+F5";
+    QTest::newRow("as fast as the robot") << "SpeedRobot1"
+                                          << "Ctrl+1";
+    QTest::newRow("as fast as the screen") << "SpeedScreen1"
+                                           << "Ctrl+9";
 }
 
 void TstStepRunWindow::keysOfTheMenus()
@@ -458,8 +482,9 @@ void TstStepRunWindow::guideListsEveryKeyOfTheMenus()
         const QString key = action->shortcut().toString(QKeySequence::PortableText);
         QString caption = action->text();
         caption.remove(u'&');
-        const QRegularExpression line("^    " + QRegularExpression::escape(key) + " +" + QRegularExpression::escape(caption),
-                                      QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpression line(
+            "^    " + QRegularExpression::escape(key) + " +" + QRegularExpression::escape(caption),
+            QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
         QVERIFY2(line.match(guide).hasMatch(), qPrintable(key + " " + caption));
     }
     QVERIFY(keys >= 11);

@@ -21,7 +21,8 @@ namespace velt::brick::test {
 
 // The host's end of the byte pipe.
 struct Host {
-    explicit Host(const BrickSettings &settings = {}) : brick(settings)
+    explicit Host(const BrickSettings &settings = {})
+        : brick(settings)
     {
         brick.setSender([this](const QByteArray &bytes) { heard += bytes; });
     }
@@ -59,7 +60,10 @@ struct Host {
     QByteArray lastEcho;
 };
 
-inline QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
+inline QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
 
 // QByteArray has no list constructor: {a, b} would mean a copies of b.
 inline QByteArray bytes(std::initializer_list<int> values)
@@ -76,12 +80,26 @@ struct Assembler {
     QByteArray code;
 
     int here() const { return int(code.size()); }
-    Assembler &raw(const QByteArray &bytes) { code += bytes; return *this; }
-    Assembler &byte(int b) { code += char(b & 0xFF); return *this; }
+    Assembler &raw(const QByteArray &bytes)
+    {
+        code += bytes;
+        return *this;
+    }
+    Assembler &byte(int b)
+    {
+        code += char(b & 0xFF);
+        return *this;
+    }
     Assembler &word(int w) { return byte(w).byte(w >> 8); }
 
-    Assembler &set(int var, int source, int value) { return byte(rcx::op::SetVar).byte(var).byte(source).word(value); }
-    Assembler &arith(int opcode, int var, int source, int value) { return byte(opcode).byte(var).byte(source).word(value); }
+    Assembler &set(int var, int source, int value)
+    {
+        return byte(rcx::op::SetVar).byte(var).byte(source).word(value);
+    }
+    Assembler &arith(int opcode, int var, int source, int value)
+    {
+        return byte(opcode).byte(var).byte(source).word(value);
+    }
     Assembler &wait(int hundredths) { return byte(rcx::op::Wait).byte(rcx::src::Constant).word(hundredths); }
 
     // Near jump to target (before or after), field at +1.
@@ -95,7 +113,9 @@ struct Assembler {
     {
         const int field = here() + 1;
         const int distance = std::abs(target - field);
-        return byte(rcx::op::JumpFar).byte((target < field ? 0x80 : 0) | (distance & 0x7F)).byte(distance >> 7);
+        return byte(rcx::op::JumpFar)
+            .byte((target < field ? 0x80 : 0) | (distance & 0x7F))
+            .byte(distance >> 7);
     }
     // n bytes that must never run: adds to variable 31, padded with returns (which end a task).
     Assembler &filler(int n)
@@ -109,12 +129,22 @@ struct Assembler {
     // Compare and branch: the offset is patched by patchNear / patchFar once the target is known.
     int compareNear(int relation, int source1, int value1, int source2, int value2)
     {
-        byte(rcx::op::CompareBranchNear).byte(relation << 6 | source1).byte(source2).word(value1).byte(value2).byte(0);
+        byte(rcx::op::CompareBranchNear)
+            .byte(relation << 6 | source1)
+            .byte(source2)
+            .word(value1)
+            .byte(value2)
+            .byte(0);
         return here() - 1;
     }
     int compareFar(int relation, int source1, int value1, int source2, int value2)
     {
-        byte(rcx::op::CompareBranchFar).byte(relation << 6 | source1).byte(source2).word(value1).byte(value2).word(0);
+        byte(rcx::op::CompareBranchFar)
+            .byte(relation << 6 | source1)
+            .byte(source2)
+            .word(value1)
+            .byte(value2)
+            .word(0);
         return here() - 2;
     }
     void patchNear(int field, int target) { code[field] = char(target - field); }
@@ -131,7 +161,7 @@ struct Assembler {
 inline std::optional<std::uint8_t> download(Host &host, int beginOpcode, int number, const QByteArray &code)
 {
     const QByteArray begin = QByteArray(1, char(beginOpcode)) + hex("00") + char(number) + hex("00")
-                             + char(code.size() & 0xFF) + char(code.size() >> 8);
+                           + char(code.size() & 0xFF) + char(code.size() >> 8);
     auto reply = host.send(begin);
     if (!reply || (*reply)[1] != 0)
         return reply ? std::optional<std::uint8_t>(std::uint8_t((*reply)[1])) : std::nullopt;

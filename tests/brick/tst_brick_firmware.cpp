@@ -101,17 +101,31 @@ void TestBrickFirmware::instructionsAtLimits_data()
         QTest::newRow(name) << a.code << vars;
     };
 
-    row("32767 + 1 wraps to -32768", Assembler().set(0, Const, 32767).arith(op::AddVar, 0, Const, 1), {-32768, 0, 0, 0});
-    row("-32768 - 1 wraps to 32767", Assembler().set(0, Const, -32768).arith(op::SubVar, 0, Const, 1), {32767, 0, 0, 0});
-    row("350 * 100 wraps to -30536", Assembler().set(0, Const, 350).arith(op::MulVar, 0, Const, 100), {-30536, 0, 0, 0});
+    row("32767 + 1 wraps to -32768", Assembler().set(0, Const, 32767).arith(op::AddVar, 0, Const, 1),
+        {-32768, 0, 0, 0});
+    row("-32768 - 1 wraps to 32767", Assembler().set(0, Const, -32768).arith(op::SubVar, 0, Const, 1),
+        {32767, 0, 0, 0});
+    row("350 * 100 wraps to -30536", Assembler().set(0, Const, 350).arith(op::MulVar, 0, Const, 100),
+        {-30536, 0, 0, 0});
     row("division by zero leaves the variable",
-        Assembler().set(0, Const, 7).arith(op::DivVar, 0, Const, 0).set(1, Const, -9).arith(op::DivVar, 1, Var, 2),
+        Assembler()
+            .set(0, Const, 7)
+            .arith(op::DivVar, 0, Const, 0)
+            .set(1, Const, -9)
+            .arith(op::DivVar, 1, Var, 2),
         {7, -9, 0, 0});
-    row("-7 / 2 truncates towards zero", Assembler().set(0, Const, -7).arith(op::DivVar, 0, Const, 2), {-3, 0, 0, 0});
-    row("-32768 / -1 wraps to -32768", Assembler().set(0, Const, -32768).arith(op::DivVar, 0, Const, -1), {-32768, 0, 0, 0});
+    row("-7 / 2 truncates towards zero", Assembler().set(0, Const, -7).arith(op::DivVar, 0, Const, 2),
+        {-3, 0, 0, 0});
+    row("-32768 / -1 wraps to -32768", Assembler().set(0, Const, -32768).arith(op::DivVar, 0, Const, -1),
+        {-32768, 0, 0, 0});
     row("abs(-32768) is 32767, abs(-5) is 5",
-        Assembler().set(2, Const, -32768).arith(op::AbsVar, 0, Var, 2).arith(op::AbsVar, 1, Const, -5), {32767, 5, -32768, 0});
-    row("sign of -300, 0 and 9", Assembler().arith(op::SgnVar, 0, Const, -300).arith(op::SgnVar, 1, Const, 0).arith(op::SgnVar, 2, Const, 9),
+        Assembler().set(2, Const, -32768).arith(op::AbsVar, 0, Var, 2).arith(op::AbsVar, 1, Const, -5),
+        {32767, 5, -32768, 0});
+    row("sign of -300, 0 and 9",
+        Assembler()
+            .arith(op::SgnVar, 0, Const, -300)
+            .arith(op::SgnVar, 1, Const, 0)
+            .arith(op::SgnVar, 2, Const, 9),
         {-1, 0, 1, 0});
 
     {
@@ -168,12 +182,19 @@ void TestBrickFirmware::instructionsAtLimits_data()
     row("nested loop counters 3 x 4", Assembler().raw(loopCounters({3, 4})), {12, 0, 0, 0});
     row("loop counter of 0 runs no times", Assembler().raw(loopCounters({0, 4})), {0, 0, 0, 0});
     row("loop counter of 255", Assembler().raw(loopCounters({1, 255})), {255, 0, 0, 0});
-    row("four nested loop counters 3 x 2 x 2 x 2", Assembler().raw(loopCounters({3, 2, 2, 2})), {24, 0, 0, 0});
+    row("four nested loop counters 3 x 2 x 2 x 2", Assembler().raw(loopCounters({3, 2, 2, 2})),
+        {24, 0, 0, 0});
     // With only four counters the fifth loop sets the fourth's, and each step after an inner
     // loop has ended counts down the counter below it: 24 runs, not 48.
-    row("a fifth nested loop counter reuses the fourth", Assembler().raw(loopCounters({3, 2, 2, 2, 2})), {24, 0, 0, 0});
-    row("and, or", Assembler().set(0, Const, 0x0F0F).arith(op::AndVar, 0, Const, 0x00FF).set(1, Const, 0x0F00)
-                       .arith(op::OrVar, 1, Const, 0x00F0), {0x000F, 0x0FF0, 0, 0});
+    row("a fifth nested loop counter reuses the fourth", Assembler().raw(loopCounters({3, 2, 2, 2, 2})),
+        {24, 0, 0, 0});
+    row("and, or",
+        Assembler()
+            .set(0, Const, 0x0F0F)
+            .arith(op::AndVar, 0, Const, 0x00FF)
+            .set(1, Const, 0x0F00)
+            .arith(op::OrVar, 1, Const, 0x00F0),
+        {0x000F, 0x0FF0, 0, 0});
 }
 
 void TestBrickFirmware::instructionsAtLimits()
@@ -210,7 +231,8 @@ void TestBrickFirmware::tasksRunSideBySide()
     QVERIFY(runUntilEnd(host.brick));
     QCOMPARE(fw.variable(1), 5);
     QCOMPARE(fw.variable(2), 10);
-    QCOMPARE(host.brick.trace().events(TraceEvent::Kind::Program).last().text, QStringLiteral("slot 1 ended"));
+    QCOMPARE(host.brick.trace().events(TraceEvent::Kind::Program).last().text,
+             QStringLiteral("slot 1 ended"));
     QVERIFY(host.brick.now() >= 1000 && host.brick.now() < 1100);
 }
 
@@ -219,9 +241,14 @@ void TestBrickFirmware::eachTaskHasItsOwnReturn()
     Host host;
     // Subroutine 0 waits and counts in v3; tasks 1 and 2 call it at the same time and mark
     // their own variable after the return.
-    QCOMPARE(downloadSubroutine(host, 0, Assembler().wait(30).arith(op::AddVar, 3, Const, 1).byte(op::Return).code), status::Ok);
-    QCOMPARE(downloadTask(host, 1, Assembler().byte(op::CallSubroutine).byte(0).set(1, Const, 11).code), status::Ok);
-    QCOMPARE(downloadTask(host, 2, Assembler().wait(10).byte(op::CallSubroutine).byte(0).set(2, Const, 22).code), status::Ok);
+    QCOMPARE(downloadSubroutine(host, 0,
+                                Assembler().wait(30).arith(op::AddVar, 3, Const, 1).byte(op::Return).code),
+             status::Ok);
+    QCOMPARE(downloadTask(host, 1, Assembler().byte(op::CallSubroutine).byte(0).set(1, Const, 11).code),
+             status::Ok);
+    QCOMPARE(
+        downloadTask(host, 2, Assembler().wait(10).byte(op::CallSubroutine).byte(0).set(2, Const, 22).code),
+        status::Ok);
     QCOMPARE(downloadTask(host, 0, hex("7101 7102")), status::Ok);
     host.brick.run(0);
     QVERIFY(runUntilEnd(host.brick));
@@ -237,11 +264,21 @@ void TestBrickFirmware::undefinedPiecesAndNestedCalls()
     // Subroutine 1 calls subroutine 0, which a task's one return address cannot hold: the inner
     // return comes back into subroutine 1, whose own return then stops every task.
     QCOMPARE(downloadSubroutine(host, 0, Assembler().set(5, Const, 5).code), status::Ok);
-    QCOMPARE(downloadSubroutine(host, 1, Assembler().byte(op::CallSubroutine).byte(0).set(1, Const, 1).code), status::Ok);
+    QCOMPARE(downloadSubroutine(host, 1, Assembler().byte(op::CallSubroutine).byte(0).set(1, Const, 1).code),
+             status::Ok);
     // Task 0 calls an undefined subroutine and starts an undefined task (nothing happens),
     // sets v2, calls subroutine 1, and would set v0 after it.
-    QCOMPARE(downloadTask(host, 0, Assembler().byte(op::CallSubroutine).byte(7).byte(op::StartTask).byte(9).set(2, Const, 2)
-                                       .byte(op::CallSubroutine).byte(1).set(0, Const, 1).code),
+    QCOMPARE(downloadTask(host, 0,
+                          Assembler()
+                              .byte(op::CallSubroutine)
+                              .byte(7)
+                              .byte(op::StartTask)
+                              .byte(9)
+                              .set(2, Const, 2)
+                              .byte(op::CallSubroutine)
+                              .byte(1)
+                              .set(0, Const, 1)
+                              .code),
              status::Ok);
     host.brick.run(0);
     QVERIFY(runUntilEnd(host.brick));
@@ -257,8 +294,16 @@ void TestBrickFirmware::waitsAndTimers()
 {
     Host host;
     // Wait 1 s, read timer 0 (1/10 s) into v0; wait for v1 = 50 hundredths, read the timer again.
-    QCOMPARE(downloadTask(host, 0, Assembler().wait(100).set(0, src::Timer, 0).set(1, Const, 50)
-                                       .byte(op::Wait).byte(Var).word(1).set(2, src::Timer, 0).code),
+    QCOMPARE(downloadTask(host, 0,
+                          Assembler()
+                              .wait(100)
+                              .set(0, src::Timer, 0)
+                              .set(1, Const, 50)
+                              .byte(op::Wait)
+                              .byte(Var)
+                              .word(1)
+                              .set(2, src::Timer, 0)
+                              .code),
              status::Ok);
     host.brick.run(0);
     const qint64 start = host.brick.now();

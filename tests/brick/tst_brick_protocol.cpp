@@ -48,7 +48,8 @@ void TestBrickProtocol::frameVectors_data()
     QTest::addColumn<QByteArray>("frame");
     QTest::newRow("ping") << hex("10") << hex("55ff0010ef10ef");
     QTest::newRow("set variable 0 to 10") << hex("140002 0a00") << hex("55ff0014eb00ff02fd0af500ff20df");
-    QTest::newRow("begin task 0, 16 bytes") << hex("2500000010 00") << hex("55ff0025da00ff00ff00ff10ef00ff35ca");
+    QTest::newRow("begin task 0, 16 bytes")
+        << hex("2500000010 00") << hex("55ff0025da00ff00ff00ff10ef00ff35ca");
     QTest::newRow("transfer ok reply") << hex("ba00") << hex("55ff00ba4500ffba45");
 }
 
@@ -75,7 +76,8 @@ void TestBrickProtocol::replies_data()
     QTest::newRow("set variable") << hex("1403 02 d4fe") << hex("eb");
     QTest::newRow("select program 3") << hex("9102") << hex("6e");
     QTest::newRow("play sound") << hex("5103") << hex("ae");
-    QTest::newRow("transfer without a begun download: 6") << transferBlockPayload(0, hex("f6")) << hex("ba06");
+    QTest::newRow("transfer without a begun download: 6")
+        << transferBlockPayload(0, hex("f6")) << hex("ba06");
     QTest::newRow("toggled alive is answered under its own complement") << hex("18") << hex("e7");
     QTest::newRow("set datalog size: accepted") << hex("520a00") << hex("ad00");
     QTest::newRow("play tone 440 Hz for 0.5 s") << hex("23b80132") << hex("dc");
@@ -103,18 +105,25 @@ void TestBrickProtocol::outputCommands_data()
     QTest::addColumn<bool>("forward");
     QTest::addColumn<int>("power");
     auto mode = [](MotorMode m) { return int(m); };
-    QTest::newRow("at power on: float, forward, power 7") << QByteArray() << mode(MotorMode::Float) << true << 7;
+    QTest::newRow("at power on: float, forward, power 7")
+        << QByteArray() << mode(MotorMode::Float) << true << 7;
     QTest::newRow("on") << hex("2181") << mode(MotorMode::On) << true << 7;
     QTest::newRow("off") << hex("2141") << mode(MotorMode::Off) << true << 7;
     QTest::newRow("both on and off bits: on") << hex("21c1") << mode(MotorMode::On) << true << 7;
-    QTest::newRow("neither bit: float") << hex("2181" "2901") << mode(MotorMode::Float) << true << 7;
+    QTest::newRow("neither bit: float") << hex("2181"
+                                               "2901")
+                                        << mode(MotorMode::Float) << true << 7;
     QTest::newRow("reverse") << hex("e101") << mode(MotorMode::Float) << false << 7;
     QTest::newRow("flip") << hex("e141") << mode(MotorMode::Float) << false << 7;
     QTest::newRow("flip and forward bits: flip") << hex("e1c1") << mode(MotorMode::Float) << false << 7;
     QTest::newRow("power 3") << hex("13010203") << mode(MotorMode::Float) << true << 3;
     QTest::newRow("power 8 is ignored") << hex("13010208") << mode(MotorMode::Float) << true << 7;
-    QTest::newRow("power from a variable") << hex("1400020200" "13010000") << mode(MotorMode::Float) << true << 2;
-    QTest::newRow("C only leaves A") << hex("2184" "e104") << mode(MotorMode::Float) << true << 7;
+    QTest::newRow("power from a variable") << hex("1400020200"
+                                                  "13010000")
+                                           << mode(MotorMode::Float) << true << 2;
+    QTest::newRow("C only leaves A") << hex("2184"
+                                            "e104")
+                                     << mode(MotorMode::Float) << true << 7;
 }
 
 void TestBrickProtocol::outputCommands()
@@ -274,7 +283,8 @@ void TestBrickProtocol::transferStatuses_data()
     badSum[badSum.size() - 1] = char(badSum[badSum.size() - 1] + 1);
     QTest::newRow("whole piece in block 0") << transferBlockPayload(0, data) << hex("ba00");
     QTest::newRow("bad block sum: 3") << badSum << hex("ba03");
-    QTest::newRow("block 0 short of the announced length: 3") << transferBlockPayload(0, data.left(3)) << hex("ba03");
+    QTest::newRow("block 0 short of the announced length: 3")
+        << transferBlockPayload(0, data.left(3)) << hex("ba03");
     QTest::newRow("sequence out of order: no reply") << transferBlockPayload(2, data) << QByteArray();
 }
 
@@ -293,7 +303,8 @@ void TestBrickProtocol::memoryLimit()
     Host host;
     const QByteArray big(4000, char(0x50));
     QCOMPARE(downloadTask(host, 0, big), std::optional<std::uint8_t>(status::Ok));
-    QCOMPARE(downloadTask(host, 1, QByteArray(ProgramMemoryBytes - 4000, char(0x50))), std::optional<std::uint8_t>(status::Ok));
+    QCOMPARE(downloadTask(host, 1, QByteArray(ProgramMemoryBytes - 4000, char(0x50))),
+             std::optional<std::uint8_t>(status::Ok));
     QCOMPARE(host.brick.firmware().memoryUsed(), ProgramMemoryBytes);
     // Full: one more byte anywhere is refused, in any slot, and what is stored stays.
     QCOMPARE(downloadSubroutine(host, 0, hex("f6")), std::optional<std::uint8_t>(status::NoMemory));
@@ -303,10 +314,12 @@ void TestBrickProtocol::memoryLimit()
     QCOMPARE(host.brick.firmware().piece(0, PieceKind::Task, 0).value_or(QByteArray()), big);
     // Replacing a piece gives its own memory back first.
     QCOMPARE(downloadTask(host, 0, QByteArray(4000, char(0xF6))), std::optional<std::uint8_t>(status::Ok));
-    QCOMPARE(host.brick.firmware().piece(0, PieceKind::Task, 0).value_or(QByteArray()), QByteArray(4000, char(0xF6)));
+    QCOMPARE(host.brick.firmware().piece(0, PieceKind::Task, 0).value_or(QByteArray()),
+             QByteArray(4000, char(0xF6)));
     // Bad numbers: 2.
     QCOMPARE(downloadTask(host, TasksPerSlot, hex("50")), std::optional<std::uint8_t>(status::BadIndex));
-    QCOMPARE(downloadSubroutine(host, SubroutinesPerSlot, hex("f6")), std::optional<std::uint8_t>(status::BadIndex));
+    QCOMPARE(downloadSubroutine(host, SubroutinesPerSlot, hex("f6")),
+             std::optional<std::uint8_t>(status::BadIndex));
     // Deleting frees memory too.
     host.send(hex("40"));
     QCOMPARE(host.brick.firmware().memoryUsed(), 0);
@@ -336,7 +349,7 @@ void TestBrickProtocol::switchedOff()
     QVERIFY(!host.brick.firmware().isRunning());
     host.brick.switchOn();
     QCOMPARE(host.send(hex("120005")).value_or(QByteArray()), hex("ed0700"));  // variables stay
-    host.brick.pressRun();                                                   // and programs
+    host.brick.pressRun();                                                     // and programs
     QVERIFY(runUntilEnd(host.brick));
     QCOMPARE(host.brick.firmware().variable(0), 3);
 }
@@ -408,7 +421,13 @@ void TestBrickProtocol::decodesWhatNqcEmits()
 
 void TestBrickProtocol::disassemblyLines()
 {
-    const QStringList lines = disassemble(hex("85820014000008" "1401020100" "13050203" "21 85" "e141" "43000800" "ff"));
+    const QStringList lines = disassemble(hex("85820014000008"
+                                              "1401020100"
+                                              "13050203"
+                                              "21 85"
+                                              "e141"
+                                              "43000800"
+                                              "ff"));
     const QStringList expected = {
         "0000  85 82 00 14 00 00 08    chk      20 != var[0] -> 0014",
         "0007  14 01 02 01 00          set      var[1], 1",

@@ -21,10 +21,25 @@ constexpr int Const = src::Constant;
 constexpr int AC = output::A | output::C;
 
 // Ahead: A forward, C reverse. Left on the spot: both forward; right: both reverse.
-Assembler &ahead(Assembler &a) { return a.byte(op::MotorDirection).byte(output::Forward | output::A).byte(op::MotorDirection).byte(output::C); }
-Assembler &right(Assembler &a) { return a.byte(op::MotorDirection).byte(AC); }
-Assembler &on(Assembler &a) { return a.byte(op::MotorOnOff).byte(output::On | AC); }
-Assembler &off(Assembler &a) { return a.byte(op::MotorOnOff).byte(output::Off | AC); }
+Assembler &ahead(Assembler &a)
+{
+    return a.byte(op::MotorDirection)
+        .byte(output::Forward | output::A)
+        .byte(op::MotorDirection)
+        .byte(output::C);
+}
+Assembler &right(Assembler &a)
+{
+    return a.byte(op::MotorDirection).byte(AC);
+}
+Assembler &on(Assembler &a)
+{
+    return a.byte(op::MotorOnOff).byte(output::On | AC);
+}
+Assembler &off(Assembler &a)
+{
+    return a.byte(op::MotorOnOff).byte(output::Off | AC);
+}
 
 // Runs both motors until the rotation sensor has counted v4 impulses either way, as a robot
 // that measures its moves by the sensor does.
@@ -71,15 +86,16 @@ void compareCorners(const Brick &brick, const QList<Corner> &corners, double cm,
     QCOMPARE(path.size(), corners.size() + 1);
     for (int i = 0; i < corners.size(); ++i) {
         const Pose &at = path[i + 1].pose;
-        const QString where = QStringLiteral("corner %1 at %2, %3, heading %4").arg(i).arg(at.x).arg(at.y).arg(at.heading);
+        const QString where =
+            QStringLiteral("corner %1 at %2, %3, heading %4").arg(i).arg(at.x).arg(at.y).arg(at.heading);
         QVERIFY2(std::abs(at.x - corners[i].x) <= cm, qPrintable(where));
         QVERIFY2(std::abs(at.y - corners[i].y) <= cm, qPrintable(where));
         QVERIFY2(std::abs(at.heading - corners[i].heading) <= degrees, qPrintable(where));
     }
 }
 
-const QList<Corner> SquareCorners = {{0, 40, 0}, {0, 40, 90}, {40, 40, 90}, {40, 40, 180},
-                                     {40, 0, 180}, {40, 0, 270}, {0, 0, 270}, {0, 0, 360}};
+const QList<Corner> SquareCorners = {{0, 40, 0},   {0, 40, 90},  {40, 40, 90}, {40, 40, 180},
+                                     {40, 0, 180}, {40, 0, 270}, {0, 0, 270},  {0, 0, 360}};
 }  // namespace
 
 Q_DECLARE_METATYPE(QList<Corner>)
@@ -141,8 +157,8 @@ void TestBrickRobot::moves_data()
     QTest::addColumn<int>("milliseconds");
     QTest::addColumn<double>("tenCentimetreTime");  // hundredths of a second at power 3
     QTest::addColumn<double>("quarterTurnTime");    // for 90 degrees on the spot
-    QTest::addColumn<double>("y");        // cm ahead (north)
-    QTest::addColumn<double>("heading");  // degrees
+    QTest::addColumn<double>("y");                  // cm ahead (north)
+    QTest::addColumn<double>("heading");            // degrees
     // Tobo 1's robot: the sensor turns 3 times a wheel turn of 25 cm, 16 counts a turn (1.92 a cm),
     // and a wheel runs 18 cm in a 90 degree turn.
     QTest::addColumn<int>("impulses");
@@ -281,15 +297,17 @@ void TestBrickRobot::pathCompacted_data()
                                        << QList<Corner>{{0, 0, 0}, {0, 35, 0}};
     QTest::newRow("straight on south-east") << QList<Corner>{{0, 0, 135}, {5, -5, 135}, {12.5, -12.5, 135}}
                                             << QList<Corner>{{0, 0, 135}, {12.5, -12.5, 135}};
-    QTest::newRow("back the same way") << QList<Corner>{{0, 0, 0}, {0, 10, 0}, {0, 4, 0}}
-                                       << QList<Corner>{{0, 0, 0}, {0, 10, 0}, {0, 4, 0}};
-    QTest::newRow("a turn on the spot, then on") << QList<Corner>{{0, 0, 0}, {0, 10, 0}, {0, 10, 90}, {10, 10, 90}}
-                                                 << QList<Corner>{{0, 0, 0}, {0, 10, 0}, {0, 10, 90}, {10, 10, 90}};
+    QTest::newRow("back the same way")
+        << QList<Corner>{{0, 0, 0}, {0, 10, 0}, {0, 4, 0}} << QList<Corner>{{0, 0, 0}, {0, 10, 0}, {0, 4, 0}};
+    QTest::newRow("a turn on the spot, then on")
+        << QList<Corner>{{0, 0, 0}, {0, 10, 0}, {0, 10, 90}, {10, 10, 90}}
+        << QList<Corner>{{0, 0, 0}, {0, 10, 0}, {0, 10, 90}, {10, 10, 90}};
     QTest::newRow("a bend") << QList<Corner>{{0, 0, 0}, {0, 10, 0}, {1, 20, 0}}
                             << QList<Corner>{{0, 0, 0}, {0, 10, 0}, {1, 20, 0}};
     // The motors switched again where the robot stood: two moves, each with its end.
-    QTest::newRow("a stop, then straight on") << QList<Corner>{{0, 0, 0}, {0, 10, 0}, {0, 10, 0}, {0, 20, 0}, {0, 30, 0}}
-                                              << QList<Corner>{{0, 0, 0}, {0, 10, 0}, {0, 30, 0}};
+    QTest::newRow("a stop, then straight on")
+        << QList<Corner>{{0, 0, 0}, {0, 10, 0}, {0, 10, 0}, {0, 20, 0}, {0, 30, 0}}
+        << QList<Corner>{{0, 0, 0}, {0, 10, 0}, {0, 30, 0}};
 }
 
 void TestBrickRobot::pathCompacted()
@@ -314,7 +332,8 @@ void TestBrickRobot::pathCompacted()
     QCOMPARE(trace.path().last().time, qint64(driven.size() - 1) * 100);
     qsizetype moves = 1;
     for (qsizetype i = 1; i < driven.size(); ++i)
-        moves += driven[i].x != driven[i - 1].x || driven[i].y != driven[i - 1].y || driven[i].heading != driven[i - 1].heading;
+        moves += driven[i].x != driven[i - 1].x || driven[i].y != driven[i - 1].y
+              || driven[i].heading != driven[i - 1].heading;
     QCOMPARE(seen.size(), moves);
 }
 

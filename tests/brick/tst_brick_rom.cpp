@@ -43,7 +43,8 @@ QList<int> sendBlocks(Host &host, const QByteArray &image, bool lastAsZero)
     QList<int> statuses;
     for (int at = 0, sequence = 1; at < image.size(); at += FirmwareBlockBytes, ++sequence) {
         const bool last = at + FirmwareBlockBytes >= image.size();
-        const auto reply = host.send(transferBlockPayload(last && lastAsZero ? 0 : sequence, image.mid(at, FirmwareBlockBytes)));
+        const auto reply = host.send(
+            transferBlockPayload(last && lastAsZero ? 0 : sequence, image.mid(at, FirmwareBlockBytes)));
         statuses << (reply ? static_cast<std::uint8_t>(reply->at(1)) : -1);
     }
     return statuses;
@@ -81,9 +82,12 @@ void TestBrickRom::firmwareDownload_data()
     QTest::newRow("nqc's way: the last block numbered 0") << image << 0 << true << int(status::Ok) << true;
     QTest::newRow("firmdl's way: no block 0") << image << 0 << false << int(status::Ok) << true;
     QTest::newRow("one block only") << TestFirmwareImage(150) << 0 << true << int(status::Ok) << true;
-    QTest::newRow("wrong checksum, refused at block 0") << image << 1 << true << int(status::FirmwareChecksumBad) << false;
-    QTest::newRow("wrong checksum, refused at the unlock") << image << -1 << false << int(status::Ok) << false;
-    QTest::newRow("no recognition text") << TestFirmwareImage(1000, false) << 0 << true << int(status::Ok) << false;
+    QTest::newRow("wrong checksum, refused at block 0")
+        << image << 1 << true << int(status::FirmwareChecksumBad) << false;
+    QTest::newRow("wrong checksum, refused at the unlock")
+        << image << -1 << false << int(status::Ok) << false;
+    QTest::newRow("no recognition text")
+        << TestFirmwareImage(1000, false) << 0 << true << int(status::Ok) << false;
     // The checksum covers only the image below CC00; bytes above do not count.
     QByteArray large = TestFirmwareImage(FirmwareChecksumEnd - FirmwareStart + 300);
     QTest::newRow("bytes past the checksummed part") << large << 0 << true << int(status::Ok) << true;
@@ -99,7 +103,9 @@ void TestBrickRom::firmwareDownload()
 
     Host host(romOnly());
     QCOMPARE(host.send(hex("65010305070b")).value_or(QByteArray()), hex("9a"));
-    QCOMPARE(host.send(beginFirmware(FirmwareStart, FirmwareChecksum(image) + checksumError)).value_or(QByteArray()), hex("8a00"));
+    QCOMPARE(host.send(beginFirmware(FirmwareStart, FirmwareChecksum(image) + checksumError))
+                 .value_or(QByteArray()),
+             hex("8a00"));
     const QList<int> statuses = sendBlocks(host, image, lastAsZero);
     QCOMPARE(statuses.mid(0, statuses.size() - 1).count(status::Ok), statuses.size() - 1);
     QCOMPARE(statuses.last(), lastStatus);
@@ -120,7 +126,8 @@ void TestBrickRom::firmwareDownload()
 void TestBrickRom::blocksAreCheckedAsTheyCome()
 {
     Host host(romOnly());
-    QCOMPARE(host.send(transferBlockPayload(1, hex("0102"))).value_or(QByteArray()), hex("ba06"));  // nothing begun
+    QCOMPARE(host.send(transferBlockPayload(1, hex("0102"))).value_or(QByteArray()),
+             hex("ba06"));  // nothing begun
     host.send(beginFirmware(FirmwareStart, 0));
     QByteArray damaged = transferBlockPayload(1, hex("0102"));
     damaged[damaged.size() - 1] = char(0x04);
@@ -131,7 +138,9 @@ void TestBrickRom::blocksAreCheckedAsTheyCome()
     host.send(beginFirmware(FirmwareStart, 0));
     int sequence = 1;
     std::optional<QByteArray> reply;
-    for (int at = FirmwareStart; at < RomStateStart + FirmwareBlockBytes && (!reply || reply->mid(1) == hex("00")); at += FirmwareBlockBytes)
+    for (int at = FirmwareStart;
+         at < RomStateStart + FirmwareBlockBytes && (!reply || reply->mid(1) == hex("00"));
+         at += FirmwareBlockBytes)
         reply = host.send(transferBlockPayload(sequence++, QByteArray(FirmwareBlockBytes, '\1')));
     QCOMPARE(reply.value_or(QByteArray()).mid(1), hex("03"));
     QCOMPARE(sequence - 1, (RomStateStart - FirmwareStart) / FirmwareBlockBytes + 1);
@@ -194,10 +203,12 @@ void TestBrickRom::memoryMap()
     QCOMPARE(downloadSubroutine(host, 3, QByteArray(40, char(0xF6))), status::Ok);
     const QByteArray map = host.send(hex("20")).value_or(QByteArray()).mid(1);
     QCOMPARE(map.size(), 2 * MemoryMapWords);
-    const auto word = [&](int n) { return static_cast<std::uint8_t>(map[2 * n]) << 8 | static_cast<std::uint8_t>(map[2 * n + 1]); };
-    QCOMPARE(word(0), ProgramMemoryStart);                       // slot 1, subroutine 0: empty
-    QCOMPARE(word(2 * 8 + 4) - word(2 * 8 + 3), 40);             // slot 3, subroutine 3
-    QCOMPARE(word(40 + 2) - word(40 + 1), 100);                  // slot 1, task 1
+    const auto word = [&](int n) {
+        return static_cast<std::uint8_t>(map[2 * n]) << 8 | static_cast<std::uint8_t>(map[2 * n + 1]);
+    };
+    QCOMPARE(word(0), ProgramMemoryStart);            // slot 1, subroutine 0: empty
+    QCOMPARE(word(2 * 8 + 4) - word(2 * 8 + 3), 40);  // slot 3, subroutine 3
+    QCOMPARE(word(40 + 2) - word(40 + 1), 100);       // slot 1, task 1
     QCOMPARE(word(MemoryMapFirstFree), ProgramMemoryStart + 140);
     QCOMPARE(word(MemoryMapLastValid) + 1 - word(MemoryMapFirstFree), ProgramMemoryBytes - 140);
 }

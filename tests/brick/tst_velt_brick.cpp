@@ -144,11 +144,11 @@ void TestVeltBrick::initTestCase()
 void TestVeltBrick::nqcProgramsRun_data()
 {
     QTest::addColumn<QString>("source");
-    QTest::addColumn<QString>("variables");  // "index=value ..."
-    QTest::addColumn<QString>("motorEvent"); // a motor event that must have happened, or empty
-    QTest::addColumn<QString>("corners");    // "x,y,heading ..." of the path after its start
-    QTest::addColumn<double>("degrees");     // tolerance of the headings
-    QTest::addColumn<QStringList>("options"); // of velt-brick
+    QTest::addColumn<QString>("variables");    // "index=value ..."
+    QTest::addColumn<QString>("motorEvent");   // a motor event that must have happened, or empty
+    QTest::addColumn<QString>("corners");      // "x,y,heading ..." of the path after its start
+    QTest::addColumn<double>("degrees");       // tolerance of the headings
+    QTest::addColumn<QStringList>("options");  // of velt-brick
 
     QTest::newRow("tasks, a subroutine, repeat, until") << QStringLiteral(R"(
 int a, b, c;
@@ -172,9 +172,11 @@ task main()
   z -= 10;
   w = 32767; w += 1;
 }
-)") << "0=7 1=-9 2=-6 3=-32768" << QString() << QString() << 0.0 << QStringList();
+)") << "0=7 1=-9 2=-6 3=-32768" << QString() << QString()
+                                                       << 0.0 << QStringList();
 
-    QTest::newRow("motors and waits drive a square") << QStringLiteral(R"(
+    QTest::newRow("motors and waits drive a square")
+        << QStringLiteral(R"(
 task main()
 {
   SetPower(OUT_A + OUT_C, 3);
@@ -183,8 +185,9 @@ task main()
     Rev(OUT_A); Rev(OUT_C); On(OUT_A + OUT_C); Wait(90); Off(OUT_A + OUT_C);
   }
 }
-)") << QString() << "A on fwd 3, C on rev 3"
-    << "0,40,0 0,40,90 40,40,90 40,40,180 40,0,180 40,0,270 0,0,270 0,0,360" << 1.0 << QStringList();
+)") << QString()
+        << "A on fwd 3, C on rev 3"
+        << "0,40,0 0,40,90 40,40,90 40,40,180 40,0,180 40,0,270 0,0,270 0,0,360" << 1.0 << QStringList();
 
     QTest::newRow("rotation sensor and a wait from a variable")
         << QStringLiteral(R"(
@@ -221,8 +224,7 @@ task main()
   Off(OUT_A + OUT_C);
   n = SENSOR_1;
 }
-)") << "0=40" << QString() << "0,10,0" << 0.0
-    << QStringList{"--drive-time", "100", "--drive-impulses", "40"};
+)") << "0=40" << QString() << "0,10,0" << 0.0 << QStringList{"--drive-time", "100", "--drive-impulses", "40"};
 
     // The first side's wheels turn their 2 s against the wall, 0.05 cm before it; the other
     // sides are driven in full.
@@ -270,8 +272,10 @@ void TestVeltBrick::nqcProgramsRun()
         QCOMPARE(path.size(), want.size() + 1);
         for (int i = 0; i < want.size(); ++i) {
             const Corner &at = path[i + 1];
-            const QString where = QStringLiteral("corner %1 at %2, %3, heading %4").arg(i).arg(at.x).arg(at.y).arg(at.heading);
-            QVERIFY2(std::abs(at.x - want[i].x) <= 0.5 && std::abs(at.y - want[i].y) <= 0.5, qPrintable(where));
+            const QString where =
+                QStringLiteral("corner %1 at %2, %3, heading %4").arg(i).arg(at.x).arg(at.y).arg(at.heading);
+            QVERIFY2(std::abs(at.x - want[i].x) <= 0.5 && std::abs(at.y - want[i].y) <= 0.5,
+                     qPrintable(where));
             QVERIFY2(std::abs(at.heading - want[i].heading) <= degrees, qPrintable(where));
         }
     }
@@ -290,15 +294,22 @@ void TestVeltBrick::downloadsReplacePiecesPerSlot()
              0);
 
     const QStringList listing = brick.ask("list", QStringLiteral("program memory"));
-    QVERIFY2(listing.filter(QRegularExpression(QStringLiteral(R"(^slot 1: task 0 \(\d+ bytes\)$)"))).size() == 1, qPrintable(listing.join('\n')));
-    QVERIFY2(listing.filter(QRegularExpression(QStringLiteral(R"(^slot 2 \(selected\): task 0 \(\d+ bytes\)$)"))).size() == 1, qPrintable(listing.join('\n')));
+    QVERIFY2(listing.filter(QRegularExpression(QStringLiteral(R"(^slot 1: task 0 \(\d+ bytes\)$)"))).size()
+                 == 1,
+             qPrintable(listing.join('\n')));
+    QVERIFY2(
+        listing.filter(QRegularExpression(QStringLiteral(R"(^slot 2 \(selected\): task 0 \(\d+ bytes\)$)")))
+                .size()
+            == 1,
+        qPrintable(listing.join('\n')));
 
     brick.ask("run 1", QStringLiteral("program  slot 1 ended"));
     QCOMPARE(brick.variables().value(0), 111);
     brick.ask("run 2", QStringLiteral("program  slot 2 ended"));
     QCOMPARE(brick.variables().value(0), 2);
     const QStringList disassembly = brick.ask("disasm 2", QStringLiteral("set      var[0], 2"));
-    QVERIFY2(!disassembly.isEmpty() && disassembly.first().startsWith(QLatin1String("slot 2 task 0,")), qPrintable(disassembly.join('\n')));
+    QVERIFY2(!disassembly.isEmpty() && disassembly.first().startsWith(QLatin1String("slot 2 task 0,")),
+             qPrintable(disassembly.join('\n')));
 }
 
 void TestVeltBrick::nqcActions()
@@ -409,8 +420,9 @@ void TestVeltBrick::linkIsSafe()
         QCOMPARE(QFileInfo(link).symLinkTarget(), served);
     }
     QVERIFY(!QFileInfo(link).isSymLink());
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-             QStringList());
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList());
 }
 
 // Binary on standard input must not reach the terminal as it came: an escape sequence would act.
@@ -521,7 +533,8 @@ void TestVeltBrick::memoryStaysFlat()
     QTest::qWait(4000);
     const qint64 after = residentKilobytes(brick.process().processId());
     QVERIFY(before > 0 && after > 0);
-    QVERIFY2(after - before < 16 * 1024, qPrintable(QStringLiteral("%1 kB, then %2 kB").arg(before).arg(after)));
+    QVERIFY2(after - before < 16 * 1024,
+             qPrintable(QStringLiteral("%1 kB, then %2 kB").arg(before).arg(after)));
     QCOMPARE(brick.process().state(), QProcess::Running);
     if (inputFromZero)
         brick.process().kill();

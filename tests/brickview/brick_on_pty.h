@@ -32,12 +32,11 @@ public:
         QObject::connect(&pty_, &velt::brick::PtyServer::received,
                          [this](const QByteArray &bytes) { brick.receive(bytes); });
         // Each transfer reported as done makes the brick sound, as the window's handler does.
-        QObject::connect(&spirit_, &velt::rcx::TSpirit::OnDownloadDone,
-                         [this](int errorCode, int downloadNo) {
-                             if (velt::rcx::ReportDownloadDone(spirit_, qint16(errorCode),
-                                                               qint16(downloadNo)))
-                                 ++failedTransfers_;
-                         });
+        QObject::connect(
+            &spirit_, &velt::rcx::TSpirit::OnDownloadDone, [this](int errorCode, int downloadNo) {
+                if (velt::rcx::ReportDownloadDone(spirit_, qint16(errorCode), qint16(downloadNo)))
+                    ++failedTransfers_;
+            });
     }
 
     // Install a resident program, then Download a program into the same slot (0..4).
@@ -51,7 +50,8 @@ public:
         }
         if (!velt::rcx::ProbeBrick(spirit_))
             return false;
-        if (!velt::rcx::RecordInstall(spirit_, model, slot) || !velt::rcx::RecordDownload(spirit_, list, slot))
+        if (!velt::rcx::RecordInstall(spirit_, model, slot)
+            || !velt::rcx::RecordDownload(spirit_, list, slot))
             return false;
         return spirit_.waitForTransfers(60000) && failedTransfers_ == 0;
     }

@@ -27,8 +27,8 @@ using namespace velt;
 
 namespace {
 
-const QString Square = QStringLiteral(
-    "FORWARD 40 RIGHT 90 FORWARD 40 RIGHT 90 FORWARD 40 RIGHT 90 FORWARD 40 *");
+const QString Square =
+    QStringLiteral("FORWARD 40 RIGHT 90 FORWARD 40 RIGHT 90 FORWARD 40 RIGHT 90 FORWARD 40 *");
 
 // Runs the window's clock frame by frame (of wall milliseconds) until the brick's program has
 // ended, or at most maxFrames.
@@ -64,7 +64,7 @@ QList<QPointF> drawnPositions(const brick::Trace &trace, qsizetype first)
     return points;
 }
 
-} // namespace
+}  // namespace
 
 class TestBrickWindow : public QObject {
     Q_OBJECT
@@ -118,8 +118,8 @@ void TestBrickWindow::runAfterDownloadDrivesThePath()
     // The square was driven: the corners are on the drawn path and the robot is home again.
     const QList<QPointF> &path = window.field()->drivenPath();
     for (QPointF corner : {QPointF(0, 40), QPointF(40, 40), QPointF(40, 0)}) {
-        const bool reached = std::any_of(path.begin(), path.end(),
-                                         [&](QPointF p) { return distance(p, corner) < 0.5; });
+        const bool reached =
+            std::any_of(path.begin(), path.end(), [&](QPointF p) { return distance(p, corner) < 0.5; });
         QVERIFY2(reached, qPrintable(QStringLiteral("corner %1, %2").arg(corner.x()).arg(corner.y())));
     }
     QVERIFY(distance(window.field()->robotPose().position, QPointF(0, 0)) < 0.5);
@@ -147,8 +147,8 @@ void TestBrickWindow::sentPiecesShowTheirDisassembly()
         QVERIFY(*p.arrived >= before + 1234);
         names << p.name();
     }
-    QCOMPARE(names, QStringList({"task 0", "subroutine 0", "subroutine 1", "subroutine 2",
-                                 "subroutine 4", "task 1"}));
+    QCOMPARE(names, QStringList({"task 0", "subroutine 0", "subroutine 1", "subroutine 2", "subroutine 4",
+                                 "task 1"}));
 
     QTreeWidget *tree = window.sentPieces()->tree();
     QCOMPARE(tree->topLevelItem(2)->childCount(), 6);
@@ -208,8 +208,7 @@ void TestBrickWindow::keepsUpWithTenTimes()
     } while (served.brick.isBusy() && frames < 100000);
     QVERIFY(!served.brick.isBusy());
     QVERIFY(served.brick.now() - brickStart > 139600);
-    QCOMPARE(window.field()->drivenPath().last(),
-             position(served.brick.trace().path().last().pose));
+    QCOMPARE(window.field()->drivenPath().last(), position(served.brick.trace().path().last().pose));
 }
 
 void TestBrickWindow::slowerRobotFallsShortOfThePreview()
@@ -387,11 +386,10 @@ void TestBrickWindow::droppedProgramIsCompared_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("an L") << QByteArray("FORWARD 30 RIGHT 90 FORWARD 20 *\r\n")
                           << QList<QPointF>{{0, 0}, {0, 30}, {20, 30}} << QString();
-    QTest::newRow("no closing star") << QByteArray("FORWARD 30\r\n") << QList<QPointF>{}
-                                     << "prog.vlt:";
+    QTest::newRow("no closing star") << QByteArray("FORWARD 30\r\n") << QList<QPointF>{} << "prog.vlt:";
     QTest::newRow("a negative REPEAT keeps the part Test draws")
-        << QByteArray("FORWARD 30 REPEAT -2 [ RIGHT 90 ] FORWARD 20 *")
-        << QList<QPointF>{{0, 0}, {0, 30}} << "Number of REPEATs must be positive!";
+        << QByteArray("FORWARD 30 REPEAT -2 [ RIGHT 90 ] FORWARD 20 *") << QList<QPointF>{{0, 0}, {0, 30}}
+        << "Number of REPEATs must be positive!";
 }
 
 void TestBrickWindow::droppedProgramIsCompared()

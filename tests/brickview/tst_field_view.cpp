@@ -26,7 +26,7 @@ int colourDistance(QColor a, QColor b)
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
 }
 
-} // namespace
+}  // namespace
 
 class TestFieldView : public QObject {
     Q_OBJECT

@@ -91,7 +91,7 @@ QPointF drawPixel(QPointF floorCentimetres)
     return DrawStart + QPointF(floorCentimetres.x(), -floorCentimetres.y()) * DrawPixelsPerCentimetre;
 }
 
-} // namespace
+}  // namespace
 
 class TestPreviewOverlay : public QObject {
     Q_OBJECT
@@ -115,24 +115,19 @@ void TestPreviewOverlay::tracesTestsPath_data()
     QTest::addColumn<QList<QPointF>>("expected");
 
     const double px = 10.0 / 22;  // centimetres per pixel at start-up
-    QTest::newRow("square")
-        << "FORWARD 50 RIGHT 90 FORWARD 50 RIGHT 90 FORWARD 50 RIGHT 90 FORWARD 50 *" << FineGridStep
-        << QList<QPointF>{{0, 0}, {0, 50}, {50, 50}, {50, 0}, {0, 0}};
+    QTest::newRow("square") << "FORWARD 50 RIGHT 90 FORWARD 50 RIGHT 90 FORWARD 50 RIGHT 90 FORWARD 50 *"
+                            << FineGridStep << QList<QPointF>{{0, 0}, {0, 50}, {50, 50}, {50, 0}, {0, 0}};
     QTest::newRow("DIRECTION E, LEFT 90, backwards")
         << "DIRECTION E FORWARD 10 LEFT 90 FORWARD 10 LEFT 90 FORWARD -20 *" << FineGridStep
         << QList<QPointF>{{0, 0}, {10, 0}, {10, 10}, {30, 10}};
     QTest::newRow("REPEAT 3 [ FORWARD 1 ], exact in cm")
-        << "REPEAT 3 [ FORWARD 1 ] *" << FineGridStep
-        << QList<QPointF>{{0, 0}, {0, 1}, {0, 2}, {0, 3}};
+        << "REPEAT 3 [ FORWARD 1 ] *" << FineGridStep << QList<QPointF>{{0, 0}, {0, 1}, {0, 2}, {0, 3}};
     QTest::newRow("REPEAT 3 [ FORWARD 1 ] at 22 px a cell: 2 px a move")
-        << "REPEAT 3 [ FORWARD 1 ] *" << 22
-        << QList<QPointF>{{0, 0}, {0, 2 * px}, {0, 4 * px}, {0, 6 * px}};
+        << "REPEAT 3 [ FORWARD 1 ] *" << 22 << QList<QPointF>{{0, 0}, {0, 2 * px}, {0, 4 * px}, {0, 6 * px}};
     QTest::newRow("FORWARD 5 at 21 px a cell is 10 px")
-        << "FORWARD 5 FORWARD 15 *" << 21
-        << QList<QPointF>{{0, 0}, {0, 100.0 / 21}, {0, 420.0 / 21}};
+        << "FORWARD 5 FORWARD 15 *" << 21 << QList<QPointF>{{0, 0}, {0, 100.0 / 21}, {0, 420.0 / 21}};
     QTest::newRow("nested and side by side REPEATs")
-        << "REPEAT 2 [ REPEAT 2 [ FORWARD 10 ] RIGHT 90 ] REPEAT 3 [ LEFT 30 ] FORWARD 10 *"
-        << FineGridStep
+        << "REPEAT 2 [ REPEAT 2 [ FORWARD 10 ] RIGHT 90 ] REPEAT 3 [ LEFT 30 ] FORWARD 10 *" << FineGridStep
         << QList<QPointF>{{0, 0}, {0, 10}, {0, 20}, {10, 20}, {20, 20}, {30, 20}};
     QTest::newRow("REPEAT without its bracket runs to the end")
         << "REPEAT 2 REPEAT 3 [ FORWARD 10 ] *" << FineGridStep
@@ -183,10 +178,9 @@ void TestPreviewOverlay::loadsAFile_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("points");
     QTest::addColumn<QString>("error");
-    QTest::newRow("square, CR LF")
-        << QByteArray("REPEAT 4 [\r\n  FORWARD 40 RIGHT 90\r\n]\r\n*\r\n") << 5 << QString();
-    QTest::newRow("unknown word")
-        << QByteArray("FORWARD 10\r\nJUMP 3\r\n*") << 0 << "prog.vlt:2:1: Error : ";
+    QTest::newRow("square, CR LF") << QByteArray("REPEAT 4 [\r\n  FORWARD 40 RIGHT 90\r\n]\r\n*\r\n") << 5
+                                   << QString();
+    QTest::newRow("unknown word") << QByteArray("FORWARD 10\r\nJUMP 3\r\n*") << 0 << "prog.vlt:2:1: Error : ";
     QTest::newRow("negative REPEAT keeps what was drawn")
         << QByteArray("FORWARD 10 REPEAT -1 [ FORWARD 10 ] *") << 2 << "prog.vlt:1:1: Error : ";
 }
@@ -227,8 +221,7 @@ void TestPreviewOverlay::matchesVeltcDraw_data()
     QTest::addColumn<QByteArray>("program");
     QTest::newRow("square") << QByteArray(
         "FORWARD 50 RIGHT 90 FORWARD 50 RIGHT 90 FORWARD 50 RIGHT 90 FORWARD 50 *\r\n");
-    QTest::newRow("a circle of 36 moves")
-        << QByteArray("REPEAT 36 [ FORWARD 5 RIGHT 10 ] *\r\n");
+    QTest::newRow("a circle of 36 moves") << QByteArray("REPEAT 36 [ FORWARD 5 RIGHT 10 ] *\r\n");
     QTest::newRow("DIRECTION, LEFT and nested REPEATs")
         << QByteArray("DIRECTION SE FORWARD 40 LEFT 135\r\nREPEAT 3 [ REPEAT 2 [ FORWARD 15 ] RIGHT 120 ] *");
     QTest::newRow("REPEAT 0 goes round 500 times") << QByteArray("REPEAT 0 [ FORWARD 5 RIGHT 15 ] *");
@@ -279,7 +272,8 @@ void TestPreviewOverlay::matchesVeltcDraw()
             double nearest = std::numeric_limits<double>::infinity();
             for (qsizetype i = 1; i < polyline.size(); ++i)
                 nearest = std::min(nearest, distanceToSegment(QPointF(x, y), polyline[i - 1], polyline[i]));
-            QVERIFY2(nearest <= 2.5, qPrintable(QStringLiteral("(%1, %2) is %3 px off").arg(x).arg(y).arg(nearest)));
+            QVERIFY2(nearest <= 2.5,
+                     qPrintable(QStringLiteral("(%1, %2) is %3 px off").arg(x).arg(y).arg(nearest)));
         }
     }
     QVERIFY(pathPixels > 0);

@@ -27,7 +27,7 @@ QString statusOf(VirtualBrickProcess &brick)
     return brick.ask(QStringLiteral("status"), QStringLiteral("robot: ")).join(u'\n');
 }
 
-} // namespace
+}  // namespace
 
 class TestVeltBrickView : public QObject {
     Q_OBJECT
@@ -58,7 +58,8 @@ void TestVeltBrickView::servesAndDrivesWithItsWindow()
     brick.command("run");
     QString status;
     QDeadlineTimer deadline(90000);
-    const QRegularExpression ended("tasks running: none\\s*\\nmotors: .*\\nrobot: x (-?[0-9.]+) cm, y (-?[0-9.]+) cm");
+    const QRegularExpression ended(
+        "tasks running: none\\s*\\nmotors: .*\\nrobot: x (-?[0-9.]+) cm, y (-?[0-9.]+) cm");
     QRegularExpressionMatch end;
     do {
         QTest::qWait(250);

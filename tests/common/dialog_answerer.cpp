@@ -122,7 +122,8 @@ DialogAnswerer::Answer DialogAnswerer::chooseFile(const QString &path)
     };
 }
 
-void DialogAnswerer::queueWords(const QStringList &words, const std::function<QString(const QString &)> &pathOf)
+void DialogAnswerer::queueWords(const QStringList &words,
+                                const std::function<QString(const QString &)> &pathOf)
 {
     for (const QString &word : words) {
         if (word == QLatin1String("yes"))

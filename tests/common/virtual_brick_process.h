@@ -66,7 +66,8 @@ public:
         process_.setProcessChannelMode(QProcess::MergedChannels);
         process_.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/velt-brick/velt-brick"),
                        QStringList{QStringLiteral("--link"), link_} + options);
-        return process_.waitForStarted(10000) && waitForLine(QStringLiteral("serving a virtual RCX"), 0, 10000);
+        return process_.waitForStarted(10000)
+            && waitForLine(QStringLiteral("serving a virtual RCX"), 0, 10000);
     }
 
     void command(const QString &line) { process_.write((line + QLatin1Char('\n')).toLocal8Bit()); }
@@ -174,7 +175,8 @@ public:
         if (!waitForLine(QStringLiteral("program memory:"), from, 10000))
             return listing;
         // "list" answers one line a slot, then the memory line.
-        for (qsizetype i = from; i < lines_.size() && !lines_[i].contains(QLatin1String("program memory:")); ++i)
+        for (qsizetype i = from; i < lines_.size() && !lines_[i].contains(QLatin1String("program memory:"));
+             ++i)
             listing << lines_[i].trimmed();
         return listing.mid(0, std::max<qsizetype>(0, listing.size() - 5));
     }
@@ -189,7 +191,8 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("VELT_COM1"), link_);
         for (int port = 2; port <= 4; ++port)
-            env.insert(QStringLiteral("VELT_COM%1").arg(port), QDir(folder).filePath(QStringLiteral("nothing")));
+            env.insert(QStringLiteral("VELT_COM%1").arg(port),
+                       QDir(folder).filePath(QStringLiteral("nothing")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
         return env;
     }

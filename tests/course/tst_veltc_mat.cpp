@@ -107,8 +107,9 @@ void TestVeltcMat::sheets_data()
     QTest::newRow("the most sheets") << "largest.VCOURSE" << QStringList() << 500 << "595 x 842"
                                      << "mat.pdf: 500 pages of A4, 20 rows of 25\n";
     // 3000 x 2000 mm is 8503.94 x 5669.29 points.
-    QTest::newRow("one page of the floor's size") << "task.VCOURSE" << QStringList{"--single"} << 1 << "8504 x 5669"
-                                                  << "mat.pdf: one page of 300 x 200 cm\n";
+    QTest::newRow("one page of the floor's size")
+        << "task.VCOURSE" << QStringList{"--single"} << 1 << "8504 x 5669"
+        << "mat.pdf: one page of 300 x 200 cm\n";
 }
 
 void TestVeltcMat::sheets()
@@ -158,10 +159,11 @@ void TestVeltcMat::refused_data()
     QTest::newRow("no course") << QStringList{"mat", "none.VCOURSE", "-o", "x.pdf"}
                                << "veltc: Cannot open file none.VCOURSE: No such file or directory\n";
     // 26 columns of 20 rows on A4 portrait (17 of 31 turned): past the 500 sheets.
-    QTest::newRow("too many sheets") << QStringList{"mat", "large.VCOURSE", "-o", "x.pdf"}
-                                     << "veltc mat: The mat would take 520 sheets of A4, more than 500: check the "
-                                        "floor's size, or print it on one page of the floor's size (a plotter) "
-                                        "(--single)\n";
+    QTest::newRow("too many sheets")
+        << QStringList{"mat", "large.VCOURSE", "-o", "x.pdf"}
+        << "veltc mat: The mat would take 520 sheets of A4, more than 500: check the "
+           "floor's size, or print it on one page of the floor's size (a plotter) "
+           "(--single)\n";
     QTest::newRow("an unwritable output")
         << QStringList{"mat", "task.VCOURSE", "-o", "no/such/x.pdf"} << "veltc: cannot write no/such/x.pdf: ";
 }

@@ -45,8 +45,14 @@ const QRgb White = qRgb(255, 255, 255);
 const QRgb Silver = qRgb(192, 192, 192);
 const QRgb Lime = qRgb(0, 255, 0);
 
-QString sourceDir() { return qEnvironmentVariable("VELT_SOURCE_DIR"); }
-QString binaryDir() { return qEnvironmentVariable("VELT_BINARY_DIR"); }
+QString sourceDir()
+{
+    return qEnvironmentVariable("VELT_SOURCE_DIR");
+}
+QString binaryDir()
+{
+    return qEnvironmentVariable("VELT_BINARY_DIR");
+}
 
 // Where Image1 shows the bitmap's top-left pixel in a picture of the main window's client area:
 // the corner of the bitmap's one-pixel black frame. Panel1 stands at x 238 with a frame of one
@@ -75,7 +81,11 @@ QStringList checkFirstPreview(const QImage &client)
     const auto expect = [&](int x, int y, bool wanted, QRgb colour, const char *what) {
         const QRgb seen = client.pixel(at + QPoint(x, y));
         if ((seen == colour) != wanted)
-            failures << QStringLiteral("(%1, %2) %3 (seen %4)").arg(x).arg(y).arg(QLatin1String(what)).arg(seen, 6, 16);
+            failures << QStringLiteral("(%1, %2) %3 (seen %4)")
+                            .arg(x)
+                            .arg(y)
+                            .arg(QLatin1String(what))
+                            .arg(seen, 6, 16);
     };
     for (int j = 1; j <= 13; ++j)
         expect(11, 22 * j, true, Silver, "horizontal grid line");
@@ -113,10 +123,10 @@ void keep(const QImage &image, const QString &name)
 // A window of another program than VELT: this test's own, to switch to and back from.
 class OtherProgram : public QRasterWindow {
 protected:
-    void paintEvent(QPaintEvent *) override {}
+    void paintEvent(QPaintEvent *) override { }
 };
 
-} // namespace
+}  // namespace
 
 class TstDesktop : public QObject {
     Q_OBJECT
@@ -260,13 +270,16 @@ bool TstDesktop::closeVelt(const QString &mainWindow)
 QString TstDesktop::copiedText(const QString &window)
 {
     QGuiApplication::clipboard()->clear();
-    if (!tools.activate(window) || !tools.key(QStringLiteral("ctrl+a")) || !tools.key(QStringLiteral("ctrl+c")))
+    if (!tools.activate(window) || !tools.key(QStringLiteral("ctrl+a"))
+        || !tools.key(QStringLiteral("ctrl+c")))
         return QStringLiteral("(could not copy)");
     QString text;
-    WaitUntil([&] {
-        text = QGuiApplication::clipboard()->text();
-        return !text.isEmpty();
-    }, 5000);
+    WaitUntil(
+        [&] {
+            text = QGuiApplication::clipboard()->text();
+            return !text.isEmpty();
+        },
+        5000);
     return text;
 }
 
@@ -293,17 +306,20 @@ void TstDesktop::startUpPlacesTheWindows()
 
     // The paint that follows the last placement may come late on a busy machine.
     QStringList failures;
-    WaitUntil([&] {
-        failures = checkFirstPreview(grab(placed.client));
-        return failures.isEmpty();
-    }, WindowTimeout);
+    WaitUntil(
+        [&] {
+            failures = checkFirstPreview(grab(placed.client));
+            return failures.isEmpty();
+        },
+        WindowTimeout);
     keep(grab(placed.outer()), QStringLiteral("main-window-start-%1").arg(start));
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
 
     // The brick's window opens beside VELT's, not over it.
     const QString brick = tools.waitForWindow(BrickTitle, 0, WindowTimeout);
     QVERIFY2(!brick.isEmpty(), qPrintable(runOutput(*run)));
-    QVERIFY(WaitUntil([&] { return tools.window(brick).outer().left() >= MainWindowOuter.right(); }, WindowTimeout));
+    QVERIFY(WaitUntil([&] { return tools.window(brick).outer().left() >= MainWindowOuter.right(); },
+                      WindowTimeout));
 
     QVERIFY(tools.activate(main));
     QVERIFY(tools.key(QStringLiteral("alt+h")));
@@ -343,7 +359,8 @@ void TstDesktop::closingTheBrickWindowKeepsVeltAndItsText()
 
     // Closing VELT asks to save; Yes and a name keep the text in a file.
     QVERIFY(closeVelt(main));
-    const QString question = tools.waitForWindow(QStringLiteral("^Confirm$"), run->processId(), WindowTimeout);
+    const QString question =
+        tools.waitForWindow(QStringLiteral("^Confirm$"), run->processId(), WindowTimeout);
     QVERIFY(!question.isEmpty());
     QVERIFY(tools.activate(question));
     QVERIFY(tools.key(QStringLiteral("Return")));
@@ -426,7 +443,8 @@ void TstDesktop::helpKeepsTypedTextAcrossAnotherProgram()
     other.resize(300, 200);
     other.setPosition(700, 500);
     other.show();
-    const QString otherWindow = tools.waitForWindow(QStringLiteral("^Another program$"), QCoreApplication::applicationPid(), WindowTimeout);
+    const QString otherWindow = tools.waitForWindow(QStringLiteral("^Another program$"),
+                                                    QCoreApplication::applicationPid(), WindowTimeout);
     QVERIFY(!otherWindow.isEmpty());
     QVERIFY(tools.activate(otherWindow));
     // A while in the other program: Qt takes VELT for inactive only 400 ms after it lost the focus
@@ -642,7 +660,8 @@ void TstDesktop::courseShownUnderThePath()
     const QString main = tools.waitForWindow(MainTitle, run->processId(), WindowTimeout);
     QVERIFY(!main.isEmpty());
     QVERIFY(tools.activate(main));
-    QVERIFY(tools.key(QStringLiteral("alt+v")) && tools.key(QStringLiteral("c")) && tools.key(QStringLiteral("o")));
+    QVERIFY(tools.key(QStringLiteral("alt+v")) && tools.key(QStringLiteral("c"))
+            && tools.key(QStringLiteral("o")));
     const QString title = QStringLiteral("^Open course$");
     QVERIFY(!tools.waitForWindow(title, run->processId(), WindowTimeout).isEmpty());
     QVERIFY(tools.type(course) && tools.key(QStringLiteral("Return")));

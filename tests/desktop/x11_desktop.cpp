@@ -19,7 +19,7 @@ int capturedInt(const QString &text, const QString &pattern)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
-} // namespace
+}  // namespace
 
 X11Desktop::~X11Desktop()
 {
@@ -37,8 +37,8 @@ bool X11Desktop::start(QSize screen, QString *error)
 {
     // -displayfd: the server picks a free display and writes its number on standard output.
     server_.start(QStringLiteral("Xvfb"),
-                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                   QStringLiteral("-screen"), QStringLiteral("0"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                   QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                    QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height())});
     QByteArray number;
     const QDeadlineTimer deadline(15000);
@@ -47,7 +47,8 @@ bool X11Desktop::start(QSize screen, QString *error)
         number += server_.readAllStandardOutput();
     }
     if (!number.contains('\n')) {
-        *error = QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(server_.readAllStandardError());
+        *error =
+            QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(server_.readAllStandardError());
         return false;
     }
     display_ = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
@@ -55,7 +56,8 @@ bool X11Desktop::start(QSize screen, QString *error)
     windowManager_.setProcessEnvironment(environmentFor(QProcessEnvironment::systemEnvironment()));
     windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     if (!waitForWindowManager()) {
-        *error = QStringLiteral("openbox did not start: ") + QString::fromLocal8Bit(windowManager_.readAllStandardError());
+        *error = QStringLiteral("openbox did not start: ")
+               + QString::fromLocal8Bit(windowManager_.readAllStandardError());
         return false;
     }
     return true;
@@ -75,7 +77,9 @@ bool X11Desktop::waitForWindowManager()
     const X11Tools tools(environmentFor(QProcessEnvironment::systemEnvironment()));
     const QDeadlineTimer deadline(15000);
     while (!deadline.hasExpired() && windowManager_.state() != QProcess::NotRunning) {
-        if (tools.run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+        if (tools
+                .run(QStringLiteral("xprop"),
+                     {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
                 .contains(QStringLiteral("window id")))
             return true;
         QThread::msleep(PollMilliseconds);
@@ -152,11 +156,13 @@ X11Window X11Tools::window(const QString &id) const
                           capturedInt(info, QStringLiteral("Absolute upper-left Y:\\s+(-?\\d+)")),
                           capturedInt(info, QStringLiteral("Width:\\s+(\\d+)")),
                           capturedInt(info, QStringLiteral("Height:\\s+(\\d+)")));
-    const QString extents = run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QString extents =
+        run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
     const QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(extents);
     if (m.hasMatch())
-        window.frame = QMargins(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(), m.captured(4).toInt());
+        window.frame = QMargins(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(),
+                                m.captured(4).toInt());
     return window;
 }
 
@@ -190,7 +196,8 @@ qint64 X11Tools::windowPid(const QString &id) const
 
 bool X11Tools::activate(const QString &id) const
 {
-    if (!succeeds(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), id}))
+    if (!succeeds(QStringLiteral("xdotool"),
+                  {QStringLiteral("windowactivate"), QStringLiteral("--sync"), id}))
         return false;
     const QDeadlineTimer deadline(5000);
     while (run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed() != id) {
@@ -205,12 +212,14 @@ bool X11Tools::activate(const QString &id) const
 
 bool X11Tools::key(const QString &keys) const
 {
-    return succeeds(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+    return succeeds(QStringLiteral("xdotool"),
+                    {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
 }
 
 bool X11Tools::type(const QString &text) const
 {
-    return succeeds(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+    return succeeds(QStringLiteral("xdotool"),
+                    {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
 }
 
 bool ProcessRuns(qint64 pid)

@@ -41,15 +41,18 @@ private:
 // A top-level window as the X server and the window manager see it.
 struct X11Window {
     QString id;
-    QRect client;     // the window's own area, in screen pixels
-    QMargins frame;   // the window manager's frame around it (_NET_FRAME_EXTENTS)
+    QRect client;    // the window's own area, in screen pixels
+    QMargins frame;  // the window manager's frame around it (_NET_FRAME_EXTENTS)
     QRect outer() const { return client.marginsAdded(frame); }
 };
 
 // Tools run on the desktop named by the environment; their standard output.
 class X11Tools {
 public:
-    explicit X11Tools(QProcessEnvironment environment) : environment_(std::move(environment)) {}
+    explicit X11Tools(QProcessEnvironment environment)
+        : environment_(std::move(environment))
+    {
+    }
 
     QString run(const QString &program, const QStringList &arguments, int timeoutMs = 15000) const;
     bool succeeds(const QString &program, const QStringList &arguments, int timeoutMs = 15000) const;

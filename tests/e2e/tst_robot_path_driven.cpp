@@ -4,8 +4,8 @@
 #include "veltc_process.h"
 #include "virtual_brick_process.h"
 
-#include "command_list.h"
 #include "checker.h"
+#include "command_list.h"
 #include "resident_arithmetic.h"
 #include "robot_path_sink.h"
 
@@ -36,7 +36,10 @@ QString Describe(const QList<Pose> &poses)
 {
     QStringList parts;
     for (const Pose &p : poses)
-        parts << QStringLiteral("(%1, %2, %3)").arg(p.x, 0, 'f', 1).arg(p.y, 0, 'f', 1).arg(p.heading, 0, 'f', 1);
+        parts << QStringLiteral("(%1, %2, %3)")
+                     .arg(p.x, 0, 'f', 1)
+                     .arg(p.y, 0, 'f', 1)
+                     .arg(p.heading, 0, 'f', 1);
     return parts.join(u' ');
 }
 
@@ -69,7 +72,8 @@ QList<Pose> DrivenAfterEachCommand(VirtualBrickProcess &brick)
     for (qsizetype i = from; i < brick.lines().size(); ++i) {
         const QString &line = brick.lines()[i];
         if (const auto m = pathLine.match(line); m.hasMatch()) {
-            points.append({m.captured(1).toDouble(), {m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble()}});
+            points.append({m.captured(1).toDouble(),
+                           {m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble()}});
         } else if (const auto motor = motorLine.match(line); motor.hasMatch()) {
             const QString text = motor.captured(2);
             if (running && text.startsWith(QLatin1String("A off")) && text.contains(QLatin1String("C off")))
@@ -174,7 +178,7 @@ QList<int> Variables(VirtualBrickProcess &brick)
     return values;
 }
 
-} // namespace
+}  // namespace
 
 class TestRobotPathDriven : public QObject {
     Q_OBJECT
@@ -232,7 +236,7 @@ struct BrickRun {
     }
 };
 
-} // namespace
+}  // namespace
 
 void TestRobotPathDriven::predictionMatchesTheDrivenPath_data()
 {
@@ -305,7 +309,8 @@ void TestRobotPathDriven::predictionMatchesTheDrivenPath()
 
     const QList<Pose> predicted = ParsePath(run.predicted);
     const QList<Pose> driven = DrivenAfterEachCommand(run.brick);
-    const QString both = QStringLiteral("\npredicted %1\ndriven    %2").arg(Describe(predicted), Describe(driven));
+    const QString both =
+        QStringLiteral("\npredicted %1\ndriven    %2").arg(Describe(predicted), Describe(driven));
     QVERIFY2(predicted.size() > 1, qPrintable(both));
     QCOMPARE(driven.size(), predicted.size());
     double distance = 0;
@@ -318,7 +323,9 @@ void TestRobotPathDriven::predictionMatchesTheDrivenPath()
             ++turns;
         const double off = std::hypot(p.x - driven[i].x, p.y - driven[i].y);
         const double turnedOff = std::fabs(std::remainder(p.heading - driven[i].heading, 360.0));
-        const QString at = QStringLiteral("after command %1: %2 cm and %3 degrees off").arg(i).arg(off).arg(turnedOff) + both;
+        const QString at =
+            QStringLiteral("after command %1: %2 cm and %3 degrees off").arg(i).arg(off).arg(turnedOff)
+            + both;
         QVERIFY2(off <= 1.0 + 0.05 * distance, qPrintable(at));
         QVERIFY2(turnedOff <= 0.5 + 0.3 * turns, qPrintable(at));
     }
@@ -328,8 +335,9 @@ void TestRobotPathDriven::predictionMatchesTheDrivenPath()
     // The robot's time, which Test shows: every instruction the task and the subroutines run.
     const double seconds = TaskSeconds(run.brick);
     const double predictedSeconds = sink->path().seconds();
-    QVERIFY2(std::fabs(predictedSeconds - seconds) <= 0.05 + 0.02 * seconds,
-             qPrintable(QStringLiteral("predicted %1 s, the brick ran %2 s").arg(predictedSeconds).arg(seconds)));
+    QVERIFY2(
+        std::fabs(predictedSeconds - seconds) <= 0.05 + 0.02 * seconds,
+        qPrintable(QStringLiteral("predicted %1 s, the brick ran %2 s").arg(predictedSeconds).arg(seconds)));
     // Where the driven path parts from the program's is where the prediction says it does.
     const velt::Parting parting = sink->path().parting();
     QCOMPARE(parting.responsible ? parting.responsible->entry : 0, DrivenPartsAt(driven, steps));
@@ -346,8 +354,12 @@ void TestRobotPathDriven::sixteenBitArithmeticAsTheBrickHasIt_data()
     QTest::newRow("Tobo 2 FORWARD 1100") << "tobo2" << QString() << "FORWARD 1100 *";
     QTest::newRow("Tobo 1 FORWARD -32768") << "tobo1" << QString() << "FORWARD -32768 *";
     QTest::newRow("Tobo 2 DIRECTION 350 then 10") << "tobo2" << QString() << "DIRECTION 350 DIRECTION 10 *";
-    QTest::newRow("Tobo 1 RIGHT 170 at 200 for 90 degrees") << "tobo1" << "50,200,32,25" << "RIGHT 170 *";
-    QTest::newRow("Tobo 2 DIRECTION 170 at 200 for 90 degrees") << "tobo2" << "50,90,32,200" << "DIRECTION 170 *";
+    QTest::newRow("Tobo 1 RIGHT 170 at 200 for 90 degrees") << "tobo1"
+                                                            << "50,200,32,25"
+                                                            << "RIGHT 170 *";
+    QTest::newRow("Tobo 2 DIRECTION 170 at 200 for 90 degrees") << "tobo2"
+                                                                << "50,90,32,200"
+                                                                << "DIRECTION 170 *";
     QTest::newRow("Tobo 2 LEFT -32768") << "tobo2" << QString() << "LEFT -32768 *";
 }
 

@@ -25,7 +25,8 @@ bool StraightOn(QPointF a, QPointF b, QPointF c)
     const QPointF ab = b - a;
     const QPointF bc = c - b;
     const double cross = ab.x() * bc.y() - ab.y() * bc.x();
-    return QPointF::dotProduct(ab, bc) > 0 && std::abs(cross) <= 1e-3 * QLineF(a, b).length() * QLineF(b, c).length();
+    return QPointF::dotProduct(ab, bc) > 0
+        && std::abs(cross) <= 1e-3 * QLineF(a, b).length() * QLineF(b, c).length();
 }
 
 // The corners of a path: points closer than a tenth of a millimetre to the one before (a turn on
@@ -50,7 +51,10 @@ QList<QPointF> Corners(const QList<QPointF> &points)
 // the brick's arithmetic explains the difference.
 class BrickArithmetic {
 public:
-    explicit BrickArithmetic(bool tobo1) : tobo1_(tobo1) {}
+    explicit BrickArithmetic(bool tobo1)
+        : tobo1_(tobo1)
+    {
+    }
 
     QList<QPointF> corners(const velt::CommandList &list)
     {
@@ -134,8 +138,8 @@ private:
     }
 
     bool tobo1_;
-    int heading_ = 0;      // the brick's variable 7, for DIRECTION
-    double turned_ = 0;    // where the robot faces, degrees clockwise
+    int heading_ = 0;    // the brick's variable 7, for DIRECTION
+    double turned_ = 0;  // where the robot faces, degrees clockwise
     QPointF position_;
     QList<QPointF> points_;
 };
@@ -168,7 +172,7 @@ bool Near(const QList<QPointF> &a, const QList<QPointF> &b, double tolerance)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 class TestRobotPaths : public QObject {
     Q_OBJECT
@@ -186,27 +190,37 @@ void TestRobotPaths::drivesThePreviewPath_data()
     // The brick's 16-bit product overflows: it cannot drive what the preview draws.
     QTest::addColumn<bool>("overflows");
 
-    QTest::newRow("the square") << "tobo1" << "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *" << false;
-    QTest::newRow("nested REPEATs")
-        << "tobo1" << "REPEAT 2 [ REPEAT 3 [ FORWARD 10 LEFT 60 ] RIGHT 90 FORWARD 5 ] *" << false;
+    QTest::newRow("the square") << "tobo1"
+                                << "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *" << false;
+    QTest::newRow("nested REPEATs") << "tobo1"
+                                    << "REPEAT 2 [ REPEAT 3 [ FORWARD 10 LEFT 60 ] RIGHT 90 FORWARD 5 ] *"
+                                    << false;
     QTest::newRow("DIRECTION 350 then 10 turns right by 20")
-        << "tobo1" << "DIRECTION 350 FORWARD 10 DIRECTION 10 FORWARD 10 *" << false;
+        << "tobo1"
+        << "DIRECTION 350 FORWARD 10 DIRECTION 10 FORWARD 10 *" << false;
     QTest::newRow("DIRECTION from several headings")
         << "tobo1"
         << "DIRECTION E FORWARD 10 DIRECTION SW FORWARD 10 DIRECTION N FORWARD 10 DIRECTION 200 FORWARD 5 *"
         << false;
-    QTest::newRow("LEFT 270 turns right by 90") << "tobo1" << "LEFT 270 FORWARD 10 RIGHT 45 FORWARD 5 *" << false;
-    QTest::newRow("backwards") << "tobo1" << "FORWARD -30 RIGHT 45 FORWARD -10 *" << false;
-    QTest::newRow("MISSION does nothing on the brick") << "tobo1" << "FORWARD 10 MISSION GAMMA FORWARD 10 *" << false;
+    QTest::newRow("LEFT 270 turns right by 90") << "tobo1"
+                                                << "LEFT 270 FORWARD 10 RIGHT 45 FORWARD 5 *" << false;
+    QTest::newRow("backwards") << "tobo1"
+                               << "FORWARD -30 RIGHT 45 FORWARD -10 *" << false;
+    QTest::newRow("MISSION does nothing on the brick") << "tobo1"
+                                                       << "FORWARD 10 MISSION GAMMA FORWARD 10 *" << false;
     // 700 x 50 = 35000 does not fit in 16 bits: it wraps to -30536, divided by 10 -3053
     // hundredths, so Tobo 1 drives 30.53 s backwards, 610.6 cm.
-    QTest::newRow("FORWARD 700 overflows Tobo 1's product") << "tobo1" << "FORWARD 700 *" << true;
-    QTest::newRow("Tobo 2: the square") << "tobo2" << "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *" << false;
+    QTest::newRow("FORWARD 700 overflows Tobo 1's product") << "tobo1"
+                                                            << "FORWARD 700 *" << true;
+    QTest::newRow("Tobo 2: the square") << "tobo2"
+                                        << "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *" << false;
     // 10 and 20 degrees are 2 and 5 impulses (2.78 and 5.56 truncated): 7.2 and 18 degrees.
     QTest::newRow("Tobo 2: DIRECTION 350 then 10")
-        << "tobo2" << "DIRECTION 350 FORWARD 10 DIRECTION 10 FORWARD 10 *" << false;
+        << "tobo2"
+        << "DIRECTION 350 FORWARD 10 DIRECTION 10 FORWARD 10 *" << false;
     // 700 x 32 = 22400 fits.
-    QTest::newRow("Tobo 2: FORWARD 700 fits") << "tobo2" << "FORWARD 700 *" << false;
+    QTest::newRow("Tobo 2: FORWARD 700 fits") << "tobo2"
+                                              << "FORWARD 700 *" << false;
 }
 
 void TestRobotPaths::drivesThePreviewPath()
@@ -280,7 +294,8 @@ void TestRobotPaths::lowBatteries()
              qPrintable(brick.lines().join(QLatin1Char('\n'))));
     const QList<VirtualBrickProcess::PathPoint> path = brick.path();
     QVERIFY(!path.isEmpty());
-    QVERIFY2(std::abs(path.constLast().position.y() - driven) < 0.4, qPrintable(QString::number(path.constLast().position.y())));
+    QVERIFY2(std::abs(path.constLast().position.y() - driven) < 0.4,
+             qPrintable(QString::number(path.constLast().position.y())));
 }
 
 QTEST_MAIN(TestRobotPaths)

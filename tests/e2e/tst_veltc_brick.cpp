@@ -18,7 +18,6 @@ private slots:
     void noFirmwareIsExplained();
 };
 
-
 void TestVeltcBrick::run_data()
 {
     QTest::addColumn<bool>("brickThere");
@@ -30,15 +29,19 @@ void TestVeltcBrick::run_data()
 
     QTest::newRow("params shows what both installs set")
         << true << QList<QStringList>{{"install", "tobo1"}, {"install", "tobo2", "--slot", "2"}}
-        << QStringList{"params"} << 0 << "V2 = 50\nV3 = 90\nV4 = 32\nV5 = 25\n" << "";
+        << QStringList{"params"} << 0 << "V2 = 50\nV3 = 90\nV4 = 32\nV5 = 25\n"
+        << "";
     QTest::newRow("params --set writes, then shows")
         << true << QList<QStringList>() << QStringList{"params", "--set", "48, $5A,+30,-1"} << 0
-        << "V2 = 48\nV3 = 90\nV4 = 30\nV5 = -1\n" << "";
+        << "V2 = 48\nV3 = 90\nV4 = 30\nV5 = -1\n"
+        << "";
     QTest::newRow("an install resets its model's two values only")
         << true << QList<QStringList>{{"params", "--set", "1,2,3,4"}, {"install", "tobo1", "--slot", "5"}}
-        << QStringList{"params"} << 0 << "V2 = 50\nV3 = 90\nV4 = 3\nV5 = 4\n" << "";
-    QTest::newRow("--set takes four values") << true << QList<QStringList>() << QStringList{"params", "--set", "1,2,3"}
-                                             << 2 << "" << "veltc: --set takes four values: A,B,C,D\n";
+        << QStringList{"params"} << 0 << "V2 = 50\nV3 = 90\nV4 = 3\nV5 = 4\n"
+        << "";
+    QTest::newRow("--set takes four values")
+        << true << QList<QStringList>() << QStringList{"params", "--set", "1,2,3"} << 2 << ""
+        << "veltc: --set takes four values: A,B,C,D\n";
     QTest::newRow("--set refuses what a brick variable cannot hold")
         << true << QList<QStringList>() << QStringList{"params", "--set", "1,2,40000,4"} << 2 << ""
         << "veltc: --set: \"40000\" must be between -32768 and 32767\n";
@@ -73,15 +76,18 @@ void TestVeltcBrick::run_data()
         << "";
     QTest::newRow("no brick: params") << false << QList<QStringList>() << QStringList{"params"} << 1 << ""
                                       << "Communicationproblem\n";
-    QTest::newRow("no brick: install") << false << QList<QStringList>() << QStringList{"install", "tobo2"} << 1
-                                       << "" << "Communicationproblem\n";
-    QTest::newRow("no brick: download") << false << QList<QStringList>() << QStringList{"download", "square.vlt"}
-                                        << 1 << "" << "Communicationproblem\n";
+    QTest::newRow("no brick: install")
+        << false << QList<QStringList>() << QStringList{"install", "tobo2"} << 1 << ""
+        << "Communicationproblem\n";
+    QTest::newRow("no brick: download")
+        << false << QList<QStringList>() << QStringList{"download", "square.vlt"} << 1 << ""
+        << "Communicationproblem\n";
     QTest::newRow("a check error is told before any probe")
         << false << QList<QStringList>() << QStringList{"download", "jump.vlt", "--slot", "2"} << 1 << ""
         << "jump.vlt:1:12: Error : Code error\nFORWARD 10 JUMP 5 *\n           ^~~~\n";
-    QTest::newRow("an unknown model") << false << QList<QStringList>() << QStringList{"install", "tobo3"} << 2 << ""
-                                      << "usage: veltc install tobo1|tobo2 [--slot N]\n";
+    QTest::newRow("an unknown model")
+        << false << QList<QStringList>() << QStringList{"install", "tobo3"} << 2 << ""
+        << "usage: veltc install tobo1|tobo2 [--slot N]\n";
 }
 
 void TestVeltcBrick::run()

@@ -15,7 +15,7 @@ namespace {
 void download(velt::brick::Brick &brick, std::uint8_t beginOpcode, const QByteArray &code)
 {
     const QByteArray begin = QByteArray(1, char(beginOpcode)) + '\0' + '\0' + '\0' + char(code.size() & 0xFF)
-                             + char(code.size() >> 8 & 0xFF);
+                           + char(code.size() >> 8 & 0xFF);
     brick.execute(begin);
     for (qsizetype at = 0, sequence = 1; at < code.size(); ++sequence) {
         const QByteArray block = code.mid(at, velt::rcx::DownloadBlockBytes);

@@ -25,7 +25,7 @@ QStringList listingOf(const CommandList &list)
     return lines;
 }
 
-} // namespace
+}  // namespace
 
 class TestChecker : public QObject {
     Q_OBJECT
@@ -53,43 +53,37 @@ void TestChecker::passes_data()
 
     QTest::newRow("a square: REPEAT, two commands, the closing entry")
         << "REPEAT 4 [ FORWARD 10 RIGHT 90 ] *" << QStringList{"D1 4", "F 10", "R 90", "]1 0"};
-    QTest::newRow("nested repeats")
-        << "REPEAT 2 [ REPEAT 3 [ LEFT 120 ] FORWARD 5 ] *"
-        << QStringList{"D1 2", "D2 3", "L 120", "]2 0", "F 5", "]1 0"};
+    QTest::newRow("nested repeats") << "REPEAT 2 [ REPEAT 3 [ LEFT 120 ] FORWARD 5 ] *"
+                                    << QStringList{"D1 2", "D2 3", "L 120", "]2 0", "F 5", "]1 0"};
     QTest::newRow("only a star") << "*" << QStringList{};
-    QTest::newRow("numbers kept as typed") << "FORWARD +10 LEFT $A RIGHT 007 *"
-                                           << QStringList{"F +10", "L $A", "R 007"};
-    QTest::newRow("argument cut to 10 characters") << "FORWARD 00000000012 *"
-                                                  << QStringList{"F 0000000001"};
+    QTest::newRow("numbers kept as typed")
+        << "FORWARD +10 LEFT $A RIGHT 007 *" << QStringList{"F +10", "L $A", "R 007"};
+    QTest::newRow("argument cut to 10 characters") << "FORWARD 00000000012 *" << QStringList{"F 0000000001"};
     QTest::newRow("number as command") << "10 20 *" << QStringList{"10 20"};
     QTest::newRow("bracket without repeat") << "[ FORWARD 10 ] *" << QStringList{"F 10", "]0 0"};
     QTest::newRow("closing below depth 0") << "[ [ ] ] *" << QStringList{"]0 0", "]-1 0"};
     QTest::newRow("words without case") << "forward 10 Left 90 *" << QStringList{"F 10", "L 90"};
-    QTest::newRow("parameter words")
-        << "FORWARD NE MISSION beta DIRECTION 400 LEFT nww RIGHT SEE *"
-        << QStringList{"F 45", "P 1", "K 400", "L 293", "R 113"};
+    QTest::newRow("parameter words") << "FORWARD NE MISSION beta DIRECTION 400 LEFT nww RIGHT SEE *"
+                                     << QStringList{"F 45", "P 1", "K 400", "L 293", "R 113"};
     QTest::newRow("range limits") << "FORWARD 32767 LEFT -32768 RIGHT $FFFFFFFF *"
                                   << QStringList{"F 32767", "L -32768", "R $FFFFFFFF"};
     QTest::newRow("argument on the next line") << "FORWARD\n10 *" << QStringList{"F 10"};
     QTest::newRow("CR LF breaks") << "FORWARD\r\n10\r\n*\r\n" << QStringList{"F 10"};
-    QTest::newRow("bracket inside a word") << "REPEAT 2 FOR[WARD 10 ]*"
-                                           << QStringList{"D1 2", "F 10", "]1 0"};
-    QTest::newRow("bracket after a number") << "REPEAT 4[ FORWARD 10 ]*"
-                                            << QStringList{"D1 4", "F 10", "]1 0"};
+    QTest::newRow("bracket inside a word")
+        << "REPEAT 2 FOR[WARD 10 ]*" << QStringList{"D1 2", "F 10", "]1 0"};
+    QTest::newRow("bracket after a number")
+        << "REPEAT 4[ FORWARD 10 ]*" << QStringList{"D1 4", "F 10", "]1 0"};
     QTest::newRow("repeat without its closing")
         << "REPEAT 2 REPEAT 3 [ FORWARD 10 ] *" << QStringList{"D1 2", "D2 3", "F 10", "]2 0"};
-    QTest::newRow("comments hide brackets and stars")
-        << "FORWARD 10 / [ * ]\n*" << QStringList{"F 10"};
+    QTest::newRow("comments hide brackets and stars") << "FORWARD 10 / [ * ]\n*" << QStringList{"F 10"};
     QTest::newRow("text after the star") << "* FORWARD 10 " << QStringList{"F 10"};
-    QTest::newRow("token after the star is never entered") << "LEFT 5 * JUMP"
-                                                           << QStringList{"L 5"};
+    QTest::newRow("token after the star is never entered") << "LEFT 5 * JUMP" << QStringList{"L 5"};
 
     QStringList twoThousand;
     for (int i = 0; i < MaxCommands; ++i)
         twoThousand << "F 1";
     QTest::newRow("2000 commands") << repeated("FORWARD 1 ", MaxCommands) + "*" << twoThousand;
-    QTest::newRow("2000 lines") << repeated("FORWARD 1\n", MaxLines - 1) + "*"
-                                << twoThousand.mid(1);
+    QTest::newRow("2000 lines") << repeated("FORWARD 1\n", MaxLines - 1) + "*" << twoThousand.mid(1);
 }
 
 void TestChecker::passes()
@@ -138,8 +132,8 @@ void TestChecker::errors_data()
     QTest::newRow("closing bracket ends a token") << "FORWARD 10]*" << 13 << 8 << 2 << 8 << 2;
     QTest::newRow("closing bracket on the next line") << "FORWARD 10\n]" << 13 << 12 << 0 << 11 << 0;
     QTest::newRow("unbalanced brackets") << "REPEAT 4 [ FORWARD 10 *" << 7 << 19 << 3 << 19 << 3;
-    QTest::newRow("unbalanced brackets, empty last line")
-        << "REPEAT 4 [\nFORWARD 10 *\n\n" << 7 << 20 << 5 << 19 << 5;
+    QTest::newRow("unbalanced brackets, empty last line") << "REPEAT 4 [\nFORWARD 10 *\n\n"
+                                                          << 7 << 20 << 5 << 19 << 5;
     QTest::newRow("only a bracket, no token") << "  [ / ]\n" << 7 << 0 << 0 << 0 << 0;
     QTest::newRow("star in a comment") << "FORWARD 10 / go north *" << 8 << 8 << 14 << 8 << 14;
     QTest::newRow("blank lines only") << "  \n \n" << 8 << 0 << 0 << 0 << 0;
@@ -151,8 +145,8 @@ void TestChecker::errors_data()
         << "FORWARD 10 LEFT\n*" << 31 << 11 << 4 << 11 << 4;
     QTest::newRow("empty text") << "" << 0 << 0 << 0 << 0 << 0;
     QTest::newRow("2001 lines") << repeated("JUMP\n", MaxLines + 1) << 12 << 0 << 0 << 0 << 0;
-    QTest::newRow("2001 commands") << repeated("FORWARD 1 ", MaxCommands) + "FORWARD 1 *"
-                                   << 14 << 20000 << 7 << 20000 << 7;
+    QTest::newRow("2001 commands") << repeated("FORWARD 1 ", MaxCommands) + "FORWARD 1 *" << 14 << 20000 << 7
+                                   << 20000 << 7;
 }
 
 void TestChecker::errors()
@@ -253,7 +247,7 @@ void TestChecker::commandSpansInTheEditor_data()
     QTest::newRow("a skipped bracket inside a word")
         << "REPEAT 4 FOR[WARD 1 ]*" << QStringList{"REPEAT 4", "FOR[WARD 1", "]"};
     QTest::newRow("nested closings") << "REPEAT 2 [ REPEAT 3 [ MISSION beta ] ]\n*"
-                                    << QStringList{"REPEAT 2", "REPEAT 3", "MISSION beta", "]", "]"};
+                                     << QStringList{"REPEAT 2", "REPEAT 3", "MISSION beta", "]", "]"};
     QTest::newRow("only a star") << "*" << QStringList{};
 }
 

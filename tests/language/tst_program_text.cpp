@@ -68,7 +68,7 @@ int asUnprivilegedUser(const std::function<int()> &work)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-} // namespace
+}  // namespace
 
 void TestProgramText::decode_data()
 {
@@ -84,10 +84,10 @@ void TestProgramText::decode_data()
     QTest::newRow("UTF-8") << QByteArray("\xC3\xA4 *") << QString::fromUtf8("\xC3\xA4 *")
                            << TextEncoding::Utf8;
     QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF*") << "*" << TextEncoding::Utf8WithBom;
-    QTest::newRow("a second BOM is text") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF*") << QString(QChar(0xFEFF)) + u'*'
-                                          << TextEncoding::Utf8WithBom;
-    QTest::newRow("a BOM after the first character is text") << QByteArray("*\xEF\xBB\xBF") << QStringLiteral("*") + QChar(0xFEFF)
-                                                             << TextEncoding::Utf8;
+    QTest::newRow("a second BOM is text") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF*")
+                                          << QString(QChar(0xFEFF)) + u'*' << TextEncoding::Utf8WithBom;
+    QTest::newRow("a BOM after the first character is text")
+        << QByteArray("*\xEF\xBB\xBF") << QStringLiteral("*") + QChar(0xFEFF) << TextEncoding::Utf8;
     QTest::newRow("Windows-1252") << QByteArray("\xE4\x80\r\n*")
                                   << QString::fromUtf8("\xC3\xA4\xE2\x82\xAC\n*")
                                   << TextEncoding::Windows1252;
@@ -120,17 +120,18 @@ void TestProgramText::encode_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<TextEncoding>("used");
 
-    QTest::newRow("breaks become CR LF, none added") << "A\nB" << TextEncoding::Windows1252
-                                                     << QByteArray("A\r\nB") << TextEncoding::Windows1252;
-    QTest::newRow("CR LF in the text stays one break") << "A\r\nB\n" << TextEncoding::Utf8
-                                                       << QByteArray("A\r\nB\r\n") << TextEncoding::Utf8;
+    QTest::newRow("breaks become CR LF, none added")
+        << "A\nB" << TextEncoding::Windows1252 << QByteArray("A\r\nB") << TextEncoding::Windows1252;
+    QTest::newRow("CR LF in the text stays one break")
+        << "A\r\nB\n"
+        << TextEncoding::Utf8 << QByteArray("A\r\nB\r\n") << TextEncoding::Utf8;
     QTest::newRow("empty") << "" << TextEncoding::Windows1252 << QByteArray() << TextEncoding::Windows1252;
-    QTest::newRow("Windows-1252 letters") << QString::fromUtf8("\xC3\xA4\xE2\x82\xAC")
-                                          << TextEncoding::Windows1252 << QByteArray("\xE4\x80")
-                                          << TextEncoding::Windows1252;
+    QTest::newRow("Windows-1252 letters")
+        << QString::fromUtf8("\xC3\xA4\xE2\x82\xAC") << TextEncoding::Windows1252 << QByteArray("\xE4\x80")
+        << TextEncoding::Windows1252;
     QTest::newRow("outside Windows-1252 falls back to UTF-8")
-        << QString::fromUtf8("\xE4\xB8\xAD") << TextEncoding::Windows1252
-        << QByteArray("\xE4\xB8\xAD") << TextEncoding::Utf8;
+        << QString::fromUtf8("\xE4\xB8\xAD") << TextEncoding::Windows1252 << QByteArray("\xE4\xB8\xAD")
+        << TextEncoding::Utf8;
     QTest::newRow("what would read back as UTF-16 goes as UTF-8")
         << QString::fromUtf8("\xC3\xBE\xC3\xBF*") << TextEncoding::Windows1252
         << QByteArray("\xC3\xBE\xC3\xBF*") << TextEncoding::Utf8;
@@ -158,11 +159,14 @@ void TestProgramText::fileRoundTrip_data()
     QTest::newRow("ASCII, final break") << QByteArray("REPEAT 4 [ FORWARD 10 ]\r\n*\r\n");
     QTest::newRow("no final break") << QByteArray("FORWARD 10\r\n*");
     QTest::newRow("empty") << QByteArray();
-    QTest::newRow("Windows-1252") << QByteArray("/ Stra\xDF" "e \x80\r\n*");
+    QTest::newRow("Windows-1252") << QByteArray("/ Stra\xDF"
+                                                "e \x80\r\n*");
     QTest::newRow("Windows-1252 unassigned bytes") << QByteArray("/ \x81\x8D\x8F\x90\x9D\r\n*");
-    QTest::newRow("UTF-8") << QByteArray("/ Stra\xC3\x9F" "e\r\n*");
+    QTest::newRow("UTF-8") << QByteArray("/ Stra\xC3\x9F"
+                                         "e\r\n*");
     QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF/ \xC3\xA4\r\n*");
-    QTest::newRow("UTF-8 with two BOMs") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "FORWARD 10 *");
+    QTest::newRow("UTF-8 with two BOMs") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                       "FORWARD 10 *");
     QTest::newRow("Windows-1252 after what looks like a BOM") << QByteArray("\xEF\xBB\xBF\xE4 *");
     QTest::newRow("UTF-16 little-endian") << QByteArray("\xFF\xFE/\0 \0\xE4\0\r\0\n\0*\0", 14);
     QTest::newRow("UTF-16 big-endian") << QByteArray("\xFE\xFF\0/\0\r\0\n\0*", 10);
@@ -251,11 +255,16 @@ void TestProgramText::readReasons_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("missing") << "missing.vlt" << "No such file or directory";
-    QTest::newRow("a folder") << "folder.vlt" << "Is a directory";
-    QTest::newRow("a pipe") << "pipe.vlt" << "Not a file but a pipe or a device";
-    QTest::newRow("a device") << "/dev/zero" << "Not a file but a pipe or a device";
-    QTest::newRow("no permission") << "secret.vlt" << "Permission denied";
+    QTest::newRow("missing") << "missing.vlt"
+                             << "No such file or directory";
+    QTest::newRow("a folder") << "folder.vlt"
+                              << "Is a directory";
+    QTest::newRow("a pipe") << "pipe.vlt"
+                            << "Not a file but a pipe or a device";
+    QTest::newRow("a device") << "/dev/zero"
+                              << "Not a file but a pipe or a device";
+    QTest::newRow("no permission") << "secret.vlt"
+                                   << "Permission denied";
 }
 
 void TestProgramText::readReasons()
@@ -264,7 +273,8 @@ void TestProgramText::readReasons()
     QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ExeOther | QFile::ReadOther));
+    QVERIFY(QFile::setPermissions(dir.path(),
+                                  QFile::permissions(dir.path()) | QFile::ExeOther | QFile::ReadOther));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.vlt")));
     QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.vlt"))).constData(), 0600), 0);
     QFile secret(dir.filePath(QStringLiteral("secret.vlt")));
@@ -345,8 +355,10 @@ void TestProgramText::savedInPlaceWhereTheFolderRefuses()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("program.vlt"));
     QVERIFY(WriteProgramFile(path, QStringLiteral("FORWARD 10 *"), TextEncoding::Utf8));
-    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
-    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther
+                                            | QFile::WriteOther));
+    QVERIFY(QFile::setPermissions(dir.path(),
+                                  QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
 
     const QString text = QStringLiteral("REPEAT 4 [ FORWARD 10 RIGHT 90 ]\n*");
     const int status = asUnprivilegedUser([&] {
@@ -362,8 +374,11 @@ void TestProgramText::savedInPlaceWhereTheFolderRefuses()
     QCOMPARE(entries(dir.path()), QStringList({"program.vlt"}));
 
     // Shorter than before: the rest of the old text is cut off.
-    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
-    QCOMPARE(asUnprivilegedUser([&] { return WriteProgramFile(path, QStringLiteral("*"), TextEncoding::Utf8) ? 0 : 1; }), 0);
+    QVERIFY(QFile::setPermissions(dir.path(),
+                                  QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    QCOMPARE(asUnprivilegedUser(
+                 [&] { return WriteProgramFile(path, QStringLiteral("*"), TextEncoding::Utf8) ? 0 : 1; }),
+             0);
     QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QCOMPARE(contents(path), QByteArray("*"));
 }

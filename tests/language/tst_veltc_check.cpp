@@ -52,7 +52,8 @@ void TestVeltcCheck::run_data()
     const QString bracketAdvice =
         "This ] closes no REPEAT: delete it, or write REPEAT, its count and [ before the commands it repeats.\n";
 
-    QTest::newRow("check passing") << QStringList{"check", "square.vlt"} << 0 << "" << "";
+    QTest::newRow("check passing") << QStringList{"check", "square.vlt"} << 0 << ""
+                                   << "";
     QTest::newRow("check several files")
         << QStringList{"check", "square.vlt", "jump.vlt", "bracket.vlt"} << 1
         << "jump.vlt:1:12: Error : Code error\nFORWARD 10 JUMP 5 *\n           ^~~~\n" + jumpAdvice
@@ -97,14 +98,16 @@ void TestVeltcCheck::run_data()
         << "";
     QTest::newRow("check a folder") << QStringList{"check", "."} << 2 << ""
                                     << "veltc: Cannot open file .: Is a directory\n";
-    QTest::newRow("check a device") << QStringList{"check", "/dev/null"} << 2 << ""
-                                    << "veltc: Cannot open file /dev/null: Not a file but a pipe or a device\n";
+    QTest::newRow("check a device")
+        << QStringList{"check", "/dev/null"} << 2 << ""
+        << "veltc: Cannot open file /dev/null: Not a file but a pipe or a device\n";
     QTest::newRow("check without files") << QStringList{"check"} << 2 << ""
                                          << "usage: veltc check FILE...\n";
-    QTest::newRow("list passing") << QStringList{"list", "square.vlt"} << 0
-                                  << "D1 4\nF 10\nR 90\n]1 0\n" << "";
-    QTest::newRow("list failing") << QStringList{"list", "jump.vlt"} << 1 << ""
-                                  << "jump.vlt:1:12: Error : Code error\nFORWARD 10 JUMP 5 *\n           ^~~~\n";
+    QTest::newRow("list passing") << QStringList{"list", "square.vlt"} << 0 << "D1 4\nF 10\nR 90\n]1 0\n"
+                                  << "";
+    QTest::newRow("list failing")
+        << QStringList{"list", "jump.vlt"} << 1 << ""
+        << "jump.vlt:1:12: Error : Code error\nFORWARD 10 JUMP 5 *\n           ^~~~\n";
     QTest::newRow("list two files") << QStringList{"list", "square.vlt", "jump.vlt"} << 2 << ""
                                     << "usage: veltc list FILE\n";
 }

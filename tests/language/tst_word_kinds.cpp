@@ -24,7 +24,7 @@ QString describe(QStringView line, const std::vector<WordSpan> &spans)
     return parts.join(u' ');
 }
 
-} // namespace
+}  // namespace
 
 class TestWordKinds : public QObject {
     Q_OBJECT
@@ -49,19 +49,27 @@ void TestWordKinds::classifyLine_data()
     QTest::newRow("numbers as the checker reads them")
         << "+10 -5 $1F 007 $ +"
         << "+10@0:number -5@4:number $1F@7:number 007@11:number";
-    QTest::newRow("a star ends a word") << "FORWARD 10*LEFT" << "FORWARD@0:command 10@8:number *@10:star LEFT@11:command";
+    QTest::newRow("a star ends a word") << "FORWARD 10*LEFT"
+                                        << "FORWARD@0:command 10@8:number *@10:star LEFT@11:command";
     QTest::newRow("a bracket inside a word is skipped")
         << "FOR[WARD 4[ 4[FORWARD"
         << "FOR@0:command [@3:bracket WARD@4:command 4@9:number [@10:bracket [@13:bracket";
-    QTest::newRow("a closing bracket belongs to its word") << "10] ]x ]" << "]@7:bracket";
-    QTest::newRow("a tab is part of the word") << "FORWARD\t10 E" << "E@11:compass";
-    QTest::newRow("a comment hides brackets and stars") << "LEFT 90/ [ * ]" << "LEFT@0:command 90@5:number / [ * ]@7:comment";
-    QTest::newRow("a word with a slash ends at the comment") << "FORWARD/x" << "FORWARD@0:command /x@7:comment";
-    QTest::newRow("compass and mission words") << "N S E W NE SEE NEE ALPHA EPSILON gamma"
+    QTest::newRow("a closing bracket belongs to its word") << "10] ]x ]"
+                                                           << "]@7:bracket";
+    QTest::newRow("a tab is part of the word") << "FORWARD\t10 E"
+                                               << "E@11:compass";
+    QTest::newRow("a comment hides brackets and stars") << "LEFT 90/ [ * ]"
+                                                        << "LEFT@0:command 90@5:number / [ * ]@7:comment";
+    QTest::newRow("a word with a slash ends at the comment") << "FORWARD/x"
+                                                             << "FORWARD@0:command /x@7:comment";
+    QTest::newRow("compass and mission words")
+        << "N S E W NE SEE NEE ALPHA EPSILON gamma"
         << "N@0:compass S@2:compass E@4:compass W@6:compass NE@8:compass SEE@11:compass "
            "NEE@15:compass ALPHA@19:mission EPSILON@25:mission gamma@33:mission";
-    QTest::newRow("near misses stay plain") << "FORWARDS NORTH ALPH 1e3 0x10" << "";
-    QTest::newRow("empty line") << "" << "";
+    QTest::newRow("near misses stay plain") << "FORWARDS NORTH ALPH 1e3 0x10"
+                                            << "";
+    QTest::newRow("empty line") << ""
+                                << "";
 }
 
 void TestWordKinds::classifyLine()
@@ -83,8 +91,7 @@ void TestWordKinds::matchingBracket_data()
     QTest::newRow("inner opening") << nested << 20 << 31;
     QTest::newRow("inner closing") << nested << 31 << 20;
     QTest::newRow("across lines") << "REPEAT 4 [\nFORWARD 10\n]\n*" << 9 << 22;
-    QTest::newRow("brackets in a comment do not count")
-        << "REPEAT 4 [ / ] [\nFORWARD 10 ] *" << 9 << 28;
+    QTest::newRow("brackets in a comment do not count") << "REPEAT 4 [ / ] [\nFORWARD 10 ] *" << 9 << 28;
     QTest::newRow("a bracket in a comment has no partner") << "[ / ] ]" << 4 << -1;
     QTest::newRow("a closing bracket inside a word still counts") << "REPEAT 2 [ FORWARD 10]*" << 21 << 9;
     QTest::newRow("no partner yet") << "REPEAT 2 [ FORWARD 10" << 9 << -1;

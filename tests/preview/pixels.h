@@ -50,4 +50,4 @@ inline bool near(const QRect &actual, const QRect &expected, int tolerance)
         && std::abs(actual.bottom() - expected.bottom()) <= tolerance;
 }
 
-} // namespace pixels
+}  // namespace pixels

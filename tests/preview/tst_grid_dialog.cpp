@@ -103,7 +103,8 @@ void TestGridDialog::radioGroupItemsNeverOverlap()
         QVERIFY2(group->contentsRect().contains(at), qPrintable(buttons[i]->text()));
         QVERIFY(at.height() >= buttons[i]->sizeHint().height());
         for (qsizetype j = 0; j < i; ++j)
-            QVERIFY2(!at.intersects(buttons[j]->geometry()), qPrintable(buttons[i]->text() + u'/' + buttons[j]->text()));
+            QVERIFY2(!at.intersects(buttons[j]->geometry()),
+                     qPrintable(buttons[i]->text() + u'/' + buttons[j]->text()));
     }
 }
 

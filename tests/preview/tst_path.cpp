@@ -83,7 +83,9 @@ QString randomProgram(QRandomGenerator &random, int depth = 0, int repeatsBudget
             if (random.bounded(8) == 0)  // no brackets: the body runs to the end of the list
                 text += QStringLiteral("REPEAT %1 ").arg(count);
             else
-                text += QStringLiteral("REPEAT %1 [ %2] ").arg(count).arg(randomProgram(random, depth + 1, inner));
+                text += QStringLiteral("REPEAT %1 [ %2] ")
+                            .arg(count)
+                            .arg(randomProgram(random, depth + 1, inner));
         }
         }
     }
@@ -147,7 +149,7 @@ CommandList randomList(QRandomGenerator &random)
     return list;
 }
 
-} // namespace
+}  // namespace
 
 class TestPath : public QObject {
     Q_OBJECT
@@ -185,42 +187,45 @@ void TestPath::examples_data()
     const QList<int> none;
     auto box = [](int x1, int y1, int x2, int y2) { return QRect(QPoint(x1, y1), QPoint(x2, y2)); };
     QTest::newRow("square") << "FORWARD 50 RIGHT 90 FORWARD 50 RIGHT 90 FORWARD 50 RIGHT 90 FORWARD 50 *"
-                            << 228 << box(110, 22, 220, 132) << QPointF(110, 132) << 270.0 << qint64(4) << none;
-    QTest::newRow("one cell is 22 pixels up") << "FORWARD 10 *" << 228 << box(110, 110, 110, 132)
-                                              << QPointF(110, 110) << 0.0 << qint64(1) << none;
+                            << 228 << box(110, 22, 220, 132) << QPointF(110, 132) << 270.0 << qint64(4)
+                            << none;
+    QTest::newRow("one cell is 22 pixels up")
+        << "FORWARD 10 *" << 228 << box(110, 110, 110, 132) << QPointF(110, 110) << 0.0 << qint64(1) << none;
     QTest::newRow("ten moves of 2 pixels") << "REPEAT 10 [ FORWARD 1 ] *" << 228 << box(110, 112, 110, 132)
                                            << QPointF(110, 112) << 0.0 << qint64(10) << none;
-    QTest::newRow("DIRECTION E draws to the right") << "DIRECTION E FORWARD 10 *" << 228 << box(110, 132, 132, 132)
-                                                    << QPointF(132, 132) << 90.0 << qint64(1) << none;
+    QTest::newRow("DIRECTION E draws to the right")
+        << "DIRECTION E FORWARD 10 *" << 228 << box(110, 132, 132, 132) << QPointF(132, 132) << 90.0
+        << qint64(1) << none;
     QTest::newRow("LEFT 90 draws to the left") << "LEFT 90 FORWARD 10 *" << 228 << box(88, 132, 110, 132)
                                                << QPointF(88, 132) << -90.0 << qint64(1) << none;
-    QTest::newRow("FORWARD -10 draws downwards") << "FORWARD -10 *" << 228 << box(110, 132, 110, 154)
-                                                 << QPointF(110, 154) << 0.0 << qint64(1) << none;
-    QTest::newRow("10.5 pixels draw 10") << "FORWARD 5 *" << 210 << box(105, 137, 105, 147)
-                                         << QPointF(105, 137) << 0.0 << qint64(1) << none;
-    QTest::newRow("31.5 pixels draw 32") << "FORWARD 15 *" << 210 << box(105, 115, 105, 147)
-                                         << QPointF(105, 115) << 0.0 << qint64(1) << none;
+    QTest::newRow("FORWARD -10 draws downwards")
+        << "FORWARD -10 *" << 228 << box(110, 132, 110, 154) << QPointF(110, 154) << 0.0 << qint64(1) << none;
+    QTest::newRow("10.5 pixels draw 10")
+        << "FORWARD 5 *" << 210 << box(105, 137, 105, 147) << QPointF(105, 137) << 0.0 << qint64(1) << none;
+    QTest::newRow("31.5 pixels draw 32")
+        << "FORWARD 15 *" << 210 << box(105, 115, 105, 147) << QPointF(105, 115) << 0.0 << qint64(1) << none;
     QTest::newRow("nested REPEATs") << "REPEAT 2 [ REPEAT 3 [ FORWARD 10 ] RIGHT 90 ] *" << 228
-                                    << box(110, 66, 176, 132) << QPointF(176, 66) << 180.0 << qint64(6) << none;
-    QTest::newRow("REPEATs side by side") << "REPEAT 2 [ FORWARD 10 ] REPEAT 3 [ RIGHT 30 ] FORWARD 10 *"
-                                          << 228 << box(110, 88, 132, 132) << QPointF(132, 88) << 90.0
-                                          << qint64(3) << none;
+                                    << box(110, 66, 176, 132) << QPointF(176, 66) << 180.0 << qint64(6)
+                                    << none;
+    QTest::newRow("REPEATs side by side")
+        << "REPEAT 2 [ FORWARD 10 ] REPEAT 3 [ RIGHT 30 ] FORWARD 10 *" << 228 << box(110, 88, 132, 132)
+        << QPointF(132, 88) << 90.0 << qint64(3) << none;
     QTest::newRow("REPEAT 0 runs 500 times") << "REPEAT 0 [ RIGHT 1 ] REPEAT 0 [ FORWARD 0 ] *" << 228
                                              << QRect() << QPointF(110, 132) << 500.0 << qint64(500) << none;
     QTest::newRow("heading is not brought back") << "RIGHT 300 RIGHT 300 LEFT 1000 *" << 228 << QRect()
                                                  << QPointF(110, 132) << -400.0 << qint64(0) << none;
-    QTest::newRow("REPEAT -1 draws nothing after it") << "REPEAT -1 [ FORWARD 10 ] FORWARD 20 *" << 228
-                                                      << QRect() << QPointF(110, 132) << 0.0 << qint64(0)
-                                                      << QList<int>{32};
+    QTest::newRow("REPEAT -1 draws nothing after it")
+        << "REPEAT -1 [ FORWARD 10 ] FORWARD 20 *" << 228 << QRect() << QPointF(110, 132) << 0.0 << qint64(0)
+        << QList<int>{32};
     QTest::newRow("REPEAT -1 inside: the outer range goes on")
         << "REPEAT 2 [ REPEAT -1 [ FORWARD 10 ] FORWARD 30 ] FORWARD 50 *" << 228 << box(110, 22, 110, 132)
         << QPointF(110, 22) << 0.0 << qint64(1) << QList<int>{32};
     QTest::newRow("REPEAT without its closing entry repeats to the end")
         << "REPEAT 2 REPEAT 3 [ FORWARD 10 ] *" << 228 << box(110, 0, 110, 132) << QPointF(110, 0) << 0.0
         << qint64(6) << none;
-    QTest::newRow("a number in command position is passed over") << "10 20 FORWARD 10 *" << 228
-                                                                  << box(110, 110, 110, 132) << QPointF(110, 110)
-                                                                  << 0.0 << qint64(1) << none;
+    QTest::newRow("a number in command position is passed over")
+        << "10 20 FORWARD 10 *" << 228 << box(110, 110, 110, 132) << QPointF(110, 110) << 0.0 << qint64(1)
+        << none;
     QTest::newRow("no entries") << "*" << 228 << QRect() << QPointF(110, 132) << 0.0 << qint64(0) << none;
 }
 
@@ -256,8 +261,12 @@ void TestPath::examples()
         } else {
             // The width-3 pen covers a pixel on each side of the line.
             QVERIFY2(near(drawn, line.adjusted(-1, -1, 1, 1) & QRect(0, 0, 400, 600), 1),
-                     qPrintable(QStringLiteral("%1: path in (%2, %3) - (%4, %5)").arg(which)
-                                    .arg(drawn.left()).arg(drawn.top()).arg(drawn.right()).arg(drawn.bottom())));
+                     qPrintable(QStringLiteral("%1: path in (%2, %3) - (%4, %5)")
+                                    .arg(which)
+                                    .arg(drawn.left())
+                                    .arg(drawn.top())
+                                    .arg(drawn.right())
+                                    .arg(drawn.bottom())));
         }
         // The path is drawn on the bare grid: no start marker.
         QVERIFY(!contains(s.image(), Red));
@@ -274,7 +283,8 @@ void TestPath::squareCorners()
     drawInSlices(s, *list, reports, 1);
     for (QPoint p : {QPoint(110, 132), QPoint(110, 22), QPoint(220, 22), QPoint(220, 132), QPoint(110, 77),
                      QPoint(165, 22), QPoint(220, 77), QPoint(165, 132)})
-        QVERIFY2(at(s.image(), p.x(), p.y()) == Navy, qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+        QVERIFY2(at(s.image(), p.x(), p.y()) == Navy,
+                 qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
     QCOMPARE(at(s.image(), 165, 77), White);
     QCOMPARE(at(s.image(), 106, 77), White);
 }
@@ -289,9 +299,10 @@ void TestPath::lineEnds_data()
     QTest::newRow("LEFT 30: 93.5 goes to 94") << "LEFT 30 FORWARD 15 *" << QPoint(94, 103);
     QTest::newRow("RIGHT 30: 126.5 goes to 126") << "RIGHT 30 FORWARD 15 *" << QPoint(126, 103);
     QTest::newRow("LEFT 120: 150.5 goes to 150") << "LEFT 120 FORWARD 17 *" << QPoint(78, 150);
-    QTest::newRow("LEFT 330: sin 0.5000000000000004 gives 127") << "LEFT 330 FORWARD 15 *" << QPoint(127, 103);
-    QTest::newRow("DIRECTION -240: cos -0.5000000000000004 gives 151") << "DIRECTION -240 FORWARD 17 *"
-                                                                         << QPoint(142, 151);
+    QTest::newRow("LEFT 330: sin 0.5000000000000004 gives 127")
+        << "LEFT 330 FORWARD 15 *" << QPoint(127, 103);
+    QTest::newRow("DIRECTION -240: cos -0.5000000000000004 gives 151")
+        << "DIRECTION -240 FORWARD 17 *" << QPoint(142, 151);
 }
 
 void TestPath::lineEnds()
@@ -357,7 +368,11 @@ void TestPath::missions()
         QCOMPARE(at(s.image(), cx + d.x(), cy + d.y()), Navy);
     const QRect rim = pathBounds(s, StartArea, zoomOuts);
     QVERIFY2(near(rim, QRect(cx - reach, cy - reach, 2 * reach + 1, 2 * reach + 1), 1),
-             qPrintable(QStringLiteral("rim (%1, %2) - (%3, %4)").arg(rim.left()).arg(rim.top()).arg(rim.right()).arg(rim.bottom())));
+             qPrintable(QStringLiteral("rim (%1, %2) - (%3, %4)")
+                            .arg(rim.left())
+                            .arg(rim.top())
+                            .arg(rim.right())
+                            .arg(rim.bottom())));
 }
 
 void TestPath::negativeCountIsReportedBeforeDrawing()
@@ -451,7 +466,8 @@ void TestPath::slicedEqualsReference_data()
         if (!list)
             QFAIL(qPrintable("rejected: " + text));
         for (int zoomOuts : {0, 2, 4})
-            QTest::addRow("%s at zoom %d", qPrintable(text), zoomOuts) << list << zoomOuts << qint64(zoomOuts * 5 + 1);
+            QTest::addRow("%s at zoom %d", qPrintable(text), zoomOuts)
+                << list << zoomOuts << qint64(zoomOuts * 5 + 1);
     }
     QRandomGenerator random(20240611);
     for (int k = 0; k < 150; ++k) {

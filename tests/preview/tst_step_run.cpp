@@ -45,7 +45,8 @@ void unroll(const CommandList &list, int first, int last, QStringList passes, QL
             const int count = e.Argument.toInt();
             const int times = count == 0 ? 500 : count;
             for (int k = 1; k <= times; ++k)
-                unroll(list, i + 1, closing - 1, passes + QStringList{QStringLiteral("%1:%2/%3").arg(i).arg(k).arg(times)}, out);
+                unroll(list, i + 1, closing - 1,
+                       passes + QStringList{QStringLiteral("%1:%2/%3").arg(i).arg(k).arg(times)}, out);
             i = closing;
         }
     }
@@ -75,10 +76,13 @@ QStringList passesOf(const StepRun &run)
 
 QString describe(const Turtle &t)
 {
-    return QStringLiteral("(%1, %2) heading %3").arg(t.PosX, 0, 'g', 17).arg(t.PosY, 0, 'g', 17).arg(t.Heading);
+    return QStringLiteral("(%1, %2) heading %3")
+        .arg(t.PosX, 0, 'g', 17)
+        .arg(t.PosY, 0, 'g', 17)
+        .arg(t.Heading);
 }
 
-} // namespace
+}  // namespace
 
 class TestStepRun : public QObject {
     Q_OBJECT
@@ -99,16 +103,20 @@ void TestStepRun::eachStepIsTestUpToThatCommand_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<int>("zoomOuts");
 
-    QTest::newRow("the square") << "FORWARD 50 RIGHT 90 FORWARD 50 RIGHT 90 FORWARD 50 RIGHT 90 FORWARD 50 *" << 0;
+    QTest::newRow("the square") << "FORWARD 50 RIGHT 90 FORWARD 50 RIGHT 90 FORWARD 50 RIGHT 90 FORWARD 50 *"
+                                << 0;
     QTest::newRow("the square as a REPEAT") << "REPEAT 4 [ FORWARD 50 RIGHT 90 ] *" << 0;
-    QTest::newRow("nested REPEATs") << "REPEAT 2 [ REPEAT 3 [ FORWARD 10 LEFT 30 ] RIGHT 90 FORWARD 5 ] *" << 1;
+    QTest::newRow("nested REPEATs") << "REPEAT 2 [ REPEAT 3 [ FORWARD 10 LEFT 30 ] RIGHT 90 FORWARD 5 ] *"
+                                    << 1;
     QTest::newRow("REPEATs side by side at one level")
         << "REPEAT 2 [ FORWARD 10 ] REPEAT 3 [ RIGHT 30 FORWARD 7 ] *" << 0;
     QTest::newRow("a REPEAT without its closing entry repeats to the end")
         << "REPEAT 2 REPEAT 3 [ FORWARD 10 RIGHT 45 ] FORWARD 20 *" << 0;
     QTest::newRow("REPEAT 0 runs 500 times") << "REPEAT 0 [ FORWARD 1 RIGHT 1 ] *" << 2;
-    QTest::newRow("MISSION discs") << "MISSION ALPHA FORWARD 30 MISSION gamma RIGHT 90 FORWARD 20 MISSION 7 *" << 0;
-    QTest::newRow("DIRECTION") << "DIRECTION E FORWARD 20 DIRECTION SSW FORWARD 20 DIRECTION -45 FORWARD 20 *" << 0;
+    QTest::newRow("MISSION discs") << "MISSION ALPHA FORWARD 30 MISSION gamma RIGHT 90 FORWARD 20 MISSION 7 *"
+                                   << 0;
+    QTest::newRow("DIRECTION") << "DIRECTION E FORWARD 20 DIRECTION SSW FORWARD 20 DIRECTION -45 FORWARD 20 *"
+                               << 0;
     QTest::newRow("numbers in command position do nothing") << "10 20 FORWARD 10 *" << 0;
 }
 
@@ -134,7 +142,8 @@ void TestStepRun::eachStepIsTestUpToThatCommand()
         QCOMPARE(passesOf(run), unrolled[n - 1].passes);
         drawPrefix(expected, *list, unrolled, n);
         QCOMPARE(describe(stepped.turtle()), describe(expected.turtle()));
-        QVERIFY2(stepped.image() == expected.image(), qPrintable(QStringLiteral("picture after step %1").arg(n)));
+        QVERIFY2(stepped.image() == expected.image(),
+                 qPrintable(QStringLiteral("picture after step %1").arg(n)));
     }
     QVERIFY(!run.step());
     QVERIFY(run.done());
@@ -334,7 +343,11 @@ void TestStepRun::speedAsTheRobotWithinAFrame()
         for (int k = 0; k <= at.size(); ++k) {
             const qint64 when = k < at.size() ? at[k] : end;
             if (std::abs(when - due) > Frame)
-                late = QStringLiteral("%1 at %2 ms, due at %3").arg(k < at.size() ? QStringLiteral("command %1").arg(k + 1) : QStringLiteral("the end")).arg(when).arg(due);
+                late = QStringLiteral("%1 at %2 ms, due at %3")
+                           .arg(k < at.size() ? QStringLiteral("command %1").arg(k + 1)
+                                              : QStringLiteral("the end"))
+                           .arg(when)
+                           .arg(due);
             if (k < at.size())
                 due += planned[k];
         }

@@ -67,16 +67,17 @@ void TestVeltcDraw::picture_data()
     QTest::addColumn<QPoint>("start");  // (-1, -1): the default start point
     QTest::addColumn<int>("exitCode");
 
-    const QByteArray square = "FORWARD 50 RIGHT 90 FORWARD 50 RIGHT 90\r\nFORWARD 50 RIGHT 90 FORWARD 50 *\r\n";
-    QTest::newRow("square at start-up") << square << QStringList() << QSize(228, 294) << 10 << 0
-                                        << QPoint(-1, -1) << 0;
+    const QByteArray square =
+        "FORWARD 50 RIGHT 90 FORWARD 50 RIGHT 90\r\nFORWARD 50 RIGHT 90 FORWARD 50 *\r\n";
+    QTest::newRow("square at start-up")
+        << square << QStringList() << QSize(228, 294) << 10 << 0 << QPoint(-1, -1) << 0;
     QTest::newRow("zoomed, 1 m cells, moved start, larger area")
         << QByteArray("REPEAT 8 [ FORWARD 100 MISSION BETA RIGHT 135 ] *")
         << QStringList{"--cells", "20", "--grid", "100cm", "--start", "150,250", "--area", "420x500"}
         << QSize(420, 500) << 20 << 1 << QPoint(150, 250) << 0;
-    QTest::newRow("10 m cells at 5 across") << QByteArray("DIRECTION E FORWARD 2000 *")
-                                            << QStringList{"--cells", "5", "--grid", "10m"} << QSize(228, 294)
-                                            << 5 << 2 << QPoint(-1, -1) << 0;
+    QTest::newRow("10 m cells at 5 across")
+        << QByteArray("DIRECTION E FORWARD 2000 *") << QStringList{"--cells", "5", "--grid", "10m"}
+        << QSize(228, 294) << 5 << 2 << QPoint(-1, -1) << 0;
     QTest::newRow("negative REPEAT: reported, the picture before it kept")
         << QByteArray("FORWARD 30 REPEAT -2 [ LEFT 5 ] FORWARD 10 *") << QStringList() << QSize(228, 294)
         << 10 << 0 << QPoint(-1, -1) << 1;
@@ -179,9 +180,11 @@ void TestVeltcDraw::errors_data()
     QTest::addColumn<QString>("errStart");
 
     const QString usage = QStringLiteral("veltc draw: ");
-    QTest::newRow("program with an error") << QStringList{"bad.vlt", "-o", "bad.png"} << 1
-                                           << "bad.vlt:2:1: Error : Code error\nJUMP 5 *\n^~~~\n" << QString();
-    QTest::newRow("no output") << QStringList{"good.vlt"} << 2 << QString() << usage + "-o OUT.png is missing";
+    QTest::newRow("program with an error")
+        << QStringList{"bad.vlt", "-o", "bad.png"} << 1 << "bad.vlt:2:1: Error : Code error\nJUMP 5 *\n^~~~\n"
+        << QString();
+    QTest::newRow("no output") << QStringList{"good.vlt"} << 2 << QString()
+                               << usage + "-o OUT.png is missing";
     QTest::newRow("the program file as the picture")
         << QStringList{"-o", "good.vlt", "good.vlt"} << 2 << QString()
         << usage + "-o names the program file itself";
@@ -189,9 +192,10 @@ void TestVeltcDraw::errors_data()
         << QStringList{"-o", "./good.vlt", "good.vlt"} << 2 << QString()
         << usage + "-o names the program file itself";
     QTest::newRow("no file") << QStringList{"-o", "x.png"} << 2 << QString() << usage;
-    QTest::newRow("two files") << QStringList{"good.vlt", "bad.vlt", "-o", "x.png"} << 2 << QString() << usage;
-    QTest::newRow("cells not a zoom step") << QStringList{"good.vlt", "-o", "x.png", "--cells", "12"} << 2
-                                           << QString() << usage + "--cells";
+    QTest::newRow("two files") << QStringList{"good.vlt", "bad.vlt", "-o", "x.png"} << 2 << QString()
+                               << usage;
+    QTest::newRow("cells not a zoom step")
+        << QStringList{"good.vlt", "-o", "x.png", "--cells", "12"} << 2 << QString() << usage + "--cells";
     QTest::newRow("cells beyond 30") << QStringList{"good.vlt", "-o", "x.png", "--cells", "35"} << 2
                                      << QString() << usage + "--cells";
     QTest::newRow("unknown grid") << QStringList{"good.vlt", "-o", "x.png", "--grid", "1m"} << 2 << QString()
@@ -210,8 +214,9 @@ void TestVeltcDraw::errors_data()
                                      << "veltc: Cannot open file missing.vlt";
     QTest::newRow("no move bound") << QStringList{"good.vlt", "-o", "x.png", "--max-moves", "0"} << 2
                                    << QString() << usage + "--max-moves";
-    QTest::newRow("a device that refuses every byte") << QStringList{"good.vlt", "-o", "/dev/full"} << 2
-        << QString() << "veltc: cannot write /dev/full: No space left on device\n";
+    QTest::newRow("a device that refuses every byte")
+        << QStringList{"good.vlt", "-o", "/dev/full"} << 2 << QString()
+        << "veltc: cannot write /dev/full: No space left on device\n";
     QTest::newRow("unwritable picture") << QStringList{"good.vlt", "-o", "no/such/folder/x.png"} << 2
                                         << QString() << "veltc: cannot write no/such/folder/x.png";
 }
@@ -292,8 +297,8 @@ void TestVeltcDraw::folderWithoutTemporaryFiles()
     QVERIFY(WriteFiles(locked, {{"good.vlt", "FORWARD 10 *"}, {"good.png", "old"}}));
     const QString picture = QDir(locked).filePath(QStringLiteral("good.png"));
     const bool root = geteuid() == 0;
-    const auto perms = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
-                       | QFile::ExeOther;
+    const auto perms = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                     | QFile::ReadOther | QFile::ExeOther;
     QVERIFY(QFile::setPermissions(folder.path(), perms));
     QVERIFY(QFile::setPermissions(locked, perms | (root ? QFile::WriteOwner : QFile::Permissions())));
     QVERIFY(QFile::setPermissions(picture, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther
@@ -307,7 +312,8 @@ void TestVeltcDraw::folderWithoutTemporaryFiles()
                                   QProcessEnvironment::systemEnvironment(), asAnotherUser);
     QVERIFY(QFile::setPermissions(locked, perms | QFile::WriteOwner));
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(run.err.contains(QStringLiteral("veltc: the folder of good.png allows no temporary file; written in place\n")),
+    QVERIFY2(run.err.contains(QStringLiteral(
+                 "veltc: the folder of good.png allows no temporary file; written in place\n")),
              qPrintable(run.err));
     QCOMPARE(QImage(picture).size(), QSize(400, 600));
     QCOMPARE(entries(locked), QStringList({"good.png", "good.vlt"}));
@@ -320,10 +326,11 @@ void TestVeltcDraw::boundedDrawing_data()
     QTest::addColumn<qint64>("moves");  // the bound in effect; 0: the drawing ends before it
 
     const QByteArray endless = "REPEAT 32767 [ REPEAT 32767 [ REPEAT 32767 [ FORWARD 1 LEFT 1 ] ] ] *";
-    QTest::newRow("three REPEAT 32767 stop at the default bound") << endless << QStringList() << qint64(1'000'000'000);
+    QTest::newRow("three REPEAT 32767 stop at the default bound")
+        << endless << QStringList() << qint64(1'000'000'000);
     QTest::newRow("a bound of 1000 moves") << endless << QStringList{"--max-moves", "1000"} << qint64(1000);
-    QTest::newRow("a program within its bound") << QByteArray("REPEAT 4 [ FORWARD 50 RIGHT 90 ] *")
-                                                << QStringList{"--max-moves", "14"} << qint64(0);
+    QTest::newRow("a program within its bound")
+        << QByteArray("REPEAT 4 [ FORWARD 50 RIGHT 90 ] *") << QStringList{"--max-moves", "14"} << qint64(0);
 }
 
 void TestVeltcDraw::boundedDrawing()
@@ -337,9 +344,11 @@ void TestVeltcDraw::boundedDrawing()
 
     const VeltcRun run = veltc(QStringList{"bounded.vlt", "-o", png} + bound);
     QCOMPARE(run.exitCode, moves ? 1 : 0);
-    QCOMPARE(run.err, moves ? QStringLiteral("veltc draw: stopped after %1 moves; %2 shows the path drawn so far\n")
-                                  .arg(moves).arg(png)
-                            : QString());
+    QCOMPARE(run.err,
+             moves ? QStringLiteral("veltc draw: stopped after %1 moves; %2 shows the path drawn so far\n")
+                         .arg(moves)
+                         .arg(png)
+                   : QString());
 
     if (moves > 1'000'000) {
         // Drawing a billion moves a second time to compare shows nothing more.

@@ -62,7 +62,7 @@ BrickCommands::Probe scriptedProbe(QList<bool> answers, int *calls)
     };
 }
 
-} // namespace
+}  // namespace
 
 class TestBrickDialogs : public QObject {
     Q_OBJECT
@@ -153,7 +153,8 @@ void TestBrickDialogs::parameterInputs_data()
     const QStringList integer{"must be an integer"};
     const QStringList range{"must be between -32768 and 32767"};
     QTest::newRow("leading spaces") << QStringList{"  12", "90", "32", "25"} << QStringList()
-                                    << QStringList{"  12", "90", "32", "25"} << 0 << QList<int>{12, 90, 32, 25};
+                                    << QStringList{"  12", "90", "32", "25"} << 0
+                                    << QList<int>{12, 90, 32, 25};
     QTest::newRow("a trailing space") << QStringList{"12 ", "90", "32", "25"} << integer
                                       << QStringList{"50", "90", "32", "25"} << 1 << QList<int>();
     QTest::newRow("a plus sign") << QStringList{"50", "+7", "32", "25"} << QStringList()
@@ -161,22 +162,25 @@ void TestBrickDialogs::parameterInputs_data()
     QTest::newRow("$1F is 31") << QStringList{"50", "90", "$1F", "25"} << QStringList()
                                << QStringList{"50", "90", "$1F", "25"} << 0 << QList<int>{50, 90, 31, 25};
     QTest::newRow("$FFFFFFFF is -1") << QStringList{"50", "90", "32", "$FFFFFFFF"} << QStringList()
-                                     << QStringList{"50", "90", "32", "$FFFFFFFF"} << 0 << QList<int>{50, 90, 32, -1};
+                                     << QStringList{"50", "90", "32", "$FFFFFFFF"} << 0
+                                     << QList<int>{50, 90, 32, -1};
     QTest::newRow("no sign before $") << QStringList{"50", "90", "-$1", "25"} << integer
                                       << QStringList{"50", "90", "32", "25"} << 3 << QList<int>();
     QTest::newRow("empty") << QStringList{"50", "90", "32", ""} << integer
                            << QStringList{"50", "90", "32", "25"} << 4 << QList<int>();
-    QTest::newRow("the limits of a brick variable") << QStringList{"-32768", "32767", "32", "25"} << QStringList()
-                                                    << QStringList{"-32768", "32767", "32", "25"} << 0
-                                                    << QList<int>{-32768, 32767, 32, 25};
+    QTest::newRow("the limits of a brick variable")
+        << QStringList{"-32768", "32767", "32", "25"} << QStringList()
+        << QStringList{"-32768", "32767", "32", "25"} << 0 << QList<int>{-32768, 32767, 32, 25};
     QTest::newRow("32768 is out of range") << QStringList{"50", "32768", "32", "25"} << range
                                            << QStringList{"50", "90", "32", "25"} << 2 << QList<int>();
     QTest::newRow("$FFFF is out of range") << QStringList{"$FFFF", "90", "32", "25"} << range
                                            << QStringList{"50", "90", "32", "25"} << 1 << QList<int>();
     QTest::newRow("two bad fields: only the first is reported")
-        << QStringList{"50", "x", "", "25"} << integer << QStringList{"50", "90", "", "25"} << 2 << QList<int>();
+        << QStringList{"50", "x", "", "25"} << integer << QStringList{"50", "90", "", "25"} << 2
+        << QList<int>();
     QTest::newRow("out of range before a non-integer")
-        << QStringList{"-40000", "90", "x", "25"} << range << QStringList{"50", "90", "x", "25"} << 1 << QList<int>();
+        << QStringList{"-40000", "90", "x", "25"} << range << QStringList{"50", "90", "x", "25"} << 1
+        << QList<int>();
 }
 
 void TestBrickDialogs::parameterInputs()
@@ -257,9 +261,9 @@ void TestBrickDialogs::parametersLayout()
     QStringList labels;
     for (const QLabel *label : form.findChildren<QLabel *>())
         labels << label->text();
-    for (const char *text : {"Duration of a 10 cm course", "Duration of a 90 degrees rotation",
-                             "Sensorimpulses per 10 cm", "Sensorimpulses per 90 degrees",
-                             "1/100 Sec (Tobo 1)", "Impulses      (Tobo 2)", "RCX-Werte"})
+    for (const char *text :
+         {"Duration of a 10 cm course", "Duration of a 90 degrees rotation", "Sensorimpulses per 10 cm",
+          "Sensorimpulses per 90 degrees", "1/100 Sec (Tobo 1)", "Impulses      (Tobo 2)", "RCX-Werte"})
         QVERIFY2(labels.contains(QLatin1String(text)), text);
     QCOMPARE(inputTexts(form), (QStringList{"50", "90", "32", "25"}));
     QVERIFY(form.Edit5->isReadOnly() && form.Edit8->isReadOnly() && !form.Edit1->isReadOnly());
@@ -277,9 +281,11 @@ void TestBrickDialogs::parametersLayout()
     // Keys act as the buttons: Return in a field is OK (its checks included), Escape is Cancel,
     // Return on a focused button presses that button.
     DialogAnswerer answers;
-    answers.on<TFormResetTobo1>([](TFormResetTobo1 *shown) { QTest::keyClick(shown->Edit3, Qt::Key_Return); });
+    answers.on<TFormResetTobo1>(
+        [](TFormResetTobo1 *shown) { QTest::keyClick(shown->Edit3, Qt::Key_Return); });
     QCOMPARE(form.exec(), int(QDialog::Accepted));
-    answers.on<TFormResetTobo1>([](TFormResetTobo1 *shown) { QTest::keyClick(shown->Edit2, Qt::Key_Escape); });
+    answers.on<TFormResetTobo1>(
+        [](TFormResetTobo1 *shown) { QTest::keyClick(shown->Edit2, Qt::Key_Escape); });
     QCOMPARE(form.exec(), int(QDialog::Rejected));
     answers.on<TFormResetTobo1>([](TFormResetTobo1 *shown) {
         shown->Button2->setFocus();
@@ -300,7 +306,9 @@ void TestBrickDialogs::parametersLayout()
     QCOMPARE(answers.unanswered(), QStringList());
 
     // A column of labels keeps one font, shrunk for its widest label where it must be.
-    const auto fontOf = [&form](const char *name) { return form.findChild<QLabel *>(QLatin1String(name))->font(); };
+    const auto fontOf = [&form](const char *name) {
+        return form.findChild<QLabel *>(QLatin1String(name))->font();
+    };
     for (const char *name : {"Label2", "Label3", "Label4"})
         QCOMPARE(fontOf(name), fontOf("Label1"));
     for (const char *name : {"Label6", "Label7", "Label8"})
@@ -326,11 +334,12 @@ void TestBrickDialogs::parametersExchange_data()
     const QStringList unknown{"?", "?", "?", "?"};
     const QStringList problem{"Communicationproblem"};
 
-    QTest::newRow("read and write")
-        << QList<bool>{true, true} << QStringList{"60", "90", "$20", "-1"} << true << QString()
-        << polls + QStringList{"SetVariable(2, 2, 60)", "SetVariable(3, 2, 90)", "SetVariable(4, 2, 32)",
-                               "SetVariable(5, 2, -1)"}
-        << QStringList() << read << QStringList{"60", "90", "$20", "-1"};
+    QTest::newRow("read and write") << QList<bool>{true, true} << QStringList{"60", "90", "$20", "-1"} << true
+                                    << QString()
+                                    << polls
+                                           + QStringList{"SetVariable(2, 2, 60)", "SetVariable(3, 2, 90)",
+                                                         "SetVariable(4, 2, 32)", "SetVariable(5, 2, -1)"}
+                                    << QStringList() << read << QStringList{"60", "90", "$20", "-1"};
     QTest::newRow("no brick to read, one to write")
         << QList<bool>{false, true} << QStringList{"50", "90", "32", "25"} << true << QString()
         << QStringList{"SetVariable(2, 2, 50)", "SetVariable(3, 2, 90)", "SetVariable(4, 2, 32)",
@@ -407,17 +416,19 @@ void TestBrickDialogs::downloadAndInstall_data()
     QTest::newRow("download into the chosen slot")
         << "download" << true << "" << QStringList{"SelectProgram(3)", "OpenTask(1)", "SetVariable(7, 2, 0)"}
         << QStringList();
-    QTest::newRow("download without a brick") << "download" << false << "" << QStringList()
-                                              << QStringList{"Communicationproblem"};
+    QTest::newRow("download without a brick")
+        << "download" << false << "" << QStringList() << QStringList{"Communicationproblem"};
     QTest::newRow("Tobo 2 into the chosen slot")
         << "tobo2" << true << ""
-        << QStringList{"SetVariable(4, 2, 32)", "SetVariable(5, 2, 25)", "SetVariable(7, 2, 0)", "SelectProgram(3)"}
+        << QStringList{"SetVariable(4, 2, 32)", "SetVariable(5, 2, 25)", "SetVariable(7, 2, 0)",
+                       "SelectProgram(3)"}
         << QStringList();
-    QTest::newRow("Tobo 1 without a brick") << "tobo1" << false << "" << QStringList()
-                                            << QStringList{"Communicationproblem"};
+    QTest::newRow("Tobo 1 without a brick")
+        << "tobo1" << false << "" << QStringList() << QStringList{"Communicationproblem"};
     QTest::newRow("Tobo 1 whose drive time the brick did not confirm")
         << "tobo1" << true << "SetVariable(2, 2, 50)"
-        << QStringList{"SetVariable(2, 2, 50)", "SetVariable(3, 2, 90)", "SetVariable(7, 2, 0)", "SelectProgram(3)"}
+        << QStringList{"SetVariable(2, 2, 50)", "SetVariable(3, 2, 90)", "SetVariable(7, 2, 0)",
+                       "SelectProgram(3)"}
         << QStringList{"Communicationproblem"};
 }
 
@@ -473,14 +484,17 @@ void TestBrickDialogs::clicksDuringTheProbe()
     QVERIFY(checker.check(QStringLiteral("FORWARD 10 *")));
     BrickCommands *commands = nullptr;
     int probes = 0;
-    BrickCommands real(brick, [&] {
-        if (++probes == 1) {
-            checker.check(QStringLiteral("LEFT 5 RIGHT 6 *"));
-            commands->download(list);
-            commands->install(RobotModel::Tobo1);
-        }
-        return true;
-    }, formSlot, form, nullptr);
+    BrickCommands real(
+        brick,
+        [&] {
+            if (++probes == 1) {
+                checker.check(QStringLiteral("LEFT 5 RIGHT 6 *"));
+                commands->download(list);
+                commands->install(RobotModel::Tobo1);
+            }
+            return true;
+        },
+        formSlot, form, nullptr);
     commands = &real;
 
     commands->download(list);
@@ -494,7 +508,8 @@ void TestBrickDialogs::downloadDone()
     OperationRecorder brick;
     TFormSlot formSlot;
     TFormResetTobo1 form;
-    BrickCommands commands(brick, [] { return true; }, formSlot, form, nullptr);
+    BrickCommands commands(
+        brick, [] { return true; }, formSlot, form, nullptr);
     DialogAnswerer answers;
     answers.answerBox();
 

@@ -88,60 +88,159 @@ void TestBytecodeEncoder::operationBytes_data()
     const auto row = [](const char *name, const Recording &r, const char *bytes) {
         QTest::newRow(name) << r << hex(bytes);
     };
-    row("SetVariable(0, 2, -300)", [](TSpirit &s) { s.SetVariable(0, 2, -300); }, "14 00 02 d4 fe");
-    row("SetVariable(6, 9, 0) reads input 0", [](TSpirit &s) { s.SetVariable(6, 9, 0); }, "14 06 09 00 00");
-    row("AddToVariable(7, 0, 0)", [](TSpirit &s) { s.AddToVariable(7, 0, 0); }, "24 07 00 00 00");
-    row("SubtractFromVariable(0, 2, 360)", [](TSpirit &s) { s.SubtractFromVariable(0, 2, 360); }, "34 00 02 68 01");
-    row("DivideVariable(0, 2, 10)", [](TSpirit &s) { s.DivideVariable(0, 2, 10); }, "44 00 02 0a 00");
-    row("MultiplyVariable(0, 0, 2)", [](TSpirit &s) { s.MultiplyVariable(0, 0, 2); }, "54 00 00 02 00");
-    row("SetVariableAbsolute(6, 0, 6)", [](TSpirit &s) { s.SetVariableAbsolute(6, 0, 6); }, "74 06 00 06 00");
-    row("MotorsOn(\"0\") is A", [](TSpirit &s) { s.MotorsOn("0"); }, "21 81");
-    row("MotorsOn(\"02\") is A and C", [](TSpirit &s) { s.MotorsOn("02"); }, "21 85");
-    row("MotorsOff(\"1\") is B", [](TSpirit &s) { s.MotorsOff("1"); }, "21 42");
-    row("MotorsOff(\"2\") is C", [](TSpirit &s) { s.MotorsOff("2"); }, "21 44");
-    row("SetDirectionOne is forward", [](TSpirit &s) { s.SetDirectionOne("02"); }, "e1 85");
-    row("SetDirectionTwo is reverse", [](TSpirit &s) { s.SetDirectionTwo("0"); }, "e1 01");
-    row("SetMotorPower(\"02\", 2, 3)", [](TSpirit &s) { s.SetMotorPower("02", 2, 3); }, "13 05 02 03");
-    row("WaitTime(2, 100) is one second", [](TSpirit &s) { s.WaitTime(2, 100); }, "43 02 64 00");
-    row("WaitTime(0, 3) waits V3", [](TSpirit &s) { s.WaitTime(0, 3); }, "43 00 03 00");
-    row("CallSubroutine(4)", [](TSpirit &s) { s.CallSubroutine(4); }, "17 04");
-    row("LaunchTask(1)", [](TSpirit &s) { s.LaunchTask(1); }, "71 01");
-    row("SetSensorKind(0, 4) is rotation in angle mode", [](TSpirit &s) { s.SetSensorKind(0, 4); }, "32 00 04 42 00 e0");
-    row("ResetSensorValue(0)", [](TSpirit &s) { s.ResetSensorValue(0); }, "d1 00");
+    row(
+        "SetVariable(0, 2, -300)", [](TSpirit &s) { s.SetVariable(0, 2, -300); }, "14 00 02 d4 fe");
+    row(
+        "SetVariable(6, 9, 0) reads input 0", [](TSpirit &s) { s.SetVariable(6, 9, 0); }, "14 06 09 00 00");
+    row(
+        "AddToVariable(7, 0, 0)", [](TSpirit &s) { s.AddToVariable(7, 0, 0); }, "24 07 00 00 00");
+    row(
+        "SubtractFromVariable(0, 2, 360)", [](TSpirit &s) { s.SubtractFromVariable(0, 2, 360); },
+        "34 00 02 68 01");
+    row(
+        "DivideVariable(0, 2, 10)", [](TSpirit &s) { s.DivideVariable(0, 2, 10); }, "44 00 02 0a 00");
+    row(
+        "MultiplyVariable(0, 0, 2)", [](TSpirit &s) { s.MultiplyVariable(0, 0, 2); }, "54 00 00 02 00");
+    row(
+        "SetVariableAbsolute(6, 0, 6)", [](TSpirit &s) { s.SetVariableAbsolute(6, 0, 6); }, "74 06 00 06 00");
+    row(
+        "MotorsOn(\"0\") is A", [](TSpirit &s) { s.MotorsOn("0"); }, "21 81");
+    row(
+        "MotorsOn(\"02\") is A and C", [](TSpirit &s) { s.MotorsOn("02"); }, "21 85");
+    row(
+        "MotorsOff(\"1\") is B", [](TSpirit &s) { s.MotorsOff("1"); }, "21 42");
+    row(
+        "MotorsOff(\"2\") is C", [](TSpirit &s) { s.MotorsOff("2"); }, "21 44");
+    row(
+        "SetDirectionOne is forward", [](TSpirit &s) { s.SetDirectionOne("02"); }, "e1 85");
+    row(
+        "SetDirectionTwo is reverse", [](TSpirit &s) { s.SetDirectionTwo("0"); }, "e1 01");
+    row(
+        "SetMotorPower(\"02\", 2, 3)", [](TSpirit &s) { s.SetMotorPower("02", 2, 3); }, "13 05 02 03");
+    row(
+        "WaitTime(2, 100) is one second", [](TSpirit &s) { s.WaitTime(2, 100); }, "43 02 64 00");
+    row(
+        "WaitTime(0, 3) waits V3", [](TSpirit &s) { s.WaitTime(0, 3); }, "43 00 03 00");
+    row(
+        "CallSubroutine(4)", [](TSpirit &s) { s.CallSubroutine(4); }, "17 04");
+    row(
+        "LaunchTask(1)", [](TSpirit &s) { s.LaunchTask(1); }, "71 01");
+    row(
+        "SetSensorKind(0, 4) is rotation in angle mode", [](TSpirit &s) { s.SetSensorKind(0, 4); },
+        "32 00 04 42 00 e0");
+    row(
+        "ResetSensorValue(0)", [](TSpirit &s) { s.ResetSensorValue(0); }, "d1 00");
     // if V0 < 0 skips its body when 0 <= V0: the constant goes first, the relation turned round.
-    row("OpenIf(0, 0, 1, 2, 0) with a body", [](TSpirit &s) { s.OpenIf(0, 0, 1, 2, 0); s.SetVariableAbsolute(0, 0, 0); s.CloseIf(); },
+    row(
+        "OpenIf(0, 0, 1, 2, 0) with a body",
+        [](TSpirit &s) {
+            s.OpenIf(0, 0, 1, 2, 0);
+            s.SetVariableAbsolute(0, 0, 0);
+            s.CloseIf();
+        },
         "85 02 00 00 00 00 06  74 00 00 00 00");
     // if V8 > 180 skips when 180 >= V8.
-    row("OpenIf(0, 8, 0, 2, 180)", [](TSpirit &s) { s.OpenIf(0, 8, 0, 2, 180); s.CallSubroutine(0); s.CloseIf(); },
+    row(
+        "OpenIf(0, 8, 0, 2, 180)",
+        [](TSpirit &s) {
+            s.OpenIf(0, 8, 0, 2, 180);
+            s.CallSubroutine(0);
+            s.CloseIf();
+        },
         "85 42 00 b4 00 08 03  17 00");
-    row("ElseBranch jumps over the else part",
-        [](TSpirit &s) { s.OpenIf(0, 0, 1, 2, 0); s.SetDirectionOne("2"); s.ElseBranch(); s.SetDirectionTwo("2"); s.CloseIf(); },
+    row(
+        "ElseBranch jumps over the else part",
+        [](TSpirit &s) {
+            s.OpenIf(0, 0, 1, 2, 0);
+            s.SetDirectionOne("2");
+            s.ElseBranch();
+            s.SetDirectionTwo("2");
+            s.CloseIf();
+        },
         "85 02 00 00 00 00 05  e1 84  27 03  e1 04");
     // while V6 < V4: both variables, no turning round; leaves when V6 >= V4.
-    row("OpenWhile(0, 6, 1, 0, 4)", [](TSpirit &s) { s.OpenWhile(0, 6, 1, 0, 4); s.SetVariable(6, 9, 0); s.CloseWhile(); },
+    row(
+        "OpenWhile(0, 6, 1, 0, 4)",
+        [](TSpirit &s) {
+            s.OpenWhile(0, 6, 1, 0, 4);
+            s.SetVariable(6, 9, 0);
+            s.CloseWhile();
+        },
         "85 40 00 06 00 04 08  14 06 09 00 00  27 8d");
-    row("OpenWhile with the sensor second", [](TSpirit &s) { s.OpenWhile(2, 3, 0, 9, 0); s.CallSubroutine(0); s.CloseWhile(); },
+    row(
+        "OpenWhile with the sensor second",
+        [](TSpirit &s) {
+            s.OpenWhile(2, 3, 0, 9, 0);
+            s.CallSubroutine(0);
+            s.CloseWhile();
+        },
         "85 02 09 03 00 00 05  17 00  27 8a");
-    row("a condition of two constants that holds tests nothing",
-        [](TSpirit &s) { s.OpenIf(2, 5, 0, 2, 3); s.CallSubroutine(0); s.CloseIf(); }, "17 00");
-    row("a condition of two constants that fails jumps over the body",
-        [](TSpirit &s) { s.OpenIf(2, 3, 0, 2, 5); s.CallSubroutine(0); s.CloseIf(); }, "27 03  17 00");
+    row(
+        "a condition of two constants that holds tests nothing",
+        [](TSpirit &s) {
+            s.OpenIf(2, 5, 0, 2, 3);
+            s.CallSubroutine(0);
+            s.CloseIf();
+        },
+        "17 00");
+    row(
+        "a condition of two constants that fails jumps over the body",
+        [](TSpirit &s) {
+            s.OpenIf(2, 3, 0, 2, 5);
+            s.CallSubroutine(0);
+            s.CloseIf();
+        },
+        "27 03  17 00");
     // Count down in variable 31: set, leave when 0 >= V31, subtract 1, body, back to the test.
-    row("OpenLoop(2, 4)", [](TSpirit &s) { s.OpenLoop(2, 4); s.CallSubroutine(0); s.CloseLoop(); },
+    row(
+        "OpenLoop(2, 4)",
+        [](TSpirit &s) {
+            s.OpenLoop(2, 4);
+            s.CallSubroutine(0);
+            s.CloseLoop();
+        },
         "14 1f 02 04 00  85 42 00 00 00 1f 0a  34 1f 02 01 00  17 00  27 8f");
-    row("OpenLoop(2, 0) repeats 500 times", [](TSpirit &s) { s.OpenLoop(2, 0); s.CallSubroutine(0); s.CloseLoop(); },
+    row(
+        "OpenLoop(2, 0) repeats 500 times",
+        [](TSpirit &s) {
+            s.OpenLoop(2, 0);
+            s.CallSubroutine(0);
+            s.CloseLoop();
+        },
         "14 1f 02 f4 01  85 42 00 00 00 1f 0a  34 1f 02 01 00  17 00  27 8f");
-    row("OpenLoop(0, 3) repeats 500 times when V3 is 0",
-        [](TSpirit &s) { s.OpenLoop(0, 3); s.CallSubroutine(0); s.CloseLoop(); },
+    row(
+        "OpenLoop(0, 3) repeats 500 times when V3 is 0",
+        [](TSpirit &s) {
+            s.OpenLoop(0, 3);
+            s.CallSubroutine(0);
+            s.CloseLoop();
+        },
         "14 1f 00 03 00  85 82 00 00 00 1f 06  14 1f 02 f4 01  85 42 00 00 00 1f 0a  34 1f 02 01 00  17 00  27 8f");
-    row("nested loops count in variables 31 and 30",
-        [](TSpirit &s) { s.OpenLoop(2, 2); s.OpenLoop(2, 3); s.CloseLoop(); s.CloseLoop(); },
+    row(
+        "nested loops count in variables 31 and 30",
+        [](TSpirit &s) {
+            s.OpenLoop(2, 2);
+            s.OpenLoop(2, 3);
+            s.CloseLoop();
+            s.CloseLoop();
+        },
         "14 1f 02 02 00  85 42 00 00 00 1f 1b  34 1f 02 01 00"
         "  14 1e 02 03 00  85 42 00 00 00 1e 08  34 1e 02 01 00  27 8d"
         "  27 a0");
-    row("a loop left open is closed at the end", [](TSpirit &s) { s.OpenLoop(2, 4); s.CallSubroutine(0); },
+    row(
+        "a loop left open is closed at the end",
+        [](TSpirit &s) {
+            s.OpenLoop(2, 4);
+            s.CallSubroutine(0);
+        },
         "14 1f 02 04 00  85 42 00 00 00 1f 0a  34 1f 02 01 00  17 00  27 8f");
-    row("CloseLoop without a loop does nothing", [](TSpirit &s) { s.CloseLoop(); s.CallSubroutine(0); }, "17 00");
+    row(
+        "CloseLoop without a loop does nothing",
+        [](TSpirit &s) {
+            s.CloseLoop();
+            s.CallSubroutine(0);
+        },
+        "17 00");
 }
 
 void TestBytecodeEncoder::operationBytes()
@@ -167,7 +266,12 @@ void TestBytecodeEncoder::ifLimits()
 {
     QFETCH(int, bodyBytes);
     QFETCH(bool, far);
-    const auto piece = recordTask([&](TSpirit &s) { s.OpenIf(0, 0, 1, 2, 0); body(s, bodyBytes); s.CloseIf(); s.CallSubroutine(2); });
+    const auto piece = recordTask([&](TSpirit &s) {
+        s.OpenIf(0, 0, 1, 2, 0);
+        body(s, bodyBytes);
+        s.CloseIf();
+        s.CallSubroutine(2);
+    });
     QVERIFY(piece);
     const int testBytes = far ? 8 : 7;
     QCOMPARE(byteAt(*piece, 0), far ? 0x95 : 0x85);
@@ -192,7 +296,11 @@ void TestBytecodeEncoder::whileLimits()
     QFETCH(int, bodyBytes);
     QFETCH(bool, farTest);
     QFETCH(bool, farJump);
-    const auto piece = recordTask([&](TSpirit &s) { s.OpenWhile(0, 6, 1, 0, 4); body(s, bodyBytes); s.CloseWhile(); });
+    const auto piece = recordTask([&](TSpirit &s) {
+        s.OpenWhile(0, 6, 1, 0, 4);
+        body(s, bodyBytes);
+        s.CloseWhile();
+    });
     QVERIFY(piece);
     const int jumpAt = (farTest ? 8 : 7) + bodyBytes;
     const int end = jumpAt + (farJump ? 3 : 2);
@@ -219,7 +327,11 @@ void TestBytecodeEncoder::loopLimits()
     QFETCH(int, bodyBytes);
     QFETCH(bool, farTest);
     QFETCH(bool, farJump);
-    const auto piece = recordTask([&](TSpirit &s) { s.OpenLoop(2, 4); body(s, bodyBytes); s.CloseLoop(); });
+    const auto piece = recordTask([&](TSpirit &s) {
+        s.OpenLoop(2, 4);
+        body(s, bodyBytes);
+        s.CloseLoop();
+    });
     QVERIFY(piece);
     const int testAt = 5;
     const int bodyAt = testAt + (farTest ? 8 : 7) + 5;
@@ -279,15 +391,28 @@ void TestBytecodeEncoder::refusedPieces_data()
 {
     QTest::addColumn<Recording>("record");
     QTest::addColumn<int>("closeResult");
-    QTest::newRow("variable 32") << Recording([](TSpirit &s) { s.SetVariable(32, 2, 1); }) << int(DownloadError::BadOperation);
-    QTest::newRow("output 3") << Recording([](TSpirit &s) { s.MotorsOn("3"); }) << int(DownloadError::BadOperation);
-    QTest::newRow("power 8") << Recording([](TSpirit &s) { s.SetMotorPower("0", 2, 8); }) << int(DownloadError::BadOperation);
-    QTest::newRow("arithmetic with a sensor") << Recording([](TSpirit &s) { s.AddToVariable(0, 9, 0); }) << int(DownloadError::BadOperation);
-    QTest::newRow("comparison 2") << Recording([](TSpirit &s) { s.OpenIf(0, 0, 2, 2, 0); s.CloseIf(); }) << int(DownloadError::BadOperation);
-    QTest::newRow("CloseWhile inside an if") << Recording([](TSpirit &s) { s.OpenWhile(0, 0, 0, 2, 1); s.OpenIf(0, 0, 0, 2, 1); s.CloseWhile(); })
-                                             << int(DownloadError::Unmatched);
-    QTest::newRow("ElseBranch twice") << Recording([](TSpirit &s) { s.OpenIf(0, 0, 0, 2, 1); s.ElseBranch(); s.ElseBranch(); })
-                                      << int(DownloadError::Unmatched);
+    QTest::newRow("variable 32") << Recording([](TSpirit &s) { s.SetVariable(32, 2, 1); })
+                                 << int(DownloadError::BadOperation);
+    QTest::newRow("output 3") << Recording([](TSpirit &s) { s.MotorsOn("3"); })
+                              << int(DownloadError::BadOperation);
+    QTest::newRow("power 8") << Recording([](TSpirit &s) { s.SetMotorPower("0", 2, 8); })
+                             << int(DownloadError::BadOperation);
+    QTest::newRow("arithmetic with a sensor")
+        << Recording([](TSpirit &s) { s.AddToVariable(0, 9, 0); }) << int(DownloadError::BadOperation);
+    QTest::newRow("comparison 2") << Recording([](TSpirit &s) {
+        s.OpenIf(0, 0, 2, 2, 0);
+        s.CloseIf();
+    }) << int(DownloadError::BadOperation);
+    QTest::newRow("CloseWhile inside an if") << Recording([](TSpirit &s) {
+        s.OpenWhile(0, 0, 0, 2, 1);
+        s.OpenIf(0, 0, 0, 2, 1);
+        s.CloseWhile();
+    }) << int(DownloadError::Unmatched);
+    QTest::newRow("ElseBranch twice") << Recording([](TSpirit &s) {
+        s.OpenIf(0, 0, 0, 2, 1);
+        s.ElseBranch();
+        s.ElseBranch();
+    }) << int(DownloadError::Unmatched);
 }
 
 void TestBytecodeEncoder::refusedPieces()

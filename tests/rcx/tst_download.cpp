@@ -34,41 +34,52 @@ void TestDownload::operations_data()
                "SelectProgram(0)",      "OpenTask(1)",       "SetVariable(7, 2, 0)",  "OpenLoop(2, 4)",
                "SetVariable(0, 2, 10)", "CallSubroutine(0)", "SetVariable(0, 2, 90)", "CallSubroutine(2)",
                "CloseLoop()",           "CloseTask()"};
-    QTest::newRow("an empty list still sends the heading") << "*" << 0
-        << QStringList{"SelectProgram(0)", "OpenTask(1)", "SetVariable(7, 2, 0)", "CloseTask()"};
-    QTest::newRow("FORWARD -20 keeps its sign") << "FORWARD -20 *" << 0
-        << QStringList{"SelectProgram(0)", "OpenTask(1)", "SetVariable(7, 2, 0)",
+    QTest::newRow("an empty list still sends the heading")
+        << "*" << 0 << QStringList{"SelectProgram(0)", "OpenTask(1)", "SetVariable(7, 2, 0)", "CloseTask()"};
+    QTest::newRow("FORWARD -20 keeps its sign")
+        << "FORWARD -20 *" << 0
+        << QStringList{"SelectProgram(0)",       "OpenTask(1)",       "SetVariable(7, 2, 0)",
                        "SetVariable(0, 2, -20)", "CallSubroutine(0)", "CloseTask()"};
-    QTest::newRow("DIRECTION NE is 45 degrees") << "DIRECTION NE *" << 0
-        << QStringList{"SelectProgram(0)", "OpenTask(1)", "SetVariable(7, 2, 0)",
+    QTest::newRow("DIRECTION NE is 45 degrees")
+        << "DIRECTION NE *" << 0
+        << QStringList{"SelectProgram(0)",      "OpenTask(1)",       "SetVariable(7, 2, 0)",
                        "SetVariable(0, 2, 45)", "CallSubroutine(4)", "CloseTask()"};
-    QTest::newRow("MISSION GAMMA calls subroutine 3") << "MISSION GAMMA *" << 0
-        << QStringList{"SelectProgram(0)", "OpenTask(1)", "SetVariable(7, 2, 0)",
+    QTest::newRow("MISSION GAMMA calls subroutine 3")
+        << "MISSION GAMMA *" << 0
+        << QStringList{"SelectProgram(0)",     "OpenTask(1)",       "SetVariable(7, 2, 0)",
                        "SetVariable(0, 2, 2)", "CallSubroutine(3)", "CloseTask()"};
-    QTest::newRow("a number in command position sends nothing") << "10 20 *" << 0
+    QTest::newRow("a number in command position sends nothing")
+        << "10 20 *" << 0
         << QStringList{"SelectProgram(0)", "OpenTask(1)", "SetVariable(7, 2, 0)", "CloseTask()"};
-    QTest::newRow("REPEAT 0 is a loop of 0") << "REPEAT 0 [ FORWARD 10 ] *" << 0
-        << QStringList{"SelectProgram(0)", "OpenTask(1)", "SetVariable(7, 2, 0)", "OpenLoop(2, 0)",
-                       "SetVariable(0, 2, 10)", "CallSubroutine(0)", "CloseLoop()", "CloseTask()"};
-    QTest::newRow("a ] without REPEAT still closes a loop") << "[ FORWARD 10 ] *" << 0
-        << QStringList{"SelectProgram(0)", "OpenTask(1)", "SetVariable(7, 2, 0)",
-                       "SetVariable(0, 2, 10)", "CallSubroutine(0)", "CloseLoop()", "CloseTask()"};
-    QTest::newRow("a REPEAT without its ] opens a loop only") << "REPEAT 2 REPEAT 3 [ FORWARD 10 ] *" << 0
-        << QStringList{"SelectProgram(0)", "OpenTask(1)", "SetVariable(7, 2, 0)", "OpenLoop(2, 2)",
-                       "OpenLoop(2, 3)", "SetVariable(0, 2, 10)", "CallSubroutine(0)", "CloseLoop()",
-                       "CloseTask()"};
-    QTest::newRow("nested REPEATs, LEFT") << "REPEAT 2 [ REPEAT 3 [ LEFT 120 ] FORWARD 5 ] *" << 0
-        << QStringList{"SelectProgram(0)", "OpenTask(1)", "SetVariable(7, 2, 0)", "OpenLoop(2, 2)",
-                       "OpenLoop(2, 3)", "SetVariable(0, 2, 120)", "CallSubroutine(1)", "CloseLoop()",
-                       "SetVariable(0, 2, 5)", "CallSubroutine(0)", "CloseLoop()", "CloseTask()"};
-    QTest::newRow("slot 5, hexadecimal and plus sign") << "FORWARD $1F\nLEFT +45 *" << 4
-        << QStringList{"SelectProgram(4)", "OpenTask(1)", "SetVariable(7, 2, 0)",
+    QTest::newRow("REPEAT 0 is a loop of 0")
+        << "REPEAT 0 [ FORWARD 10 ] *" << 0
+        << QStringList{"SelectProgram(0)",      "OpenTask(1)",       "SetVariable(7, 2, 0)", "OpenLoop(2, 0)",
+                       "SetVariable(0, 2, 10)", "CallSubroutine(0)", "CloseLoop()",          "CloseTask()"};
+    QTest::newRow("a ] without REPEAT still closes a loop")
+        << "[ FORWARD 10 ] *" << 0
+        << QStringList{"SelectProgram(0)",  "OpenTask(1)", "SetVariable(7, 2, 0)", "SetVariable(0, 2, 10)",
+                       "CallSubroutine(0)", "CloseLoop()", "CloseTask()"};
+    QTest::newRow("a REPEAT without its ] opens a loop only")
+        << "REPEAT 2 REPEAT 3 [ FORWARD 10 ] *" << 0
+        << QStringList{"SelectProgram(0)",  "OpenTask(1)",    "SetVariable(7, 2, 0)",
+                       "OpenLoop(2, 2)",    "OpenLoop(2, 3)", "SetVariable(0, 2, 10)",
+                       "CallSubroutine(0)", "CloseLoop()",    "CloseTask()"};
+    QTest::newRow("nested REPEATs, LEFT")
+        << "REPEAT 2 [ REPEAT 3 [ LEFT 120 ] FORWARD 5 ] *" << 0
+        << QStringList{"SelectProgram(0)",  "OpenTask(1)",    "SetVariable(7, 2, 0)",
+                       "OpenLoop(2, 2)",    "OpenLoop(2, 3)", "SetVariable(0, 2, 120)",
+                       "CallSubroutine(1)", "CloseLoop()",    "SetVariable(0, 2, 5)",
+                       "CallSubroutine(0)", "CloseLoop()",    "CloseTask()"};
+    QTest::newRow("slot 5, hexadecimal and plus sign")
+        << "FORWARD $1F\nLEFT +45 *" << 4
+        << QStringList{"SelectProgram(4)",      "OpenTask(1)",       "SetVariable(7, 2, 0)",
                        "SetVariable(0, 2, 31)", "CallSubroutine(0)", "SetVariable(0, 2, 45)",
-                       "CallSubroutine(1)", "CloseTask()"};
-    QTest::newRow("the limits of a brick variable") << "FORWARD 32767 RIGHT -32768 *" << 2
-        << QStringList{"SelectProgram(2)", "OpenTask(1)", "SetVariable(7, 2, 0)",
+                       "CallSubroutine(1)",     "CloseTask()"};
+    QTest::newRow("the limits of a brick variable")
+        << "FORWARD 32767 RIGHT -32768 *" << 2
+        << QStringList{"SelectProgram(2)",         "OpenTask(1)",       "SetVariable(7, 2, 0)",
                        "SetVariable(0, 2, 32767)", "CallSubroutine(0)", "SetVariable(0, 2, -32768)",
-                       "CallSubroutine(2)", "CloseTask()"};
+                       "CallSubroutine(2)",        "CloseTask()"};
 }
 
 void TestDownload::operations()
@@ -91,9 +102,12 @@ void TestDownload::notDownloadable_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("argument");
 
-    QTest::newRow("FORWARD without argument") << "F" << "";
-    QTest::newRow("an argument beyond 16 bits") << "L" << "32768";
-    QTest::newRow("a REPEAT count that is no number") << "D1" << "x";
+    QTest::newRow("FORWARD without argument") << "F"
+                                              << "";
+    QTest::newRow("an argument beyond 16 bits") << "L"
+                                                << "32768";
+    QTest::newRow("a REPEAT count that is no number") << "D1"
+                                                      << "x";
 }
 
 void TestDownload::notDownloadable()
@@ -119,7 +133,8 @@ void TestDownload::downloadDone_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("success sounds") << 0 << 1 << QStringList{"PlayBrickSound(3)"} << QString();
-    QTest::newRow("a failed task 1") << 5 << 1 << QStringList() << "An error occured while transmitting task 1";
+    QTest::newRow("a failed task 1") << 5 << 1 << QStringList()
+                                     << "An error occured while transmitting task 1";
     QTest::newRow("a negative number keeps its sign")
         << -1 << -3 << QStringList() << "An error occured while transmitting task -3";
 }

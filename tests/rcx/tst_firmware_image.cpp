@@ -81,11 +81,19 @@ void TestFirmwareImageFile::refused_data()
     const int at = int(badSum.indexOf("\r\n", badSum.indexOf("S1")));  // the first data record's checksum
     badSum.replace(at - 2, 2, "00");
     QTest::newRow("a record checksum") << badSum << "line 2: the record checksum is 00, its bytes give 6C";
-    QTest::newRow("not hexadecimal") << QByteArray(good).replace("S1238000030A", "S12380000G0A") << "line 2: the record holds characters that are not pairs of hexadecimal digits";
-    QTest::newRow("not an S-record") << QByteArray("hello\n") << "line 1: not an S-record (it must start with S0 to S9)";
-    QTest::newRow("a count that does not match") << SRecord(1, 0x8000, "ab").replace("S105", "S106") << "line 1: the record says 6 bytes but holds 5";
-    QTest::newRow("data below the firmware memory") << SRecord(1, 0x7FF0, "abcd") << "line 1: the data at 7FF0 to 7FF3 lies outside the firmware memory 8000 to EE5D";
-    QTest::newRow("data in the ROM's memory") << SRecord(1, 0xEE50, QByteArray(16, 'x')) << "line 1: the data at EE50 to EE5F lies outside the firmware memory 8000 to EE5D";
+    QTest::newRow("not hexadecimal") << QByteArray(good).replace(
+        "S1238000030A",
+        "S12380000G0A") << "line 2: the record holds characters that are not pairs of hexadecimal digits";
+    QTest::newRow("not an S-record") << QByteArray("hello\n")
+                                     << "line 1: not an S-record (it must start with S0 to S9)";
+    QTest::newRow("a count that does not match")
+        << SRecord(1, 0x8000, "ab").replace("S105", "S106") << "line 1: the record says 6 bytes but holds 5";
+    QTest::newRow("data below the firmware memory")
+        << SRecord(1, 0x7FF0, "abcd")
+        << "line 1: the data at 7FF0 to 7FF3 lies outside the firmware memory 8000 to EE5D";
+    QTest::newRow("data in the ROM's memory")
+        << SRecord(1, 0xEE50, QByteArray(16, 'x'))
+        << "line 1: the data at EE50 to EE5F lies outside the firmware memory 8000 to EE5D";
     QTest::newRow("data one byte into the ROM's memory")
         << TestFirmwareFile(TestFirmwareImage(RomStateStart - FirmwareStart + 1))
         << "line 884: the data at EE40 to EE5E lies outside the firmware memory 8000 to EE5D";
@@ -108,13 +116,18 @@ void TestFirmwareImageFile::refused_data()
     QTest::newRow("a count record that does not match")
         << QByteArray(good).replace(SRecord(9, 0x8000, {}), SRecord(5, 9, {}) + SRecord(9, 0x8000, {}))
         << "line 12: the count record says 9 data records, the file holds 10 before it";
-    QTest::newRow("24-bit addresses") << QByteArray("S206008000010276\n") << "line 1: S2 records have addresses wider than the brick's 16 bits";
-    QTest::newRow("no data") << SRecord(0, 0, "header") + SRecord(9, 0x8000, {}) << "the file holds no firmware data";
-    QTest::newRow("not from 8000") << SRecord(1, 0x8100, TestFirmwareImage(200)) << "the firmware must begin at 8000, this one begins at 8100";
-    QTest::newRow("an entry outside the image") << TestFirmwareFile(TestFirmwareImage(300)).replace(SRecord(9, 0x8000, {}), SRecord(9, 0x9000, {}))
-                                                << "the entry address 9000 lies outside the image (8000 to 812B)";
-    QTest::newRow("no recognition text") << TestFirmwareFile(TestFirmwareImage(300, false))
-                                         << "this is no RCX firmware: the brick starts only an image that holds the text \"Do you byte, when I knock?\"";
+    QTest::newRow("24-bit addresses") << QByteArray("S206008000010276\n")
+                                      << "line 1: S2 records have addresses wider than the brick's 16 bits";
+    QTest::newRow("no data") << SRecord(0, 0, "header") + SRecord(9, 0x8000, {})
+                             << "the file holds no firmware data";
+    QTest::newRow("not from 8000") << SRecord(1, 0x8100, TestFirmwareImage(200))
+                                   << "the firmware must begin at 8000, this one begins at 8100";
+    QTest::newRow("an entry outside the image")
+        << TestFirmwareFile(TestFirmwareImage(300)).replace(SRecord(9, 0x8000, {}), SRecord(9, 0x9000, {}))
+        << "the entry address 9000 lies outside the image (8000 to 812B)";
+    QTest::newRow("no recognition text")
+        << TestFirmwareFile(TestFirmwareImage(300, false))
+        << "this is no RCX firmware: the brick starts only an image that holds the text \"Do you byte, when I knock?\"";
 }
 
 void TestFirmwareImageFile::refused()
@@ -130,13 +143,15 @@ void TestFirmwareImageFile::files()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QCOMPARE(ReadFirmwareImage(dir.filePath("none.lgo")).error, dir.filePath("none.lgo") + ": the file does not exist");
+    QCOMPARE(ReadFirmwareImage(dir.filePath("none.lgo")).error,
+             dir.filePath("none.lgo") + ": the file does not exist");
     QCOMPARE(ReadFirmwareImage(dir.path()).error, dir.path() + ": not a regular file");
     QFile big(dir.filePath("big.lgo"));
     QVERIFY(big.open(QIODevice::WriteOnly));
     big.resize(2 * 1024 * 1024);
     big.close();
-    QCOMPARE(ReadFirmwareImage(big.fileName()).error, big.fileName() + ": 2097152 bytes is too large for a firmware file");
+    QCOMPARE(ReadFirmwareImage(big.fileName()).error,
+             big.fileName() + ": 2097152 bytes is too large for a firmware file");
     QFile good(dir.filePath("good.lgo"));
     QVERIFY(good.open(QIODevice::WriteOnly));
     good.write(TestFirmwareFile(TestFirmwareImage(500)));

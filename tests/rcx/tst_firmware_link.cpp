@@ -38,10 +38,13 @@ public:
     explicit RomBrick(const QStringList &options = {QStringLiteral("--speed"), QStringLiteral("0")})
         : brick_(dir_.filePath(QStringLiteral("brick")))
     {
-        ready_ = dir_.isValid() && brick_.start(QStringList{QStringLiteral("--no-firmware"), QStringLiteral("--quiet")} + options);
+        ready_ = dir_.isValid()
+              && brick_.start(QStringList{QStringLiteral("--no-firmware"), QStringLiteral("--quiet")}
+                              + options);
         qputenv("VELT_COM1", brick_.linkPath().toLocal8Bit());
         for (int port = 2; port <= 4; ++port)
-            qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(port)), dir_.filePath(QStringLiteral("none")).toLocal8Bit());
+            qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(port)),
+                    dir_.filePath(QStringLiteral("none")).toLocal8Bit());
     }
     bool ready() const { return ready_; }
     QString file(const QString &name, const QByteArray &contents) const
@@ -66,16 +69,18 @@ private:
     bool ready_ = false;
 };
 
-FirmwareOutcome downloadFirmware(TSpirit &spirit, const FirmwareImage &image, bool quad, const std::function<void()> &onFirstProgress = {})
+FirmwareOutcome downloadFirmware(TSpirit &spirit, const FirmwareImage &image, bool quad,
+                                 const std::function<void()> &onFirstProgress = {})
 {
     QSignalSpy done(&spirit, &TSpirit::firmwareDone);
     bool progressed = false;
-    QMetaObject::Connection connection = QObject::connect(&spirit, &TSpirit::transferProgress, [&](int sent, int) {
-        if (sent > 0 && !progressed && onFirstProgress) {
-            progressed = true;
-            onFirstProgress();
-        }
-    });
+    QMetaObject::Connection connection =
+        QObject::connect(&spirit, &TSpirit::transferProgress, [&](int sent, int) {
+            if (sent > 0 && !progressed && onFirstProgress) {
+                progressed = true;
+                onFirstProgress();
+            }
+        });
     spirit.DownloadFirmware(image, quad);
     done.wait(120000);
     QObject::disconnect(connection);
@@ -288,7 +293,8 @@ void TestFirmwareLink::cancelledDownloadIsRepairedByTheNext()
     TSpirit spirit;
     QVERIFY(DiagnoseBrick(spirit).brick());
     const FirmwareImage image = imageOf(4000);
-    const FirmwareOutcome cancelled = downloadFirmware(spirit, image, false, [&] { spirit.cancelFirmware(); });
+    const FirmwareOutcome cancelled =
+        downloadFirmware(spirit, image, false, [&] { spirit.cancelFirmware(); });
     QCOMPARE(cancelled.result, FirmwareOutcome::Result::Cancelled);
     QVERIFY2(cancelled.block < cancelled.blocks, qPrintable(cancelled.text()));
     QCOMPARE(firmwareOf(spirit).value_or(BrickVersions{9, 9, 9, 9}).hasFirmware(), false);
@@ -314,11 +320,13 @@ void TestFirmwareLink::corruptFileSendsNothing()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VELT_COM1"), peer.path());
     veltc.setProcessEnvironment(env);
-    veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"), {QStringLiteral("firmware"), file.fileName()});
+    veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"),
+                {QStringLiteral("firmware"), file.fileName()});
     QVERIFY(veltc.waitForFinished(30000));
     QCOMPARE(veltc.exitCode(), 2);
     const QString errors = QString::fromLocal8Bit(veltc.readAllStandardError());
-    QVERIFY2(errors.contains(QLatin1String("broken.lgo: line 2: the record holds characters that are not pairs of hexadecimal digits")),
+    QVERIFY2(errors.contains(QLatin1String(
+                 "broken.lgo: line 2: the record holds characters that are not pairs of hexadecimal digits")),
              qPrintable(errors));
     QTest::qWait(100);
     QCOMPARE(peer.bytesHeard(), 0);
@@ -374,13 +382,17 @@ void TestFirmwareLink::veltcLoadsFirmware()
     QVERIFY(brick.ready());
     const QString file = brick.file(QStringLiteral("firm.lgo"), TestFirmwareFile(TestFirmwareImage(2000)));
     QProcess veltc;
-    veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"), QStringList{QStringLiteral("firmware"), file} + options);
+    veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"),
+                QStringList{QStringLiteral("firmware"), file} + options);
     QVERIFY(veltc.waitForFinished(60000));
     const QString output = QString::fromLocal8Bit(veltc.readAllStandardOutput());
-    QVERIFY2(veltc.exitCode() == 0, qPrintable(output + QString::fromLocal8Bit(veltc.readAllStandardError())));
-    QVERIFY2(output.startsWith(QLatin1String("Sending 2000 bytes to the brick on COM1\n0 %\n")), qPrintable(output));
+    QVERIFY2(veltc.exitCode() == 0,
+             qPrintable(output + QString::fromLocal8Bit(veltc.readAllStandardError())));
+    QVERIFY2(output.startsWith(QLatin1String("Sending 2000 bytes to the brick on COM1\n0 %\n")),
+             qPrintable(output));
     // The time left shows once a block took measurable time: at full speed it may not.
-    static const QRegularExpression end(QStringLiteral("\n100 %(, about 0:00 left)?\nFirmware 3.9 runs on COM1\n$"));
+    static const QRegularExpression end(
+        QStringLiteral("\n100 %(, about 0:00 left)?\nFirmware 3.9 runs on COM1\n$"));
     QVERIFY2(end.match(output).hasMatch(), qPrintable(output));
 }
 

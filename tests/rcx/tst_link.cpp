@@ -205,12 +205,16 @@ void TestLink::probe_data()
     QTest::addColumn<int>("comPortNo");
     QTest::addColumn<bool>("watchedPortTried");
 
-    QTest::newRow("a brick on port 3 only") << QList<Port>{Port::Missing, Port::Silent, Port::Brick, Port::Watched} << true << 3 << false;
-    QTest::newRow("no brick") << QList<Port>{Port::Missing, Port::Silent, Port::Missing, Port::Watched} << false << 4 << true;
-    QTest::newRow("a brick on port 1 ends the search") << QList<Port>{Port::Brick, Port::Watched, Port::Missing, Port::Missing} << true << 1 << false;
+    QTest::newRow("a brick on port 3 only")
+        << QList<Port>{Port::Missing, Port::Silent, Port::Brick, Port::Watched} << true << 3 << false;
+    QTest::newRow("no brick") << QList<Port>{Port::Missing, Port::Silent, Port::Missing, Port::Watched}
+                              << false << 4 << true;
+    QTest::newRow("a brick on port 1 ends the search")
+        << QList<Port>{Port::Brick, Port::Watched, Port::Missing, Port::Missing} << true << 1 << false;
     QTest::newRow("versions unanswered: found without the firmware check")
         << QList<Port>{Port::Missing, Port::AliveOnly, Port::Watched, Port::Missing} << true << 2 << false;
-    QTest::newRow("a brick without firmware") << QList<Port>{Port::NoFirmware, Port::Watched, Port::Missing, Port::Missing} << false << 1 << false;
+    QTest::newRow("a brick without firmware")
+        << QList<Port>{Port::NoFirmware, Port::Watched, Port::Missing, Port::Missing} << false << 1 << false;
 }
 
 void TestLink::probe()
@@ -275,8 +279,10 @@ void TestLink::transferLands_data()
     QTest::addColumn<bool>("faults");
     QTest::newRow("with echo") << QStringList{} << false;
     QTest::newRow("without echo") << QStringList{"--no-echo"} << false;
-    QTest::newRow("lost and corrupted bytes") << QStringList{"--loss", "0.004", "--corrupt", "0.004", "--seed", "3"} << true;
-    QTest::newRow("lost bytes without echo") << QStringList{"--no-echo", "--loss", "0.008", "--seed", "5"} << true;
+    QTest::newRow("lost and corrupted bytes")
+        << QStringList{"--loss", "0.004", "--corrupt", "0.004", "--seed", "3"} << true;
+    QTest::newRow("lost bytes without echo")
+        << QStringList{"--no-echo", "--loss", "0.008", "--seed", "5"} << true;
 }
 
 void TestLink::transferLands()
@@ -306,7 +312,8 @@ void TestLink::transferLands()
         QVERIFY(spirit.retransmissions() > 0);
     const QStringList listing = brick.disassembly();
     for (const velt::rcx::Piece &piece : {task, subroutine}) {
-        const QString heading = QStringLiteral("slot 2 %1, %2 bytes").arg(velt::rcx::PieceName(piece)).arg(piece.code.size());
+        const QString heading =
+            QStringLiteral("slot 2 %1, %2 bytes").arg(velt::rcx::PieceName(piece)).arg(piece.code.size());
         const QStringList stored = storedLines(listing, heading);
         QCOMPARE(stored, instructionLines(piece));
         // Each stored instruction is the one recorded, beside the operation it came from.
@@ -394,7 +401,8 @@ void TestLink::transferCannotLand_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("instructions");
     QTest::addColumn<int>("errorCode");
-    QTest::newRow("the brick has no firmware") << QStringList{"--no-firmware"} << 3 << int(DownloadError::NoReply);
+    QTest::newRow("the brick has no firmware")
+        << QStringList{"--no-firmware"} << 3 << int(DownloadError::NoReply);
     QTest::newRow("most bytes are lost") << QStringList{"--loss", "0.5"} << 3 << int(DownloadError::NoReply);
     QTest::newRow("more than program memory holds") << QStringList{} << 1300 << int(DownloadError::NoMemory);
 }
@@ -419,7 +427,8 @@ void TestLink::transferCannotLand()
     QCOMPARE(done.size(), 1);
     QCOMPARE(done.first(), (QList<QVariant>{errorCode, 3}));
     QCOMPARE(spirit.linkState(), TSpirit::LinkState::Failed);
-    QCOMPARE(spirit.lastError(), QStringLiteral("The transfer of task 3 failed: ") + velt::rcx::DownloadErrorText(errorCode));
+    QCOMPARE(spirit.lastError(),
+             QStringLiteral("The transfer of task 3 failed: ") + velt::rcx::DownloadErrorText(errorCode));
     QVERIFY(!brick.disassembly().join('\n').contains(QLatin1String("task 3")));
 }
 
@@ -437,7 +446,8 @@ void TestLink::transfersKeepEventsFlowing()
     int ticksWhileSending = 0;
     QTimer ticker;
     ticker.setInterval(5);
-    QObject::connect(&ticker, &QTimer::timeout, [&] { ticksWhileSending += spirit.linkState() == TSpirit::LinkState::Sending; });
+    QObject::connect(&ticker, &QTimer::timeout,
+                     [&] { ticksWhileSending += spirit.linkState() == TSpirit::LinkState::Sending; });
     ticker.start();
 
     QVERIFY(downloadSquare(spirit, 0));
@@ -466,13 +476,14 @@ void TestLink::veltcProbe_data()
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("errors");
     // One line a port, %D the folder of the ports' links.
-    QTest::newRow("a brick on port 2") << QList<Port>{Port::Missing, Port::Brick, Port::Missing, Port::Missing} << 0
-                                       << "COM1 (%D/com1): the device is missing (no tower plugged in there)\n"
-                                          "COM2 (%D/com2): brick found, firmware 3.9, battery 8.9 V\n"
-                                          "COM3 (%D/com3): not tried, the brick was found before\n"
-                                          "COM4 (%D/com4): not tried, the brick was found before\n"
-                                          "ROM: 3.1\n"
-                                       << "";
+    QTest::newRow("a brick on port 2")
+        << QList<Port>{Port::Missing, Port::Brick, Port::Missing, Port::Missing} << 0
+        << "COM1 (%D/com1): the device is missing (no tower plugged in there)\n"
+           "COM2 (%D/com2): brick found, firmware 3.9, battery 8.9 V\n"
+           "COM3 (%D/com3): not tried, the brick was found before\n"
+           "COM4 (%D/com4): not tried, the brick was found before\n"
+           "ROM: 3.1\n"
+        << "";
     QTest::newRow("no brick") << QList<Port>{Port::Missing, Port::Missing, Port::Missing, Port::Missing} << 1
                               << "COM1 (%D/com1): the device is missing (no tower plugged in there)\n"
                                  "COM2 (%D/com2): the device is missing (no tower plugged in there)\n"
@@ -491,7 +502,8 @@ void TestLink::veltcProbe()
     QVERIFY(setup.ready());
     const VeltcRun veltc = RunVeltc({QStringLiteral("probe")}, setup.path(QString()));
     QCOMPARE(veltc.exitCode, exitCode);
-    QCOMPARE(veltc.out, output.replace(QLatin1String("%D"), QFileInfo(setup.path(QStringLiteral("com1"))).path()));
+    QCOMPARE(veltc.out,
+             output.replace(QLatin1String("%D"), QFileInfo(setup.path(QStringLiteral("com1"))).path()));
     // veltc prints nothing of Qt's: its diagnostics are exactly its own.
     QCOMPARE(veltc.err, errors);
 }

@@ -30,7 +30,8 @@ void mapPorts(const QString &com1, const QTemporaryDir &dir)
 {
     qputenv("VELT_COM1", com1.toLocal8Bit());
     for (int port = 2; port <= 4; ++port)
-        qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(port)), dir.filePath(QStringLiteral("none")).toLocal8Bit());
+        qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(port)),
+                dir.filePath(QStringLiteral("none")).toLocal8Bit());
 }
 }  // namespace
 
@@ -49,23 +50,34 @@ void TestProbeDiagnosis::eachCase_data()
     QTest::addColumn<QString>("setup");  // "missing", "silent pty", or velt-brick's options
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<bool>("found");
-    QTest::addColumn<QString>("line");   // COM1's line, after "COM1 (device): "
+    QTest::addColumn<QString>("line");    // COM1's line, after "COM1 (device): "
     QTest::addColumn<QString>("status");  // the status bar's text, after "Brick on COM1"
 
-    QTest::newRow("a missing device") << "missing" << Kind::Missing << false
-                                      << "the device is missing (no tower plugged in there)" << "";
-    QTest::newRow("a pty on which nobody answers or echoes") << "silent pty" << Kind::Silent << false
-        << "nothing at all comes back, neither echo nor reply (no tower, or a tower without power)" << "";
-    QTest::newRow("--no-answer: the tower echoes, no brick answers") << "--no-answer" << Kind::EchoOnly << false
-        << "the tower answers but no brick does (brick off, too far, or not pointing at the tower)" << "";
-    QTest::newRow("--no-firmware") << "--no-firmware" << Kind::NoFirmware << false
-        << "the brick answers but has no firmware: load it with Install > Firmware...; battery 8.9 V" << ": no firmware, battery 8.9 V";
+    QTest::newRow("a missing device")
+        << "missing" << Kind::Missing << false << "the device is missing (no tower plugged in there)"
+        << "";
+    QTest::newRow("a pty on which nobody answers or echoes")
+        << "silent pty" << Kind::Silent << false
+        << "nothing at all comes back, neither echo nor reply (no tower, or a tower without power)"
+        << "";
+    QTest::newRow("--no-answer: the tower echoes, no brick answers")
+        << "--no-answer" << Kind::EchoOnly << false
+        << "the tower answers but no brick does (brick off, too far, or not pointing at the tower)"
+        << "";
+    QTest::newRow("--no-firmware")
+        << "--no-firmware" << Kind::NoFirmware << false
+        << "the brick answers but has no firmware: load it with Install > Firmware...; battery 8.9 V"
+        << ": no firmware, battery 8.9 V";
     QTest::newRow("--battery 6500") << "--battery 6500" << Kind::Found << true
-        << "brick found, firmware 3.9, battery 6.5 V (low)" << ": firmware 3.9, battery 6.5 V, low";
-    QTest::newRow("--no-echo, as the USB tower, still works") << "--no-echo" << Kind::Found << true
-        << "brick found, firmware 3.9, battery 8.9 V" << ": firmware 3.9, battery 8.9 V";
-    QTest::newRow("--no-echo --no-answer: no brick behind the USB tower") << "--no-echo --no-answer" << Kind::Silent << false
-        << "nothing at all comes back, neither echo nor reply (no tower, or a tower without power)" << "";
+                                    << "brick found, firmware 3.9, battery 6.5 V (low)"
+                                    << ": firmware 3.9, battery 6.5 V, low";
+    QTest::newRow("--no-echo, as the USB tower, still works")
+        << "--no-echo" << Kind::Found << true << "brick found, firmware 3.9, battery 8.9 V"
+        << ": firmware 3.9, battery 8.9 V";
+    QTest::newRow("--no-echo --no-answer: no brick behind the USB tower")
+        << "--no-echo --no-answer" << Kind::Silent << false
+        << "nothing at all comes back, neither echo nor reply (no tower, or a tower without power)"
+        << "";
 }
 
 void TestProbeDiagnosis::eachCase()
@@ -86,7 +98,9 @@ void TestProbeDiagnosis::eachCase()
         device = peer->path();
     } else if (setup != QLatin1String("missing")) {
         brick = std::make_unique<VirtualBrickProcess>(device);
-        QVERIFY(brick->start(setup.split(' ') + QStringList{QStringLiteral("--speed"), QStringLiteral("0"), QStringLiteral("--quiet")}));
+        QVERIFY(brick->start(
+            setup.split(' ')
+            + QStringList{QStringLiteral("--speed"), QStringLiteral("0"), QStringLiteral("--quiet")}));
     }
     mapPorts(device, dir);
 
@@ -99,8 +113,10 @@ void TestProbeDiagnosis::eachCase()
     const bool answered = kind == Kind::Found || kind == Kind::NoFirmware;
     for (const PortFinding &other : report.ports.mid(1))
         QCOMPARE(other.kind, answered ? Kind::NotTried : Kind::Missing);
-    QCOMPARE(report.statusText(), answered ? QStringLiteral("Brick on COM1") + status : QStringLiteral("No brick found"));
-    QCOMPARE(report.detailedText().endsWith(QLatin1String("Tobo 2's rotation sensor may miscount.")), setup == QLatin1String("--battery 6500"));
+    QCOMPARE(report.statusText(),
+             answered ? QStringLiteral("Brick on COM1") + status : QStringLiteral("No brick found"));
+    QCOMPARE(report.detailedText().endsWith(QLatin1String("Tobo 2's rotation sensor may miscount.")),
+             setup == QLatin1String("--battery 6500"));
     QCOMPARE(ProbeBrick(spirit), found);
 }
 
@@ -124,8 +140,9 @@ void TestProbeDiagnosis::aDeviceThisUserMayNotOpen()
     probe.setProcessEnvironment(env);
     if (::geteuid() == 0) {
         // As root every device opens: probe as the user nobody, outside the groups tty and dialout.
-        probe.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
-                                                veltc, QStringLiteral("probe")});
+        probe.start(QStringLiteral("setpriv"),
+                    {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                     QStringLiteral("--clear-groups"), veltc, QStringLiteral("probe")});
     } else {
         QVERIFY(::chmod(QFile::encodeName(pty).constData(), 0) == 0);
         probe.start(veltc, {QStringLiteral("probe")});
@@ -133,9 +150,12 @@ void TestProbeDiagnosis::aDeviceThisUserMayNotOpen()
     QVERIFY(probe.waitForFinished(30000));
     const QString output = QString::fromLocal8Bit(probe.readAllStandardOutput());
     QCOMPARE(probe.exitCode(), 1);
-    QVERIFY2(output.startsWith(QStringLiteral("COM1 (%1): not allowed to open the device. Add yourself to the group dialout "
-                                              "(sudo usermod -aG dialout $USER), then log out and in again\n").arg(brick.linkPath())),
-             qPrintable(output + QString::fromLocal8Bit(probe.readAllStandardError())));
+    QVERIFY2(
+        output.startsWith(
+            QStringLiteral("COM1 (%1): not allowed to open the device. Add yourself to the group dialout "
+                           "(sudo usermod -aG dialout $USER), then log out and in again\n")
+                .arg(brick.linkPath())),
+        qPrintable(output + QString::fromLocal8Bit(probe.readAllStandardError())));
 }
 
 void TestProbeDiagnosis::whatEachPathGetsWritten_data()

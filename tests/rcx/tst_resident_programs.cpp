@@ -301,8 +301,10 @@ void TestResidentPrograms::install()
     const QStringList expected = listing.replace(QLatin1String("SLOT"), QString::number(slot)).split(u'\n');
     // Line by line first, so that a difference names its place.
     for (int i = 0; i < std::min(expected.size(), brick.lines().size()); ++i)
-        QVERIFY2(brick.lines()[i] == expected[i],
-                 qPrintable(QStringLiteral("line %1: %2, expected %3").arg(i + 1).arg(brick.lines()[i], expected[i])));
+        QVERIFY2(
+            brick.lines()[i] == expected[i],
+            qPrintable(
+                QStringLiteral("line %1: %2, expected %3").arg(i + 1).arg(brick.lines()[i], expected[i])));
     QCOMPARE(brick.lines().size(), expected.size());
 }
 
@@ -312,9 +314,10 @@ void TestResidentPrograms::everyPieceDespiteRefusals()
     OperationRecorder brick;
     brick.setAnswer([](const QString &) { return false; });
     QVERIFY(!RecordInstall(brick, RobotModel::Tobo2, 1));
-    const QStringList closings = brick.lines().filter(QRegularExpression(QStringLiteral("^Close(Task|Subroutine)")));
-    QCOMPARE(closings, (QStringList{"CloseTask()", "CloseSubroutine()", "CloseSubroutine()", "CloseSubroutine()",
-                                    "CloseSubroutine()", "CloseTask()"}));
+    const QStringList closings =
+        brick.lines().filter(QRegularExpression(QStringLiteral("^Close(Task|Subroutine)")));
+    QCOMPARE(closings, (QStringList{"CloseTask()", "CloseSubroutine()", "CloseSubroutine()",
+                                    "CloseSubroutine()", "CloseSubroutine()", "CloseTask()"}));
     QCOMPARE(closings.size(), InstalledPieceCount);
 }
 
@@ -342,9 +345,10 @@ void TestResidentPrograms::calibrationConfirmed()
     brick.setAnswer([&refused](const QString &line) { return line != refused; });
     QCOMPARE(RecordInstall(brick, model, 0), confirmed);
     // All three settings are sent, and every piece after them, as with any failed transfer.
-    const QStringList settings = model == RobotModel::Tobo1
-        ? QStringList{"SetVariable(2, 2, 50)", "SetVariable(3, 2, 90)", "SetVariable(7, 2, 0)"}
-        : QStringList{"SetVariable(4, 2, 32)", "SetVariable(5, 2, 25)", "SetVariable(7, 2, 0)"};
+    const QStringList settings =
+        model == RobotModel::Tobo1
+            ? QStringList{"SetVariable(2, 2, 50)", "SetVariable(3, 2, 90)", "SetVariable(7, 2, 0)"}
+            : QStringList{"SetVariable(4, 2, 32)", "SetVariable(5, 2, 25)", "SetVariable(7, 2, 0)"};
     QCOMPARE(brick.lines().mid(0, 3), settings);
     QCOMPARE(brick.lines().filter(QRegularExpression(QStringLiteral("^Close(Task|Subroutine)"))).size(), 6);
 }

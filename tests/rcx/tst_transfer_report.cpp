@@ -25,7 +25,7 @@ private slots:
 namespace {
 constexpr qint16 Ok = DownloadError::None;
 constexpr qint16 NoReply = DownloadError::NoReply;
-}
+}  // namespace
 
 void TstTransferReport::sentencesFollowTheReports_data()
 {
@@ -42,24 +42,33 @@ void TstTransferReport::sentencesFollowTheReports_data()
         << fiveSilent + QStringList{"Mainprogram Tobo 1 in slot 3 installed in #."};
     QTest::newRow("a failed piece speaks at once, the rest of the install says nothing")
         << QStringList{"install2 1"} << QList<int>{Ok, NoReply, NoReply, Ok, Ok, Ok}
-        << QStringList{"", "Mainprogram Tobo 2 in slot 1 not installed: the transfer failed after # (The brick stopped answering.)",
-                       "", "", "", ""};
+        << QStringList{
+               "",
+               "Mainprogram Tobo 2 in slot 1 not installed: the transfer failed after # (The brick stopped answering.)",
+               "",
+               "",
+               "",
+               ""};
     QTest::newRow("a Download into a slot without an install of this run")
         << QStringList{"download 2"} << QList<int>{Ok} << QStringList{"Program downloaded to slot 2 in #."};
     QTest::newRow("a Download names the model installed before it, of its own slot only")
-        << QStringList{"install2 4", "download 4", "download 5"} << QList<int>{Ok, Ok, Ok, Ok, Ok, Ok, Ok, NoReply}
+        << QStringList{"install2 4", "download 4", "download 5"}
+        << QList<int>{Ok, Ok, Ok, Ok, Ok, Ok, Ok, NoReply}
         << fiveSilent
-               + QStringList{"Mainprogram Tobo 2 in slot 4 installed in #.",
-                             "Program downloaded to slot 4 (Mainprogram Tobo 2) in #.",
-                             "Program not downloaded to slot 5: the transfer failed after # (The brick stopped answering.)"};
+               + QStringList{
+                   "Mainprogram Tobo 2 in slot 4 installed in #.",
+                   "Program downloaded to slot 4 (Mainprogram Tobo 2) in #.",
+                   "Program not downloaded to slot 5: the transfer failed after # (The brick stopped answering.)"};
     QTest::newRow("a later install into the slot changes the model named")
         << QStringList{"install1 1", "install2 1", "download 1"} << QList<int>(13, Ok)
         << fiveSilent + QStringList{"Mainprogram Tobo 1 in slot 1 installed in #."} + fiveSilent
-               + QStringList{"Mainprogram Tobo 2 in slot 1 installed in #.", "Program downloaded to slot 1 (Mainprogram Tobo 2) in #."};
+               + QStringList{"Mainprogram Tobo 2 in slot 1 installed in #.",
+                             "Program downloaded to slot 1 (Mainprogram Tobo 2) in #."};
     QTest::newRow("an install without its calibration says nothing more; the Download after it speaks")
         << QStringList{"install1 2", "uncalibrated", "download 2"} << QList<int>(7, Ok)
         << fiveSilent + QStringList{"", "Program downloaded to slot 2 (Mainprogram Tobo 1) in #."};
-    QTest::newRow("reports of no command say nothing") << QStringList{} << QList<int>{Ok, NoReply} << QStringList{"", ""};
+    QTest::newRow("reports of no command say nothing")
+        << QStringList{} << QList<int>{Ok, NoReply} << QStringList{"", ""};
 }
 
 void TstTransferReport::sentencesFollowTheReports()
@@ -81,7 +90,8 @@ void TstTransferReport::sentencesFollowTheReports()
         if (words[0] == QLatin1String("download"))
             report.downloadHandedOver(slot);
         else
-            report.installHandedOver(words[0] == QLatin1String("install1") ? RobotModel::Tobo1 : RobotModel::Tobo2, slot);
+            report.installHandedOver(
+                words[0] == QLatin1String("install1") ? RobotModel::Tobo1 : RobotModel::Tobo2, slot);
     }
     static const QRegularExpression seconds(QStringLiteral("\\d+\\.\\d s"));
     QCOMPARE(reports.size(), sentences.size());
@@ -149,7 +159,8 @@ void TstTransferReport::timeRunsFromTheCommandsStart()
     QTest::qWait(300);  // the transfer
     const std::optional<QString> said = report.pieceDone(Ok);
     QVERIFY(said);
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("in (\\d+\\.\\d) s\\.$")).match(*said);
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("in (\\d+\\.\\d) s\\.$")).match(*said);
     QVERIFY2(match.hasMatch(), qPrintable(*said));
     QVERIFY2(match.captured(1).toDouble() >= 0.6, qPrintable(*said));
 }

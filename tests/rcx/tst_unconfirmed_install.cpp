@@ -28,7 +28,8 @@ public:
     DeafToSetVariable()
     {
         QString error;
-        if (!dir_.isValid() || !pty_.open(&error) || !pty_.createLink(dir_.filePath(QStringLiteral("rcx")), &error))
+        if (!dir_.isValid() || !pty_.open(&error)
+            || !pty_.createLink(dir_.filePath(QStringLiteral("rcx")), &error))
             qFatal("cannot serve the brick: %s", qPrintable(error));
         brick_.setSender([this](const QByteArray &bytes) { pty_.write(bytes); });
         QObject::connect(&pty_, &brick::PtyServer::received, [this](const QByteArray &bytes) {
@@ -53,7 +54,7 @@ private:
     brick::CommandReceiver requests_;
 };
 
-} // namespace
+}  // namespace
 
 class TestUnconfirmedInstall : public QObject {
     Q_OBJECT
@@ -86,7 +87,8 @@ void TestUnconfirmedInstall::veltcInstall()
     // The brick is served from this process's event loop, so veltc runs alongside it.
     QProcess veltc;
     veltc.setProcessEnvironment(env);
-    veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"), {"install", "tobo1"});
+    veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"),
+                {"install", "tobo1"});
     QTRY_VERIFY_WITH_TIMEOUT(veltc.state() == QProcess::NotRunning, 120000);
     QCOMPARE(veltc.exitStatus(), QProcess::NormalExit);
     QCOMPARE(QString::fromUtf8(veltc.readAllStandardError()), QStringLiteral("Communicationproblem\n"));

@@ -58,8 +58,9 @@ void TestVeltcOps::run_data()
         << "";
     QTest::newRow("--lines of an install: no program file")
         << QStringList{"ops", "--install", "tobo1", "--lines"} << 2 << "" << usage;
-    QTest::newRow("a check error") << QStringList{"ops", "jump.vlt"} << 1 << ""
-                                   << "jump.vlt:1:12: Error : Code error\nFORWARD 10 JUMP 5 *\n           ^~~~\n";
+    QTest::newRow("a check error")
+        << QStringList{"ops", "jump.vlt"} << 1 << ""
+        << "jump.vlt:1:12: Error : Code error\nFORWARD 10 JUMP 5 *\n           ^~~~\n";
     QTest::newRow("a negative REPEAT sends nothing")
         << QStringList{"ops", "negative.vlt"} << 1 << ""
         << "negative.vlt:1:1: Error : Number of REPEATs must be positive!\nFORWARD 5\n^~~~~~~~~\n";

@@ -39,7 +39,7 @@ RobotPathOptions Options(RobotModel model, rcx::Calibration calibration = rcx::I
     return options;
 }
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(RobotPathOptions)
 
@@ -200,7 +200,8 @@ void TestRobotPath::whereThePathsPart()
     const auto sink = RunProgram(program, options);
     QVERIFY(sink);
     const Parting parting = sink->path().parting();
-    QVERIFY2(std::fabs(parting.endDistance - endDistance) < 0.05, qPrintable(QString::number(parting.endDistance)));
+    QVERIFY2(std::fabs(parting.endDistance - endDistance) < 0.05,
+             qPrintable(QString::number(parting.endDistance)));
     QCOMPARE(parting.responsible ? parting.responsible->message : QString(), message);
 }
 
@@ -208,7 +209,8 @@ void TestRobotPath::stepsComeOnePerMovementCommand()
 {
     CommandList list;
     Checker checker(list);
-    QCOMPARE(TestProgram(checker, "REPEAT 2 [ FORWARD 10 MISSION ALPHA LEFT 90 ] DIRECTION E *"), TestResult::Passed);
+    QCOMPARE(TestProgram(checker, "REPEAT 2 [ FORWARD 10 MISSION ALPHA LEFT 90 ] DIRECTION E *"),
+             TestResult::Passed);
     RobotPathSink sink(list, Options(RobotModel::Tobo1));
     TraceRobotPath(list, sink)->finish();
     std::vector<RobotPathStep> steps;

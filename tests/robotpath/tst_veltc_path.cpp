@@ -32,14 +32,17 @@ void TestVeltcPath::path_data()
 
     QTest::newRow("the program's own path, a point after each movement command")
         << QByteArray("FORWARD 10 MISSION ALPHA RIGHT 90 FORWARD -5 *") << QStringList() << 0
-        << "0.00 0.00 0.00\n0.00 10.00 0.00\n0.00 10.00 90.00\n-5.00 10.00 90.00\n" << "";
+        << "0.00 0.00 0.00\n0.00 10.00 0.00\n0.00 10.00 90.00\n-5.00 10.00 90.00\n"
+        << "";
     QTest::newRow("headings are not brought into 0..360")
         << QByteArray("LEFT 400 DIRECTION 370 *") << QStringList() << 0
-        << "0.00 0.00 0.00\n0.00 0.00 -400.00\n0.00 0.00 370.00\n" << "";
+        << "0.00 0.00 0.00\n0.00 0.00 -400.00\n0.00 0.00 370.00\n"
+        << "";
     // 700 x 50 = 35000 wraps to -30536: 3053 hundredths backwards.
     QTest::newRow("Tobo 1 FORWARD 700 drives 610.6 cm backwards")
         << QByteArray("FORWARD 700 *") << QStringList{"--robot", "tobo1"} << 0
-        << "0.00 0.00 0.00\n0.00 -610.60 0.00\n" << "";
+        << "0.00 0.00 0.00\n0.00 -610.60 0.00\n"
+        << "";
     // 2 impulses of 3.6 degrees, and the 3 ms the motors run on till the loop sees the count, at
     // 100 degrees a second.
     QTest::newRow("Tobo 2 RIGHT 10 turns 7.30") << QByteArray("RIGHT 10 *") << QStringList{"--robot", "tobo2"}
@@ -73,23 +76,28 @@ void TestVeltcPath::path_data()
                                                << "--battery needs --robot";
     QTest::newRow("a negative count: the program's path up to it, then the error")
         << QByteArray("FORWARD 10 REPEAT -1 [ LEFT 5 ] *") << QStringList() << 1
-        << "0.00 0.00 0.00\n0.00 10.00 0.00\nprogram.vlt:1:1: Error : Number of REPEATs must be positive!" << "";
+        << "0.00 0.00 0.00\n0.00 10.00 0.00\nprogram.vlt:1:1: Error : Number of REPEATs must be positive!"
+        << "";
     QTest::newRow("a negative count: the robot gets nothing")
         << QByteArray("FORWARD 10 REPEAT -1 [ LEFT 5 ] *") << QStringList{"--robot", "tobo1"} << 1
-        << "program.vlt:1:1: Error : Number of REPEATs must be positive!" << "";
-    QTest::newRow("a check error") << QByteArray("FORWARD 10 JUMP 5 *") << QStringList{"--robot", "tobo1"} << 1
-                                   << "program.vlt:1:12: Error : Code error" << "";
-    QTest::newRow("an unknown robot") << QByteArray("FORWARD 10 *") << QStringList{"--robot", "tobo3"} << 2 << ""
-                                      << "veltc path: --robot takes tobo1 or tobo2";
-    QTest::newRow("three calibration values") << QByteArray("FORWARD 10 *")
-                                              << QStringList{"--robot", "tobo2", "--calibration", "1,2,3"} << 2 << ""
-                                              << "--calibration takes four whole numbers";
-    QTest::newRow("a calibration value the brick cannot hold")
-        << QByteArray("FORWARD 10 *") << QStringList{"--robot", "tobo2", "--calibration", "1,2,40000,4"} << 2 << ""
+        << "program.vlt:1:1: Error : Number of REPEATs must be positive!"
+        << "";
+    QTest::newRow("a check error") << QByteArray("FORWARD 10 JUMP 5 *") << QStringList{"--robot", "tobo1"}
+                                   << 1 << "program.vlt:1:12: Error : Code error"
+                                   << "";
+    QTest::newRow("an unknown robot")
+        << QByteArray("FORWARD 10 *") << QStringList{"--robot", "tobo3"} << 2 << ""
+        << "veltc path: --robot takes tobo1 or tobo2";
+    QTest::newRow("three calibration values")
+        << QByteArray("FORWARD 10 *") << QStringList{"--robot", "tobo2", "--calibration", "1,2,3"} << 2 << ""
         << "--calibration takes four whole numbers";
-    QTest::newRow("a calibration without a robot") << QByteArray("FORWARD 10 *")
-                                                   << QStringList{"--calibration", "1,2,3,4"} << 2 << ""
-                                                   << "--calibration needs --robot";
+    QTest::newRow("a calibration value the brick cannot hold")
+        << QByteArray("FORWARD 10 *") << QStringList{"--robot", "tobo2", "--calibration", "1,2,40000,4"} << 2
+        << ""
+        << "--calibration takes four whole numbers";
+    QTest::newRow("a calibration without a robot")
+        << QByteArray("FORWARD 10 *") << QStringList{"--calibration", "1,2,3,4"} << 2 << ""
+        << "--calibration needs --robot";
 }
 
 void TestVeltcPath::path()
