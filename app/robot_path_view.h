@@ -122,7 +122,7 @@ private:
     std::optional<Choice> chosen_;  // by the pupil in the menu
     std::optional<rcx::RobotModel> installed_;
     rcx::Calibration calibration_ = rcx::InstalledCalibration;
-    int batteryMillivolts_ = rcx::NominalBatteryMillivolts;
+    int batteryMillivolts_ = robots::NominalBatteryMillivolts;
     rcx::CalibrationSource calibrationSource_ = rcx::CalibrationSource::InstallDefaults;
     QSettings *settings_ = nullptr;
 };

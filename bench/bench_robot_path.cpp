@@ -29,7 +29,7 @@ double runMilliseconds(const CommandList &list, rcx::RobotModel model, Surface *
 {
     QElapsedTimer clock;
     clock.start();
-    RobotPathSink sink(list, {model, rcx::InstalledCalibration, rcx::NominalBatteryMillivolts});
+    RobotPathSink sink(list, {model, rcx::InstalledCalibration, robots::NominalBatteryMillivolts});
     std::optional<RobotPathPicture> picture;
     if (surface)
         picture.emplace(*surface);

@@ -46,7 +46,7 @@ bool carriesKey(const QByteArray &request, const void *key)
 Brick::Brick(const BrickSettings &settings)
     : settings_(settings)
     , firmwareLoaded_(settings.firmwareLoaded)
-    , robot_(rcx::OnBattery(settings.robot, settings.batteryMillivolts))
+    , robot_(robots::OnBattery(settings.robot, settings.batteryMillivolts))
     , firmware_(robot_, trace_, now_, settings.seed)
     , faults_(settings.seed)
 {

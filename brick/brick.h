@@ -23,7 +23,7 @@ namespace velt::brick {
 
 // Six fresh alkaline cells read about 9.3 V, used ones 6.7 V; the robot's speeds are those of a
 // brick at this voltage.
-inline constexpr int NominalBatteryMillivolts = rcx::NominalBatteryMillivolts;
+inline constexpr int NominalBatteryMillivolts = robots::NominalBatteryMillivolts;
 
 // The virtual brick lays its program memory out from here, in the order of the memory map's words.
 inline constexpr int ProgramMemoryStart = 0xCC00;

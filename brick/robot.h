@@ -20,8 +20,8 @@ namespace velt::brick {
 
 // The robot as built: wheel size, track, the sensor's gearing and the wheels' speed at power level
 // 3 on the nominal battery (other levels scale with (power + 1) / 4). The default is Tobo 1's
-// robot; rcx::Tobo2Robot() is Tobo 2's.
-using RobotSettings = rcx::WheelRobot;
+// robot; robots::Tobo2Robot() is Tobo 2's.
+using RobotSettings = robots::WheelRobot;
 
 enum class MotorMode { Float, Off, On };
 

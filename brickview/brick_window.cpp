@@ -350,15 +350,15 @@ RobotCalibration BrickWindow::calibration() const
 
 void BrickWindow::useRobotOf(rcx::RobotModel model)
 {
-    brick_.robot().setSettings(model == rcx::RobotModel::Tobo1 ? rcx::Tobo1Robot() : rcx::Tobo2Robot());
+    brick_.robot().setSettings(model == rcx::RobotModel::Tobo1 ? robots::Tobo1Robot() : robots::Tobo2Robot());
     updateRobotSize();
 }
 
 void BrickWindow::showRobotModel()
 {
-    const rcx::WheelRobot &robot = brick_.robot().settings();
-    robotModels_->actions().at(0)->setChecked(robot == rcx::Tobo1Robot());
-    robotModels_->actions().at(1)->setChecked(robot == rcx::Tobo2Robot());
+    const robots::WheelRobot &robot = brick_.robot().settings();
+    robotModels_->actions().at(0)->setChecked(robot == robots::Tobo1Robot());
+    robotModels_->actions().at(1)->setChecked(robot == robots::Tobo2Robot());
 }
 
 void BrickWindow::RobotSettingsClick()

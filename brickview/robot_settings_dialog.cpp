@@ -51,13 +51,13 @@ brick::RobotSettings RobotSettingsFor(const RobotCalibration &calibration, const
     const RobotCalibration before = CalibrationOf(robot);
     brick::RobotSettings settings = robot;
     if (calibration.tenCentimetreTime != before.tenCentimetreTime)
-        rcx::SetTenCentimetreTime(settings, calibration.tenCentimetreTime);
+        robots::SetTenCentimetreTime(settings, calibration.tenCentimetreTime);
     if (calibration.impulsesPerTenCentimetres != before.impulsesPerTenCentimetres)
-        rcx::SetImpulsesPerTenCentimetres(settings, calibration.impulsesPerTenCentimetres);
+        robots::SetImpulsesPerTenCentimetres(settings, calibration.impulsesPerTenCentimetres);
     if (calibration.quarterTurnTime != before.quarterTurnTime)
-        rcx::SetQuarterTurnTime(settings, calibration.quarterTurnTime);
+        robots::SetQuarterTurnTime(settings, calibration.quarterTurnTime);
     else if (calibration.impulsesPerQuarterTurn != before.impulsesPerQuarterTurn)
-        rcx::SetImpulsesPerQuarterTurn(settings, calibration.impulsesPerQuarterTurn);
+        robots::SetImpulsesPerQuarterTurn(settings, calibration.impulsesPerQuarterTurn);
     return settings;
 }
 

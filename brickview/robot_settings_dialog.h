@@ -15,7 +15,7 @@ namespace velt {
 // What a pupil may change of the virtual robot to practise calibration: how fast it drives and
 // turns at the resident programs' power level, and what its rotation sensor counts. The defaults
 // are Tobo 1's robot, which Tobo 1's installed calibration fits.
-// The defaults: Tobo 1's robot (rcx::Tobo1Robot()), the virtual brick's own.
+// The defaults: Tobo 1's robot (robots::Tobo1Robot()), the virtual brick's own.
 struct RobotCalibration {
     int tenCentimetreTime = 50;  // 1/100 s for a 10 cm course
     int quarterTurnTime = 90;    // 1/100 s for a 90 degree turn on the spot

@@ -8,12 +8,12 @@ namespace velt {
 using rcx::Motion;
 using rcx::RobotModel;
 
-rcx::WheelRobot RobotOf(RobotModel model)
+robots::WheelRobot RobotOf(RobotModel model)
 {
-    return model == RobotModel::Tobo1 ? rcx::Tobo1Robot() : rcx::Tobo2Robot();
+    return model == RobotModel::Tobo1 ? robots::Tobo1Robot() : robots::Tobo2Robot();
 }
 
-RobotStep StepOf(Motion motion, qint64 milliseconds, const rcx::WheelRobot &robot)
+RobotStep StepOf(Motion motion, qint64 milliseconds, const robots::WheelRobot &robot)
 {
     const double seconds = milliseconds / 1000.0;
     const double sense = motion == Motion::Ahead || motion == Motion::RightTurn ? 1.0 : -1.0;
@@ -25,18 +25,18 @@ RobotStep StepOf(Motion motion, qint64 milliseconds, const rcx::WheelRobot &robo
     return step;
 }
 
-double ImpulsesPerMillisecond(const rcx::WheelRobot &robot)
+double ImpulsesPerMillisecond(const robots::WheelRobot &robot)
 {
     return robot.impulsesPerSecond() / 1000.0;
 }
 
-double DriveQuantum(RobotModel model, const rcx::WheelRobot &robot)
+double DriveQuantum(RobotModel model, const robots::WheelRobot &robot)
 {
     return model == RobotModel::Tobo1 ? robot.centimetresPerSecond() / 100.0
                                       : 1.0 / robot.impulsesPerCentimetre();
 }
 
-double TurnQuantum(RobotModel model, const rcx::WheelRobot &robot)
+double TurnQuantum(RobotModel model, const robots::WheelRobot &robot)
 {
     return model == RobotModel::Tobo1 ? robot.degreesPerSecond() / 100.0 : 1.0 / robot.impulsesPerDegree();
 }

@@ -105,7 +105,7 @@ qint16 broughtRound(qint16 degrees)
 
 // What the calibration makes of an amount before the brick truncates it: hundredths of a second
 // or impulses as a real number, then the robot's wheels.
-double untruncated(double amount, RobotModel model, bool drive, const rcx::WheelRobot &robot)
+double untruncated(double amount, RobotModel model, bool drive, const robots::WheelRobot &robot)
 {
     if (model == RobotModel::Tobo1)
         return amount / 100.0 * (drive ? robot.centimetresPerSecond() : robot.degreesPerSecond());
@@ -272,7 +272,7 @@ QString PartingText(const RobotPath &path)
 
 RobotPath::RobotPath(const RobotPathOptions &options)
     : options_(options)
-    , wheels_(rcx::OnBattery(RobotOf(options.model), options.batteryMillivolts))
+    , wheels_(robots::OnBattery(RobotOf(options.model), options.batteryMillivolts))
     , brick_(options.model, options.calibration)
 {
     // The task sets the heading to 0 first.
@@ -296,7 +296,7 @@ void RobotPath::drive(int entry, qint32 centimetres, const rcx::MotorRun &motor)
     run.argument = centimetres;
     run.wanted = centimetres;
     run.scale = brick_.driveScale();
-    const rcx::WheelRobot nominal = RobotOf(options_.model);
+    const robots::WheelRobot nominal = RobotOf(options_.model);
     run.plain = untruncated(double(centimetres) * run.scale / 10.0, options_.model, true, nominal);
     const double sense = motor.motion == Motion::Backwards ? -1.0 : 1.0;
     run.whole = sense * motor.amount * DriveQuantum(options_.model, nominal);
@@ -361,7 +361,7 @@ void RobotPath::turn(Run run)
     const qint64 ms = clock_.call(run.motor, options_.model, ImpulsesPerMillisecond(wheels_));
     run.drive = false;
     run.scale = brick_.turnScale();
-    const rcx::WheelRobot nominal = RobotOf(options_.model);
+    const robots::WheelRobot nominal = RobotOf(options_.model);
     run.plain = untruncated(double(run.angle) * run.scale / 90.0, options_.model, false, nominal);
     const double sense = run.motor.motion == Motion::LeftTurn ? -1.0 : 1.0;
     run.whole = sense * run.motor.amount * TurnQuantum(options_.model, nominal);

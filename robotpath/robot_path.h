@@ -24,7 +24,7 @@ struct RobotPathOptions {
     rcx::RobotModel model = rcx::RobotModel::Tobo1;
     rcx::Calibration calibration = rcx::InstalledCalibration;
     // The brick's battery: the motors run slower on a weaker one, and Tobo 1 drives shorter.
-    int batteryMillivolts = rcx::NominalBatteryMillivolts;
+    int batteryMillivolts = robots::NominalBatteryMillivolts;
 };
 
 // Why the robot does not do what one command says: the brick's 16-bit product wrapped, the
@@ -97,7 +97,7 @@ private:
     void check(const Run &run);
 
     RobotPathOptions options_;
-    rcx::WheelRobot wheels_;
+    robots::WheelRobot wheels_;
     rcx::ResidentArithmetic brick_;
     TaskClock clock_;
     PathPoint robot_;

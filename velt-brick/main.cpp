@@ -74,15 +74,15 @@ QString parseRobot(const QCommandLineParser &parser, const QCommandLineOption &m
     const QString name = parser.value(model);
     if (name != QLatin1String("tobo1") && name != QLatin1String("tobo2"))
         return QCoreApplication::translate("velt-brick", "--robot takes tobo1 or tobo2");
-    *robot = name == QLatin1String("tobo1") ? velt::rcx::Tobo1Robot() : velt::rcx::Tobo2Robot();
+    *robot = name == QLatin1String("tobo1") ? velt::robots::Tobo1Robot() : velt::robots::Tobo2Robot();
     if (parser.isSet(turnTime) && parser.isSet(turnImpulses))
         return QCoreApplication::translate(
             "velt-brick", "--turn-time and --turn-impulses both set the robot's track: give one of them");
     const std::pair<const QCommandLineOption *, void (*)(RobotSettings &, double)> figures[] = {
-        {&driveTime, velt::rcx::SetTenCentimetreTime},
-        {&driveImpulses, velt::rcx::SetImpulsesPerTenCentimetres},
-        {&turnTime, velt::rcx::SetQuarterTurnTime},
-        {&turnImpulses, velt::rcx::SetImpulsesPerQuarterTurn},
+        {&driveTime, velt::robots::SetTenCentimetreTime},
+        {&driveImpulses, velt::robots::SetImpulsesPerTenCentimetres},
+        {&turnTime, velt::robots::SetQuarterTurnTime},
+        {&turnImpulses, velt::robots::SetImpulsesPerQuarterTurn},
     };
     for (const auto &[option, set] : figures) {
         if (!parser.isSet(*option))

@@ -14,6 +14,7 @@
 using namespace velt::brick;
 using namespace velt::brick::test;
 using namespace velt::rcx;
+using namespace velt::robots;
 
 namespace {
 constexpr int Var = src::Variable;

@@ -331,7 +331,7 @@ void TestBrickWindow::robotBuiltAsAModel()
     QVERIFY(tobo1->isChecked() && !tobo2->isChecked());
 
     tobo2->trigger();
-    QVERIFY(brick.robot().settings() == rcx::Tobo2Robot());
+    QVERIFY(brick.robot().settings() == robots::Tobo2Robot());
     QVERIFY(!tobo1->isChecked() && tobo2->isChecked());
     QCOMPARE(window.calibration().impulsesPerTenCentimetres, 32);
 
@@ -341,7 +341,7 @@ void TestBrickWindow::robotBuiltAsAModel()
     QVERIFY(!tobo1->isChecked() && !tobo2->isChecked());
 
     tobo1->trigger();
-    QVERIFY(brick.robot().settings() == rcx::Tobo1Robot());
+    QVERIFY(brick.robot().settings() == robots::Tobo1Robot());
     QVERIFY(tobo1->isChecked() && !tobo2->isChecked());
 }
 

@@ -201,7 +201,7 @@ struct BrickRun {
     QString problem;  // why the run did not come about
 
     bool drive(const QString &model, const QString &calibration, const QString &program,
-               int batteryMillivolts = velt::rcx::NominalBatteryMillivolts)
+               int batteryMillivolts = velt::robots::NominalBatteryMillivolts)
     {
         // The model's own robot, on the battery given.
         const QStringList options{"--speed", "0",         "--robot",

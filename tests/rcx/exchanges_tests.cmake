@@ -7,7 +7,7 @@ velt_add_test(NAME tst_resident_programs SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_r
   LIBS velt_rcx_exchanges)
 velt_add_test(NAME tst_brick_dialogs
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_brick_dialogs.cpp
-  LIBS velt_rcx_widgets velt_dialog_answerer)
+  LIBS velt_rcx_dialogs velt_dialog_answerer)
 
 # Runs the built veltc, so it must be built first.
 velt_add_test(NAME tst_veltc_ops SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_veltc_ops.cpp LIBS Qt6::Core)

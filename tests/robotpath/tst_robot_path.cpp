@@ -65,7 +65,7 @@ private slots:
 void TestRobotPath::geometryIsTheVirtualRobots()
 {
     const brick::BrickSettings brick;
-    const rcx::WheelRobot tobo1 = RobotOf(RobotModel::Tobo1);
+    const robots::WheelRobot tobo1 = RobotOf(RobotModel::Tobo1);
     QCOMPARE(brick.robot.wheelCircumference, tobo1.wheelCircumference);
     QCOMPARE(brick.robot.track, tobo1.track);
     QCOMPARE(brick.robot.sensorGearing, tobo1.sensorGearing);
@@ -88,7 +88,7 @@ void TestRobotPath::defaultCalibrationFitsEachRobot()
     QFETCH(int, model);
     QFETCH(double, driveFigure);
     QFETCH(double, turnFigure);
-    const rcx::WheelRobot robot = RobotOf(RobotModel(model));
+    const robots::WheelRobot robot = RobotOf(RobotModel(model));
     // Tobo 1 times 10 cm and 90 degrees in hundredths of a second, Tobo 2 counts their impulses.
     const bool timed = RobotModel(model) == RobotModel::Tobo1;
     const double drive =
@@ -103,7 +103,7 @@ void TestRobotPath::defaultCalibrationFitsEachRobot()
 void TestRobotPath::straightAndTurningFromOneWheelSpeed()
 {
     for (const RobotModel model : {RobotModel::Tobo1, RobotModel::Tobo2}) {
-        rcx::WheelRobot wheels = RobotOf(model);
+        robots::WheelRobot wheels = RobotOf(model);
         for (const double factor : {1.0, 2.0}) {
             wheels.wheelTurnsPerSecond = RobotOf(model).wheelTurnsPerSecond * factor;
             brick::Robot robot(wheels);

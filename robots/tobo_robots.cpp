@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <numbers>
 
-namespace velt::rcx {
+namespace velt::robots {
 
 double WheelRobot::degreesPerSecond() const
 {
@@ -62,4 +62,4 @@ WheelRobot OnBattery(WheelRobot robot, int millivolts)
     return robot;
 }
 
-}  // namespace velt::rcx
+}  // namespace velt::robots

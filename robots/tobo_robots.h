@@ -9,7 +9,7 @@
 // installed calibration fits (Tobo 1: 10 cm in 0.50 s, 90 degrees in 0.90 s; Tobo 2: 32 impulses
 // per 10 cm, 25 per 90 degrees). The virtual brick drives one of them, the robot path predicts it.
 
-namespace velt::rcx {
+namespace velt::robots {
 
 inline constexpr int SensorCountsPerTurn = 16;
 
@@ -56,4 +56,4 @@ void SetImpulsesPerQuarterTurn(WheelRobot &robot, double impulses);
 // The robot on a brick whose battery has that voltage: its wheels turn slower in proportion.
 WheelRobot OnBattery(WheelRobot robot, int millivolts);
 
-}  // namespace velt::rcx
+}  // namespace velt::robots
