@@ -62,9 +62,10 @@ void TestCourseFile::faults_data()
     QTest::addColumn<QString>("report");  // as printed: where, what, the line and the caret
 
     const QString head = QStringLiteral("floor 300 200\nstart 50 40 0\n");
-    QTest::newRow("unknown line") << head + "target ALPHA 1 1 5\nbox 1 2\n"
-                                  << "c.VCOURSE:4:1: Error : box is no course line: a line is floor, start, "
-                                     "target or wall\nbox 1 2\n^~~\n";
+    QTest::newRow("unknown line")
+        << head + "target ALPHA 1 1 5\nbox 1 2\n"
+        << "c.VCOURSE:4:1: Error : box is no course line: a line is name, floor, start, "
+           "target or wall\nbox 1 2\n^~~\n";
     QTest::newRow("too few numbers")
         << head + "wall 1 2 3 / short\n"
         << "c.VCOURSE:3:1: Error : wall takes X1 Y1 X2 Y2 in cm\nwall 1 2 3 / short\n"
