@@ -21,6 +21,8 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace veltc {
 
@@ -96,6 +98,27 @@ ProgramResult judge(const QString &file, const ReportOptions &options)
     result.wall = velt::WallText(hit, hit ? velt::CommandPlaceText(text, checker, hit->entry) : QString());
     result.passed = sink.robot().passed();
     return result;
+}
+
+// Every program judged, on every core the machine has: each picture is drawn into an image of its
+// own, and each result lands in its program's place whatever order the programs finish in.
+std::vector<ProgramResult> judgeAll(const QStringList &files, const ReportOptions &options)
+{
+    std::vector<ProgramResult> results(std::size_t(files.size()));
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < results.size(); i = next++)
+            results[i] = judge(files[qsizetype(i)], options);
+    };
+    const std::size_t workers =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, results.size());
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < workers; ++i)
+        threads.emplace_back(work);
+    work();
+    for (std::thread &thread : threads)
+        thread.join();
+    return results;
 }
 
 // What the page is about: the course's name (its name line, else its file's name) or the class,
@@ -212,10 +235,7 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
     std::stable_sort(files.begin(), files.end(), [](const QString &a, const QString &b) {
         return QFileInfo(a).fileName() < QFileInfo(b).fileName();
     });
-    std::vector<ProgramResult> results;
-    results.reserve(std::size_t(files.size()));
-    for (const QString &file : files)
-        results.push_back(judge(file, options));
+    const std::vector<ProgramResult> results = judgeAll(files, options);
 
     const ReportTitle title = titleOf(options);
     if (!options.page.isEmpty() && !write(options.page, ReportPage(title, results).toUtf8(), out, err))

@@ -31,8 +31,9 @@ QString optionText(const OptionRow &row)
 }
 
 // The rows every command shares.
-const ArgumentRow ProgramArgument{QT_TRANSLATE_NOOP("veltc", "FILE"),
-                                  QT_TRANSLATE_NOOP("veltc", "a program file; - reads it from standard input")};
+const ArgumentRow ProgramArgument{
+    QT_TRANSLATE_NOOP("veltc", "FILE"),
+    QT_TRANSLATE_NOOP("veltc", "a program file; - reads it from standard input")};
 const ArgumentRow CourseArgument{QT_TRANSLATE_NOOP("veltc", "COURSE"),
                                  QT_TRANSLATE_NOOP("veltc", "a course file (.VCOURSE)")};
 const OptionRow SlotRow{"slot", QT_TRANSLATE_NOOP("veltc", "N"),
@@ -192,8 +193,9 @@ const CommandLine &DrawLine()
         joined(
             std::vector<OptionRow>{
                 {"o", QT_TRANSLATE_NOOP("veltc", "OUT.png"),
-                 QT_TRANSLATE_NOOP("veltc", "the picture to write; its name ends in .png, .jpg, .jpeg or .bmp, "
-                                            "which gives its format"),
+                 QT_TRANSLATE_NOOP("veltc",
+                                   "the picture to write; its name ends in .png, .jpg, .jpeg or .bmp, "
+                                   "which gives its format"),
                  true},
                 {"cells", QT_TRANSLATE_NOOP("veltc", "N"),
                  QT_TRANSLATE_NOOP("veltc", "the zoom: cells across the picture, 5, 10, ... or 30 (10 when "
@@ -209,8 +211,9 @@ const CommandLine &DrawLine()
                  QT_TRANSLATE_NOOP("veltc", "choose the cells, the grid and the start so that the whole path "
                                             "is in the picture, as View > Fit the drawing does")},
                 {"max-moves", QT_TRANSLATE_NOOP("veltc", "N"),
-                 QT_TRANSLATE_NOOP("veltc", "stop after N moves (a command carried out or a repetition begun) "
-                                            "and write what was drawn")},
+                 QT_TRANSLATE_NOOP("veltc",
+                                   "stop after N moves (a command carried out or a repetition begun) "
+                                   "and write what was drawn")},
             },
             robotRows(QT_TRANSLATE_NOOP("veltc", "draw the path that robot drives over the program's own"))),
     };
@@ -222,21 +225,22 @@ const CommandLine &PathLine()
     static const CommandLine line{
         "path",
         QT_TRANSLATE_NOOP("veltc", "FILE"),
-        QT_TRANSLATE_NOOP("veltc",
-                          "Print the path as points, one line each: x and y in cm east and north of the start "
-                          "and the heading in degrees clockwise from north."),
+        QT_TRANSLATE_NOOP(
+            "veltc", "Print the path as points, one line each: x and y in cm east and north of the start "
+                     "and the heading in degrees clockwise from north."),
         QT_TRANSLATE_NOOP("veltc", "one program file expected"),
         {ProgramArgument},
         1,
         1,
-        joined(std::vector<OptionRow>{{"o", QT_TRANSLATE_NOOP("veltc", "FILE"),
-                                       QT_TRANSLATE_NOOP("veltc", "write the points into FILE; - (or no -o) "
-                                                                  "writes them on standard output")}},
-               robotRows(QT_TRANSLATE_NOOP("veltc", "print the path that robot drives")),
-               std::vector<OptionRow>{
-                   {"summary", nullptr,
-                    QT_TRANSLATE_NOOP("veltc", "with --robot: print the robot's time, where the paths part and "
-                                               "the window's sentence instead of the points")}}),
+        joined(
+            std::vector<OptionRow>{{"o", QT_TRANSLATE_NOOP("veltc", "FILE"),
+                                    QT_TRANSLATE_NOOP("veltc", "write the points into FILE; - (or no -o) "
+                                                               "writes them on standard output")}},
+            robotRows(QT_TRANSLATE_NOOP("veltc", "print the path that robot drives")),
+            std::vector<OptionRow>{
+                {"summary", nullptr,
+                 QT_TRANSLATE_NOOP("veltc", "with --robot: print the robot's time, where the paths part and "
+                                            "the window's sentence instead of the points")}}),
     };
     return line;
 }
@@ -246,9 +250,9 @@ const CommandLine &CourseLine()
     static const CommandLine line{
         "course",
         QT_TRANSLATE_NOOP("veltc", "COURSE FILE"),
-        QT_TRANSLATE_NOOP("veltc",
-                          "Hold a program against a course: one line a target, reached or missed, then the "
-                          "first wall hit. The exit status is 0 when every target is reached and no wall hit."),
+        QT_TRANSLATE_NOOP(
+            "veltc", "Hold a program against a course: one line a target, reached or missed, then the "
+                     "first wall hit. The exit status is 0 when every target is reached and no wall hit."),
         QT_TRANSLATE_NOOP("veltc", "a course file and a program file expected"),
         {CourseArgument, ProgramArgument},
         2,
@@ -263,9 +267,9 @@ const CommandLine &MatLine()
     static const CommandLine line{
         "mat",
         QT_TRANSLATE_NOOP("veltc", "COURSE"),
-        QT_TRANSLATE_NOOP("veltc",
-                          "Write the course's floor mat at 1:1 as a PDF, tiled on sheets that overlap by 10 mm, "
-                          "and say how many sheets it took."),
+        QT_TRANSLATE_NOOP(
+            "veltc", "Write the course's floor mat at 1:1 as a PDF, tiled on sheets that overlap by 10 mm, "
+                     "and say how many sheets it took."),
         QT_TRANSLATE_NOOP("veltc", "one course file expected"),
         {CourseArgument},
         1,
@@ -276,7 +280,8 @@ const CommandLine &MatLine()
             {"paper", QT_TRANSLATE_NOOP("veltc", "a4|a3|letter"),
              QT_TRANSLATE_NOOP("veltc", "the sheets to tile the mat on (a4 when not given)")},
             {"single", nullptr,
-             QT_TRANSLATE_NOOP("veltc", "one page of the floor's size instead of sheets (no --paper with it)")},
+             QT_TRANSLATE_NOOP("veltc",
+                               "one page of the floor's size instead of sheets (no --paper with it)")},
             QuietRow,
         },
     };
@@ -296,18 +301,19 @@ const CommandLine &ReportLine()
         {ProgramArgument},
         1,
         -1,
-        joined(std::vector<OptionRow>{
-                   {"o", QT_TRANSLATE_NOOP("veltc", "REPORT.html"),
-                    QT_TRANSLATE_NOOP("veltc", "the page to write, - for standard output; a name ending in .csv "
-                                               "writes the table for a spreadsheet instead")},
-                   {"csv", QT_TRANSLATE_NOOP("veltc", "TABLE.csv"),
-                    QT_TRANSLATE_NOOP("veltc", "write the table for a spreadsheet too (CSV), - for standard "
-                                               "output")},
-                   {"course", QT_TRANSLATE_NOOP("veltc", "COURSE"),
-                    QT_TRANSLATE_NOOP("veltc", "hold each program against this course")},
-               },
-               robotRows(QT_TRANSLATE_NOOP("veltc", "the robot whose path is judged (tobo1 when not given)")),
-               std::vector<OptionRow>{QuietRow}),
+        joined(
+            std::vector<OptionRow>{
+                {"o", QT_TRANSLATE_NOOP("veltc", "REPORT.html"),
+                 QT_TRANSLATE_NOOP("veltc", "the page to write, - for standard output; a name ending in .csv "
+                                            "writes the table for a spreadsheet instead")},
+                {"csv", QT_TRANSLATE_NOOP("veltc", "TABLE.csv"),
+                 QT_TRANSLATE_NOOP("veltc", "write the table for a spreadsheet too (CSV), - for standard "
+                                            "output")},
+                {"course", QT_TRANSLATE_NOOP("veltc", "COURSE"),
+                 QT_TRANSLATE_NOOP("veltc", "hold each program against this course")},
+            },
+            robotRows(QT_TRANSLATE_NOOP("veltc", "the robot whose path is judged (tobo1 when not given)")),
+            std::vector<OptionRow>{QuietRow}),
     };
     return line;
 }
@@ -317,9 +323,9 @@ const CommandLine &OpsLine()
     static const CommandLine line{
         "ops",
         QT_TRANSLATE_NOOP("veltc", "FILE | --install tobo1|tobo2"),
-        QT_TRANSLATE_NOOP("veltc",
-                          "Print the brick operations that Download issues, one a line, without a brick: what "
-                          "the robot is told."),
+        QT_TRANSLATE_NOOP(
+            "veltc", "Print the brick operations that Download issues, one a line, without a brick: what "
+                     "the robot is told."),
         QT_TRANSLATE_NOOP("veltc", "one program file or --install expected"),
         {ProgramArgument},
         0,
@@ -357,14 +363,15 @@ const CommandLine &FirmwareLine()
     static const CommandLine line{
         "firmware",
         QT_TRANSLATE_NOOP("veltc", "FILE"),
-        QT_TRANSLATE_NOOP("veltc",
-                          "Load the brick's firmware from an S-record file, with the progress in tenths, then "
-                          "tell the version that runs."),
+        QT_TRANSLATE_NOOP(
+            "veltc", "Load the brick's firmware from an S-record file, with the progress in tenths, then "
+                     "tell the version that runs."),
         QT_TRANSLATE_NOOP("veltc", "one firmware file expected"),
         {{QT_TRANSLATE_NOOP("veltc", "FILE"), QT_TRANSLATE_NOOP("veltc", "the firmware, an S-record file")}},
         1,
         1,
-        {{"fast", nullptr, QT_TRANSLATE_NOOP("veltc", "send at quad speed where the tower and the brick can")}},
+        {{"fast", nullptr,
+          QT_TRANSLATE_NOOP("veltc", "send at quad speed where the tower and the brick can")}},
     };
     return line;
 }
@@ -408,9 +415,9 @@ const CommandLine &ParamsLine()
     static const CommandLine line{
         "params",
         "",
-        QT_TRANSLATE_NOOP("veltc",
-                          "Print the four calibration values that the brick holds in its variables 2 to 5, one "
-                          "\"V2 = 50\" line each."),
+        QT_TRANSLATE_NOOP(
+            "veltc", "Print the four calibration values that the brick holds in its variables 2 to 5, one "
+                     "\"V2 = 50\" line each."),
         QT_TRANSLATE_NOOP("veltc", "no arguments expected"),
         {},
         0,

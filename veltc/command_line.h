@@ -33,8 +33,8 @@ struct ArgumentRow {
 
 struct CommandLine {
     const char *name;
-    const char *arguments;  // as the usage line shows them ("FILE...", "COURSE FILE"); translated
-    const char *summary;    // what the command does, for --help; translated
+    const char *arguments;       // as the usage line shows them ("FILE...", "COURSE FILE"); translated
+    const char *summary;         // what the command does, for --help; translated
     const char *wrongArguments;  // the problem when the arguments are too few or too many
     std::vector<ArgumentRow> argumentRows;
     int fewest = 0;  // arguments that are no option

@@ -92,8 +92,10 @@ QString RefusedExtension(const OutputFile &output, const QStringList &extensions
     for (const QString &extension : extensions)
         endings << u'.' + extension;
     const QString last = endings.takeLast();
-    const QString allowed = endings.isEmpty() ? last : tr("%1 or %2").arg(endings.join(QStringLiteral(", ")), last);
-    return tr("%1 %2: a name that ends in %3 says what is written").arg(output.option, ShownFileName(output.path), allowed);
+    const QString allowed =
+        endings.isEmpty() ? last : tr("%1 or %2").arg(endings.join(QStringLiteral(", ")), last);
+    return tr("%1 %2: a name that ends in %3 says what is written")
+        .arg(output.option, ShownFileName(output.path), allowed);
 }
 
 }  // namespace veltc

@@ -45,10 +45,10 @@ QString reachedText(const ProgramResult &result)
 QString summaryRow(const ProgramResult &result, int index, bool withCourse)
 {
     const bool checked = result.fault.isEmpty();
-    QString row = QStringLiteral("<tr><td><a href=\"#p%1\">%2</a></td><td>%3</td>")
-                      .arg(index)
-                      .arg(escaped(result.file),
-                           checked ? tr("passed") : escaped(result.fault.section(u'\n', 0, 0)));
+    QString row =
+        QStringLiteral("<tr><td><a href=\"#p%1\">%2</a></td><td>%3</td>")
+            .arg(index)
+            .arg(escaped(result.file), checked ? tr("passed") : escaped(result.fault.section(u'\n', 0, 0)));
     row += QStringLiteral("<td>%1</td>").arg(escaped(result.robotTime));
     if (withCourse) {
         row += QStringLiteral("<td>%1</td><td>%2</td><td>%3</td>")
@@ -118,7 +118,9 @@ QByteArray ReportTable(const ReportTitle &title, const std::vector<ProgramResult
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     const QChar separator = locale.decimalPoint() == QLatin1String(",") ? u';' : u',';
-    const auto row = [separator](const QStringList &fields) { return fields.join(separator) + QStringLiteral("\r\n"); };
+    const auto row = [separator](const QStringList &fields) {
+        return fields.join(separator) + QStringLiteral("\r\n");
+    };
     QStringList header{tr("Program"), tr("Check"), tr("Robot's time in s")};
     if (title.withCourse)
         header << tr("Targets reached") << tr("Targets") << tr("Walls") << tr("Done");
@@ -132,7 +134,8 @@ QByteArray ReportTable(const ReportTitle &title, const std::vector<ProgramResult
                            result.picture.isEmpty() ? QString() : locale.toString(result.seconds, 'f', 1)};
         if (title.withCourse) {
             fields << (checked ? locale.toString(result.reached) : QString())
-                   << (checked ? locale.toString(result.targetCount) : QString()) << csvField(result.wall, separator)
+                   << (checked ? locale.toString(result.targetCount) : QString())
+                   << csvField(result.wall, separator)
                    << (checked ? (result.passed ? tr("yes") : tr("no")) : QString());
         }
         table += row(fields);
