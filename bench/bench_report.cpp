@@ -11,8 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -98,9 +98,9 @@ int main(int argc, char **argv)
         pictureBytes += QByteArray::fromBase64(matches.next().captured(1).toLatin1()).size();
         ++pictures;
     }
-    out << "veltc report, " << count << " programs of 30 moves against a course: "
-        << QString::number(seconds, 'f', 2) << " s on " << std::thread::hardware_concurrency()
-        << " cores (goal: at most 5 s for 3000)\n"
+    out << "veltc report, " << count
+        << " programs of 30 moves against a course: " << QString::number(seconds, 'f', 2) << " s on "
+        << std::thread::hardware_concurrency() << " cores (goal: at most 5 s for 3000)\n"
         << "page: " << size / 1024 << " KB; a picture: " << (pictures ? pictureBytes / pictures : 0)
         << " bytes of PNG on average\n";
     return 0;

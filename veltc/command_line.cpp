@@ -96,7 +96,8 @@ Arguments::Arguments(const CommandLine &line, const QStringList &arguments)
 {
     for (const OptionRow &row : line.options) {
         if (row.value)
-            parser_.addOption(QCommandLineOption(QLatin1String(row.name), {}, tr(row.value)));
+            parser_.addOption(
+                QCommandLineOption(QLatin1String(row.name), {}, QString::fromLatin1(row.value)));
         else
             parser_.addOption(QCommandLineOption(QLatin1String(row.name)));
     }
@@ -106,12 +107,12 @@ Arguments::Arguments(const CommandLine &line, const QStringList &arguments)
     }
     const auto count = parser_.positionalArguments().size();
     if (count < line.fewest || (line.most >= 0 && count > line.most)) {
-        problem_ = tr(line.wrongArguments);
+        problem_ = QCoreApplication::translate("veltc", line.wrongArguments);
         return;
     }
     for (const OptionRow &row : line.options) {
         if (row.required && !parser_.isSet(QLatin1String(row.name))) {
-            problem_ = tr("%1 is missing").arg(optionText(row));
+            problem_ = QCoreApplication::translate("veltc", "%1 is missing").arg(optionText(row));
             return;
         }
     }
@@ -128,7 +129,7 @@ bool Arguments::valid(QTextStream &err) const
 int Arguments::refuse(const QString &problem, QTextStream &err) const
 {
     err << "veltc " << line_.name << ": " << problem << '\n'
-        << tr("usage: veltc %1").arg(Synopsis(line_)) << '\n';
+        << QCoreApplication::translate("veltc", "usage: veltc %1").arg(Synopsis(line_)) << '\n';
     return UsageError;
 }
 

@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <variant>
 
@@ -156,13 +157,15 @@ bool fitPicture(velt::Surface &surface, const velt::CommandList &list,
     const std::optional<velt::PictureView> view = velt::FitPicture(list, robotPoints, surface.area());
     if (!view) {
         err << QCoreApplication::translate("veltc",
-                                           "veltc draw: the path is too long to fit (more than %1 moves)")
+                                           "veltc draw: the path is too long to fit (more than %L1 moves)")
                    .arg(velt::MostMovesToFit)
             << '\n';
         return false;
     }
     if (!view->whole)
-        err << "veltc draw: the path does not fit even at cells of 10 m; the picture shows its middle\n";
+        err << QCoreApplication::translate(
+            "veltc", "veltc draw: the path does not fit even at cells of 10 m; the picture shows its middle")
+            << '\n';
     surface.showView(*view);
     return true;
 }
@@ -230,9 +233,10 @@ int runDraw(const QStringList &arguments, QTextStream &, QTextStream &err)
                    .arg(ShownFileName(options.output))
             << '\n';
     if (!complete) {
+        const int shownMoves = int(std::min(options.maxMoves, qint64(std::numeric_limits<int>::max())));
         err << QCoreApplication::translate(
-                   "veltc", "veltc draw: stopped after %1 moves; %2 shows the path drawn so far")
-                   .arg(options.maxMoves)
+                   "veltc", "veltc draw: stopped after %Ln move(s); %1 shows the path drawn so far", "",
+                   shownMoves)
                    .arg(ShownFileName(options.output))
             << '\n';
         return Failure;
