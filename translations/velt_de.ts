@@ -3026,14 +3026,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>der Roboter, dessen Weg beurteilt wird (tobo1, wenn nicht angegeben)</translation>
     </message>
     <message>
-        <source>FILE | --install tobo1|tobo2</source>
-        <translation>DATEI | --install tobo1|tobo2</translation>
-    </message>
-    <message>
-        <source>Print the brick operations that Download issues, one a line, without a brick: what the robot is told.</source>
-        <translation>Die Baustein-Operationen, die Download ausführt, eine je Zeile ausgeben, ohne Baustein: was dem Roboter gesagt wird.</translation>
-    </message>
-    <message>
         <source>the operations of installing that robot&apos;s main program instead</source>
         <translation>stattdessen die Operationen, die das Hauptprogramm dieses Roboters installieren</translation>
     </message>
@@ -3159,6 +3151,14 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>Targets</source>
         <translation>Ziele</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[DATEI]</translation>
+    </message>
+    <message>
+        <source>Print the brick operations that Download issues (with --install, those of an install), one a line, without a brick: what the robot is told.</source>
+        <translation>Die Baustein-Operationen, die Download ausführt (mit --install die einer Installation), eine je Zeile ausgeben, ohne Baustein: was dem Roboter gesagt wird.</translation>
     </message>
 </context>
 </TS>

@@ -323,10 +323,10 @@ const CommandLine &OpsLine()
 {
     static const CommandLine line{
         "ops",
-        QT_TRANSLATE_NOOP("veltc", "FILE | --install tobo1|tobo2"),
+        QT_TRANSLATE_NOOP("veltc", "[FILE]"),
         QT_TRANSLATE_NOOP(
-            "veltc", "Print the brick operations that Download issues, one a line, without a brick: what "
-                     "the robot is told."),
+            "veltc", "Print the brick operations that Download issues (with --install, those of an "
+                     "install), one a line, without a brick: what the robot is told."),
         QT_TRANSLATE_NOOP("veltc", "one program file or --install expected"),
         {ProgramArgument},
         0,
