@@ -324,9 +324,9 @@ const CommandLine &OpsLine()
     static const CommandLine line{
         "ops",
         QT_TRANSLATE_NOOP("veltc", "[FILE]"),
-        QT_TRANSLATE_NOOP(
-            "veltc", "Print the brick operations that Download issues (with --install, those of an "
-                     "install), one a line, without a brick: what the robot is told."),
+        QT_TRANSLATE_NOOP("veltc",
+                          "Print the brick operations that Download issues (with --install, those of an "
+                          "install), one a line, without a brick: what the robot is told."),
         QT_TRANSLATE_NOOP("veltc", "one program file or --install expected"),
         {ProgramArgument},
         0,

@@ -112,7 +112,7 @@ void TestVeltcReport::refused_data()
     QTest::newRow("no program") << QStringList{"report", "-o", "r.html"}
                                 << "veltc report: one program file or more expected\nusage: veltc report ";
     QTest::newRow("no output") << QStringList{"report", "anna.vlt"}
-                               << "veltc report: -o REPORT.html is missing\n";
+                               << "veltc report: -o REPORT.html or --csv TABLE.csv is missing\n";
     QTest::newRow("a bad course") << QStringList{"report", "anna.vlt", "--course", "anna.vlt", "-o", "r.html"}
                                   << "veltc: anna.vlt:1:1: Error : FORWARD is no course line";
     QTest::newRow("an unwritable output") << QStringList{"report", "anna.vlt", "-o", "no/such/r.html"}

@@ -30,7 +30,8 @@ VeltcRun RunShell(const QString &folder, const QByteArray &script)
 {
     QProcess shell;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VELTC"), qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"));
+    env.insert(QStringLiteral("VELTC"),
+               qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"));
     shell.setProcessEnvironment(env);
     shell.setWorkingDirectory(folder);
     shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromLatin1(script)});
@@ -121,14 +122,18 @@ void TestVeltcCommandLine::standardStreams_data()
                                       "<stdin>:1:1: CallSubroutine(0)\n<stdin>: CloseTask()\n"
                                    << "";
     QTest::newRow("course COURSE -") << QStringList{"course", "class.VCOURSE", "-"}
-                                     << QByteArray("FORWARD 10 MISSION ALPHA *") << 0 << "ALPHA reached\nno wall hit\n"
+                                     << QByteArray("FORWARD 10 MISSION ALPHA *") << 0
+                                     << "ALPHA reached\nno wall hit\n"
                                      << "";
-    QTest::newRow("draw - -o") << QStringList{"draw", "-", "-o", "stdin.png"} << QByteArray("FORWARD 10 *") << 0
-                               << "" << "";
+    QTest::newRow("draw - -o") << QStringList{"draw", "-", "-o", "stdin.png"} << QByteArray("FORWARD 10 *")
+                               << 0 << ""
+                               << "";
     QTest::newRow("download - checks standard input before any brick")
-        << QStringList{"download", "-"} << QByteArray("JUMP *") << 1 << "" << "<stdin>:1:1: Error : Code error\n";
+        << QStringList{"download", "-"} << QByteArray("JUMP *") << 1 << ""
+        << "<stdin>:1:1: Error : Code error\n";
     QTest::newRow("-- before a name that begins with -")
-        << QStringList{"list", "--", "-dash.vlt"} << QByteArray() << 0 << "D1 4\nF 10\nR 90\n]1 0\n" << "";
+        << QStringList{"list", "--", "-dash.vlt"} << QByteArray() << 0 << "D1 4\nF 10\nR 90\n]1 0\n"
+        << "";
     QTest::newRow("-- makes --help a file name")
         << QStringList{"check", "--", "--help"} << QByteArray() << 2 << ""
         << "veltc: Cannot open file --help: No such file or directory\n";
@@ -169,31 +174,38 @@ void TestVeltcCommandLine::outputThatIsAnInput_data()
     QTest::addColumn<QString>("standardInput");  // a file standard input is opened on, or none
 
     const QString read = QStringLiteral(" is one of the files read: it would be overwritten\n");
-    QTest::newRow("draw -o the program") << QStringList{"draw", "square.vlt", "-o", "square.vlt"} << "square.vlt"
-                                         << "veltc draw: -o square.vlt" + read << "";
+    QTest::newRow("draw -o the program")
+        << QStringList{"draw", "square.vlt", "-o", "square.vlt"} << "square.vlt"
+        << "veltc draw: -o square.vlt" + read << "";
     QTest::newRow("draw -o a link to the program")
         << QStringList{"draw", "square.vlt", "-o", "square-link.png"} << "square.vlt"
         << "veltc draw: -o square-link.png" + read << "";
     QTest::newRow("draw -o the file standard input is read from")
-        << QStringList{"draw", "-", "-o", "square.vlt"} << "square.vlt" << "veltc draw: -o square.vlt" + read
-        << "square.vlt";
-    QTest::newRow("path -o the program") << QStringList{"path", "square.vlt", "-o", "./square.vlt"}
-                                         << "square.vlt" << "veltc path: -o ./square.vlt" + read << "";
-    QTest::newRow("mat -o the course") << QStringList{"mat", "class.VCOURSE", "-o", "class.VCOURSE"}
-                                       << "class.VCOURSE" << "veltc mat: -o class.VCOURSE" + read << "";
+        << QStringList{"draw", "-", "-o", "square.vlt"} << "square.vlt"
+        << "veltc draw: -o square.vlt" + read << "square.vlt";
+    QTest::newRow("path -o the program")
+        << QStringList{"path", "square.vlt", "-o", "./square.vlt"} << "square.vlt"
+        << "veltc path: -o ./square.vlt" + read << "";
+    QTest::newRow("mat -o the course")
+        << QStringList{"mat", "class.VCOURSE", "-o", "class.VCOURSE"} << "class.VCOURSE"
+        << "veltc mat: -o class.VCOURSE" + read << "";
     QTest::newRow("mat -o a link to the course")
         << QStringList{"mat", "class.VCOURSE", "-o", "class-link.pdf"} << "class.VCOURSE"
         << "veltc mat: -o class-link.pdf" + read << "";
-    QTest::newRow("report -o a program") << QStringList{"report", "jump.vlt", "square.vlt", "-o", "square.vlt"}
-                                         << "square.vlt" << "veltc report: -o square.vlt" + read << "";
+    QTest::newRow("report -o a program")
+        << QStringList{"report", "jump.vlt", "square.vlt", "-o", "square.vlt"} << "square.vlt"
+        << "veltc report: -o square.vlt" + read << "";
     QTest::newRow("report -o the course")
         << QStringList{"report", "square.vlt", "--course", "class.VCOURSE", "-o", "class.VCOURSE"}
-        << "class.VCOURSE" << "veltc report: -o class.VCOURSE" + read << "";
-    QTest::newRow("report --csv a program") << QStringList{"report", "square.vlt", "--csv", "square.vlt"}
-                                            << "square.vlt" << "veltc report: --csv square.vlt" + read << "";
+        << "class.VCOURSE"
+        << "veltc report: -o class.VCOURSE" + read << "";
+    QTest::newRow("report --csv a program")
+        << QStringList{"report", "square.vlt", "--csv", "square.vlt"} << "square.vlt"
+        << "veltc report: --csv square.vlt" + read << "";
     QTest::newRow("report -o and --csv one file")
         << QStringList{"report", "square.vlt", "-o", "jump.vlt.csv", "--csv", "jump.vlt.csv"} << "square.vlt"
-        << "veltc report: -o names a table already: no --csv with it\n" << "";
+        << "veltc report: -o names a table already: no --csv with it\n"
+        << "";
 }
 
 // Refused before anything is read or written, with exit status 2: the input keeps its bytes.
@@ -204,9 +216,9 @@ void TestVeltcCommandLine::outputThatIsAnInput()
     QFETCH(QString, err);
     QFETCH(QString, standardInput);
     const QByteArray before = velt::test::ReadBytes(dir.filePath(input));
-    const VeltcRun run =
-        dir.run(args, QProcessEnvironment::systemEnvironment(),
-                standardInput.isEmpty() ? std::function<void()>() : StandardInputFrom(dir.filePath(standardInput)));
+    const VeltcRun run = dir.run(args, QProcessEnvironment::systemEnvironment(),
+                                 standardInput.isEmpty() ? std::function<void()>()
+                                                         : StandardInputFrom(dir.filePath(standardInput)));
     QVERIFY2(run.err.startsWith(err), qPrintable(run.err));
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(velt::test::ReadBytes(dir.filePath(input)), before);
@@ -222,21 +234,22 @@ void TestVeltcCommandLine::extensionSaysTheFormat_data()
                                << QByteArray("\x89PNG");
     QTest::newRow("draw .jpg") << QStringList{"draw", "square.vlt", "-o", "x.jpg"} << "x.jpg"
                                << QByteArray("\xFF\xD8\xFF");
-    QTest::newRow("draw .BMP") << QStringList{"draw", "square.vlt", "-o", "x.BMP"} << "x.BMP" << QByteArray("BM");
-    QTest::newRow("draw with no extension: PNG") << QStringList{"draw", "square.vlt", "-o", "picture"}
-                                                 << "picture" << QByteArray("\x89PNG");
-    QTest::newRow("draw .gif refused") << QStringList{"draw", "square.vlt", "-o", "x.gif"} << "x.gif"
-                                       << QByteArray();
-    QTest::newRow("mat .png refused") << QStringList{"mat", "class.VCOURSE", "-o", "mat.png"} << "mat.png"
-                                      << QByteArray();
+    QTest::newRow("draw .BMP") << QStringList{"draw", "square.vlt", "-o", "x.BMP"} << "x.BMP"
+                               << QByteArray("BM");
+    QTest::newRow("draw with no extension: PNG")
+        << QStringList{"draw", "square.vlt", "-o", "picture"} << "picture" << QByteArray("\x89PNG");
+    QTest::newRow("draw .gif refused")
+        << QStringList{"draw", "square.vlt", "-o", "x.gif"} << "x.gif" << QByteArray();
+    QTest::newRow("mat .png refused")
+        << QStringList{"mat", "class.VCOURSE", "-o", "mat.png"} << "mat.png" << QByteArray();
     QTest::newRow("mat .pdf") << QStringList{"mat", "class.VCOURSE", "-o", "mat.pdf"} << "mat.pdf"
                               << QByteArray("%PDF");
     QTest::newRow("report .html") << QStringList{"report", "square.vlt", "-o", "r.html"} << "r.html"
                                   << QByteArray("<!DOCTYPE html>");
-    QTest::newRow("report -o .csv writes the table")
-        << QStringList{"report", "square.vlt", "-o", "r.csv"} << "r.csv" << QByteArray("\xEF\xBB\xBFProgram,");
-    QTest::newRow("report .txt refused") << QStringList{"report", "square.vlt", "-o", "r.txt"} << "r.txt"
-                                         << QByteArray();
+    QTest::newRow("report -o .csv writes the table") << QStringList{"report", "square.vlt", "-o", "r.csv"}
+                                                     << "r.csv" << QByteArray("\xEF\xBB\xBFProgram,");
+    QTest::newRow("report .txt refused")
+        << QStringList{"report", "square.vlt", "-o", "r.txt"} << "r.txt" << QByteArray();
     QTest::newRow("report --csv .html refused")
         << QStringList{"report", "square.vlt", "--csv", "t.html"} << "t.html" << QByteArray();
 }
@@ -273,7 +286,8 @@ void TestVeltcCommandLine::namesThatAreNotUtf8()
     QCOMPARE(check.exitCode, 0);
 
     const VeltcRun missing = RunShell(dir.path(), "\"$VELTC\" list \"$(printf 'gone\\377.vlt')\"");
-    QCOMPARE(missing.err, QStringLiteral("veltc: Cannot open file gone\\xFF.vlt: No such file or directory\n"));
+    QCOMPARE(missing.err,
+             QStringLiteral("veltc: Cannot open file gone\\xFF.vlt: No such file or directory\n"));
     QCOMPARE(missing.exitCode, 2);
 
     const VeltcRun report =
@@ -282,9 +296,9 @@ void TestVeltcCommandLine::namesThatAreNotUtf8()
     QVERIFY2(report.out.contains(QStringLiteral("\r\nbin\\xFF\\xFE.vlt,passed,")), qPrintable(report.out));
 
     // Written too: the picture lands under the very bytes given.
-    const VeltcRun draw =
-        RunShell(dir.path(), "\"$VELTC\" draw square.vlt -o \"$(printf 'pic\\377.png')\" && test -s \"$(printf "
-                             "'pic\\377.png')\"");
+    const VeltcRun draw = RunShell(
+        dir.path(), "\"$VELTC\" draw square.vlt -o \"$(printf 'pic\\377.png')\" && test -s \"$(printf "
+                    "'pic\\377.png')\"");
     QCOMPARE(draw.err, QString());
     QCOMPARE(draw.exitCode, 0);
 }
@@ -295,15 +309,20 @@ void TestVeltcCommandLine::helpDescribesEveryOption_data()
     QTest::addColumn<QStringList>("options");  // each must stand at a line's start with what it does
 
     QTest::newRow("check") << "check" << QStringList{"FILE"};
-    QTest::newRow("draw") << "draw"
-                          << QStringList{"-o OUT.png", "--cells N", "--fit", "--robot tobo1|tobo2",
-                                         "--calibration A,B,C,D", "--battery MV", "--max-moves N"};
+    QTest::newRow("draw") << "draw" << QStringList{"-o OUT.png",
+                                                   "--cells N",
+                                                   "--fit",
+                                                   "--robot tobo1|tobo2",
+                                                   "--calibration A,B,C,D",
+                                                   "--battery MV",
+                                                   "--max-moves N"};
     QTest::newRow("path") << "path" << QStringList{"-o FILE", "--battery MV", "--summary"};
-    QTest::newRow("course") << "course" << QStringList{"COURSE", "FILE", "--robot tobo1|tobo2", "--battery MV"};
+    QTest::newRow("course") << "course"
+                            << QStringList{"COURSE", "FILE", "--robot tobo1|tobo2", "--battery MV"};
     QTest::newRow("mat") << "mat" << QStringList{"-o MAT.pdf", "--paper a4|a3|letter", "--single", "-q"};
     QTest::newRow("report") << "report"
-                            << QStringList{"-o REPORT.html", "--csv TABLE.csv", "--course COURSE", "--battery MV",
-                                           "-q"};
+                            << QStringList{"-o REPORT.html", "--csv TABLE.csv", "--course COURSE",
+                                           "--battery MV", "-q"};
     QTest::newRow("download") << "download" << QStringList{"--slot N", "-q"};
     QTest::newRow("install") << "install" << QStringList{"--slot N", "-q"};
     QTest::newRow("ops") << "ops" << QStringList{"--install tobo1|tobo2", "--lines"};
@@ -333,17 +352,20 @@ void TestVeltcCommandLine::manualPageCoversEveryOption()
     QVERIFY(page.open(QIODevice::ReadOnly));
     const QString manual = QString::fromUtf8(page.readAll());
     const VeltcRun usage = dir.run({QStringLiteral("--help")});
-    const auto commands = QRegularExpression(QStringLiteral("^  veltc ([a-z]+)(?: |$)"), QRegularExpression::MultilineOption)
-                              .globalMatch(usage.out);
+    const auto commands =
+        QRegularExpression(QStringLiteral("^  veltc ([a-z]+)(?: |$)"), QRegularExpression::MultilineOption)
+            .globalMatch(usage.out);
     QStringList missing;
     int seen = 0;
     for (auto match = commands; match.hasNext();) {
         const QString command = match.next().captured(1);
         ++seen;
-        if (!manual.contains(QStringLiteral(".BI \"") + command) && !manual.contains(QStringLiteral(".B ") + command))
+        if (!manual.contains(QStringLiteral(".BI \"") + command)
+            && !manual.contains(QStringLiteral(".B ") + command))
             missing << command;
         const VeltcRun help = dir.run({command, QStringLiteral("--help")});
-        auto options = QRegularExpression(QStringLiteral("^  (-[a-z]|--[a-z-]+)[ ,]"), QRegularExpression::MultilineOption)
+        auto options = QRegularExpression(QStringLiteral("^  (-[a-z]|--[a-z-]+)[ ,]"),
+                                          QRegularExpression::MultilineOption)
                            .globalMatch(help.out);
         while (options.hasNext()) {
             const QString option = options.next().captured(1);
@@ -365,26 +387,42 @@ void TestVeltcCommandLine::diagnosticsInThePersonsLanguage_data()
     QTest::addColumn<QString>("err");  // its beginning
     QTest::addColumn<QString>("out");  // its beginning
 
-    QTest::newRow("German: Fehler") << "de" << "de_DE.UTF-8" << QStringList{"check", "jump.vlt"}
-                                    << "jump.vlt:1:12: Fehler : " << "";
-    QTest::newRow("LC_ALL=C: Error") << "" << "C" << QStringList{"check", "jump.vlt"}
-                                     << "jump.vlt:1:12: Error : Code error\n" << "";
+    QTest::newRow("German: Fehler") << "de"
+                                    << "de_DE.UTF-8" << QStringList{"check", "jump.vlt"}
+                                    << "jump.vlt:1:12: Fehler : "
+                                    << "";
+    QTest::newRow("LC_ALL=C: Error") << ""
+                                     << "C" << QStringList{"check", "jump.vlt"}
+                                     << "jump.vlt:1:12: Error : Code error\n"
+                                     << "";
     QTest::newRow("LANGUAGE=en beside a German locale: Error")
-        << "en" << "de_DE.UTF-8" << QStringList{"check", "jump.vlt"} << "jump.vlt:1:12: Error : Code error\n" << "";
-    QTest::newRow("German usage") << "de" << "de_DE.UTF-8" << QStringList{"list"}
-                                  << "veltc list: eine Programmdatei erwartet\nAufruf: veltc list DATEI\n" << "";
-    QTest::newRow("German help") << "de" << "de_DE.UTF-8" << QStringList{"download", "--help"} << ""
+        << "en"
+        << "de_DE.UTF-8" << QStringList{"check", "jump.vlt"} << "jump.vlt:1:12: Error : Code error\n"
+        << "";
+    QTest::newRow("German usage") << "de"
+                                  << "de_DE.UTF-8" << QStringList{"list"}
+                                  << "veltc list: eine Programmdatei erwartet\nAufruf: veltc list DATEI\n"
+                                  << "";
+    QTest::newRow("German help") << "de"
+                                 << "de_DE.UTF-8" << QStringList{"download", "--help"} << ""
                                  << "Aufruf: veltc download DATEI [--slot N] [-q]\n\nEin Programm ";
-    QTest::newRow("one, in English") << "en" << "C.UTF-8" << QStringList{"report", "square.vlt", "-o", "one.html"}
-                                     << "" << "one.html: 1 program, 0 faulty\n";
-    QTest::newRow("two, in English")
-        << "en" << "C.UTF-8" << QStringList{"report", "square.vlt", "jump.vlt", "-o", "two.html"} << ""
-        << "two.html: 2 programs, 1 faulty\n";
-    QTest::newRow("one, in German") << "de" << "de_DE.UTF-8"
-                                    << QStringList{"report", "square.vlt", "-o", "eins.html"} << ""
+    QTest::newRow("one, in English") << "en"
+                                     << "C.UTF-8" << QStringList{"report", "square.vlt", "-o", "one.html"}
+                                     << ""
+                                     << "one.html: 1 program, 0 faulty\n";
+    QTest::newRow("two, in English") << "en"
+                                     << "C.UTF-8"
+                                     << QStringList{"report", "square.vlt", "jump.vlt", "-o", "two.html"}
+                                     << ""
+                                     << "two.html: 2 programs, 1 faulty\n";
+    QTest::newRow("one, in German") << "de"
+                                    << "de_DE.UTF-8" << QStringList{"report", "square.vlt", "-o", "eins.html"}
+                                    << ""
                                     << "eins.html: 1 Programm, 0 fehlerhaft\n";
-    QTest::newRow("two, in German") << "de" << "de_DE.UTF-8"
-                                    << QStringList{"report", "square.vlt", "jump.vlt", "-o", "zwei.html"} << ""
+    QTest::newRow("two, in German") << "de"
+                                    << "de_DE.UTF-8"
+                                    << QStringList{"report", "square.vlt", "jump.vlt", "-o", "zwei.html"}
+                                    << ""
                                     << "zwei.html: 2 Programme, 1 fehlerhaft\n";
 }
 

@@ -181,9 +181,8 @@ void TestVeltcDraw::errors_data()
     QTest::addColumn<QString>("errStart");
 
     const QString usage = QStringLiteral("veltc draw: ");
-    QTest::newRow("program with an error")
-        << QStringList{"bad.vlt", "-o", "bad.png"} << 1 << QString()
-        << "bad.vlt:2:1: Error : Code error\nJUMP 5 *\n^~~~\n";
+    QTest::newRow("program with an error") << QStringList{"bad.vlt", "-o", "bad.png"} << 1 << QString()
+                                           << "bad.vlt:2:1: Error : Code error\nJUMP 5 *\n^~~~\n";
     QTest::newRow("no output") << QStringList{"good.vlt"} << 2 << QString()
                                << usage + "-o OUT.png is missing";
     QTest::newRow("the program file as the picture")

@@ -72,8 +72,8 @@ void TestVeltcOps::run_data()
                                            << "veltc ops: --slot takes a slot from 1 to 5\n" + usage;
     QTest::newRow("an unknown model") << QStringList{"ops", "--install", "tobo3"} << 2 << ""
                                       << "veltc ops: --install takes tobo1 or tobo2\n" + usage;
-    QTest::newRow("a file and --install") << QStringList{"ops", "square.vlt", "--install", "tobo1"} << 2 << ""
-                                          << expected;
+    QTest::newRow("a file and --install")
+        << QStringList{"ops", "square.vlt", "--install", "tobo1"} << 2 << "" << expected;
     QTest::newRow("no file") << QStringList{"ops"} << 2 << "" << expected;
 }
 
