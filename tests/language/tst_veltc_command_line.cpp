@@ -180,9 +180,9 @@ void TestVeltcCommandLine::outputThatIsAnInput_data()
     QTest::newRow("draw -o a link to the program")
         << QStringList{"draw", "square.vlt", "-o", "square-link.png"} << "square.vlt"
         << "veltc draw: -o square-link.png" + read << "";
-    QTest::newRow("draw -o the file standard input is read from")
-        << QStringList{"draw", "-", "-o", "square.vlt"} << "square.vlt"
-        << "veltc draw: -o square.vlt" + read << "square.vlt";
+    QTest::newRow("draw -o a link to the file standard input is read from")
+        << QStringList{"draw", "-", "-o", "square-link.png"} << "square.vlt"
+        << "veltc draw: -o square-link.png" + read << "square.vlt";
     QTest::newRow("path -o the program")
         << QStringList{"path", "square.vlt", "-o", "./square.vlt"} << "square.vlt"
         << "veltc path: -o ./square.vlt" + read << "";
