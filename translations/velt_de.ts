@@ -135,10 +135,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <translation>wall nimmt X1 Y1 X2 Y2 in cm</translation>
     </message>
     <message>
-        <source>%1 is no course line: a line is floor, start, target or wall</source>
-        <translation>%1 ist keine Parcours-Zeile: Eine Zeile ist floor, start, target oder wall</translation>
-    </message>
-    <message>
         <source>%1 is no mission: a target is named ALPHA, BETA, GAMMA, DELTA or EPSILON</source>
         <translation>%1 ist keine Mission: Ein Ziel heißt ALPHA, BETA, GAMMA, DELTA oder EPSILON</translation>
     </message>
@@ -301,6 +297,18 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     <message>
         <source>Step run finished: %1, %2, %3</source>
         <translation>Schrittlauf beendet: %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 is no course line: a line is name, floor, start, target or wall</source>
+        <translation>%1 ist keine Parcours-Zeile: Eine Zeile ist name, floor, start, target oder wall</translation>
+    </message>
+    <message>
+        <source>A second name line: the course has one, on line %1</source>
+        <translation>Eine zweite name-Zeile: Der Parcours hat schon eine, in Zeile %1</translation>
+    </message>
+    <message>
+        <source>name takes the course&apos;s name, such as name Round the wall</source>
+        <translation>name nimmt den Namen des Parcours, etwa name Um die Wand herum</translation>
     </message>
 </context>
 <context>
@@ -2577,10 +2585,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
 <context>
     <name>veltc</name>
     <message>
-        <source>veltc: --slot takes a slot from 1 to 5</source>
-        <translation>veltc: --slot nimmt einen Slot von 1 bis 5</translation>
-    </message>
-    <message>
         <source>Sending %1 bytes to the brick on COM%2</source>
         <translation>Sende %1 Bytes an den Baustein an COM%2</translation>
     </message>
@@ -2603,10 +2607,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>one program file expected</source>
         <translation>eine Programmdatei erwartet</translation>
-    </message>
-    <message>
-        <source>-o OUT.png is missing</source>
-        <translation>-o AUS.png fehlt</translation>
     </message>
     <message>
         <source>--cells takes 5, 10, 15, 20, 25 or 30</source>
@@ -2641,10 +2641,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>veltc: der Ordner von %1 erlaubt keine temporäre Datei; an Ort und Stelle geschrieben</translation>
     </message>
     <message>
-        <source>veltc draw: stopped after %1 moves; %2 shows the path drawn so far</source>
-        <translation>veltc draw: nach %1 Fahrten angehalten; %2 zeigt den bis dahin gezeichneten Weg</translation>
-    </message>
-    <message>
         <source>veltc: %1, which runs veltc %2, is not installed</source>
         <translation>veltc: %1, das veltc %2 ausführt, ist nicht installiert</translation>
     </message>
@@ -2675,10 +2671,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>passed</source>
         <translation>bestanden</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>yes</source>
@@ -2725,10 +2717,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>eine oder mehrere Programmdateien erwartet</translation>
     </message>
     <message>
-        <source>-o REPORT.html is missing</source>
-        <translation>-o REPORT.html fehlt</translation>
-    </message>
-    <message>
         <source>a course file and a program file expected</source>
         <translation>eine Parcours-Datei und eine Programmdatei erwartet</translation>
     </message>
@@ -2737,16 +2725,8 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>--fit wählt die Kästchen, das Gitter und den Start selbst</translation>
     </message>
     <message>
-        <source>-o names the program file itself</source>
-        <translation>-o nennt die Programmdatei selbst</translation>
-    </message>
-    <message>
         <source>one course file expected</source>
         <translation>eine Parcours-Datei erwartet</translation>
-    </message>
-    <message>
-        <source>-o MAT.pdf is missing</source>
-        <translation>-o MAT.pdf fehlt</translation>
     </message>
     <message>
         <source>--paper takes a4, a3 or letter</source>
@@ -2781,8 +2761,404 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>veltc course: %1 läuft mehr als %2 Schritte; sein Weg ist zu lang zum Prüfen</translation>
     </message>
     <message>
-        <source>veltc draw: the path is too long to fit (more than %1 moves)</source>
-        <translation>veltc draw: der Weg ist zu lang zum Einpassen (mehr als %1 Fahrten)</translation>
+        <source>--slot takes a slot from 1 to 5</source>
+        <translation>--slot nimmt einen Slot von 1 bis 5</translation>
+    </message>
+    <message>
+        <source>%1, %2, calibration %3, battery %4 V</source>
+        <translation>%1, %2, Kalibrierung %3, Batterie %4 V</translation>
+    </message>
+    <message>
+        <source>-o REPORT.html or --csv TABLE.csv is missing</source>
+        <translation>-o BERICHT.html oder --csv TABELLE.csv fehlt</translation>
+    </message>
+    <message>
+        <source>-o - and --csv - both name standard output</source>
+        <translation>-o - und --csv - nennen beide die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>-o names a table already: no --csv with it</source>
+        <translation>-o nennt schon eine Tabelle: kein --csv dazu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln program(s)</source>
+        <translation>
+            <numerusform>%1: %Ln Programm</numerusform>
+            <numerusform>%1: %Ln Programme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln faulty</source>
+        <translation>
+            <numerusform>, %Ln fehlerhaft</numerusform>
+            <numerusform>, %Ln fehlerhaft</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln command(s) downloaded into slot %2 on COM%3</source>
+        <translation>
+            <numerusform>%1: %Ln Befehl in Slot %2 an COM%3 heruntergeladen</numerusform>
+            <numerusform>%1: %Ln Befehle in Slot %2 an COM%3 heruntergeladen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>tobo1 or tobo2 expected</source>
+        <translation>tobo1 oder tobo2 erwartet</translation>
+    </message>
+    <message>
+        <source>Mainprogram Tobo %1 installed into slot %2 on COM%3</source>
+        <translation>Hauptprogramm Tobo %1 in Slot %2 an COM%3 installiert</translation>
+    </message>
+    <message>
+        <source>one program file or --install expected</source>
+        <translation>eine Programmdatei oder --install erwartet</translation>
+    </message>
+    <message>
+        <source>--install takes tobo1 or tobo2</source>
+        <translation>--install nimmt tobo1 oder tobo2</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>a program file; - reads it from standard input</source>
+        <translation>eine Programmdatei; - liest sie von der Standardeingabe</translation>
+    </message>
+    <message>
+        <source>COURSE</source>
+        <translation>PARCOURS</translation>
+    </message>
+    <message>
+        <source>a course file (.VCOURSE)</source>
+        <translation>eine Parcours-Datei (.VCOURSE)</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>the program slot, 1 to 5 (1 when not given)</source>
+        <translation>der Programmplatz, 1 bis 5 (1, wenn nicht angegeben)</translation>
+    </message>
+    <message>
+        <source>say nothing when all went well</source>
+        <translation>nichts sagen, wenn alles gut ging</translation>
+    </message>
+    <message>
+        <source>tobo1|tobo2</source>
+        <translation>tobo1|tobo2</translation>
+    </message>
+    <message>
+        <source>A,B,C,D</source>
+        <translation>A,B,C,D</translation>
+    </message>
+    <message>
+        <source>the robot&apos;s calibration, the brick&apos;s variables 2 to 5 (an install&apos;s 50,90,32,25 when not given)</source>
+        <translation>die Kalibrierung des Roboters, die Variablen 2 bis 5 des Bausteins (ohne Angabe 50,90,32,25 wie nach dem Installieren)</translation>
+    </message>
+    <message>
+        <source>MV</source>
+        <translation>MV</translation>
+    </message>
+    <message>
+        <source>the brick&apos;s battery in millivolts, 1 to 65535 (8900 when not given): the motors turn slower on a weaker battery</source>
+        <translation>die Batterie des Bausteins in Millivolt, 1 bis 65535 (8900, wenn nicht angegeben): Mit schwächerer Batterie drehen die Motoren langsamer</translation>
+    </message>
+    <message>
+        <source>end of the options: what follows is an argument even when it begins with -</source>
+        <translation>Ende der Optionen: Was folgt, ist ein Argument, auch wenn es mit - beginnt</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>diese Hilfe ausgeben</translation>
+    </message>
+    <message>
+        <source>usage: veltc %1</source>
+        <translation>Aufruf: veltc %1</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>FILE...</source>
+        <translation>DATEI...</translation>
+    </message>
+    <message>
+        <source>Check each program as Test does. Each error goes to standard error as FILE:LINE:COLUMN: Error : MESSAGE, with its line, a mark under the place and what to do about it.</source>
+        <translation>Jedes Programm prüfen, wie Test es tut. Jeder Fehler geht auf die Standardfehlerausgabe als DATEI:ZEILE:SPALTE: Fehler : MELDUNG, mit seiner Zeile, einer Marke unter der Stelle und dem, was zu tun ist.</translation>
+    </message>
+    <message>
+        <source>Print the compiled command list of a program, one entry a line.</source>
+        <translation>Die übersetzte Befehlsliste eines Programms ausgeben, ein Eintrag je Zeile.</translation>
+    </message>
+    <message>
+        <source>Draw the picture that Test draws (the whole 400 x 600 bitmap) into an image file; with --robot the robot&apos;s path over it, as View &gt; Robot path shows it.</source>
+        <translation>Das Bild, das Test zeichnet (die ganze 400 x 600 große Bitmap), in eine Bilddatei zeichnen; mit --robot den Weg des Roboters darüber, wie Ansicht &gt; Roboterweg ihn zeigt.</translation>
+    </message>
+    <message>
+        <source>OUT.png</source>
+        <translation>BILD.png</translation>
+    </message>
+    <message>
+        <source>the picture to write; its name ends in .png, .jpg, .jpeg or .bmp, which gives its format</source>
+        <translation>das Bild, das geschrieben wird; sein Name endet auf .png, .jpg, .jpeg oder .bmp, das gibt sein Format an</translation>
+    </message>
+    <message>
+        <source>the zoom: cells across the picture, 5, 10, ... or 30 (10 when not given)</source>
+        <translation>der Zoom: Kästchen quer über das Bild, 5, 10, ... oder 30 (10, wenn nicht angegeben)</translation>
+    </message>
+    <message>
+        <source>10cm|100cm|10m</source>
+        <translation>10cm|100cm|10m</translation>
+    </message>
+    <message>
+        <source>what a cell stands for (10cm when not given)</source>
+        <translation>wofür ein Kästchen steht (10cm, wenn nicht angegeben)</translation>
+    </message>
+    <message>
+        <source>X,Y</source>
+        <translation>X,Y</translation>
+    </message>
+    <message>
+        <source>the start point, in pixels from the picture&apos;s top left</source>
+        <translation>der Startpunkt, in Pixeln von der linken oberen Ecke des Bildes</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <translation>BxH</translation>
+    </message>
+    <message>
+        <source>the size of the window&apos;s picture that sets the grid, in pixels (228x294 when not given)</source>
+        <translation>die Größe des Bildes im Fenster, die das Gitter bestimmt, in Pixeln (228x294, wenn nicht angegeben)</translation>
+    </message>
+    <message>
+        <source>choose the cells, the grid and the start so that the whole path is in the picture, as View &gt; Fit the drawing does</source>
+        <translation>Kästchen, Gitter und Start so wählen, dass der ganze Weg im Bild ist, wie Ansicht &gt; Zeichnung einpassen</translation>
+    </message>
+    <message>
+        <source>stop after N moves (a command carried out or a repetition begun) and write what was drawn</source>
+        <translation>nach N Bewegungen aufhören (ein ausgeführter Befehl oder eine begonnene Wiederholung) und schreiben, was gezeichnet ist</translation>
+    </message>
+    <message>
+        <source>draw the path that robot drives over the program&apos;s own</source>
+        <translation>den Weg, den dieser Roboter fährt, über den des Programms zeichnen</translation>
+    </message>
+    <message>
+        <source>Print the path as points, one line each: x and y in cm east and north of the start and the heading in degrees clockwise from north.</source>
+        <translation>Den Weg als Punkte ausgeben, einen je Zeile: x und y in cm östlich und nördlich vom Start und die Richtung in Grad im Uhrzeigersinn von Norden.</translation>
+    </message>
+    <message>
+        <source>write the points into FILE; - (or no -o) writes them on standard output</source>
+        <translation>die Punkte in DATEI schreiben; - (oder kein -o) schreibt sie auf die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>print the path that robot drives</source>
+        <translation>den Weg ausgeben, den dieser Roboter fährt</translation>
+    </message>
+    <message>
+        <source>with --robot: print the robot&apos;s time, where the paths part and the window&apos;s sentence instead of the points</source>
+        <translation>mit --robot: statt der Punkte die Zeit des Roboters, die Stelle, an der sich die Wege trennen, und den Satz des Fensters ausgeben</translation>
+    </message>
+    <message>
+        <source>COURSE FILE</source>
+        <translation>PARCOURS DATEI</translation>
+    </message>
+    <message>
+        <source>Hold a program against a course: one line a target, reached or missed, then the first wall hit. The exit status is 0 when every target is reached and no wall hit.</source>
+        <translation>Ein Programm an einem Parcours messen: eine Zeile je Ziel, erreicht oder verfehlt, dann die erste getroffene Wand. Der Rückgabewert ist 0, wenn jedes Ziel erreicht und keine Wand getroffen ist.</translation>
+    </message>
+    <message>
+        <source>judge the path that robot drives instead of the preview&apos;s</source>
+        <translation>den Weg, den dieser Roboter fährt, statt dem der Vorschau beurteilen</translation>
+    </message>
+    <message>
+        <source>Write the course&apos;s floor mat at 1:1 as a PDF, tiled on sheets that overlap by 10 mm, and say how many sheets it took.</source>
+        <translation>Die Bodenmatte des Parcours im Maßstab 1:1 als PDF schreiben, auf Blätter verteilt, die sich um 10 mm überlappen, und sagen, wie viele Blätter es wurden.</translation>
+    </message>
+    <message>
+        <source>MAT.pdf</source>
+        <translation>MATTE.pdf</translation>
+    </message>
+    <message>
+        <source>the PDF to write (its name ends in .pdf)</source>
+        <translation>das PDF, das geschrieben wird (sein Name endet auf .pdf)</translation>
+    </message>
+    <message>
+        <source>a4|a3|letter</source>
+        <translation>a4|a3|letter</translation>
+    </message>
+    <message>
+        <source>the sheets to tile the mat on (a4 when not given)</source>
+        <translation>die Blätter, auf die die Matte verteilt wird (a4, wenn nicht angegeben)</translation>
+    </message>
+    <message>
+        <source>one page of the floor&apos;s size instead of sheets (no --paper with it)</source>
+        <translation>eine Seite in der Größe des Bodens statt Blättern (kein --paper dazu)</translation>
+    </message>
+    <message>
+        <source>Put a class&apos;s programs on one HTML page to print or mail: a table of the class, then each program with its check, its picture, the robot&apos;s time and, against a course, the targets and the wall.</source>
+        <translation>Die Programme einer Klasse auf eine HTML-Seite zum Drucken oder Verschicken bringen: eine Tabelle der Klasse, dann jedes Programm mit seiner Prüfung, seinem Bild, der Zeit des Roboters und, an einem Parcours, den Zielen und der Wand.</translation>
+    </message>
+    <message>
+        <source>REPORT.html</source>
+        <translation>BERICHT.html</translation>
+    </message>
+    <message>
+        <source>the page to write, - for standard output; a name ending in .csv writes the table for a spreadsheet instead</source>
+        <translation>die Seite, die geschrieben wird, - für die Standardausgabe; ein Name, der auf .csv endet, schreibt stattdessen die Tabelle für eine Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>TABLE.csv</source>
+        <translation>TABELLE.csv</translation>
+    </message>
+    <message>
+        <source>write the table for a spreadsheet too (CSV), - for standard output</source>
+        <translation>die Tabelle auch für eine Tabellenkalkulation schreiben (CSV), - für die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>hold each program against this course</source>
+        <translation>jedes Programm an diesem Parcours messen</translation>
+    </message>
+    <message>
+        <source>the robot whose path is judged (tobo1 when not given)</source>
+        <translation>der Roboter, dessen Weg beurteilt wird (tobo1, wenn nicht angegeben)</translation>
+    </message>
+    <message>
+        <source>the operations of installing that robot&apos;s main program instead</source>
+        <translation>stattdessen die Operationen, die das Hauptprogramm dieses Roboters installieren</translation>
+    </message>
+    <message>
+        <source>put the program&apos;s FILE:LINE:COLUMN before each operation that a command issued</source>
+        <translation>vor jede Operation, die ein Befehl ausgelöst hat, DATEI:ZEILE:SPALTE des Programms setzen</translation>
+    </message>
+    <message>
+        <source>Find the brick on COM1 to COM4 as Download does and print one line a port: what stands there and what answered; then the ROM of the brick found.</source>
+        <translation>Den Baustein an COM1 bis COM4 suchen, wie Download es tut, und eine Zeile je Anschluss ausgeben: was dort steht und was antwortete; dann das ROM des gefundenen Bausteins.</translation>
+    </message>
+    <message>
+        <source>no arguments expected</source>
+        <translation>keine Argumente erwartet</translation>
+    </message>
+    <message>
+        <source>Load the brick&apos;s firmware from an S-record file, with the progress in tenths, then tell the version that runs.</source>
+        <translation>Die Firmware des Bausteins aus einer S-Record-Datei laden, mit dem Fortschritt in Zehnteln, und dann die laufende Version nennen.</translation>
+    </message>
+    <message>
+        <source>one firmware file expected</source>
+        <translation>eine Firmware-Datei erwartet</translation>
+    </message>
+    <message>
+        <source>the firmware, an S-record file</source>
+        <translation>die Firmware, eine S-Record-Datei</translation>
+    </message>
+    <message>
+        <source>send at quad speed where the tower and the brick can</source>
+        <translation>mit vierfacher Geschwindigkeit senden, wo Tower und Baustein es können</translation>
+    </message>
+    <message>
+        <source>Download a program into the brick, checked as Test checks it, as task 1 of the slot; warns of a slot without a main program, and says what it sent in one line.</source>
+        <translation>Ein Programm in den Baustein herunterladen, geprüft wie bei Test, als Task 1 des Slots; warnt vor einem Slot ohne Hauptprogramm und sagt in einer Zeile, was gesendet wurde.</translation>
+    </message>
+    <message>
+        <source>Install the main program of a robot model into a slot, as the Install menu&apos;s Mainprogram Tobo1 and Mainprogram Tobo2 do, and say so in one line.</source>
+        <translation>Das Hauptprogramm eines Robotermodells in einen Slot installieren, wie Hauptprogramm Tobo1 und Hauptprogramm Tobo2 im Menü Installieren, und das in einer Zeile sagen.</translation>
+    </message>
+    <message>
+        <source>the robot model</source>
+        <translation>das Robotermodell</translation>
+    </message>
+    <message>
+        <source>Print the four calibration values that the brick holds in its variables 2 to 5, one &quot;V2 = 50&quot; line each.</source>
+        <translation>Die vier Kalibrierwerte ausgeben, die der Baustein in seinen Variablen 2 bis 5 hält, je eine Zeile &quot;V2 = 50&quot;.</translation>
+    </message>
+    <message>
+        <source>write these four values first, each read as the parameters dialog reads it</source>
+        <translation>zuerst diese vier Werte schreiben, jeder gelesen wie im Parameter-Dialog</translation>
+    </message>
+    <message>
+        <source>veltc draw: the path is too long to fit (more than %L1 moves)</source>
+        <translation>veltc draw: Der Weg ist zu lang zum Einpassen (mehr als %L1 Bewegungen)</translation>
+    </message>
+    <message>
+        <source>veltc draw: the path does not fit even at cells of 10 m; the picture shows its middle</source>
+        <translation>veltc draw: Der Weg passt nicht einmal bei Kästchen von 10 m; das Bild zeigt seine Mitte</translation>
+    </message>
+    <message numerus="yes">
+        <source>veltc draw: stopped after %Ln move(s); %1 shows the path drawn so far</source>
+        <translation>
+            <numerusform>veltc draw: nach %Ln Bewegung angehalten; %1 zeigt den bisher gezeichneten Weg</numerusform>
+            <numerusform>veltc draw: nach %Ln Bewegungen angehalten; %1 zeigt den bisher gezeichneten Weg</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 is one of the files read: it would be overwritten</source>
+        <translation>%1 %2 ist eine der gelesenen Dateien: Sie würde überschrieben</translation>
+    </message>
+    <message>
+        <source>%1 and %2 name the same file</source>
+        <translation>%1 und %2 nennen dieselbe Datei</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: a name that ends in %3 says what is written</source>
+        <translation>%1 %2: Ein Name, der auf %3 endet, sagt, was geschrieben wird</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln page(s) of %2</source>
+        <translation>
+            <numerusform>%1: %Ln Seite %2</numerusform>
+            <numerusform>%1: %Ln Seiten %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln row(s) of %1</source>
+        <translation>
+            <numerusform>, %Ln Reihe zu %1</numerusform>
+            <numerusform>, %Ln Reihen zu %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: one page of %2 x %3 cm</source>
+        <translation>%1: eine Seite von %2 x %3 cm</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>COMMAND</source>
+        <translation>BEFEHL</translation>
+    </message>
+    <message>
+        <source>%L1 of %L2</source>
+        <translation>%L1 von %L2</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>HTML lang</comment>
+        <extracomment>The code of the language this translation is in, for the report&apos;s HTML (lang=&quot;en&quot;).</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Robot&apos;s time in s</source>
+        <translation>Zeit des Roboters in s</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>Ziele</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[DATEI]</translation>
+    </message>
+    <message>
+        <source>Print the brick operations that Download issues (with --install, those of an install), one a line, without a brick: what the robot is told.</source>
+        <translation>Die Baustein-Operationen, die Download ausführt (mit --install die einer Installation), eine je Zeile ausgeben, ohne Baustein: was dem Roboter gesagt wird.</translation>
     </message>
 </context>
 </TS>

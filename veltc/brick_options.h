@@ -16,20 +16,18 @@
 
 namespace veltc {
 
-// Takes "--slot N" out of args. N counts 1 to 5 as the slot dialog names the slots; the result is
-// the brick's index 0 to 4, slot 1 when the option is not given. Nothing on a bad value.
-inline std::optional<qint16> TakeSlot(QStringList &args, QTextStream &err)
+// "--slot N": N counts 1 to 5 as the slot dialog names the slots; the result is the brick's index
+// 0 to 4, slot 1 when the option is not given. Nothing on a bad value, which is told on err.
+inline std::optional<qint16> ReadSlot(const Arguments &args, QTextStream &err)
 {
-    const qsizetype at = args.indexOf(QStringLiteral("--slot"));
-    if (at < 0)
+    if (!args.isSet("slot"))
         return 0;
     bool ok = false;
-    const int slot = at + 1 < args.size() ? args[at + 1].toInt(&ok) : 0;
+    const int slot = args.value("slot").toInt(&ok);
     if (!ok || slot < 1 || slot > 5) {
-        err << QCoreApplication::translate("veltc", "veltc: --slot takes a slot from 1 to 5") << '\n';
+        args.refuse(QCoreApplication::translate("veltc", "--slot takes a slot from 1 to 5"), err);
         return std::nullopt;
     }
-    args.remove(at, 2);
     return qint16(slot - 1);
 }
 
@@ -49,7 +47,7 @@ inline std::optional<int> CompileForDownload(const QString &path, velt::CommandL
 {
     velt::Checker checker(list);
     QString text;
-    return ReadAndCheck(path, checker, text, err, err);
+    return ReadAndCheck(path, checker, text, err);
 }
 
 }  // namespace veltc

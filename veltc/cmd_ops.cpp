@@ -10,8 +10,6 @@ namespace veltc {
 
 namespace {
 
-constexpr const char *Usage = "ops FILE [--slot N] [--lines] | ops --install tobo1|tobo2 [--slot N]";
-
 // "FILE:LINE:COLUMN: " for an operation that a command entry issued, "FILE: " for the others.
 QString placeText(const QString &file, const velt::SourcePlace &place)
 {
@@ -25,37 +23,40 @@ QString placeText(const QString &file, const velt::SourcePlace &place)
 // With --lines, each operation of a Download after the place in the program that issued it.
 int runOps(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
-    QStringList args = arguments;
-    const auto slot = TakeSlot(args, err);
+    const Arguments args(OpsLine(), arguments);
+    if (!args.valid(err))
+        return UsageError;
+    const auto slot = ReadSlot(args, err);
     if (!slot)
         return UsageError;
-    const bool withLines = args.removeAll(QStringLiteral("--lines")) > 0;
+    const bool withLines = args.isSet("lines");
+    const bool install = args.isSet("install");
+    if (install == !args.positional().isEmpty() || (install && withLines))
+        return args.refuse(QCoreApplication::translate("veltc", "one program file or --install expected"),
+                           err);
     velt::rcx::OperationRecorder brick;
-    if (args.size() == 2 && args[0] == QLatin1String("--install") && !withLines) {
-        const auto model = ModelNamed(args[1]);
-        if (!model) {
-            err << "usage: veltc " << Usage << '\n';
-            return UsageError;
-        }
+    QString file;
+    if (install) {
+        const auto model = ModelNamed(args.value("install"));
+        if (!model)
+            return args.refuse(QCoreApplication::translate("veltc", "--install takes tobo1 or tobo2"), err);
         velt::rcx::RecordInstall(brick, *model, *slot);
-    } else if (args.size() == 1 && !args[0].startsWith(QLatin1String("--"))) {
+    } else {
+        file = args.positional().first();
         velt::CommandList list;
-        if (const auto status = CompileForDownload(args[0], list, err))
+        if (const auto status = CompileForDownload(file, list, err))
             return *status;
         velt::rcx::RecordDownload(brick, list, *slot);
-    } else {
-        err << "usage: veltc " << Usage << '\n';
-        return UsageError;
     }
     for (qsizetype i = 0; i < brick.lines().size(); ++i) {
         if (withLines)
-            out << placeText(args[0], brick.sources()[i]);
+            out << placeText(ProgramName(file), brick.sources()[i]);
         out << brick.lines()[i] << '\n';
     }
     return Success;
 }
 
-const bool registered = registerCommand({"ops", Usage, runOps});
+const bool registered = registerCommand({OpsLine, runOps});
 
 }  // namespace
 

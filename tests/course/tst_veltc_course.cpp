@@ -67,12 +67,12 @@ void TestVeltcCourse::course_data()
         << QStringList() << 2 << ""
         << "veltc: task.VCOURSE:3:1: Error : target takes NAME X Y RADIUS (a mission's "
            "name, then cm)\ntarget ALPHA 150 120\n^~~~~~~~~~~~~~~~~~~~\n";
-    QTest::newRow("a faulty program") << Classroom << QByteArray("FORWARD 10 JUMP 5 *") << QStringList() << 2
-                                      << "program.vlt:1:12: Error : "
-                                      << "";
-    QTest::newRow("a negative count") << Classroom << QByteArray("REPEAT -1 [ FORWARD 5 ] *") << QStringList()
-                                      << 2 << "program.vlt:1:1: Error : Number of REPEATs must be positive!"
-                                      << "";
+    QTest::newRow("a faulty program")
+        << Classroom << QByteArray("FORWARD 10 JUMP 5 *") << QStringList() << 2 << ""
+        << "program.vlt:1:12: Error : ";
+    QTest::newRow("a negative count")
+        << Classroom << QByteArray("REPEAT -1 [ FORWARD 5 ] *") << QStringList() << 2 << ""
+        << "program.vlt:1:1: Error : Number of REPEATs must be positive!";
     QTest::newRow("a robot it does not know")
         << Classroom << QByteArray("FORWARD 10 *") << QStringList{"--robot", "tobo3"} << 2 << ""
         << "veltc course: --robot takes tobo1 or tobo2\nusage: veltc course ";

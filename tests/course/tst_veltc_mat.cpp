@@ -82,6 +82,7 @@ void TestVeltcMat::initTestCase()
     QVERIFY(dir.isValid());
     QVERIFY(WriteFiles(dir.path(), {{QStringLiteral("task.VCOURSE"), Classroom},
                                     {QStringLiteral("largest.VCOURSE"), "floor 451 505\nstart 0 0 0\n"},
+                                    {QStringLiteral("small.VCOURSE"), "floor 15 20\nstart 5 5 0\n"},
                                     {QStringLiteral("large.VCOURSE"), "floor 452 505\nstart 0 0 0\n"}}));
 }
 
@@ -106,6 +107,9 @@ void TestVeltcMat::sheets_data()
     // 25 columns of 20 rows on A4 portrait: the most sheets a mat may take.
     QTest::newRow("the most sheets") << "largest.VCOURSE" << QStringList() << 500 << "595 x 842"
                                      << "mat.pdf: 500 pages of A4, 20 rows of 25\n";
+    // One sheet and one row: the singular, in words as in numbers.
+    QTest::newRow("one sheet") << "small.VCOURSE" << QStringList() << 1 << "595 x 842"
+                               << "mat.pdf: 1 page of A4, 1 row of 1\n";
     // 3000 x 2000 mm is 8503.94 x 5669.29 points.
     QTest::newRow("one page of the floor's size")
         << "task.VCOURSE" << QStringList{"--single"} << 1 << "8504 x 5669"

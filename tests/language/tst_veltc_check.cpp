@@ -55,61 +55,56 @@ void TestVeltcCheck::run_data()
     QTest::newRow("check passing") << QStringList{"check", "square.vlt"} << 0 << ""
                                    << "";
     QTest::newRow("check several files")
-        << QStringList{"check", "square.vlt", "jump.vlt", "bracket.vlt"} << 1
+        << QStringList{"check", "square.vlt", "jump.vlt", "bracket.vlt"} << 1 << ""
         << "jump.vlt:1:12: Error : Code error\nFORWARD 10 JUMP 5 *\n           ^~~~\n" + jumpAdvice
-               + "bracket.vlt:2:1: Error : Problem with brakets!\n]\n^\n" + bracketAdvice
-        << "";
+               + "bracket.vlt:2:1: Error : Problem with brakets!\n]\n^\n" + bracketAdvice;
     QTest::newRow("check token ended by a line break")
-        << QStringList{"check", "linebreak.vlt"} << 1
-        << "linebreak.vlt:1:12: Error : Code error\nFORWARD 10 JUMP\n           ^~~~\n" + jumpAdvice << "";
+        << QStringList{"check", "linebreak.vlt"} << 1 << ""
+        << "linebreak.vlt:1:12: Error : Code error\nFORWARD 10 JUMP\n           ^~~~\n" + jumpAdvice;
     QTest::newRow("check negative REPEAT, which Test refuses before drawing")
-        << QStringList{"check", "negative.vlt", "square.vlt"} << 1
+        << QStringList{"check", "negative.vlt", "square.vlt"} << 1 << ""
         << "negative.vlt:1:1: Error : Number of REPEATs must be positive!\n"
            "REPEAT 2 [ REPEAT -1 [ FORWARD 10 ] ]\n^~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n"
-           "REPEAT -1 on line 1 has a negative count: give it 1 or more (0 repeats 500 times).\n"
-        << "";
-    QTest::newRow("check empty file") << QStringList{"check", "empty.vlt"} << 1
+           "REPEAT -1 on line 1 has a negative count: give it 1 or more (0 repeats 500 times).\n";
+    QTest::newRow("check empty file") << QStringList{"check", "empty.vlt"} << 1 << ""
                                       << "empty.vlt:1:1: Error : No Code\n\n^\n"
-                                         "Type a program, for example FORWARD 50 and a * on the next line.\n"
-                                      << "";
+                                         "Type a program, for example FORWARD 50 and a * on the next line.\n";
     QTest::newRow("check Windows-1252 file")
-        << QStringList{"check", "umlaut.vlt"} << 1
+        << QStringList{"check", "umlaut.vlt"} << 1 << ""
         << QString::fromUtf8(
                "umlaut.vlt:1:12: Error : Code error\nFORWARD 10 \xC3\xA4 *\n           ^\n"
                "\xC3\xA4 is no command: the commands are FORWARD, LEFT, RIGHT, REPEAT, DIRECTION and "
-               "MISSION.\n")
-        << "";
+               "MISSION.\n");
     QTest::newRow("check unreadable file")
-        << QStringList{"check", "jump.vlt", "missing.vlt"} << 2
+        << QStringList{"check", "jump.vlt", "missing.vlt"} << 2 << ""
         << "jump.vlt:1:12: Error : Code error\nFORWARD 10 JUMP 5 *\n           ^~~~\n" + jumpAdvice
-        << "veltc: Cannot open file missing.vlt: No such file or directory\n";
+               + "veltc: Cannot open file missing.vlt: No such file or directory\n";
     // What a file holds must not act on the terminal, and one long line must not flood it.
-    QTest::newRow("check control characters") << QStringList{"check", "escape.vlt"} << 1
+    QTest::newRow("check control characters") << QStringList{"check", "escape.vlt"} << 1 << ""
                                               << "escape.vlt:1:12: Error : Problem with brakets!\n"
                                                  "FORWARD 10 \\x1B]0;owned\\x07\\x1B[2J *\n"
                                                  "           ^~~~\n"
-                                                     + bracketAdvice
-                                              << "";
+                                                     + bracketAdvice;
     QTest::newRow("check long line")
-        << QStringList{"check", "long.vlt"} << 1
+        << QStringList{"check", "long.vlt"} << 1 << ""
         << "long.vlt:1:3012: Error : Code error\n..." + QString("FORWARD 1 ").repeated(4) + "\\x1B[31mJUMP "
                + QString("LEFT 1 ").repeated(10) + "...\n" + QString(43, u' ') + "^~~~~~~~~~~~\n"
-               + "Put blanks around the [: write \"\\x1B [ 31mJUMP\", not \"\\x1B[31mJUMP\".\n"
-        << "";
+               + "Put blanks around the [: write \"\\x1B [ 31mJUMP\", not \"\\x1B[31mJUMP\".\n";
     QTest::newRow("check a folder") << QStringList{"check", "."} << 2 << ""
                                     << "veltc: Cannot open file .: Is a directory\n";
     QTest::newRow("check a device")
         << QStringList{"check", "/dev/null"} << 2 << ""
         << "veltc: Cannot open file /dev/null: Not a file but a pipe or a device\n";
     QTest::newRow("check without files") << QStringList{"check"} << 2 << ""
-                                         << "usage: veltc check FILE...\n";
+                                         << "veltc check: one program file or more expected\n"
+                                            "usage: veltc check FILE...\n";
     QTest::newRow("list passing") << QStringList{"list", "square.vlt"} << 0 << "D1 4\nF 10\nR 90\n]1 0\n"
                                   << "";
     QTest::newRow("list failing")
         << QStringList{"list", "jump.vlt"} << 1 << ""
         << "jump.vlt:1:12: Error : Code error\nFORWARD 10 JUMP 5 *\n           ^~~~\n";
     QTest::newRow("list two files") << QStringList{"list", "square.vlt", "jump.vlt"} << 2 << ""
-                                    << "usage: veltc list FILE\n";
+                                    << "veltc list: one program file expected\nusage: veltc list FILE\n";
 }
 
 void TestVeltcCheck::run()

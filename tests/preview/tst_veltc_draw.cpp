@@ -9,6 +9,7 @@
 #include "veltc_process.h"
 
 #include <QImage>
+#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -100,7 +101,7 @@ void TestVeltcDraw::picture()
     const VeltcRun run = veltc(QStringList{file, "-o", png} + options);
     QCOMPARE(run.exitCode, exitCode);
     if (exitCode != 0)
-        QVERIFY(run.out.contains(QStringLiteral("Error : Number of REPEATs must be positive!")));
+        QVERIFY(run.err.contains(QStringLiteral("Error : Number of REPEATs must be positive!")));
 
     // The picture Test leaves after the same zoom, grid and click.
     const auto list = compiled(QString::fromLatin1(program));
@@ -180,17 +181,16 @@ void TestVeltcDraw::errors_data()
     QTest::addColumn<QString>("errStart");
 
     const QString usage = QStringLiteral("veltc draw: ");
-    QTest::newRow("program with an error")
-        << QStringList{"bad.vlt", "-o", "bad.png"} << 1 << "bad.vlt:2:1: Error : Code error\nJUMP 5 *\n^~~~\n"
-        << QString();
+    QTest::newRow("program with an error") << QStringList{"bad.vlt", "-o", "bad.png"} << 1 << QString()
+                                           << "bad.vlt:2:1: Error : Code error\nJUMP 5 *\n^~~~\n";
     QTest::newRow("no output") << QStringList{"good.vlt"} << 2 << QString()
                                << usage + "-o OUT.png is missing";
     QTest::newRow("the program file as the picture")
         << QStringList{"-o", "good.vlt", "good.vlt"} << 2 << QString()
-        << usage + "-o names the program file itself";
+        << usage + "-o good.vlt is one of the files read: it would be overwritten";
     QTest::newRow("the program file by another path")
         << QStringList{"-o", "./good.vlt", "good.vlt"} << 2 << QString()
-        << usage + "-o names the program file itself";
+        << usage + "-o ./good.vlt is one of the files read: it would be overwritten";
     QTest::newRow("no file") << QStringList{"-o", "x.png"} << 2 << QString() << usage;
     QTest::newRow("two files") << QStringList{"good.vlt", "bad.vlt", "-o", "x.png"} << 2 << QString()
                                << usage;
@@ -346,7 +346,7 @@ void TestVeltcDraw::boundedDrawing()
     QCOMPARE(run.exitCode, moves ? 1 : 0);
     QCOMPARE(run.err,
              moves ? QStringLiteral("veltc draw: stopped after %1 moves; %2 shows the path drawn so far\n")
-                         .arg(moves)
+                         .arg(QLocale::system().toString(moves))
                          .arg(png)
                    : QString());
 

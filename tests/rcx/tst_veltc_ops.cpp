@@ -37,8 +37,8 @@ void TestVeltcOps::run_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
 
-    const QString usage =
-        "usage: veltc ops FILE [--slot N] [--lines] | ops --install tobo1|tobo2 [--slot N]\n";
+    const QString usage = "usage: veltc ops [FILE] [--install tobo1|tobo2] [--slot N] [--lines]\n";
+    const QString expected = "veltc ops: one program file or --install expected\n" + usage;
     QTest::newRow("download into slot 1 by default")
         << QStringList{"ops", "square.vlt"} << 0
         << "SelectProgram(0)\nOpenTask(1)\nSetVariable(7, 2, 0)\nOpenLoop(2, 4)\nSetVariable(0, 2, 10)\n"
@@ -57,7 +57,7 @@ void TestVeltcOps::run_data()
            "lines.vlt: CloseTask()\n"
         << "";
     QTest::newRow("--lines of an install: no program file")
-        << QStringList{"ops", "--install", "tobo1", "--lines"} << 2 << "" << usage;
+        << QStringList{"ops", "--install", "tobo1", "--lines"} << 2 << "" << expected;
     QTest::newRow("a check error")
         << QStringList{"ops", "jump.vlt"} << 1 << ""
         << "jump.vlt:1:12: Error : Code error\nFORWARD 10 JUMP 5 *\n           ^~~~\n";
@@ -67,11 +67,14 @@ void TestVeltcOps::run_data()
     QTest::newRow("an unreadable file") << QStringList{"ops", "missing.vlt"} << 2 << ""
                                         << "veltc: Cannot open file missing.vlt: No such file or directory\n";
     QTest::newRow("slot 0 does not exist") << QStringList{"ops", "square.vlt", "--slot", "0"} << 2 << ""
-                                           << "veltc: --slot takes a slot from 1 to 5\n";
+                                           << "veltc ops: --slot takes a slot from 1 to 5\n" + usage;
     QTest::newRow("slot 6 does not exist") << QStringList{"ops", "square.vlt", "--slot", "6"} << 2 << ""
-                                           << "veltc: --slot takes a slot from 1 to 5\n";
-    QTest::newRow("an unknown model") << QStringList{"ops", "--install", "tobo3"} << 2 << "" << usage;
-    QTest::newRow("no file") << QStringList{"ops"} << 2 << "" << usage;
+                                           << "veltc ops: --slot takes a slot from 1 to 5\n" + usage;
+    QTest::newRow("an unknown model") << QStringList{"ops", "--install", "tobo3"} << 2 << ""
+                                      << "veltc ops: --install takes tobo1 or tobo2\n" + usage;
+    QTest::newRow("a file and --install")
+        << QStringList{"ops", "square.vlt", "--install", "tobo1"} << 2 << "" << expected;
+    QTest::newRow("no file") << QStringList{"ops"} << 2 << "" << expected;
 }
 
 void TestVeltcOps::run()

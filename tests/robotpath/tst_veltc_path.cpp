@@ -76,15 +76,14 @@ void TestVeltcPath::path_data()
                                                << "--battery needs --robot";
     QTest::newRow("a negative count: the program's path up to it, then the error")
         << QByteArray("FORWARD 10 REPEAT -1 [ LEFT 5 ] *") << QStringList() << 1
-        << "0.00 0.00 0.00\n0.00 10.00 0.00\nprogram.vlt:1:1: Error : Number of REPEATs must be positive!"
-        << "";
+        << "0.00 0.00 0.00\n0.00 10.00 0.00\n"
+        << "program.vlt:1:1: Error : Number of REPEATs must be positive!";
     QTest::newRow("a negative count: the robot gets nothing")
-        << QByteArray("FORWARD 10 REPEAT -1 [ LEFT 5 ] *") << QStringList{"--robot", "tobo1"} << 1
-        << "program.vlt:1:1: Error : Number of REPEATs must be positive!"
-        << "";
+        << QByteArray("FORWARD 10 REPEAT -1 [ LEFT 5 ] *") << QStringList{"--robot", "tobo1"} << 1 << ""
+        << "program.vlt:1:1: Error : Number of REPEATs must be positive!";
     QTest::newRow("a check error") << QByteArray("FORWARD 10 JUMP 5 *") << QStringList{"--robot", "tobo1"}
-                                   << 1 << "program.vlt:1:12: Error : Code error"
-                                   << "";
+                                   << 1 << ""
+                                   << "program.vlt:1:12: Error : Code error";
     QTest::newRow("an unknown robot")
         << QByteArray("FORWARD 10 *") << QStringList{"--robot", "tobo3"} << 2 << ""
         << "veltc path: --robot takes tobo1 or tobo2";
