@@ -3,7 +3,7 @@
 
 #include "checker.h"
 
-#include "command_walk.h"
+#include "command_walker.h"
 #include "program_text.h"
 #include "word_table.h"
 

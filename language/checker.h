@@ -106,7 +106,7 @@ private:
 };
 
 // "Number of REPEATs must be positive!": the one error found after the text has passed, by the
-// walk of the compiled list (command_walk.h).
+// walk of the compiled list (command_walker.h).
 inline constexpr int NegativeRepeatError = 32;
 
 enum class TestResult {

@@ -4,7 +4,7 @@
 #include "error_advice.h"
 
 #include "command_list.h"
-#include "command_walk.h"
+#include "command_walker.h"
 #include "word_kinds.h"
 #include "word_table.h"
 
@@ -141,18 +141,6 @@ int StarInComment(const QString &plain)
     return -1;
 }
 
-// The first REPEAT of the list with a negative count: the one the run meets first.
-int FirstNegativeRepeat(const CommandList &list)
-{
-    const DecodedCommands commands(list);
-    for (int n = 1; n <= commands.count(); ++n) {
-        const Command &command = commands.at(n);
-        if (command.kind == CommandKind::Repeat && command.argument && *command.argument < 0)
-            return n;
-    }
-    return 0;
-}
-
 // The word that begins at the selection, marked whole: error 8 selects the last word only up to
 // where the scan ended.
 Checker::CommandSpan WholeWordAt(const CheckedText &text, const Checker::CommandSpan &selection)
@@ -248,7 +236,7 @@ ErrorAdvice AdviseOn(const QString &text, const Checker &checker)
             tr("%1 needs a number: write it after %1, before the *, for example %1 10.").arg(command);
         break;
     case NegativeRepeatError:
-        if (const int repeat = FirstNegativeRepeat(checker.commands())) {
+        if (const int repeat = WalkCommands(DecodedCommands(checker.commands())).firstNegativeRepeat) {
             const Checker::CommandSpan span = checker.commandSpan(repeat);
             advice.line = tr("%1 on line %2 has a negative count: give it 1 or more (0 repeats %3 times).")
                               .arg(checked.at(span).simplified())
