@@ -251,10 +251,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <translation>Ein Programm darf höchstens %1 Befehle haben: Fasse wiederholte Befehle in ein REPEAT.</translation>
     </message>
     <message>
-        <source>A number must lie between -32768 and 32767: split a long move into shorter ones.</source>
-        <translation>Eine Zahl muss zwischen -32768 und 32767 liegen: Teile eine lange Fahrt in kürzere.</translation>
-    </message>
-    <message>
         <source>%1 needs a number before %2, for example %1 10.</source>
         <translation>%1 braucht eine Zahl vor %2, zum Beispiel %1 10.</translation>
     </message>
@@ -301,6 +297,10 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     <message>
         <source>Step run finished: %1, %2, %3</source>
         <translation>Schrittlauf beendet: %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>A number must lie between %1 and %2: split a long move into shorter ones.</source>
+        <translation>Eine Zahl muss zwischen %1 und %2 liegen: Teile eine lange Fahrt in kürzere.</translation>
     </message>
 </context>
 <context>

@@ -130,5 +130,4 @@ inline CommandList randomList(QRandomGenerator &random)
     return list;
 }
 
-
 }  // namespace velt

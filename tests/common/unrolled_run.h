@@ -66,7 +66,8 @@ private:
                 const int closing = closingOf(i);
                 const int times = *argument == 0 ? 500 : *argument;
                 for (int k = 1; k <= times; ++k)
-                    range(i + 1, closing - 1, passes + QStringList{QStringLiteral("%1:%2/%3").arg(i).arg(k).arg(times)});
+                    range(i + 1, closing - 1,
+                          passes + QStringList{QStringLiteral("%1:%2/%3").arg(i).arg(k).arg(times)});
                 i = closing;
             }
         }

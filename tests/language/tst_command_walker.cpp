@@ -103,14 +103,16 @@ void TestCommandWalker::asRun_data()
     QTest::newRow("a REPEAT runs its body as often as its count")
         << QStringList{"REPEAT 2 [ FORWARD 10 ] *"}
         << QStringList{"loop 1 x2", "act 2", "again 1", "act 2", "left 1"};
-    QTest::newRow("REPEAT 0 runs 500 times") << QStringList{"REPEAT 0 [ ] FORWARD 1 *"}
-                                             << QStringList{"loop 1 x500 over", "act 3"};
+    QTest::newRow("REPEAT 0 runs 500 times")
+        << QStringList{"REPEAT 0 [ ] FORWARD 1 *"} << QStringList{"loop 1 x500 over", "act 3"};
     QTest::newRow("a REPEAT without its ] repeats to the end")
-        << QStringList{"REPEAT 2 FORWARD 1 *"} << QStringList{"loop 1 x2", "act 2", "again 1", "act 2", "left 1"};
-    QTest::newRow("nested REPEATs")
-        << QStringList{"REPEAT 2 [ REPEAT 2 [ LEFT 1 ] ] *"}
-        << QStringList{"loop 1 x2", "loop 2 x2", "act 3", "again 2", "act 3", "left 2",
-                       "again 1",   "loop 2 x2", "act 3", "again 2", "act 3", "left 2", "left 1"};
+        << QStringList{"REPEAT 2 FORWARD 1 *"}
+        << QStringList{"loop 1 x2", "act 2", "again 1", "act 2", "left 1"};
+    QTest::newRow("nested REPEATs") << QStringList{"REPEAT 2 [ REPEAT 2 [ LEFT 1 ] ] *"}
+                                    << QStringList{"loop 1 x2", "loop 2 x2", "act 3",   "again 2",
+                                                   "act 3",     "left 2",    "again 1", "loop 2 x2",
+                                                   "act 3",     "again 2",   "act 3",   "left 2",
+                                                   "left 1"};
     QTest::newRow("a negative count ends its range; no body begins after it")
         << QStringList{"FORWARD 1 REPEAT 2 [ REPEAT -1 [ FORWARD 2 ] FORWARD 3 ] FORWARD 4 REPEAT 2 [ FORWARD 5 ] *"}
         << QStringList{"act 1", "loop 2 x2", "negative 3", "act 8", "pass 9"};
@@ -121,8 +123,8 @@ void TestCommandWalker::asRun_data()
         << QStringList{"pass 1", "pass 2", "pass 3", "pass 4", "act 5", "pass 6"};
     QTest::newRow("levels that cross: each REPEAT runs up to its own closing entry")
         << QStringList{"D1 2", "D2 1", "]1 0", "F 1", "]2 0"}
-        << QStringList{"loop 1 x2", "loop 2 x1", "pass 3",  "act 4", "left 2", "again 1",
-                       "loop 2 x1", "pass 3",    "act 4",   "left 2", "left 1", "act 4", "pass 5"};
+        << QStringList{"loop 1 x2", "loop 2 x1", "pass 3", "act 4",  "left 2", "again 1", "loop 2 x1",
+                       "pass 3",    "act 4",     "left 2", "left 1", "act 4",  "pass 5"};
 }
 
 void TestCommandWalker::asRun()
@@ -162,8 +164,8 @@ void TestCommandWalker::asWritten_data()
     QTest::newRow("a REPEAT without its ] stays open")
         << QStringList{"REPEAT 2 REPEAT 3 [ FORWARD 10 ] *"}
         << QStringList{"loop 1 x0", "loop 2 x0", "act 3", "left 4"};
-    QTest::newRow("a ] without REPEAT closes") << QStringList{"[ FORWARD 10 ] *"}
-                                              << QStringList{"act 1", "left 2"};
+    QTest::newRow("a ] without REPEAT closes")
+        << QStringList{"[ FORWARD 10 ] *"} << QStringList{"act 1", "left 2"};
     QTest::newRow("a number in command position passes") << QStringList{"10 20 *"} << QStringList{"pass 1"};
 }
 
@@ -248,7 +250,8 @@ void TestCommandWalker::walk_data()
     QTest::newRow("no body begins after a negative count")
         << QStringList{"D1 -1", "F 1", "]1 0", "D1 3", "F 1", "]1 0", "F 2"} << qint64(0) << 1;
     QTest::newRow("after a failed body its range goes on without bodies")
-        << QStringList{"D1 1", "D2 -2", "]2 0", "F 1", "D2 3", "F 1", "]2 0", "F 1", "]1 0"} << qint64(0) << 2;
+        << QStringList{"D1 1", "D2 -2", "]2 0", "F 1", "D2 3", "F 1", "]2 0", "F 1", "]1 0"} << qint64(0)
+        << 2;
     QTest::newRow("the first negative count met, not a later one")
         << QStringList{"D1 2", "F 1", "D2 -3", "]2 0", "]1 0", "D1 -1", "]1 0"} << qint64(1) << 3;
     QStringList deep;
@@ -271,12 +274,13 @@ void TestCommandWalker::walk()
 
 void TestCommandWalker::bodiesThatAct()
 {
-    const auto list = listFrom({"REPEAT 9 [ REPEAT 9 [ ] 10 20 ] REPEAT 2 [ REPEAT 3 [ LEFT 1 ] ] MISSION 1 *"});
+    const auto list =
+        listFrom({"REPEAT 9 [ REPEAT 9 [ ] 10 20 ] REPEAT 2 [ REPEAT 3 [ LEFT 1 ] ] MISSION 1 *"});
     QVERIFY(list);
     // D1 9, D2 9, ]2, 10 20, ]1, D1 2, D2 3, L 1, ]2, ]1, P 1
     const std::vector<bool> acting = BodiesThatAct(DecodedCommands(*list));
-    const std::vector<bool> expected{false, false, false, false, false, false, true,
-                                     true,  true,  false, false, true};
+    const std::vector<bool> expected{false, false, false, false, false, false,
+                                     true,  true,  true,  false, false, true};
     QCOMPARE(acting.size(), size_t(list->CommandCount + 2));
     QCOMPARE(std::vector<bool>(acting.begin(), acting.end() - 1), expected);
 }

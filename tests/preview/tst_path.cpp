@@ -278,13 +278,13 @@ void TestPath::negativeCountIsReportedBeforeDrawing()
     CommandList list;
     Checker checker(list);
     QList<int> shown;
-    checker.setErrorSink([&shown](const CheckError &error) { shown << error.number; });
+    checker.setErrorSink([&shown](const CheckError &error) { shown << int(error.number); });
     QCOMPARE(TestProgram(checker, text), TestResult::NegativeRepeat);
     // Download looks at CheckFailed as soon as Test's check returns, before anything is drawn.
     QVERIFY(checker.CheckFailed());
-    QCOMPARE(checker.lastError().number, NegativeRepeatError);
+    QCOMPARE(checker.lastError().number, CheckErrorNumber::NegativeRepeat);
     QCOMPARE(checker.lastError().message, QStringLiteral("Number of REPEATs must be positive!"));
-    QCOMPARE(shown, QList<int>{NegativeRepeatError});
+    QCOMPARE(shown, QList<int>{32});
 
     Surface s;
     prepare(s, StartArea, 0);
@@ -307,7 +307,7 @@ void TestPath::aRejectedTextIsNotWalked()
     CommandList list;
     Checker checker(list);
     QList<int> shown;
-    checker.setErrorSink([&shown](const CheckError &error) { shown << error.number; });
+    checker.setErrorSink([&shown](const CheckError &error) { shown << int(error.number); });
     QCOMPARE(TestProgram(checker, "REPEAT -1 [ LEFT 1 ] JUMP 3 *"), TestResult::TextRejected);
     QCOMPARE(shown, QList<int>{1});  // "Code error": JUMP is no word of the language
     QCOMPARE(TestProgram(checker, "REPEAT 2 [ LEFT 1 ] *"), TestResult::Passed);

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The VELT developers
 
-#include "error_advice.h"
+#include "check_errors.h"
 
 #include "command_list.h"
 #include "command_walker.h"
+#include "error_advice.h"
 #include "word_kinds.h"
 #include "word_table.h"
 
@@ -152,6 +153,117 @@ Checker::CommandSpan WholeWordAt(const CheckedText &text, const Checker::Command
     return {selection.start, text.offsetOf(end) - selection.start};
 }
 
+// What the advice on an error looks at.
+struct ErrorScene {
+    const Checker &checker;
+    const CheckError &error;
+    const CheckedText &text;
+    Checker::CommandSpan selection;
+    QString typed;    // the selected text, as the advice quotes it
+    QString command;  // the last command entry's word and argument
+};
+
+// One error of the checker: its number, its text (translated in the checker's context) and what
+// its advice says and marks; the advice's mark is the error's selection unless it sets another.
+struct CheckErrorRow {
+    CheckErrorNumber number;
+    const char *text;
+    void (*advise)(const ErrorScene &, ErrorAdvice &);
+};
+
+using Number = CheckErrorNumber;
+
+const CheckErrorRow CheckErrors[] = {
+    {Number::NoCode, QT_TRANSLATE_NOOP("velt::Checker", "No Code"),
+     [](const ErrorScene &, ErrorAdvice &advice) {
+         advice.line = tr("Type a program, for example FORWARD 50 and a * on the next line.");
+     }},
+    {Number::CodeError, QT_TRANSLATE_NOOP("velt::Checker", "Code error"),
+     [](const ErrorScene &scene, ErrorAdvice &advice) {
+         advice.line = AdviceOnUnknownWord(scene.typed, scene.error, scene.command);
+     }},
+    {Number::UnbalancedBrackets, QT_TRANSLATE_NOOP("velt::Checker", "Check [ ] brakets"),
+     [](const ErrorScene &scene, ErrorAdvice &advice) {
+         const std::vector<int> unmatched = UnmatchedBrackets(scene.text.plain());
+         if (unmatched.empty())
+             return;
+         const int bracket = unmatched.front();
+         advice.line = tr("The [ on line %1 has no ]: put a ] after the commands that its REPEAT repeats.")
+                           .arg(scene.text.lineOf(bracket));
+         advice.mark = {scene.text.offsetOf(bracket), 1};
+     }},
+    {Number::NoStar, QT_TRANSLATE_NOOP("velt::Checker", "Programm must end with a sole *"),
+     [](const ErrorScene &scene, ErrorAdvice &advice) {
+         if (const int star = StarInComment(scene.text.plain()); star >= 0) {
+             advice.line =
+                 tr("The * on line %1 stands in a comment, after /: put the * on a line of its own.")
+                     .arg(scene.text.lineOf(star));
+             advice.mark = {scene.text.offsetOf(star), 1};
+         } else {
+             advice.line = tr("Put a * on a line of its own after the last command.");
+             advice.mark = WholeWordAt(scene.text, scene.selection);
+         }
+     }},
+    {Number::UnknownCommand, QT_TRANSLATE_NOOP("velt::Checker", "Unknown command"),
+     [](const ErrorScene &scene, ErrorAdvice &advice) {
+         advice.line = AdviceOnParameterAsCommand(scene.typed);
+     }},
+    {Number::TooManyLines, QT_TRANSLATE_NOOP("velt::Checker", "Too many lines!"),
+     [](const ErrorScene &, ErrorAdvice &advice) {
+         advice.line = tr("A program may have at most %1 lines: delete empty lines, or put repeated commands "
+                          "into a REPEAT.")
+                           .arg(MaxLines);
+     }},
+    {Number::CloseBeforeOpen, QT_TRANSLATE_NOOP("velt::Checker", "Problem with brakets!"),
+     [](const ErrorScene &scene, ErrorAdvice &advice) {
+         advice.line = tr("This ] closes no REPEAT: delete it, or write REPEAT, its count and [ before the "
+                          "commands it repeats.");
+         advice.mark = {scene.error.selectionStart + scene.error.selectionLength, 1};
+     }},
+    {Number::TooManyCommands, QT_TRANSLATE_NOOP("velt::Checker", "Too many commands!"),
+     [](const ErrorScene &, ErrorAdvice &advice) {
+         advice.line = tr("A program may have at most %1 commands: put repeated commands into a REPEAT.")
+                           .arg(MaxCommands);
+     }},
+    {Number::NumberOutOfRange, QT_TRANSLATE_NOOP("velt::Checker", "Number out of range!"),
+     [](const ErrorScene &, ErrorAdvice &advice) {
+         advice.line = tr("A number must lie between %1 and %2: split a long move into shorter ones.")
+                           .arg(SmallestNumber)
+                           .arg(LargestNumber);
+     }},
+    {Number::UnknownParameter, QT_TRANSLATE_NOOP("velt::Checker", "Unknown parameter"),
+     [](const ErrorScene &scene, ErrorAdvice &advice) {
+         advice.line = tr("%1 needs a number before %2, for example %1 10.").arg(scene.command, scene.typed);
+     }},
+    {Number::MissingParameter, QT_TRANSLATE_NOOP("velt::Checker", "Missing parameter!"),
+     [](const ErrorScene &scene, ErrorAdvice &advice) {
+         advice.line =
+             tr("%1 needs a number: write it after %1, before the *, for example %1 10.").arg(scene.command);
+     }},
+    {Number::NegativeRepeat, QT_TRANSLATE_NOOP("velt::Checker", "Number of REPEATs must be positive!"),
+     [](const ErrorScene &scene, ErrorAdvice &advice) {
+         const CommandList &list = scene.checker.commands();
+         const int repeat = WalkCommands(DecodedCommands(list)).firstNegativeRepeat;
+         if (repeat == 0)
+             return;
+         const Checker::CommandSpan span = scene.checker.commandSpan(repeat);
+         advice.line = tr("%1 on line %2 has a negative count: give it 1 or more (0 repeats %3 times).")
+                           .arg(scene.text.at(span).simplified())
+                           .arg(list.entry(repeat).line)
+                           .arg(RepeatsOfZero);
+         advice.mark = span;
+     }},
+};
+
+const CheckErrorRow *RowOf(int number)
+{
+    for (const CheckErrorRow &row : CheckErrors) {
+        if (int(row.number) == number)
+            return &row;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 QString NearestWord(QStringView token, bool argumentExpected)
@@ -180,75 +292,43 @@ ErrorAdvice AdviseOn(const QString &text, const Checker &checker)
     const CheckError &error = checker.lastError();
     const CheckedText checked(text);
     const Checker::CommandSpan selection{error.selectionStart, error.selectionLength};
-    const QString typed = Quoted(checked.at(selection));
-    const QString command = checked.at(checker.commandSpan(checker.commands().CommandCount));
-    ErrorAdvice advice{{}, selection, tr("Error : ") + error.message};
-    switch (error.number) {
-    case 0:
-        advice.line = tr("Type a program, for example FORWARD 50 and a * on the next line.");
-        break;
-    case 1:
-        advice.line = AdviceOnUnknownWord(typed, error, command);
-        break;
-    case 7:
-        if (const std::vector<int> unmatched = UnmatchedBrackets(checked.plain()); !unmatched.empty()) {
-            const int bracket = unmatched.front();
-            advice.line = tr("The [ on line %1 has no ]: put a ] after the commands that its REPEAT repeats.")
-                              .arg(checked.lineOf(bracket));
-            advice.mark = {checked.offsetOf(bracket), 1};
-        }
-        break;
-    case 8:
-        if (const int star = StarInComment(checked.plain()); star >= 0) {
-            advice.line = tr("The * on line %1 stands in a comment, after /: put the * on a line of its own.")
-                              .arg(checked.lineOf(star));
-            advice.mark = {checked.offsetOf(star), 1};
-        } else {
-            advice.line = tr("Put a * on a line of its own after the last command.");
-            advice.mark = WholeWordAt(checked, selection);
-        }
-        break;
-    case 10:
-        advice.line = AdviceOnParameterAsCommand(typed);
-        break;
-    case 12:
-        advice.line = tr("A program may have at most %1 lines: delete empty lines, or put repeated commands "
-                         "into a REPEAT.")
-                          .arg(MaxLines);
-        break;
-    case 13:
-        advice.line = tr("This ] closes no REPEAT: delete it, or write REPEAT, its count and [ before the "
-                         "commands it repeats.");
-        advice.mark = {error.selectionStart + error.selectionLength, 1};
-        break;
-    case 14:
-        advice.line = tr("A program may have at most %1 commands: put repeated commands into a REPEAT.")
-                          .arg(MaxCommands);
-        break;
-    case 15:
-        advice.line = tr("A number must lie between -32768 and 32767: split a long move into shorter ones.");
-        break;
-    case 30:
-        advice.line = tr("%1 needs a number before %2, for example %1 10.").arg(command, typed);
-        break;
-    case 31:
-        advice.line =
-            tr("%1 needs a number: write it after %1, before the *, for example %1 10.").arg(command);
-        break;
-    case NegativeRepeatError:
-        if (const int repeat = WalkCommands(DecodedCommands(checker.commands())).firstNegativeRepeat) {
-            const Checker::CommandSpan span = checker.commandSpan(repeat);
-            advice.line = tr("%1 on line %2 has a negative count: give it 1 or more (0 repeats %3 times).")
-                              .arg(checked.at(span).simplified())
-                              .arg(checker.commands().entry(repeat).line)
-                              .arg(RepeatsOfZero);
-            advice.mark = span;
-        }
-        break;
-    default:
-        break;
-    }
+    const ErrorScene scene{checker,
+                           error,
+                           checked,
+                           selection,
+                           Quoted(checked.at(selection)),
+                           checked.at(checker.commandSpan(checker.commands().CommandCount))};
+    ErrorAdvice advice{{}, selection, ErrorGuideHeading(error.number)};
+    if (const CheckErrorRow *row = RowOf(int(error.number)))
+        row->advise(scene, advice);
     return advice;
+}
+
+const QList<CheckErrorNumber> &CheckErrorNumbers()
+{
+    static const QList<CheckErrorNumber> numbers = [] {
+        QList<CheckErrorNumber> all;
+        for (const CheckErrorRow &row : CheckErrors)
+            all << row.number;
+        return all;
+    }();
+    return numbers;
+}
+
+QString ErrorMessage(CheckErrorNumber number)
+{
+    return ErrorMessage(int(number));
+}
+
+QString ErrorMessage(int number)
+{
+    const CheckErrorRow *row = RowOf(number);
+    return row ? QCoreApplication::translate("velt::Checker", row->text) : QString();
+}
+
+QString ErrorGuideHeading(CheckErrorNumber number)
+{
+    return tr("Error : ") + ErrorMessage(number);
 }
 
 }  // namespace velt
