@@ -12,18 +12,18 @@ namespace velt {
 // `veltc check` know. Each has one row in check_errors.cpp: its number, its text, its advice; its
 // heading in the guide is made of its text. A new error is one row there and one name here.
 enum class CheckErrorNumber : int {
-    NoCode = 0,                // "No Code": the editor holds no line
-    CodeError = 1,             // a token is neither a number nor a word of the language
-    UnbalancedBrackets = 7,    // the counts of "[" and "]" differ
-    NoStar = 8,                // no * outside comments
-    UnknownCommand = 10,       // a parameter word where a command is expected
-    TooManyLines = 12,         // more than MaxLines lines
-    CloseBeforeOpen = 13,      // a "]" before its "["
-    TooManyCommands = 14,      // more than MaxCommands entries
-    NumberOutOfRange = 15,     // a number beyond 16 bits
-    UnknownParameter = 30,     // a command word where an argument is expected
-    MissingParameter = 31,     // the last command has no argument
-    NegativeRepeat = 32,       // a REPEAT with a negative count, found by the walk after the text passed
+    NoCode = 0,              // "No Code": the editor holds no line
+    CodeError = 1,           // a token is neither a number nor a word of the language
+    UnbalancedBrackets = 7,  // the counts of "[" and "]" differ
+    NoStar = 8,              // no * outside comments
+    UnknownCommand = 10,     // a parameter word where a command is expected
+    TooManyLines = 12,       // more than MaxLines lines
+    CloseBeforeOpen = 13,    // a "]" before its "["
+    TooManyCommands = 14,    // more than MaxCommands entries
+    NumberOutOfRange = 15,   // a number beyond 16 bits
+    UnknownParameter = 30,   // a command word where an argument is expected
+    MissingParameter = 31,   // the last command has no argument
+    NegativeRepeat = 32,     // a REPEAT with a negative count, found by the walk after the text passed
 };
 
 // Every error of the table, in its order.

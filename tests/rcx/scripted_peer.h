@@ -6,7 +6,8 @@
 // A pseudo-terminal whose other end the test plays itself, for what no brick does: staying silent
 // while the test counts what arrives, answering alive but never anything else, a brick that
 // runs every request it hears, repeats included, and whose reply to a download's last block is
-// lost once, or a brick's ROM taking a firmware with the faults set in RomFaults.
+// lost once, or that loses its downloads before their last block, or a brick's ROM taking a firmware with the
+// faults set in RomFaults.
 
 #include "brick.h"
 #include "command_receiver.h"
@@ -37,6 +38,9 @@ public:
         // Answers every request with status 0; the first last block (sequence 0) of a download
         // closes it unanswered, and its repeat then finds no download open (status 6).
         LosesLastBlockReply,
+        // Answers every request with status 0 but loses each download after its begin, so the
+        // first copy of its last block finds no download open (status 6).
+        ForgetsDownloads,
         // A ROM-only virtual brick (normal and quad-speed frames) with the faults of RomFaults.
         Rom,
     };
@@ -134,7 +138,7 @@ private:
                     answerAsRom(request);
                 continue;
             }
-            if (role_ == Role::LosesLastBlockReply) {
+            if (role_ == Role::LosesLastBlockReply || role_ == Role::ForgetsDownloads) {
                 for (const velt::brick::Request &request : receiver_.feed(QByteArray(chunk, int(n))))
                     answerAsForgetfulBrick(request.payload);
                 continue;
@@ -166,7 +170,7 @@ private:
             }
         }
         if (velt::rcx::withoutToggle(opcode) == velt::rcx::cmd::BeginTaskDownload)
-            downloadOpen_ = true;
+            downloadOpen_ = role_ != Role::ForgetsDownloads;
         const QByteArray frame = velt::rcx::encodeFrame(reply);
         [[maybe_unused]] auto written = ::write(master_, frame.constData(), size_t(frame.size()));
     }

@@ -33,7 +33,16 @@ namespace DownloadError = velt::rcx::DownloadError;
 namespace {
 
 // What stands behind one of the four ports in a probe case.
-enum class Port { Missing, Brick, Silent, NoFirmware, AliveOnly, Watched, LosesLastBlockReply };
+enum class Port {
+    Missing,
+    Brick,
+    Silent,
+    NoFirmware,
+    AliveOnly,
+    Watched,
+    LosesLastBlockReply,
+    ForgetsDownloads
+};
 
 // The ports of one case, set up in a temporary folder and named by VELT_COM1..VELT_COM4.
 class PortSetup {
@@ -63,6 +72,9 @@ public:
                 break;
             case Port::LosesLastBlockReply:
                 device = startPeer(ScriptedPeer::Role::LosesLastBlockReply);
+                break;
+            case Port::ForgetsDownloads:
+                device = startPeer(ScriptedPeer::Role::ForgetsDownloads);
                 break;
             }
             qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(i + 1)), device.toLocal8Bit());
@@ -190,6 +202,7 @@ private slots:
     void pieceGoesToTheSlotChosen();
     void pieceGoesToTheSlotChosenWhenTheSelectIsLost();
     void lostReplyToTheLastBlock();
+    void lastBlockFindsNoDownloadAtOnce();
     void calibrationNeedsAnsweredReads();
     void transferCannotLand_data();
     void transferCannotLand();
@@ -377,6 +390,22 @@ void TestLink::lostReplyToTheLastBlock()
     QCOMPARE(done.size(), 1);
     QCOMPARE(done.first(), (QList<QVariant>{0, 1}));
     QCOMPARE(spirit.linkState(), TSpirit::LinkState::Idle);
+}
+
+// The brick lost the download before its last block (a second program started, its batteries
+// out): the first copy of the last block is answered "no download started". Nothing has landed.
+void TestLink::lastBlockFindsNoDownloadAtOnce()
+{
+    PortSetup setup({Port::ForgetsDownloads});
+    TSpirit spirit;
+    QSignalSpy done(&spirit, &TSpirit::OnDownloadDone);
+    QVERIFY(spirit.OpenLink());
+    QVERIFY(downloadSquare(spirit, 0));
+    QVERIFY(spirit.waitForTransfers(60000));
+    QCOMPARE(setup.peer(0)->lastBlocksHeard(), 1);
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(done.first(), (QList<QVariant>{int(DownloadError::NoDownloadStarted), 1}));
+    QCOMPARE(spirit.linkState(), TSpirit::LinkState::Failed);
 }
 
 void TestLink::calibrationNeedsAnsweredReads()
