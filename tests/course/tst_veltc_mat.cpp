@@ -189,6 +189,9 @@ void TestVeltcMat::refused_data()
     QTest::newRow("a paper it does not know")
         << QStringList{"mat", "task.VCOURSE", "-o", "x.pdf", "--paper", "a5"}
         << "veltc mat: --paper takes a4, a3 or letter\nusage: veltc mat ";
+    QTest::newRow("one page of the floor's size on a paper")
+        << QStringList{"mat", "task.VCOURSE", "-o", "x.pdf", "--single", "--paper", "a3"}
+        << "veltc mat: --single makes one page of the floor's size: no --paper with it\n";
     QTest::newRow("no output") << QStringList{"mat", "task.VCOURSE"} << "veltc mat: -o MAT.pdf is missing\n";
     QTest::newRow("no course") << QStringList{"mat", "none.VCOURSE", "-o", "x.pdf"}
                                << "veltc: Cannot open file none.VCOURSE: No such file or directory\n";

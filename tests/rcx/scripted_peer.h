@@ -113,6 +113,8 @@ public:
     {
         return int(std::count(blocksHeard_.cbegin(), blocksHeard_.cend(), number));
     }
+    // The data bytes of each transfer block the Rom role heard, in order.
+    const std::vector<int> &blockSizesHeard() const { return blockSizesHeard_; }
     bool romRunsFirmware() const { return rom_.hasFirmware(); }
     // The line's bit rate as the host left it (the pty's settings are shared by both ends).
     speed_t lineSpeed() const
@@ -188,9 +190,12 @@ private:
         const auto opcode = std::uint8_t(request.payload.at(0));
         const std::uint8_t command = withoutToggle(opcode);
         opcodesHeard_.push_back(command);
-        if (command == cmd::TransferBlock)
+        if (command == cmd::TransferBlock) {
             blocksHeard_.push_back(std::uint8_t(request.payload.at(1))
                                    | std::uint8_t(request.payload.at(2)) << 8);
+            blockSizesHeard_.push_back(std::uint8_t(request.payload.at(3))
+                                       | std::uint8_t(request.payload.at(4)) << 8);
+        }
         if (command == cmd::UnlockFirmware && (faults_.unlockUnanswered || summing_))
             return;
         if (command == cmd::TransferBlock && blocksHeard_.back() == 1 && faults_.firstBlockLosses > 0) {
@@ -240,6 +245,7 @@ private:
     bool gone_ = false;
     std::vector<std::uint8_t> opcodesHeard_;
     std::vector<int> blocksHeard_;
+    std::vector<int> blockSizesHeard_;
     velt::brick::CommandReceiver receiver_;
     bool downloadOpen_ = false;
     int lastBlocksHeard_ = 0;

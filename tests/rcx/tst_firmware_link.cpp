@@ -113,6 +113,7 @@ private slots:
     void wrongChecksumIsRefused();
     void misbehavingRom_data();
     void misbehavingRom();
+    void blocksGrowAgainOnlyAfterCleanOnes();
     void cancelledDownloadIsRepairedByTheNext();
     void corruptFileSendsNothing();
     void brickGoneMidwayFailsInSeconds();
@@ -283,6 +284,34 @@ void TestFirmwareLink::misbehavingRom()
     QCOMPARE(peer.requestsHeard(cmd::BeginFirmwareDownload), beginsHeard);
     // A fast transfer leaves the line at normal speed for what comes next.
     QCOMPARE(peer.lineSpeed(), speed_t(B2400));
+}
+
+// A damaged block halves the blocks; they grow back only after eight blocks in a row have landed
+// at their first attempt, counted from the damaged one.
+void TestFirmwareLink::blocksGrowAgainOnlyAfterCleanOnes()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    ScriptedPeer::RomFaults faults;
+    faults.damagedBlock = 3;
+    ScriptedPeer peer(ScriptedPeer::Role::Rom, faults);
+    qputenv("VELT_COM1", peer.path().toLocal8Bit());
+    for (int port = 2; port <= 4; ++port)
+        qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(port)),
+                dir.filePath(QStringLiteral("none")).toLocal8Bit());
+    TSpirit spirit;
+    QVERIFY(DiagnoseBrick(spirit).brick());
+    const FirmwareOutcome outcome = downloadFirmware(spirit, imageOf(3000), false);
+    QVERIFY2(outcome.done(), qPrintable(outcome.text()));
+    const int whole = FirmwareBlockBytes;
+    const int half = FirmwareBlockBytes / 2;
+    // Blocks 1 and 2 whole, block 3 whole and damaged, then again at half size, blocks 4 to 10
+    // at half size too: eight clean ones; block 11 whole again.
+    const std::vector<int> expected{whole, whole, whole, half, half, half,
+                                    half,  half,  half,  half, half, whole};
+    const std::vector<int> &heard = peer.blockSizesHeard();
+    QVERIFY(heard.size() >= expected.size());
+    QCOMPARE(std::vector<int>(heard.begin(), heard.begin() + qsizetype(expected.size())), expected);
 }
 
 void TestFirmwareLink::cancelledDownloadIsRepairedByTheNext()
