@@ -121,7 +121,6 @@ QString AdviceOnParameterAsCommand(const QString &typed)
 {
     const int index = FindWord(typed);
     const QString word = QString::fromUtf16(WordAt(index).word);
-    constexpr int LastMissionWord = 12;  // ALPHA .. EPSILON, then the compass points
     if (index <= LastMissionWord)
         return tr("%1 is a mission, not a command: write MISSION %1.").arg(word);
     return tr("%1 is a heading, not a command: write DIRECTION %1.").arg(word);

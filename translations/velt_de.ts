@@ -338,10 +338,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <translation>Keine Firmware geladen: Version 0.0, Downloads und Programme scheitern.</translation>
     </message>
     <message>
-        <source>Battery voltage in millivolts (default 8900); the motors run slower on a lower one.</source>
-        <translation>Batteriespannung in Millivolt (Vorgabe 8900); bei einer niedrigeren laufen die Motoren langsamer.</translation>
-    </message>
-    <message>
         <source>No echo of the sent bytes (as the USB tower).</source>
         <translation>Kein Echo der geschickten Bytes (wie beim USB-Tower).</translation>
     </message>
@@ -378,10 +374,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <translation>--seed braucht eine ganze Zahl von 0 oder mehr</translation>
     </message>
     <message>
-        <source>--battery needs millivolts from 0 to 65535</source>
-        <translation>--battery braucht Millivolt von 0 bis 65535</translation>
-    </message>
-    <message>
         <source>--robot takes tobo1 or tobo2</source>
         <translation>--robot nimmt tobo1 oder tobo2</translation>
     </message>
@@ -396,10 +388,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     <message>
         <source>unexpected argument %1</source>
         <translation>unerwartetes Argument %1</translation>
-    </message>
-    <message>
-        <source>The robot on the brick: tobo1 (default; 10 cm in 0.50 s, 90 degrees in 0.90 s) or tobo2 (32 impulses per 10 cm, 25 per 90 degrees).</source>
-        <translation>Der Roboter am Baustein: tobo1 (Vorgabe; 10 cm in 0,50 s, 90 Grad in 0,90 s) oder tobo2 (32 Impulse je 10 cm, 25 je 90 Grad).</translation>
     </message>
     <message>
         <source>Hundredths of a second the robot takes for 10 cm at power 3 (sets its wheels&apos; speed).</source>
@@ -420,6 +408,18 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     <message>
         <source>The course on the floor: its walls stop the robot (a .VCOURSE file; the window shows it).</source>
         <translation>Der Parcours auf dem Boden: Seine Wände halten den Roboter auf (eine .VCOURSE-Datei; das Fenster zeigt ihn).</translation>
+    </message>
+    <message>
+        <source>The robot on the brick: tobo1 (default; 10 cm in %1 s, 90 degrees in %2 s) or tobo2 (%3 impulses per 10 cm, %4 per 90 degrees).</source>
+        <translation>Der Roboter am Baustein: tobo1 (Vorgabe; 10 cm in %1 s, 90 Grad in %2 s) oder tobo2 (%3 Impulse je 10 cm, %4 je 90 Grad).</translation>
+    </message>
+    <message>
+        <source>Battery voltage in millivolts (default %1); the motors run slower on a lower one.</source>
+        <translation>Batteriespannung in Millivolt (Vorgabe %1); bei einer niedrigeren laufen die Motoren langsamer.</translation>
+    </message>
+    <message>
+        <source>--battery needs millivolts from 0 to %1</source>
+        <translation>--battery braucht Millivolt von 0 bis %1</translation>
     </message>
 </context>
 <context>
@@ -1656,16 +1656,8 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
 <context>
     <name>velt::brick::BrickConsole</name>
     <message>
-        <source>run [SLOT]     press Run: start task 0 of program slot SLOT (1 to 5; default: the selected one)</source>
-        <translation>run [SLOT]     Run drücken: Task 0 des Programmplatzes SLOT starten (1 bis 5; Vorgabe: der gewählte)</translation>
-    </message>
-    <message>
         <source>stop           stop the program and the motors</source>
         <translation>stop           das Programm und die Motoren anhalten</translation>
-    </message>
-    <message>
-        <source>vars           the 32 variables</source>
-        <translation>vars           die 32 Variablen</translation>
     </message>
     <message>
         <source>list           the stored pieces of every slot and the program memory used</source>
@@ -1712,10 +1704,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>Eingabezeile länger als %1 Bytes übergangen</translation>
     </message>
     <message>
-        <source>%1: the slot is a number from 1 to 5</source>
-        <translation>%1: der Slot ist eine Zahl von 1 bis 5</translation>
-    </message>
-    <message>
         <source>run: the brick is switched off</source>
         <translation>run: der Baustein ist ausgeschaltet</translation>
     </message>
@@ -1750,6 +1738,18 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>unknown command &quot;%1&quot;; type help for the commands</source>
         <translation>unbekannter Befehl &quot;%1&quot;; tippe help für die Befehle</translation>
+    </message>
+    <message>
+        <source>run [SLOT]     press Run: start task 0 of program slot SLOT (1 to %1; default: the selected one)</source>
+        <translation>run [SLOT]     Run drücken: Task 0 des Programmplatzes SLOT starten (1 bis %1; Vorgabe: der gewählte)</translation>
+    </message>
+    <message>
+        <source>vars           the %1 variables</source>
+        <translation>vars           die %1 Variablen</translation>
+    </message>
+    <message>
+        <source>%1: the slot is a number from 1 to %2</source>
+        <translation>%1: der Slot ist eine Zahl von 1 bis %2</translation>
     </message>
 </context>
 <context>
@@ -2577,10 +2577,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
 <context>
     <name>veltc</name>
     <message>
-        <source>veltc: --slot takes a slot from 1 to 5</source>
-        <translation>veltc: --slot nimmt einen Slot von 1 bis 5</translation>
-    </message>
-    <message>
         <source>Sending %1 bytes to the brick on COM%2</source>
         <translation>Sende %1 Bytes an den Baustein an COM%2</translation>
     </message>
@@ -2607,10 +2603,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>-o OUT.png is missing</source>
         <translation>-o AUS.png fehlt</translation>
-    </message>
-    <message>
-        <source>--cells takes 5, 10, 15, 20, 25 or 30</source>
-        <translation>--cells nimmt 5, 10, 15, 20, 25 oder 30</translation>
     </message>
     <message>
         <source>--grid takes 10cm, 100cm or 10m</source>
@@ -2783,6 +2775,14 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>veltc draw: the path is too long to fit (more than %1 moves)</source>
         <translation>veltc draw: der Weg ist zu lang zum Einpassen (mehr als %1 Fahrten)</translation>
+    </message>
+    <message>
+        <source>veltc: --slot takes a slot from 1 to %1</source>
+        <translation>veltc: --slot nimmt einen Slot von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>--cells takes a multiple of %1 from %2 to %3</source>
+        <translation>--cells nimmt ein Vielfaches von %1 von %2 bis %3</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "command.h"
 
 #include "program_check.h"
+#include "rcx_protocol.h"
 #include "resident_programs.h"
 
 #include <QCoreApplication>
@@ -16,8 +17,8 @@
 
 namespace veltc {
 
-// Takes "--slot N" out of args. N counts 1 to 5 as the slot dialog names the slots; the result is
-// the brick's index 0 to 4, slot 1 when the option is not given. Nothing on a bad value.
+// Takes "--slot N" out of args. N counts 1 to ProgramSlots as the slot dialog names the slots; the
+// result is the brick's index from 0, slot 1 when the option is not given. Nothing on a bad value.
 inline std::optional<qint16> TakeSlot(QStringList &args, QTextStream &err)
 {
     const qsizetype at = args.indexOf(QStringLiteral("--slot"));
@@ -25,8 +26,10 @@ inline std::optional<qint16> TakeSlot(QStringList &args, QTextStream &err)
         return 0;
     bool ok = false;
     const int slot = at + 1 < args.size() ? args[at + 1].toInt(&ok) : 0;
-    if (!ok || slot < 1 || slot > 5) {
-        err << QCoreApplication::translate("veltc", "veltc: --slot takes a slot from 1 to 5") << '\n';
+    if (!ok || slot < 1 || slot > velt::rcx::ProgramSlots) {
+        err << QCoreApplication::translate("veltc", "veltc: --slot takes a slot from 1 to %1")
+                   .arg(velt::rcx::ProgramSlots)
+            << '\n';
         return std::nullopt;
     }
     args.remove(at, 2);
