@@ -40,8 +40,10 @@ QString robotsText()
     const robots::WheelRobot tobo1 = robots::Tobo1Robot();
     const robots::WheelRobot tobo2 = robots::Tobo2Robot();
     const QLocale locale;
-    return QCoreApplication::translate("velt-brick", "The robot on the brick: tobo1 (default; 10 cm in %1 s, 90 degrees in %2 s) or tobo2 (%3 "
-              "impulses per 10 cm, %4 per 90 degrees).")
+    return QCoreApplication::translate(
+               "velt-brick",
+               "The robot on the brick: tobo1 (default; 10 cm in %1 s, 90 degrees in %2 s) or tobo2 (%3 "
+               "impulses per 10 cm, %4 per 90 degrees).")
         .arg(locale.toString(10 / tobo1.centimetresPerSecond(), 'f', 2),
              locale.toString(90 / tobo1.degreesPerSecond(), 'f', 2),
              locale.toString(10 * tobo2.impulsesPerCentimetre(), 'f', 0),
@@ -50,59 +52,95 @@ QString robotsText()
 
 // The options, each with its help text.
 struct Options {
-    QCommandLineOption link{QStringLiteral("link"), QCoreApplication::translate("velt-brick", "Make PATH a symbolic link to the pseudo-terminal."),
-                            QStringLiteral("PATH")};
-    QCommandLineOption speed{QStringLiteral("speed"),
-                             QCoreApplication::translate("velt-brick", "Run N times faster than real time; 0 = as fast as possible (default 1)."),
-                             QStringLiteral("N"), QStringLiteral("1")};
-    QCommandLineOption loss{QStringLiteral("loss"), QCoreApplication::translate("velt-brick", "Lose bytes at this rate (0..1), both ways."),
-                            QStringLiteral("RATE"), QStringLiteral("0")};
-    QCommandLineOption corrupt{QStringLiteral("corrupt"), QCoreApplication::translate("velt-brick", "Flip a bit in bytes at this rate (0..1), both ways."),
-                               QStringLiteral("RATE"), QStringLiteral("0")};
-    QCommandLineOption seed{QStringLiteral("seed"), QCoreApplication::translate("velt-brick", "Seed of the faults and the random source (default 1)."),
-                            QStringLiteral("N"), QStringLiteral("1")};
-    QCommandLineOption noAnswer{QStringLiteral("no-answer"),
-                                QCoreApplication::translate("velt-brick", "The brick answers nothing (the tower still echoes).")};
-    QCommandLineOption noFirmware{QStringLiteral("no-firmware"),
-                                  QCoreApplication::translate("velt-brick", "No firmware loaded: version 0.0, downloads and programs fail.")};
+    QCommandLineOption link{
+        QStringLiteral("link"),
+        QCoreApplication::translate("velt-brick", "Make PATH a symbolic link to the pseudo-terminal."),
+        QStringLiteral("PATH")};
+    QCommandLineOption speed{
+        QStringLiteral("speed"),
+        QCoreApplication::translate(
+            "velt-brick", "Run N times faster than real time; 0 = as fast as possible (default 1)."),
+        QStringLiteral("N"), QStringLiteral("1")};
+    QCommandLineOption loss{
+        QStringLiteral("loss"),
+        QCoreApplication::translate("velt-brick", "Lose bytes at this rate (0..1), both ways."),
+        QStringLiteral("RATE"), QStringLiteral("0")};
+    QCommandLineOption corrupt{
+        QStringLiteral("corrupt"),
+        QCoreApplication::translate("velt-brick", "Flip a bit in bytes at this rate (0..1), both ways."),
+        QStringLiteral("RATE"), QStringLiteral("0")};
+    QCommandLineOption seed{
+        QStringLiteral("seed"),
+        QCoreApplication::translate("velt-brick", "Seed of the faults and the random source (default 1)."),
+        QStringLiteral("N"), QStringLiteral("1")};
+    QCommandLineOption noAnswer{
+        QStringLiteral("no-answer"),
+        QCoreApplication::translate("velt-brick", "The brick answers nothing (the tower still echoes).")};
+    QCommandLineOption noFirmware{
+        QStringLiteral("no-firmware"),
+        QCoreApplication::translate("velt-brick",
+                                    "No firmware loaded: version 0.0, downloads and programs fail.")};
     QCommandLineOption battery{
         QStringLiteral("battery"),
-        QCoreApplication::translate("velt-brick", "Battery voltage in millivolts (default %1); the motors run slower on a lower one.")
+        QCoreApplication::translate(
+            "velt-brick", "Battery voltage in millivolts (default %1); the motors run slower on a lower one.")
             .arg(NominalBatteryMillivolts),
         QStringLiteral("MV"), QString::number(NominalBatteryMillivolts)};
-    QCommandLineOption noEcho{QStringLiteral("no-echo"), QCoreApplication::translate("velt-brick", "No echo of the sent bytes (as the USB tower).")};
-    QCommandLineOption quiet{QStringLiteral("quiet"), QCoreApplication::translate("velt-brick", "Do not print events as they happen.")};
-    QCommandLineOption follow{QStringLiteral("follow"), QCoreApplication::translate("velt-brick", "Print the path as it is driven.")};
-    QCommandLineOption view{QStringLiteral("view"),
-                            QCoreApplication::translate("velt-brick", "Open the brick window: the robot driving on the floor, the brick's face, what was "
-                               "sent. The window runs the clock at 1x, 2x, 5x or 10x (--speed 0 opens it at 10x).")};
-    QCommandLineOption robot{QStringLiteral("robot"), robotsText(), QStringLiteral("MODEL"), QStringLiteral("tobo1")};
+    QCommandLineOption noEcho{
+        QStringLiteral("no-echo"),
+        QCoreApplication::translate("velt-brick", "No echo of the sent bytes (as the USB tower).")};
+    QCommandLineOption quiet{
+        QStringLiteral("quiet"),
+        QCoreApplication::translate("velt-brick", "Do not print events as they happen.")};
+    QCommandLineOption follow{QStringLiteral("follow"),
+                              QCoreApplication::translate("velt-brick", "Print the path as it is driven.")};
+    QCommandLineOption view{
+        QStringLiteral("view"),
+        QCoreApplication::translate(
+            "velt-brick",
+            "Open the brick window: the robot driving on the floor, the brick's face, what was "
+            "sent. The window runs the clock at 1x, 2x, 5x or 10x (--speed 0 opens it at 10x).")};
+    QCommandLineOption robot{QStringLiteral("robot"), robotsText(), QStringLiteral("MODEL"),
+                             QStringLiteral("tobo1")};
     QCommandLineOption driveTime{
         QStringLiteral("drive-time"),
-        QCoreApplication::translate("velt-brick", "Hundredths of a second the robot takes for 10 cm at power 3 (sets its wheels' speed)."),
+        QCoreApplication::translate(
+            "velt-brick",
+            "Hundredths of a second the robot takes for 10 cm at power 3 (sets its wheels' speed)."),
         QStringLiteral("T")};
     QCommandLineOption turnTime{
         QStringLiteral("turn-time"),
-        QCoreApplication::translate("velt-brick", "Hundredths of a second for a 90 degree turn on the spot at power 3 (sets its track)."),
+        QCoreApplication::translate(
+            "velt-brick",
+            "Hundredths of a second for a 90 degree turn on the spot at power 3 (sets its track)."),
         QStringLiteral("T")};
-    QCommandLineOption driveImpulses{QStringLiteral("drive-impulses"),
-                                     QCoreApplication::translate("velt-brick", "Rotation sensor impulses per 10 cm (sets the sensor's gearing)."),
-                                     QStringLiteral("N")};
-    QCommandLineOption turnImpulses{QStringLiteral("turn-impulses"),
-                                    QCoreApplication::translate("velt-brick", "Rotation sensor impulses per 90 degree turn (sets its track)."),
-                                    QStringLiteral("N")};
+    QCommandLineOption driveImpulses{
+        QStringLiteral("drive-impulses"),
+        QCoreApplication::translate("velt-brick",
+                                    "Rotation sensor impulses per 10 cm (sets the sensor's gearing)."),
+        QStringLiteral("N")};
+    QCommandLineOption turnImpulses{
+        QStringLiteral("turn-impulses"),
+        QCoreApplication::translate("velt-brick",
+                                    "Rotation sensor impulses per 90 degree turn (sets its track)."),
+        QStringLiteral("N")};
     QCommandLineOption course{
         QStringLiteral("course"),
-        QCoreApplication::translate("velt-brick", "The course on the floor: its walls stop the robot (a .VCOURSE file; the window shows it)."),
+        QCoreApplication::translate(
+            "velt-brick",
+            "The course on the floor: its walls stop the robot (a .VCOURSE file; the window shows it)."),
         QStringLiteral("FILE")};
-    QCommandLineOption whilePid{QStringLiteral("while-pid"),
-                                QCoreApplication::translate("velt-brick", "Serve while process PID runs; end (removing the link) when it ends."),
-                                QStringLiteral("PID")};
+    QCommandLineOption whilePid{
+        QStringLiteral("while-pid"),
+        QCoreApplication::translate("velt-brick",
+                                    "Serve while process PID runs; end (removing the link) when it ends."),
+        QStringLiteral("PID")};
 
     QList<QCommandLineOption> all() const
     {
-        return {link,  speed, loss,  corrupt, seed,      noAnswer, noFirmware,    battery,      noEcho, quiet,
-                follow, view, robot, driveTime, turnTime, driveImpulses, turnImpulses, course, whilePid};
+        return {link,     speed,         loss,         corrupt, seed,    noAnswer, noFirmware,
+                battery,  noEcho,        quiet,        follow,  view,    robot,    driveTime,
+                turnTime, driveImpulses, turnImpulses, course,  whilePid};
     }
 };
 
@@ -111,9 +149,11 @@ Refusal refusedCommandLine(const QCommandLineParser &parser)
 {
     QString problem;
     if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty())
-        problem = QCoreApplication::translate("velt-brick", "unknown option %1%2").arg(unknown.first().size() == 1 ? "-" : "--", unknown.first());
+        problem = QCoreApplication::translate("velt-brick", "unknown option %1%2")
+                      .arg(unknown.first().size() == 1 ? "-" : "--", unknown.first());
     else if (!parser.positionalArguments().isEmpty())
-        problem = QCoreApplication::translate("velt-brick", "unexpected argument %1").arg(parser.positionalArguments().first());
+        problem = QCoreApplication::translate("velt-brick", "unexpected argument %1")
+                      .arg(parser.positionalArguments().first());
     else
         problem = parser.errorText();
     return {problem, true};
@@ -129,7 +169,8 @@ QString readRobot(const QCommandLineParser &parser, const Options &options, Robo
         return QCoreApplication::translate("velt-brick", "--robot takes tobo1 or tobo2");
     *robot = name == QLatin1String("tobo1") ? robots::Tobo1Robot() : robots::Tobo2Robot();
     if (parser.isSet(options.turnTime) && parser.isSet(options.turnImpulses))
-        return QCoreApplication::translate("velt-brick", "--turn-time and --turn-impulses both set the robot's track: give one of them");
+        return QCoreApplication::translate(
+            "velt-brick", "--turn-time and --turn-impulses both set the robot's track: give one of them");
     const std::pair<const QCommandLineOption *, void (*)(RobotSettings &, double)> figures[] = {
         {&options.driveTime, robots::SetTenCentimetreTime},
         {&options.driveImpulses, robots::SetImpulsesPerTenCentimetres},
@@ -173,7 +214,8 @@ QString readValues(const QCommandLineParser &parser, const Options &options, Bri
         return problem;
     settings.batteryMillivolts = parser.value(options.battery).toInt(&ok);
     if (!ok || settings.batteryMillivolts < 0 || settings.batteryMillivolts > MostBatteryMillivolts)
-        return QCoreApplication::translate("velt-brick", "--battery needs millivolts from 0 to %1").arg(MostBatteryMillivolts);
+        return QCoreApplication::translate("velt-brick", "--battery needs millivolts from 0 to %1")
+            .arg(MostBatteryMillivolts);
     if (parser.isSet(options.course)) {
         QString courseError;
         read.course = ReadCourseFile(parser.value(options.course), &courseError);
@@ -196,9 +238,10 @@ QString readValues(const QCommandLineParser &parser, const Options &options, Bri
 std::variant<BrickOptions, Refusal> ReadBrickOptions(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QCoreApplication::translate("velt-brick", "A virtual LEGO RCX brick with its standard firmware and a two-wheeled robot, served on a "
-           "pseudo-terminal as if it were an infrared tower's serial port. Type help for its commands."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "velt-brick",
+        "A virtual LEGO RCX brick with its standard firmware and a two-wheeled robot, served on a "
+        "pseudo-terminal as if it were an infrared tower's serial port. Type help for its commands."));
     parser.addHelpOption();
     const Options options;
     parser.addOptions(options.all());

@@ -19,7 +19,7 @@ namespace velt::brick {
 // velt-brick's command line, read and checked: the brick, how it is served, what it prints.
 struct BrickOptions {
     BrickSettings settings;
-    double speed = 1;  // times real time; 0: as fast as it goes
+    double speed = 1;             // times real time; 0: as fast as it goes
     std::optional<QString> link;  // the symbolic link to the pseudo-terminal
     std::optional<pid_t> whilePid;
     std::optional<Course> course;

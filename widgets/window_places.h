@@ -14,6 +14,7 @@ inline constexpr QRect MainWindowPlace(142, 94, 476, 446);
 // The virtual brick's window opens to the right of the main window, with this many pixels between,
 // at the main window's height, so that neither hides the other.
 inline constexpr int BesideMainWindowGap = 12;
-inline constexpr QPoint BesideMainWindow(MainWindowPlace.right() + 1 + BesideMainWindowGap, MainWindowPlace.top());
+inline constexpr QPoint BesideMainWindow(MainWindowPlace.right() + 1 + BesideMainWindowGap,
+                                         MainWindowPlace.top());
 
 }  // namespace velt
