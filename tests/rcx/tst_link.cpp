@@ -201,8 +201,8 @@ private slots:
     void transferLands();
     void pieceGoesToTheSlotChosen();
     void pieceGoesToTheSlotChosenWhenTheSelectIsLost();
-    void lostReplyToTheLastBlock();
-    void lastBlockFindsNoDownloadAtOnce();
+    void lastBlockFindsNoDownload_data();
+    void lastBlockFindsNoDownload();
     void calibrationNeedsAnsweredReads();
     void transferCannotLand_data();
     void transferCannotLand();
@@ -376,36 +376,39 @@ void TestLink::pieceGoesToTheSlotChosenWhenTheSelectIsLost()
     QVERIFY(landsInSlot3(spirit, brick));
 }
 
-// The brick stored the piece with the last block, but its reply was lost; the repeat of that
-// block finds the download closed. The piece has landed: the transfer succeeded.
-void TestLink::lostReplyToTheLastBlock()
+void TestLink::lastBlockFindsNoDownload_data()
 {
-    PortSetup setup({Port::LosesLastBlockReply});
-    TSpirit spirit;
-    QSignalSpy done(&spirit, &TSpirit::OnDownloadDone);
-    QVERIFY(spirit.OpenLink());
-    QVERIFY(downloadSquare(spirit, 0));
-    QVERIFY(spirit.waitForTransfers(60000));
-    QCOMPARE(setup.peer(0)->lastBlocksHeard(), 2);
-    QCOMPARE(done.size(), 1);
-    QCOMPARE(done.first(), (QList<QVariant>{0, 1}));
-    QCOMPARE(spirit.linkState(), TSpirit::LinkState::Idle);
+    QTest::addColumn<int>("port");
+    QTest::addColumn<int>("lastBlocksHeard");
+    QTest::addColumn<int>("errorCode");
+    QTest::addColumn<int>("linkState");
+    // The brick stored the piece with the last block, but its reply was lost; the repeat of that
+    // block finds the download closed. The piece has landed: the transfer succeeded.
+    QTest::newRow("its reply lost: landed")
+        << int(Port::LosesLastBlockReply) << 2 << int(DownloadError::None) << int(TSpirit::LinkState::Idle);
+    // The brick lost the download before its last block (a second program started, its
+    // batteries out): the first copy of the last block is answered "no download started".
+    QTest::newRow("the download lost before it: failed")
+        << int(Port::ForgetsDownloads) << 1 << int(DownloadError::NoDownloadStarted)
+        << int(TSpirit::LinkState::Failed);
 }
 
-// The brick lost the download before its last block (a second program started, its batteries
-// out): the first copy of the last block is answered "no download started". Nothing has landed.
-void TestLink::lastBlockFindsNoDownloadAtOnce()
+void TestLink::lastBlockFindsNoDownload()
 {
-    PortSetup setup({Port::ForgetsDownloads});
+    QFETCH(int, port);
+    QFETCH(int, lastBlocksHeard);
+    QFETCH(int, errorCode);
+    QFETCH(int, linkState);
+    PortSetup setup({Port(port)});
     TSpirit spirit;
     QSignalSpy done(&spirit, &TSpirit::OnDownloadDone);
     QVERIFY(spirit.OpenLink());
     QVERIFY(downloadSquare(spirit, 0));
     QVERIFY(spirit.waitForTransfers(60000));
-    QCOMPARE(setup.peer(0)->lastBlocksHeard(), 1);
+    QCOMPARE(setup.peer(0)->lastBlocksHeard(), lastBlocksHeard);
     QCOMPARE(done.size(), 1);
-    QCOMPARE(done.first(), (QList<QVariant>{int(DownloadError::NoDownloadStarted), 1}));
-    QCOMPARE(spirit.linkState(), TSpirit::LinkState::Failed);
+    QCOMPARE(done.first(), (QList<QVariant>{errorCode, 1}));
+    QCOMPARE(int(spirit.linkState()), linkState);
 }
 
 void TestLink::calibrationNeedsAnsweredReads()
