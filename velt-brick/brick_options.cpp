@@ -210,7 +210,7 @@ QString readValues(const QCommandLineParser &parser, const Options &options, Bri
     settings.seed = parser.value(options.seed).toUInt(&ok);
     if (!ok)
         return QCoreApplication::translate("velt-brick", "--seed needs a whole number of 0 or more");
-    if (const QString problem = readRobot(parser, options, &settings.robot); !problem.isEmpty())
+    if (QString problem = readRobot(parser, options, &settings.robot); !problem.isEmpty())
         return problem;
     settings.batteryMillivolts = parser.value(options.battery).toInt(&ok);
     if (!ok || settings.batteryMillivolts < 0 || settings.batteryMillivolts > MostBatteryMillivolts)

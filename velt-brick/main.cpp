@@ -68,7 +68,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "usage: velt-brick [OPTION]... (velt-brick --help lists them)\n");
         return 2;
     }
-    const BrickOptions &options = std::get<BrickOptions>(read);
+    const BrickOptions &options = *std::get_if<BrickOptions>(&read);
 
     ProcessWatch servedProgram;
     if (options.whilePid) {
