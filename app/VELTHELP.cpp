@@ -35,7 +35,7 @@ TFormHelp::TFormHelp(QStringList dataFolders, QWidget *parent)
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setFont(DesignFont(QStringLiteral("Arial"), 16));
+    Memo1->setFont(PixelFont(QStringLiteral("Arial"), 16));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -48,9 +48,10 @@ namespace {
 constexpr int ButtonWidth = 93;
 constexpr int ButtonHeight = 44;
 
-QFont designFont(int pixelSize)
+// The main window's pixel font at that size.
+QFont windowFont(int pixelSize)
 {
-    return DesignFont(QStringLiteral("MS Sans Serif"), pixelSize);
+    return PixelFont(QStringLiteral("MS Sans Serif"), pixelSize);
 }
 
 // The client area of the main window. Its paint runs the window's paint handler.
@@ -95,7 +96,7 @@ TFormVelt::TFormVelt(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FormVelt"));
-    setFont(designFont(11));
+    setFont(windowFont(11));
     // Below the buttons; the layout measures the whole window, so it does not move the controls.
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     status_ = new StatusSentences(statusBar());
@@ -121,10 +122,8 @@ TFormVelt::TFormVelt(QWidget *parent)
     connect(stopDrawing, &QShortcut::activated, this, &TFormVelt::stopDrawing);
 
     // The robot's path follows the preview's once that is drawn.
-    robotPath_ =
-        new RobotPathView(surface_, findChild<QMenu *>(QStringLiteral("Install1")), statusBar(), this);
-    courseView_ = new CourseView(surface_, findChild<QMenu *>(QStringLiteral("Install1")),
-                                 findChild<QMenu *>(QStringLiteral("File1")), statusBar(), this);
+    robotPath_ = new RobotPathView(surface_, Install1, statusBar(), this);
+    courseView_ = new CourseView(surface_, Install1, File1, statusBar(), this);
     connect(&runner_, &PathRunner::finished, this, [this] {
         if (downloadable_)
             RunGuarded([this] {
@@ -192,7 +191,7 @@ void TFormVelt::createComponents()
     Memo1 = new ProgramEditor(client);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(3, 2, 229, 302);
-    Memo1->setFont(designFont(13));
+    Memo1->setFont(windowFont(13));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -204,7 +203,7 @@ void TFormVelt::createComponents()
     Button1 = new QPushButton(tr("Test"), client);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(248, 328, ButtonWidth, ButtonHeight);
-    Button1->setFont(designFont(16));
+    Button1->setFont(windowFont(16));
     connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button1Click(); }); });
 
     Spirit1 = new rcx::SpiritView(brick_->spirit(), client);
@@ -227,7 +226,7 @@ void TFormVelt::createComponents()
     Button2 = new QPushButton(tr("Download"), client);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(120, 328, ButtonWidth, ButtonHeight);
-    Button2->setFont(designFont(16));
+    Button2->setFont(windowFont(16));
     connect(Button2, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button2Click(); }); });
 
     ListBox1 = new QListWidget(client);
@@ -262,7 +261,7 @@ void TFormVelt::createMenu()
     QMenuBar *MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
-    QMenu *File1 = MainMenu1->addMenu(tr("&File"));
+    File1 = MainMenu1->addMenu(tr("&File"));
     File1->setObjectName(QStringLiteral("File1"));
     // Ctrl+N, Ctrl+O and Ctrl+S, as in every other program a pupil knows.
     addMenuItem(File1, QStringLiteral("New1"), tr("&New"), &TFormVelt::New1Click)
@@ -283,7 +282,7 @@ void TFormVelt::createMenu()
     Quit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(Quit1, &QAction::triggered, this, &QWidget::close);
 
-    QMenu *Install1 = MainMenu1->addMenu(tr("&View"));
+    Install1 = MainMenu1->addMenu(tr("&View"));
     Install1->setObjectName(QStringLiteral("Install1"));
     addMenuItem(Install1, QStringLiteral("Testgitter1"), tr("&Grid"), &TFormVelt::Testgitter1Click);
     addMenuItem(Install1, QStringLiteral("Zoomout"), tr("Zoom &out"), &TFormVelt::ZoomoutClick);

@@ -167,6 +167,8 @@ private:
 
     const VeltWindows *windows_ = nullptr;
 
+    QMenu *File1 = nullptr;
+    QMenu *Install1 = nullptr;  // the View menu
     QLabel *Image2 = nullptr;
     ProgramEditor *Memo1 = nullptr;
     QPushButton *Button1 = nullptr;

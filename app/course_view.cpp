@@ -9,6 +9,7 @@
 #include "floor_mat.h"
 #include "robot_path_view.h"
 #include "surface.h"
+#include "word_table.h"
 
 #include <QActionGroup>
 #include <QFileDialog>
@@ -49,7 +50,7 @@ CourseView::CourseView(Surface &surface, QMenu *viewMenu, QMenu *fileMenu, QStat
     addPlacing(places, QStringLiteral("PlacePictureStart"), tr("the picture's &start point"),
                Placing::PictureStart);
     addPlacing(places, QStringLiteral("PlaceCourseStart"), tr("the &course's start"), Placing::CourseStart);
-    for (int mission = 0; mission < 5; ++mission)
+    for (int mission = 0; mission < MissionCount; ++mission)
         addPlacing(places, QStringLiteral("PlaceTarget") + MissionName(mission),
                    tr("target %1").arg(MissionName(mission)), Placing::Target, mission);
     addPlacing(places, QStringLiteral("PlaceWall"), tr("a &wall (two clicks)"), Placing::Wall);

@@ -52,6 +52,8 @@ int main(int argc, char **argv)
     const std::unique_ptr<velt::VeltWindows> windows = velt::CreateWindows();
     velt::TFormVelt *FormVelt = windows->FormVelt.get();
     QSettings settings(QStringLiteral("VELT"), QStringLiteral("VELT"));
+    // Run from a terminal, the brick takes its commands there, beside VELT's own output.
+    FormVelt->virtualBrick().takeCommandsFromStandardInput();
     FormVelt->keepSettingsIn(&settings);
     if (line.virtualBrick)
         velt::RunGuarded([FormVelt] { FormVelt->virtualBrick().setOn(true); });

@@ -7,6 +7,7 @@
 #include "shared_shortcuts.h"
 #include "user_language.h"
 #include "window_geometry.h"
+#include "window_places.h"
 
 #include <QApplication>
 #include <QDir>
@@ -91,7 +92,7 @@ std::unique_ptr<VeltWindows> CreateWindows()
 
     windows->FormVelt = std::make_unique<TFormVelt>();
     NameMainWindow(windows->FormVelt.get());
-    SetOuterGeometry(windows->FormVelt.get(), QRect(142, 94, 476, 446));
+    SetOuterGeometry(windows->FormVelt.get(), MainWindowPlace);
 
     // The dialogs place themselves.
     windows->FormResetTobo1 = std::make_unique<rcx::TFormResetTobo1>();

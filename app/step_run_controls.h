@@ -79,7 +79,6 @@ public:
     // With the robot path on, the robot's own turtle moves beside the preview's, where the
     // robot path library puts it.
     void showRobotTurtle(bool shown);
-    bool robotTurtleShown() const { return robotTurtleShown_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

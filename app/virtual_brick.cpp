@@ -54,7 +54,6 @@ VirtualBrick::VirtualBrick(QObject *parent)
     // The brick's stdout goes straight to VELT's (a terminal shows its events); its errors pass
     // through VELT, which shows those of a failed start in a box.
     brick_.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-    brick_.setInputChannelMode(QProcess::ForwardedInputChannel);
     connect(&brick_, &QProcess::finished, this, &VirtualBrick::brickEnded);
     connect(&brick_, &QProcess::readyReadStandardError, this, [this] {
         if (starting_)
@@ -102,6 +101,10 @@ void VirtualBrick::start()
     const QString staleTarget = QFileInfo(link).symLinkTarget();
     // The robot on the brick's floor is Tobo 1's unless VELT_ROBOT names the other model.
     const QString robot = qEnvironmentVariable("VELT_ROBOT", QStringLiteral("tobo1"));
+    if (commandsFromStandardInput_)
+        brick_.setInputChannelMode(QProcess::ForwardedInputChannel);
+    else
+        brick_.setStandardInputFile(QProcess::nullDevice());
     brick_.start(program,
                  {QStringLiteral("--view"), QStringLiteral("--robot"), robot, QStringLiteral("--link"), link,
                   QStringLiteral("--while-pid"), QString::number(QCoreApplication::applicationPid())});

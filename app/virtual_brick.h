@@ -34,6 +34,10 @@ public:
     // Remembers the menu's choice there and starts the brick when it was on at the last run.
     void keepSettingsIn(QSettings *settings);
 
+    // The brick started from now on reads VELT's standard input: the lines typed into the terminal
+    // that velt was started from are the brick's commands. Without it the brick gets a standard
+    // input of its own, which stays empty: a test's brick does not read the test runner's.
+    void takeCommandsFromStandardInput() { commandsFromStandardInput_ = true; }
     // Starts or ends the brick; throws AppError when it cannot start.
     void setOn(bool on);
     bool isOn() const { return brick_.state() != QProcess::NotRunning; }
@@ -57,6 +61,7 @@ private:
     QSettings *settings_ = nullptr;
     // While the brick starts, its errors are kept for the box of a failed start.
     bool starting_ = false;
+    bool commandsFromStandardInput_ = false;
     bool comOneMapped_ = false;
     // VELT_COM1 as it was before the brick took COM1 (nothing: it was not set).
     std::optional<QByteArray> comOneBefore_;

@@ -4,6 +4,7 @@
 #include "brick_face.h"
 
 #include "brick.h"
+#include "brick_colours.h"
 #include "brick_display.h"
 
 #include <QGridLayout>
@@ -121,13 +122,14 @@ BrickFace::BrickFace(brick::Brick &brick, QWidget *parent)
     setObjectName(QStringLiteral("BrickFace"));
     // The RCX's yellow case with its grey buttons.
     setStyleSheet(
-        QStringLiteral("#BrickFace { background: #ffcc00; border: 2px solid #8a6d00; border-radius: 14px; }"
+        QStringLiteral("#BrickFace { background: %1; border: 2px solid %2; border-radius: 14px; }"
                        "#BrickFace QLabel { color: #2b2200; }"
                        "#BrickFace QPushButton { border-radius: 8px; padding: 6px 10px; font-weight: bold;"
                        "  border: 1px solid #333; }"
                        "#BrickFace QPushButton:pressed { padding-top: 8px; }"
                        "#BrickFace QTableWidget { background: #fff7d6; gridline-color: #e0cf8a;"
-                       "  border: 1px solid #b89a2a; }"));
+                       "  border: 1px solid #b89a2a; }")
+            .arg(BrickYellow.name(), BrickEdge.name()));
     soundTimer_->setSingleShot(true);
 
     auto *layout = new QVBoxLayout(this);

@@ -6,6 +6,7 @@
 #include "pty_server.h"
 #include "rcx_protocol.h"
 #include "view_clock.h"
+#include "window_places.h"
 
 #include <QByteArrayView>
 #include <QGuiApplication>
@@ -44,19 +45,18 @@ int NearestViewSpeed(double speed)
 
 namespace {
 
-// VELT's main window stands at (142, 94), 476 pixels wide: the brick's window opens to its right,
-// at its full size where the screen has room, so that neither hides the other.
+// The brick's window opens to the right of VELT's main window, at its full size where the screen
+// has room, so that neither hides the other.
 void PlaceBesideVelt(QWidget &window)
 {
-    constexpr QPoint BesideVelt(630, 94);
     constexpr QSize Smallest(800, 600);
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect room = QRect(BesideVelt, screen->availableGeometry().bottomRight());
+    const QRect room = QRect(BesideMainWindow, screen->availableGeometry().bottomRight());
     if (room.width() < Smallest.width() || room.height() < Smallest.height())
         return;
-    window.move(BesideVelt);
+    window.move(BesideMainWindow);
     window.resize(window.size().boundedTo(room.size()));
 }
 

@@ -3,6 +3,7 @@
 
 #include "field_view.h"
 
+#include "brick_colours.h"
 #include "surface.h"
 #include "trace.h"
 
@@ -37,7 +38,7 @@ const QColor FineLine(222, 226, 232);
 const QColor CoarseLine(178, 188, 204);
 const QColor PreviewLine(40, 60, 160, 70);
 const QColor DrivenLine(226, 74, 26);
-const QColor RobotBody(255, 204, 0);
+const QColor RobotBody = BrickYellow;
 const QColor RobotEdge(110, 84, 0);
 const QColor Wheel(40, 40, 40);
 const QColor Display(140, 160, 140);

@@ -3,7 +3,7 @@
 
 #include "checker.h"
 
-#include "command_walk.h"
+#include "command_walker.h"
 #include "program_text.h"
 #include "word_table.h"
 
@@ -14,10 +14,6 @@
 namespace velt {
 
 namespace {
-
-// Values a brick variable can hold: every number in a program must fit in 16 bits.
-constexpr qint32 SmallestNumber = std::numeric_limits<qint16>::min();
-constexpr qint32 LargestNumber = std::numeric_limits<qint16>::max();
 
 // The length of the text as a file holds it, with every line break written as CR LF.
 int twoCharBreakLength(const QString &text)
@@ -32,38 +28,6 @@ int twoCharBreakLength(const QString &text)
 }
 
 }  // namespace
-
-QString ErrorMessage(int number)
-{
-    switch (number) {
-    case 0:
-        return QCoreApplication::translate("velt::Checker", "No Code");
-    case 1:
-        return QCoreApplication::translate("velt::Checker", "Code error");
-    case 7:
-        return QCoreApplication::translate("velt::Checker", "Check [ ] brakets");
-    case 8:
-        return QCoreApplication::translate("velt::Checker", "Programm must end with a sole *");
-    case 10:
-        return QCoreApplication::translate("velt::Checker", "Unknown command");
-    case 12:
-        return QCoreApplication::translate("velt::Checker", "Too many lines!");
-    case 13:
-        return QCoreApplication::translate("velt::Checker", "Problem with brakets!");
-    case 14:
-        return QCoreApplication::translate("velt::Checker", "Too many commands!");
-    case 15:
-        return QCoreApplication::translate("velt::Checker", "Number out of range!");
-    case 30:
-        return QCoreApplication::translate("velt::Checker", "Unknown parameter");
-    case 31:
-        return QCoreApplication::translate("velt::Checker", "Missing parameter!");
-    case 32:
-        return QCoreApplication::translate("velt::Checker", "Number of REPEATs must be positive!");
-    default:
-        return QString();
-    }
-}
 
 Checker::Checker(CommandList &list)
     : list(list)
@@ -92,11 +56,11 @@ bool Checker::check(const QString &text)
     const QList<QStringView> lines = ProgramLines(text);
     // Nothing has been scanned yet, so there is no token to select: the caret goes to the start.
     if (lines.size() > MaxLines) {
-        reportAt(12, 0, 0);
+        reportAt(CheckErrorNumber::TooManyLines, 0, 0);
         return false;
     }
     if (lines.isEmpty()) {
-        reportAt(0, 0, 0);
+        reportAt(CheckErrorNumber::NoCode, 0, 0);
         return false;
     }
 
@@ -151,7 +115,7 @@ void Checker::scanLine(QStringView line)
         if (c == u']') {
             ++CloseCount;
             if (CloseCount > OpenCount) {
-                ReportError(13);
+                ReportError(CheckErrorNumber::CloseBeforeOpen);
                 return;
             }
         }
@@ -164,7 +128,8 @@ void Checker::scanLine(QStringView line)
 void Checker::finishScan()
 {
     if (OpenCount != CloseCount || !StarSeen) {
-        const int number = OpenCount != CloseCount ? 7 : 8;
+        const CheckErrorNumber number =
+            OpenCount != CloseCount ? CheckErrorNumber::UnbalancedBrackets : CheckErrorNumber::NoStar;
         if (tokenSeen)
             ReportError(number);
         else
@@ -175,7 +140,7 @@ void Checker::finishScan()
     // blank or line break ended): mark the command, so that no empty argument reaches the path
     // or the brick.
     if (ExpectArgument)
-        reportAt(31, commandStart - 1, commandEnd - commandStart + 1);
+        reportAt(CheckErrorNumber::MissingParameter, commandStart - 1, commandEnd - commandStart + 1);
 }
 
 void Checker::EndToken()
@@ -185,12 +150,12 @@ void Checker::EndToken()
     TokenPending = false;
     std::optional<QString> word = TranslateWord(TokenText);
     if (!word) {
-        ReportError(1);
+        ReportError(CheckErrorNumber::CodeError);
         return;
     }
     if (!ExpectArgument) {
         if (list.CommandCount == MaxCommands) {
-            ReportError(14);
+            ReportError(CheckErrorNumber::TooManyCommands);
             return;
         }
         ExpectArgument = true;
@@ -237,7 +202,7 @@ std::optional<QString> Checker::TranslateWord(QStringView token)
 {
     if (const std::optional<qint32> value = TextToInt(token)) {
         if (*value < SmallestNumber || *value > LargestNumber) {
-            ReportError(15);
+            ReportError(CheckErrorNumber::NumberOutOfRange);
             return std::nullopt;
         }
         // A number stays as typed ("+10", "$1F"), in either position.
@@ -245,11 +210,11 @@ std::optional<QString> Checker::TranslateWord(QStringView token)
     }
     const int index = FindWord(token);
     if (!ExpectArgument && index > LastCommandWord) {
-        ReportError(10);
+        ReportError(CheckErrorNumber::UnknownCommand);
         return std::nullopt;
     }
     if (ExpectArgument && index >= 1 && index <= LastCommandWord) {
-        ReportError(30);
+        ReportError(CheckErrorNumber::UnknownParameter);
         return std::nullopt;
     }
     if (index == 0)
@@ -257,15 +222,15 @@ std::optional<QString> Checker::TranslateWord(QStringView token)
     return QString::fromUtf16(WordAt(index).translation);
 }
 
-void Checker::ReportError(int number)
+void Checker::ReportError(CheckErrorNumber number)
 {
-    if (number == NegativeRepeatError)
+    if (number == CheckErrorNumber::NegativeRepeat)
         reportAt(number, 0, textLength);
     else
         reportAt(number, TokenStart - 1, TextPos - TokenStart);
 }
 
-void Checker::reportAt(int number, int selectionStart, int selectionLength)
+void Checker::reportAt(CheckErrorNumber number, int selectionStart, int selectionLength)
 {
     if (checkFailed)
         return;
@@ -311,7 +276,7 @@ TestResult TestProgram(Checker &checker, const QString &text)
     if (!checker.check(text))
         return TestResult::TextRejected;
     if (WalkCommands(DecodedCommands(checker.commands())).negativeRepeat) {
-        checker.ReportError(NegativeRepeatError);
+        checker.ReportError(CheckErrorNumber::NegativeRepeat);
         return TestResult::NegativeRepeat;
     }
     return TestResult::Passed;

@@ -3,12 +3,14 @@
 
 #pragma once
 
+#include "check_errors.h"
 #include "command_list.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -17,7 +19,7 @@ namespace velt {
 // An error of the robot language: its number, its message (without the "Error : " prefix) and the
 // text it marks. Offsets count the program text with every line break as two characters (CR LF).
 struct CheckError {
-    int number = 0;
+    CheckErrorNumber number = CheckErrorNumber::NoCode;
     QString message;
     int selectionStart = 0;
     int selectionLength = 0;
@@ -28,9 +30,9 @@ struct CheckError {
 // More lines than this are refused before anything else is looked at.
 inline constexpr int MaxLines = 2000;
 
-// The message of an error number, as the pupil reads it after "Error : "; empty for a number the
-// language does not know.
-QString ErrorMessage(int number);
+// Values a brick variable can hold: every number in a program must fit in 16 bits.
+inline constexpr qint32 SmallestNumber = std::numeric_limits<qint16>::min();
+inline constexpr qint32 LargestNumber = std::numeric_limits<qint16>::max();
 
 // Checks a program text and compiles it into a CommandList. Only the first error of a check is
 // reported; CheckFailed stays set until the next check begins.
@@ -47,8 +49,9 @@ public:
     // the caller then draws the path.
     bool check(const QString &text);
 
-    // The reporter; TestProgram reports error 32 through it after a check (selecting the whole text).
-    void ReportError(int number);
+    // The reporter; TestProgram reports NegativeRepeat through it after a check (selecting the
+    // whole text).
+    void ReportError(CheckErrorNumber number);
 
     bool CheckFailed() const;
     const CheckError &lastError() const;
@@ -74,7 +77,7 @@ private:
     void markEnd(CommandEntry &entry) const;
     std::optional<QString> TranslateWord(QStringView token);
     void finishScan();
-    void reportAt(int number, int selectionStart, int selectionLength);
+    void reportAt(CheckErrorNumber number, int selectionStart, int selectionLength);
 
     CommandList &list;
     ErrorSink sink;
@@ -105,13 +108,11 @@ private:
     int textLength = 0;  // of the last checked text, line breaks counted as two
 };
 
-// "Number of REPEATs must be positive!": the one error found after the text has passed, by the
-// walk of the compiled list (command_walk.h).
-inline constexpr int NegativeRepeatError = 32;
-
 enum class TestResult {
     TextRejected,    // the text check failed: nothing is drawn or sent
-    NegativeRepeat,  // error 32: the path is drawn up to where the count is met; nothing is sent
+    NegativeRepeat,  // CheckErrorNumber::NegativeRepeat, found by the walk of the compiled list
+                     // (command_walker.h) after the text passed: the path is drawn up to where
+                     // the count is met; nothing is sent
     Passed,
 };
 

@@ -21,6 +21,11 @@ inline constexpr int WordCount = 28;
 extern const std::array<WordTableEntry, WordCount> WordTable;
 
 inline constexpr int LastCommandWord = 7;
+// The mission words ALPHA to EPSILON follow the command words, in the order of their numbers
+// (0 to MissionCount - 1); the compass points follow them.
+inline constexpr int FirstMissionWord = LastCommandWord + 1;
+inline constexpr int MissionCount = 5;
+inline constexpr int LastMissionWord = FirstMissionWord + MissionCount - 1;
 
 // The 1-based index of the first table word equal to the token, letters a to z matched without
 // case; 0 when none is.

@@ -3,6 +3,8 @@
 
 #include "surface.h"
 
+#include "word_table.h"
+
 #include <QColor>
 
 #include <algorithm>
@@ -19,12 +21,8 @@ const QColor Silver(192, 192, 192);
 const QColor Navy(0, 0, 128);
 
 // Brush colours of the missions ALPHA to EPSILON: lime, fuchsia, aqua, yellow, silver.
-const std::array<QColor, 5> MissionColours = {QColor(0, 255, 0), QColor(255, 0, 255), QColor(0, 255, 255),
-                                              QColor(255, 255, 0), QColor(192, 192, 192)};
-
-constexpr int MostCells = 30;
-constexpr int FewestCells = 5;
-constexpr int CellsPerZoomStep = 5;
+const std::array<QColor, MissionCount> MissionColours = {
+    QColor(0, 255, 0), QColor(255, 0, 255), QColor(0, 255, 255), QColor(255, 255, 0), QColor(192, 192, 192)};
 
 // Where the scale label's top-left corner stands, in pixels.
 constexpr int LabelX = 23;
@@ -77,7 +75,7 @@ void Surface::paint(QSize area, qreal devicePixelRatio)
     if (devicePixelRatio != image_.devicePixelRatio()) {
         // The canvas paints on image_ itself: its painter must let go of the old bitmap first.
         canvas_.end();
-        image_ = QImage(QSize(BitmapWidth, BitmapHeight) * devicePixelRatio, QImage::Format_RGB32);
+        image_ = QImage(BitmapSize * devicePixelRatio, QImage::Format_RGB32);
         image_.setDevicePixelRatio(devicePixelRatio);
         image_.fill(White);
     }
@@ -169,16 +167,16 @@ QColor MissionColour(qint32 mission)
 
 void Surface::zoomOut()
 {
-    if (cellsAcross_ < MostCells)
-        cellsAcross_ += CellsPerZoomStep;
+    if (cellsAcross_ < MostCellsAcross)
+        cellsAcross_ += CellsAcrossStep;
     DrawGrid();
     DrawStartMarker();
 }
 
 void Surface::zoomIn()
 {
-    if (cellsAcross_ > FewestCells)
-        cellsAcross_ -= CellsPerZoomStep;
+    if (cellsAcross_ > FewestCellsAcross)
+        cellsAcross_ -= CellsAcrossStep;
     DrawGrid();
     DrawStartMarker();
 }
@@ -203,7 +201,7 @@ void Surface::moveStart(QPoint point)
 void Surface::showView(const PictureView &view)
 {
     gridUnit_ = view.gridUnit;
-    cellsAcross_ = std::clamp(view.cellsAcross, FewestCells, MostCells);
+    cellsAcross_ = std::clamp(view.cellsAcross, FewestCellsAcross, MostCellsAcross);
     startX_ = view.start.x();
     startY_ = view.start.y();
     DrawGrid();

@@ -20,6 +20,11 @@ class Surface {
 public:
     static constexpr int BitmapWidth = 400;
     static constexpr int BitmapHeight = 600;
+    static constexpr QSize BitmapSize{BitmapWidth, BitmapHeight};
+    // The zoom: cells across the image control, from the finest grid to the coarsest in steps.
+    static constexpr int FewestCellsAcross = 5;
+    static constexpr int MostCellsAcross = 30;
+    static constexpr int CellsAcrossStep = 5;
 
     // Initial state, before the first paint: white bitmap, 10 cells across, cells of 1 dm.
     Surface();
@@ -31,7 +36,7 @@ public:
     const QImage &image() const { return image_; }
     Canvas &canvas() { return canvas_; }
 
-    int CellsAcross() const { return cellsAcross_; }  // zoom: 5, 10, ..., 30
+    int CellsAcross() const { return cellsAcross_; }  // the zoom, FewestCellsAcross to MostCellsAcross
     int GridStep() const { return gridStep_; }        // pixels per cell
     int GridUnit() const { return gridUnit_; }        // decimetres per cell: 1, 10 or 100
     int StartX() const { return startX_; }            // pixels

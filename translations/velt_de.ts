@@ -247,10 +247,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <translation>Ein Programm darf höchstens %1 Befehle haben: Fasse wiederholte Befehle in ein REPEAT.</translation>
     </message>
     <message>
-        <source>A number must lie between -32768 and 32767: split a long move into shorter ones.</source>
-        <translation>Eine Zahl muss zwischen -32768 und 32767 liegen: Teile eine lange Fahrt in kürzere.</translation>
-    </message>
-    <message>
         <source>%1 needs a number before %2, for example %1 10.</source>
         <translation>%1 braucht eine Zahl vor %2, zum Beispiel %1 10.</translation>
     </message>
@@ -310,6 +306,10 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <source>name takes the course&apos;s name, such as name Round the wall</source>
         <translation>name nimmt den Namen des Parcours, etwa name Um die Wand herum</translation>
     </message>
+    <message>
+        <source>A number must lie between %1 and %2: split a long move into shorter ones.</source>
+        <translation>Eine Zahl muss zwischen %1 und %2 liegen: Teile eine lange Fahrt in kürzere.</translation>
+    </message>
 </context>
 <context>
     <name>velt-brick</name>
@@ -344,10 +344,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     <message>
         <source>No firmware loaded: version 0.0, downloads and programs fail.</source>
         <translation>Keine Firmware geladen: Version 0.0, Downloads und Programme scheitern.</translation>
-    </message>
-    <message>
-        <source>Battery voltage in millivolts (default 8900); the motors run slower on a lower one.</source>
-        <translation>Batteriespannung in Millivolt (Vorgabe 8900); bei einer niedrigeren laufen die Motoren langsamer.</translation>
     </message>
     <message>
         <source>No echo of the sent bytes (as the USB tower).</source>
@@ -386,10 +382,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <translation>--seed braucht eine ganze Zahl von 0 oder mehr</translation>
     </message>
     <message>
-        <source>--battery needs millivolts from 0 to 65535</source>
-        <translation>--battery braucht Millivolt von 0 bis 65535</translation>
-    </message>
-    <message>
         <source>--robot takes tobo1 or tobo2</source>
         <translation>--robot nimmt tobo1 oder tobo2</translation>
     </message>
@@ -404,10 +396,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     <message>
         <source>unexpected argument %1</source>
         <translation>unerwartetes Argument %1</translation>
-    </message>
-    <message>
-        <source>The robot on the brick: tobo1 (default; 10 cm in 0.50 s, 90 degrees in 0.90 s) or tobo2 (32 impulses per 10 cm, 25 per 90 degrees).</source>
-        <translation>Der Roboter am Baustein: tobo1 (Vorgabe; 10 cm in 0,50 s, 90 Grad in 0,90 s) oder tobo2 (32 Impulse je 10 cm, 25 je 90 Grad).</translation>
     </message>
     <message>
         <source>Hundredths of a second the robot takes for 10 cm at power 3 (sets its wheels&apos; speed).</source>
@@ -428,6 +416,18 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     <message>
         <source>The course on the floor: its walls stop the robot (a .VCOURSE file; the window shows it).</source>
         <translation>Der Parcours auf dem Boden: Seine Wände halten den Roboter auf (eine .VCOURSE-Datei; das Fenster zeigt ihn).</translation>
+    </message>
+    <message>
+        <source>The robot on the brick: tobo1 (default; 10 cm in %1 s, 90 degrees in %2 s) or tobo2 (%3 impulses per 10 cm, %4 per 90 degrees).</source>
+        <translation>Der Roboter am Baustein: tobo1 (Vorgabe; 10 cm in %1 s, 90 Grad in %2 s) oder tobo2 (%3 Impulse je 10 cm, %4 je 90 Grad).</translation>
+    </message>
+    <message>
+        <source>Battery voltage in millivolts (default %1); the motors run slower on a lower one.</source>
+        <translation>Batteriespannung in Millivolt (Vorgabe %1); bei einer niedrigeren laufen die Motoren langsamer.</translation>
+    </message>
+    <message>
+        <source>--battery needs millivolts from 0 to %1</source>
+        <translation>--battery braucht Millivolt von 0 bis %1</translation>
     </message>
 </context>
 <context>
@@ -1664,16 +1664,8 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
 <context>
     <name>velt::brick::BrickConsole</name>
     <message>
-        <source>run [SLOT]     press Run: start task 0 of program slot SLOT (1 to 5; default: the selected one)</source>
-        <translation>run [SLOT]     Run drücken: Task 0 des Programmplatzes SLOT starten (1 bis 5; Vorgabe: der gewählte)</translation>
-    </message>
-    <message>
         <source>stop           stop the program and the motors</source>
         <translation>stop           das Programm und die Motoren anhalten</translation>
-    </message>
-    <message>
-        <source>vars           the 32 variables</source>
-        <translation>vars           die 32 Variablen</translation>
     </message>
     <message>
         <source>list           the stored pieces of every slot and the program memory used</source>
@@ -1720,10 +1712,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>Eingabezeile länger als %1 Bytes übergangen</translation>
     </message>
     <message>
-        <source>%1: the slot is a number from 1 to 5</source>
-        <translation>%1: der Slot ist eine Zahl von 1 bis 5</translation>
-    </message>
-    <message>
         <source>run: the brick is switched off</source>
         <translation>run: der Baustein ist ausgeschaltet</translation>
     </message>
@@ -1758,6 +1746,18 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>unknown command &quot;%1&quot;; type help for the commands</source>
         <translation>unbekannter Befehl &quot;%1&quot;; tippe help für die Befehle</translation>
+    </message>
+    <message>
+        <source>run [SLOT]     press Run: start task 0 of program slot SLOT (1 to %1; default: the selected one)</source>
+        <translation>run [SLOT]     Run drücken: Task 0 des Programmplatzes SLOT starten (1 bis %1; Vorgabe: der gewählte)</translation>
+    </message>
+    <message>
+        <source>vars           the %1 variables</source>
+        <translation>vars           die %1 Variablen</translation>
+    </message>
+    <message>
+        <source>%1: the slot is a number from 1 to %2</source>
+        <translation>%1: der Slot ist eine Zahl von 1 bis %2</translation>
     </message>
 </context>
 <context>
@@ -2609,10 +2609,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>eine Programmdatei erwartet</translation>
     </message>
     <message>
-        <source>--cells takes 5, 10, 15, 20, 25 or 30</source>
-        <translation>--cells nimmt 5, 10, 15, 20, 25 oder 30</translation>
-    </message>
-    <message>
         <source>--grid takes 10cm, 100cm or 10m</source>
         <translation>--grid nimmt 10cm, 100cm oder 10m</translation>
     </message>
@@ -2759,10 +2755,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>veltc course: %1 runs more than %2 steps; its path is too long to check</source>
         <translation>veltc course: %1 läuft mehr als %2 Schritte; sein Weg ist zu lang zum Prüfen</translation>
-    </message>
-    <message>
-        <source>--slot takes a slot from 1 to 5</source>
-        <translation>--slot nimmt einen Slot von 1 bis 5</translation>
     </message>
     <message>
         <source>%1, %2, calibration %3, battery %4 V</source>
@@ -3159,6 +3151,14 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>Print the brick operations that Download issues (with --install, those of an install), one a line, without a brick: what the robot is told.</source>
         <translation>Die Baustein-Operationen, die Download ausführt (mit --install die einer Installation), eine je Zeile ausgeben, ohne Baustein: was dem Roboter gesagt wird.</translation>
+    </message>
+    <message>
+        <source>--cells takes a multiple of %1 from %2 to %3</source>
+        <translation>--cells nimmt ein Vielfaches von %1 von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>--slot takes a slot from 1 to %1</source>
+        <translation>--slot nimmt einen Slot von 1 bis %1</translation>
     </message>
 </context>
 </TS>

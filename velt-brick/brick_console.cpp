@@ -29,29 +29,36 @@ QString printable(const QString &word)
     return shown;
 }
 
-const char *const HelpText[] = {
-    QT_TRANSLATE_NOOP(
+// The commands, one a line; a figure of the brick stands for the line's %1.
+struct HelpLine {
+    const char *text;
+    int figure = -1;
+};
+
+const HelpLine HelpText[] = {
+    {QT_TRANSLATE_NOOP(
+         "velt::brick::BrickConsole",
+         "run [SLOT]     press Run: start task 0 of program slot SLOT (1 to %1; default: the selected one)"),
+     rcx::ProgramSlots},
+    {QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "stop           stop the program and the motors")},
+    {QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "vars           the %1 variables"), rcx::Variables},
+    {QT_TRANSLATE_NOOP("velt::brick::BrickConsole",
+                       "list           the stored pieces of every slot and the program memory used")},
+    {QT_TRANSLATE_NOOP("velt::brick::BrickConsole",
+                       "disasm [SLOT]  the stored pieces disassembled (all slots, or one)")},
+    {QT_TRANSLATE_NOOP(
         "velt::brick::BrickConsole",
-        "run [SLOT]     press Run: start task 0 of program slot SLOT (1 to 5; default: the selected one)"),
-    QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "stop           stop the program and the motors"),
-    QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "vars           the 32 variables"),
-    QT_TRANSLATE_NOOP("velt::brick::BrickConsole",
-                      "list           the stored pieces of every slot and the program memory used"),
-    QT_TRANSLATE_NOOP("velt::brick::BrickConsole",
-                      "disasm [SLOT]  the stored pieces disassembled (all slots, or one)"),
-    QT_TRANSLATE_NOOP(
+        "path           the path driven so far: time, x and y in cm (y to the north), heading in degrees")},
+    {QT_TRANSLATE_NOOP("velt::brick::BrickConsole",
+                       "follow         print the path as it is driven; again to stop")},
+    {QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "events         everything the brick did so far")},
+    {QT_TRANSLATE_NOOP(
         "velt::brick::BrickConsole",
-        "path           the path driven so far: time, x and y in cm (y to the north), heading in degrees"),
-    QT_TRANSLATE_NOOP("velt::brick::BrickConsole",
-                      "follow         print the path as it is driven; again to stop"),
-    QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "events         everything the brick did so far"),
-    QT_TRANSLATE_NOOP(
-        "velt::brick::BrickConsole",
-        "status         power, selected slot, firmware and battery, running tasks, motors, where the robot stands"),
-    QT_TRANSLATE_NOOP("velt::brick::BrickConsole",
-                      "off, on        switch the brick off or on (programs and variables stay)"),
-    QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "help           this list"),
-    QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "quit           end velt-brick"),
+        "status         power, selected slot, firmware and battery, running tasks, motors, where the robot stands")},
+    {QT_TRANSLATE_NOOP("velt::brick::BrickConsole",
+                       "off, on        switch the brick off or on (programs and variables stay)")},
+    {QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "help           this list")},
+    {QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "quit           end velt-brick")},
 };
 
 QString motorText(const Motor &m)
@@ -142,8 +149,10 @@ bool BrickConsole::slotArgument(const QStringList &words, int *slot)
     bool ok = false;
     const int number = words[1].toInt(&ok);
     if (!ok || number < 1 || number > rcx::ProgramSlots || words.size() > 2) {
-        print(QCoreApplication::translate("velt::brick::BrickConsole", "%1: the slot is a number from 1 to 5")
-                  .arg(words[0]));
+        print(
+            QCoreApplication::translate("velt::brick::BrickConsole", "%1: the slot is a number from 1 to %2")
+                .arg(words[0])
+                .arg(rcx::ProgramSlots));
         return false;
     }
     *slot = number - 1;
@@ -214,8 +223,10 @@ void BrickConsole::execute(const QString &line)
     } else if (command == QLatin1String("on")) {
         brick_.switchOn();
     } else if (command == QLatin1String("help")) {
-        for (const char *text : HelpText)
-            print(QCoreApplication::translate("velt::brick::BrickConsole", text));
+        for (const HelpLine &line : HelpText) {
+            const QString text = QCoreApplication::translate("velt::brick::BrickConsole", line.text);
+            print(line.figure < 0 ? text : text.arg(line.figure));
+        }
     } else if (command == QLatin1String("quit") || command == QLatin1String("exit")) {
         emit quitRequested();
     } else {

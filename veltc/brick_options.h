@@ -9,6 +9,7 @@
 #include "command.h"
 
 #include "program_check.h"
+#include "rcx_protocol.h"
 #include "resident_programs.h"
 
 #include <QCoreApplication>
@@ -16,16 +17,19 @@
 
 namespace veltc {
 
-// "--slot N": N counts 1 to 5 as the slot dialog names the slots; the result is the brick's index
-// 0 to 4, slot 1 when the option is not given. Nothing on a bad value, which is told on err.
+// "--slot N": N counts 1 to ProgramSlots as the slot dialog names the slots; the result is the
+// brick's index from 0, slot 1 when the option is not given. Nothing on a bad value, which is told
+// on err.
 inline std::optional<qint16> ReadSlot(const Arguments &args, QTextStream &err)
 {
     if (!args.isSet("slot"))
         return 0;
     bool ok = false;
     const int slot = args.value("slot").toInt(&ok);
-    if (!ok || slot < 1 || slot > 5) {
-        args.refuse(QCoreApplication::translate("veltc", "--slot takes a slot from 1 to 5"), err);
+    if (!ok || slot < 1 || slot > velt::rcx::ProgramSlots) {
+        args.refuse(QCoreApplication::translate("veltc", "--slot takes a slot from 1 to %1")
+                        .arg(velt::rcx::ProgramSlots),
+                    err);
         return std::nullopt;
     }
     return qint16(slot - 1);

@@ -35,8 +35,8 @@ QString tr(const char *text, const char *comment = nullptr, int n = -1)
 }
 
 // The picture: the whole bitmap, the start point where the floor fits, the zoom that shows most.
-constexpr QSize PictureArea(400, 600);
-constexpr int PictureCells = 30;
+constexpr QSize PictureArea = velt::Surface::BitmapSize;
+constexpr int PictureCells = velt::Surface::MostCellsAcross;
 
 struct ReportOptions {
     QStringList files;

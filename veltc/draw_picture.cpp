@@ -88,8 +88,13 @@ std::variant<DrawOptions, QString> parse(const Arguments &parser)
     if (parser.isSet("cells")) {
         bool ok = false;
         options.cells = parser.value("cells").toInt(&ok);
-        if (!ok || options.cells < 5 || options.cells > 30 || options.cells % 5 != 0)
-            return QCoreApplication::translate("veltc", "--cells takes 5, 10, 15, 20, 25 or 30");
+        if (!ok || options.cells < velt::Surface::FewestCellsAcross
+            || options.cells > velt::Surface::MostCellsAcross
+            || options.cells % velt::Surface::CellsAcrossStep != 0)
+            return QCoreApplication::translate("veltc", "--cells takes a multiple of %1 from %2 to %3")
+                .arg(velt::Surface::CellsAcrossStep)
+                .arg(velt::Surface::FewestCellsAcross)
+                .arg(velt::Surface::MostCellsAcross);
     }
     if (parser.isSet("grid")) {
         const QStringList units = {QStringLiteral("10cm"), QStringLiteral("100cm"), QStringLiteral("10m")};

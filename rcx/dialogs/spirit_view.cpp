@@ -3,13 +3,13 @@
 
 #include "spirit_view.h"
 
+#include "brick_colours.h"
+
 #include <QPainter>
 
 namespace velt::rcx {
 
 namespace {
-const QColor BrickYellow(0xF2, 0xC1, 0x00);
-const QColor BrickEdge(0x8A, 0x6D, 0x00);
 const QColor DisplayGrey(0xA9, 0xB4, 0x9C);
 const QColor Ink(0x20, 0x28, 0x20);
 const QColor ButtonGrey(0x50, 0x50, 0x50);

@@ -3,6 +3,7 @@
 
 #include "download.h"
 
+#include "command_walker.h"
 #include "download_error.h"
 
 #include <QCoreApplication>
@@ -70,16 +71,29 @@ bool RecordDownload(BrickOperations &brick, const CommandList &list, qint16 slot
     brick.SelectProgram(slot);
     brick.OpenTask(DownloadedTask);
     brick.SetVariable(HeadingVariable, Source::Constant, 0);
-    for (int i = 1; i <= commands.count(); ++i) {
-        const Command &c = commands.at(i);
-        brick.setSource(PlaceOf(list, i));
-        if (const auto subroutine = MovementSubroutine(c.kind)) {
-            brick.SetVariable(ArgumentVariable, Source::Constant, *BrickNumber(c.argument));
-            brick.CallSubroutine(*subroutine);
-        } else if (c.kind == CommandKind::Repeat) {
+    // The brick runs the loops itself: the task is the list as written.
+    CommandWalker walker(commands, WalkOrder::AsWritten);
+    for (WalkStep step = walker.next(); step.event != WalkEvent::End; step = walker.next()) {
+        const Command &c = commands.at(step.entry);
+        brick.setSource(PlaceOf(list, step.entry));
+        switch (step.event) {
+        case WalkEvent::Act:
+            if (const auto subroutine = MovementSubroutine(c.kind)) {
+                brick.SetVariable(ArgumentVariable, Source::Constant, *BrickNumber(c.argument));
+                brick.CallSubroutine(*subroutine);
+            }
+            break;
+        case WalkEvent::Loop:
             brick.OpenLoop(Source::Constant, *BrickNumber(c.argument));
-        } else if (c.kind == CommandKind::Close) {
+            break;
+        case WalkEvent::LoopLeft:
             brick.CloseLoop();
+            break;
+        case WalkEvent::Passed:
+        case WalkEvent::NextPass:
+        case WalkEvent::NegativeCount:
+        case WalkEvent::End:
+            break;
         }
     }
     brick.setSource({});

@@ -177,16 +177,16 @@ void TstAppData::guideExplainsEveryErrorMessage_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("heading");
-    const QList<int> numbers{0, 1, 7, 8, 10, 12, 13, 14, 15, 30, 31, 32};
-    for (int number : numbers) {
+    // Every error of the checker's table: the heading the help window opens at stands in each guide.
+    for (CheckErrorNumber number : CheckErrorNumbers()) {
         QVERIFY(!ErrorMessage(number).isEmpty());
         QTest::addRow("English: %s", qPrintable(ErrorMessage(number)))
-            << EnglishGuide << "Error : " + ErrorMessage(number);
+            << EnglishGuide << ErrorGuideHeading(number);
     }
     const GermanTexts german;
-    for (int number : numbers) {
+    for (CheckErrorNumber number : CheckErrorNumbers()) {
         QTest::addRow("German: %s", qPrintable(ErrorMessage(number)))
-            << GermanGuide << QStringLiteral("Fehler : ") + ErrorMessage(number);
+            << GermanGuide << ErrorGuideHeading(number);
     }
 }
 

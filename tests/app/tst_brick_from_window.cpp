@@ -39,6 +39,8 @@ class TstBrickFromWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
     void installAndDownloadDriveTheTestedPath();
     void firmwareFromTheMenu_data();
     void firmwareFromTheMenu();
@@ -50,6 +52,9 @@ private slots:
     void brickCommandsWaitForTheFirmwareOrItsCancel();
 
 private:
+    // Behind the answerers of each step: a box that no step expects fails the test at once
+    // instead of waiting for the timeout of the whole program.
+    std::unique_ptr<DialogAnswerer> guard;
     // velt-brick on COM1 with these options, no device on COM2 to COM4, and the windows.
     struct Setup {
         QTemporaryDir folder;
@@ -70,6 +75,17 @@ private:
     // window has handled its events for a while (the transfers' reports among them).
     static QString storedPieces(VirtualBrickProcess &brick, const QString &slot);
 };
+
+void TstBrickFromWindow::init()
+{
+    guard = std::make_unique<DialogAnswerer>();
+    guard->failUnanswered();
+}
+
+void TstBrickFromWindow::cleanup()
+{
+    guard.reset();
+}
 
 QString TstBrickFromWindow::storedPieces(VirtualBrickProcess &brick, const QString &slot)
 {

@@ -25,6 +25,8 @@ private slots:
     void brickFoundTellsItsDetailsWhenPointedAt();
     void drawingProgressGroupsItsDigits_data();
     void drawingProgressGroupsItsDigits();
+    void clearingTheProgressLeavesOtherSentences_data();
+    void clearingTheProgressLeavesOtherSentences();
 
 private:
     QLabel *brickFound() const { return window->findChild<QLabel *>(QStringLiteral("BrickStatus1")); }
@@ -130,6 +132,32 @@ void TstStatusSentences::drawingProgressGroupsItsDigits()
     status->sayDrawingProgress(done, total);
     QCOMPARE(window->statusBar()->currentMessage(), sentence);
     QVERIFY(!status->brickFoundVisible());
+}
+
+void TstStatusSentences::clearingTheProgressLeavesOtherSentences_data()
+{
+    QTest::addColumn<bool>("drawing");      // a drawing's progress was said first
+    QTest::addColumn<QString>("sentence");  // said after it, if any
+    QTest::addColumn<QString>("left");
+
+    const QString saved = QStringLiteral("Saved, written in place: the folder takes no new file.");
+    QTest::newRow("the progress goes") << true << QString() << QString();
+    QTest::newRow("a save's sentence said after the progress stays") << true << saved << saved;
+    QTest::newRow("a sentence without a drawing stays") << false << saved << saved;
+}
+
+void TstStatusSentences::clearingTheProgressLeavesOtherSentences()
+{
+    QFETCH(bool, drawing);
+    QFETCH(QString, sentence);
+    QFETCH(QString, left);
+
+    if (drawing)
+        status->sayDrawingProgress(10, 100);
+    if (!sentence.isEmpty())
+        status->say(sentence, 0);
+    status->clearDrawingProgress();
+    QCOMPARE(window->statusBar()->currentMessage(), left);
 }
 
 QTEST_MAIN(TstStatusSentences)

@@ -49,6 +49,7 @@ private slots:
 
     void eachStepMarksItsCommand_data();
     void eachStepMarksItsCommand();
+    void typingEndsTheRunAndTypesAtTheCaret_data();
     void typingEndsTheRunAndTypesAtTheCaret();
     void aMoveGlidesAndATurnTurns();
     void anErrorMetIsToldAtTheEnd();
@@ -190,8 +191,19 @@ void TstStepRunWindow::runPauseContinueToTheEnd()
     QCOMPARE(item("StepRun1")->text(), QStringLiteral("Run step &by step"));
 }
 
+void TstStepRunWindow::typingEndsTheRunAndTypesAtTheCaret_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a letter") << "q";
+    QTest::newRow("a digit") << "7";
+    QTest::newRow("a blank") << " ";
+    QTest::newRow("a bracket") << "[";
+    QTest::newRow("the star") << "*";
+}
+
 void TstStepRunWindow::typingEndsTheRunAndTypesAtTheCaret()
 {
+    QFETCH(QString, typed);
     const QString program = QStringLiteral("FORWARD 50 RIGHT 90 FORWARD 50 *");
     memo()->setPlainText(program);
     QTextCursor caret = memo()->textCursor();
@@ -203,12 +215,12 @@ void TstStepRunWindow::typingEndsTheRunAndTypesAtTheCaret()
     QVERIFY(form()->stepRun().isOn());
     QCOMPARE(memo()->stepMark(), std::optional(std::pair(int(program.indexOf("RIGHT")), 8)));
 
-    QTest::keyClicks(memo(), "q");
+    QTest::keyClicks(memo(), typed);
     QVERIFY(!form()->stepRun().isOn());
-    QCOMPARE(memo()->toPlainText(), QStringLiteral("FORWARD 50 qRIGHT 90 FORWARD 50 *"));
+    QCOMPARE(memo()->toPlainText(), "FORWARD 50 " + typed + "RIGHT 90 FORWARD 50 *");
     QVERIFY(!memo()->stepMark());
     QTest::keyClicks(memo(), "w");
-    QCOMPARE(memo()->toPlainText(), QStringLiteral("FORWARD 50 qwRIGHT 90 FORWARD 50 *"));
+    QCOMPARE(memo()->toPlainText(), "FORWARD 50 " + typed + "wRIGHT 90 FORWARD 50 *");
 }
 
 void TstStepRunWindow::aMoveGlidesAndATurnTurns()

@@ -42,6 +42,15 @@ bool processRuns(qint64 pid)
     return pid > 0 && ::kill(pid_t(pid), 0) == 0 && QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
 }
 
+// What file descriptor 0 of the process is ("pipe:[4711]", "/dev/null").
+QString standardInputOf(const QString &process)
+{
+    char target[256] = {};
+    const QByteArray link = QStringLiteral("/proc/%1/fd/0").arg(process).toLocal8Bit();
+    const ssize_t length = ::readlink(link.constData(), target, sizeof target - 1);
+    return length > 0 ? QString::fromLocal8Bit(target, length) : QString();
+}
+
 std::optional<QByteArray> comOne()
 {
     return qEnvironmentVariableIsSet(ComOne) ? std::optional(qgetenv(ComOne)) : std::nullopt;
@@ -101,6 +110,37 @@ private slots:
         QVERIFY(!brick.action()->isChecked());
         QVERIFY(!QFileInfo(VirtualBrick::linkPath()).isSymLink());
         QCOMPARE(comOne(), before);
+    }
+
+    void standardInputOfItsOwnUnlessAsked_data()
+    {
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("a test's brick: one of its own") << false;
+        QTest::newRow("velt's brick, asked: VELT's") << true;
+    }
+
+    // The test's standard input is a pipe of its own for the while, so that sharing it shows.
+    void standardInputOfItsOwnUnlessAsked()
+    {
+        QFETCH(bool, asked);
+        int pipeEnds[2];
+        QCOMPARE(::pipe(pipeEnds), 0);
+        const int saved = ::dup(STDIN_FILENO);
+        QVERIFY(saved >= 0 && ::dup2(pipeEnds[0], STDIN_FILENO) == STDIN_FILENO);
+        const QString ours = standardInputOf(QStringLiteral("self"));
+        QString theirs;
+        {
+            VirtualBrick brick;
+            if (asked)
+                brick.takeCommandsFromStandardInput();
+            brick.setOn(true);
+            theirs = standardInputOf(QString::number(brick.processId()));
+        }
+        ::dup2(saved, STDIN_FILENO);
+        for (const int fd : {saved, pipeEnds[0], pipeEnds[1]})
+            ::close(fd);
+        QVERIFY(ours.startsWith(QLatin1String("pipe:")));
+        QCOMPARE(theirs, asked ? ours : QStringLiteral("/dev/null"));
     }
 
     void brickEndingByItselfGivesTheRealPortsBack()

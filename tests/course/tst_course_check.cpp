@@ -91,6 +91,9 @@ void TestCourseCheck::programsAgainstACourse_data()
     QTest::newRow("the nearest of several runs counts")
         << Classroom << "FORWARD 80 RIGHT 90 FORWARD 50 MISSION ALPHA FORWARD 45 MISSION ALPHA FORWARD 20 *"
         << 0 << QStringList{"ALPHA reached", "BETA missed: no MISSION BETA ran"} << 0;
+    QTest::newRow("a later run that misses does not undo a reach")
+        << Classroom << "FORWARD 80 RIGHT 90 FORWARD 100 MISSION ALPHA FORWARD 50 MISSION ALPHA *" << 0
+        << QStringList{"ALPHA reached", "BETA missed: no MISSION BETA ran"} << 0;
     QTest::newRow("on the rim is reached")
         << Classroom << "FORWARD 70 RIGHT 90 FORWARD 100 MISSION ALPHA *" << 0
         << QStringList{"ALPHA reached", "BETA missed: no MISSION BETA ran"} << 0;

@@ -546,7 +546,7 @@ void TstDesktop::fitShowsTheWholePathAndAFailedTestDimsIt()
 }
 
 // A screen scaled by 2 (a 1600 x 1200 screen as 800 x 600) and by 2.5 (as 640 x 480, too low for the
-// designed 446 pixels at 94): the window is whole on the screen, moved up where it must be, with
+// window's 446 pixels at 94): the window is whole on the screen, moved up where it must be, with
 // its status bar.
 void TstDesktop::scaledScreenShowsTheWholeWindow_data()
 {

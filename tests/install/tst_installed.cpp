@@ -147,10 +147,13 @@ private slots:
         QVERIFY(tools.activate(main) && tools.key(QStringLiteral("alt+F4")));
         QVERIFY(velt.waitForFinished(EndTimeout));
         QVERIFY2(WaitUntil([&] { return !ProcessRuns(brick); }, EndTimeout), "the brick outlived VELT");
-        // Neither the link nor the brick's lock file beside it.
+        // Neither the link nor the brick's lock file beside it (nor a temporary name of the link).
+        // Others may keep files there too: a desktop with dbus-x11 starts a session bus for the
+        // windows, with its folder dbus-1.
         const QStringList left =
             QDir(runtime.path())
-                .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System);
+                .entryList({QStringLiteral("*velt-rcx-*")},
+                           QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
     }
 

@@ -167,12 +167,12 @@ void TestChecker::errors()
     QVERIFY(checker.CheckFailed());
     QCOMPARE(reported.size(), 1);
     const CheckError &error = reported.first();
-    QCOMPARE(error.number, number);
+    QCOMPARE(int(error.number), number);
     QCOMPARE(error.message, ErrorMessage(number));
     QVERIFY(!error.message.isEmpty());
     QCOMPARE(error.selectionStart, start);
     QCOMPARE(error.selectionLength, length);
-    QCOMPARE(checker.lastError().number, number);
+    QCOMPARE(int(checker.lastError().number), number);
 
     const EditorSelection selection = ToEditorSelection(text, error);
     QCOMPARE(selection.start, editorStart);
@@ -191,8 +191,8 @@ void TestChecker::laterErrorsAreNotReported()
 
     const QString text = QStringLiteral("REPEAT -1 [ FORWARD 10 ]\n*\n");
     QVERIFY(checker.check(text));
-    checker.ReportError(32);
-    checker.ReportError(1);
+    checker.ReportError(CheckErrorNumber::NegativeRepeat);
+    checker.ReportError(CheckErrorNumber::CodeError);
     QCOMPARE(reported.size(), 1);
     QCOMPARE(reported[0].message, QStringLiteral("Number of REPEATs must be positive!"));
     QCOMPARE(reported[0].selectionStart, 0);
@@ -200,9 +200,9 @@ void TestChecker::laterErrorsAreNotReported()
     QCOMPARE(ToEditorSelection(text, reported[0]).length, text.size());
 
     QVERIFY(!checker.check(QStringLiteral("JUMP NE 10 *")));
-    checker.ReportError(32);
+    checker.ReportError(CheckErrorNumber::NegativeRepeat);
     QCOMPARE(reported.size(), 2);
-    QCOMPARE(reported[1].number, 1);
+    QCOMPARE(reported[1].number, CheckErrorNumber::CodeError);
 
     QVERIFY(checker.check(QStringLiteral("*")));
     QVERIFY(!checker.CheckFailed());

@@ -188,7 +188,9 @@ void TestErrorAdvice::nearestWord_data()
     QTest::newRow("one letter missing") << "LEF" << false << "LEFT";
     QTest::newRow("one letter extra") << "RIGHTT" << false << "RIGHT";
     QTest::newRow("two slips in a short word") << "LFT9" << false << "";
-    QTest::newRow("two slips in a word of six") << "MISIN" << false << "MISSION";
+    QTest::newRow("two slips in a word of seven") << "MISIN" << false << "MISSION";
+    QTest::newRow("two slips in a word of six") << "RAPEET" << false << "REPEAT";
+    QTest::newRow("two slips in a word of five") << "RGITH" << false << "";
     QTest::newRow("three slips in a word of six") << "MSIN" << false << "";
     QTest::newRow("parameter words only where an argument is expected") << "ALFA" << false << "";
     QTest::newRow("commands only where a command is expected") << "LFET" << true << "";

@@ -6,7 +6,8 @@
 // A pseudo-terminal whose other end the test plays itself, for what no brick does: staying silent
 // while the test counts what arrives, answering alive but never anything else, a brick that
 // runs every request it hears, repeats included, and whose reply to a download's last block is
-// lost once, or a brick's ROM taking a firmware with the faults set in RomFaults.
+// lost once, or that loses its downloads before their last block, or a brick's ROM taking a firmware with the
+// faults set in RomFaults.
 
 #include "brick.h"
 #include "command_receiver.h"
@@ -37,6 +38,9 @@ public:
         // Answers every request with status 0; the first last block (sequence 0) of a download
         // closes it unanswered, and its repeat then finds no download open (status 6).
         LosesLastBlockReply,
+        // Answers every request with status 0 but loses each download after its begin, so the
+        // first copy of its last block finds no download open (status 6).
+        ForgetsDownloads,
         // A ROM-only virtual brick (normal and quad-speed frames) with the faults of RomFaults.
         Rom,
     };
@@ -109,6 +113,8 @@ public:
     {
         return int(std::count(blocksHeard_.cbegin(), blocksHeard_.cend(), number));
     }
+    // The data bytes of each transfer block the Rom role heard, in order.
+    const std::vector<int> &blockSizesHeard() const { return blockSizesHeard_; }
     bool romRunsFirmware() const { return rom_.hasFirmware(); }
     // The line's bit rate as the host left it (the pty's settings are shared by both ends).
     speed_t lineSpeed() const
@@ -134,7 +140,7 @@ private:
                     answerAsRom(request);
                 continue;
             }
-            if (role_ == Role::LosesLastBlockReply) {
+            if (role_ == Role::LosesLastBlockReply || role_ == Role::ForgetsDownloads) {
                 for (const velt::brick::Request &request : receiver_.feed(QByteArray(chunk, int(n))))
                     answerAsForgetfulBrick(request.payload);
                 continue;
@@ -166,7 +172,7 @@ private:
             }
         }
         if (velt::rcx::withoutToggle(opcode) == velt::rcx::cmd::BeginTaskDownload)
-            downloadOpen_ = true;
+            downloadOpen_ = role_ != Role::ForgetsDownloads;
         const QByteArray frame = velt::rcx::encodeFrame(reply);
         [[maybe_unused]] auto written = ::write(master_, frame.constData(), size_t(frame.size()));
     }
@@ -184,9 +190,12 @@ private:
         const auto opcode = std::uint8_t(request.payload.at(0));
         const std::uint8_t command = withoutToggle(opcode);
         opcodesHeard_.push_back(command);
-        if (command == cmd::TransferBlock)
+        if (command == cmd::TransferBlock) {
             blocksHeard_.push_back(std::uint8_t(request.payload.at(1))
                                    | std::uint8_t(request.payload.at(2)) << 8);
+            blockSizesHeard_.push_back(std::uint8_t(request.payload.at(3))
+                                       | std::uint8_t(request.payload.at(4)) << 8);
+        }
         if (command == cmd::UnlockFirmware && (faults_.unlockUnanswered || summing_))
             return;
         if (command == cmd::TransferBlock && blocksHeard_.back() == 1 && faults_.firstBlockLosses > 0) {
@@ -236,6 +245,7 @@ private:
     bool gone_ = false;
     std::vector<std::uint8_t> opcodesHeard_;
     std::vector<int> blocksHeard_;
+    std::vector<int> blockSizesHeard_;
     velt::brick::CommandReceiver receiver_;
     bool downloadOpen_ = false;
     int lastBlocksHeard_ = 0;
