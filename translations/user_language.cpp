@@ -47,6 +47,13 @@ bool installed(const QString &file, const QString &folder)
 
 }  // namespace
 
+void InstallEnglishPlurals()
+{
+    static bool done = false;
+    if (!done)
+        done = installed(QStringLiteral("velt_en"), TranslationsResource);
+}
+
 QStringList UiLanguages()
 {
     return QLocale::system().uiLanguages();
@@ -54,6 +61,7 @@ QStringList UiLanguages()
 
 QString InstallTranslations(const QStringList &languages)
 {
+    InstallEnglishPlurals();
     for (const QString &language : withoutCountries(languages)) {
         // English is what the code says; a later language in the list must not win over it.
         if (language == QLatin1String("en") || language == QLatin1String("C"))

@@ -100,6 +100,8 @@ private slots:
     void guideExplainsEveryErrorMessage();
     void windowIconHasItsSizes();
     void programTakesOneFile();
+    void helpInThePersonsLanguage_data();
+    void helpInThePersonsLanguage();
     void buildTreeHoldsTheGuideAndTheExamples();
     void installLaysOutTheDesktopProgram();
 };
@@ -215,6 +217,43 @@ void TstAppData::programTakesOneFile()
     QCOMPARE(velt.exitStatus(), QProcess::NormalExit);
     QCOMPARE(velt.exitCode(), 2);
     QVERIFY(velt.readAllStandardError().contains("usage: velt [FILE.VLT]"));
+}
+
+void TstAppData::helpInThePersonsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("English help") << "en" << QStringList{"--help"} << 0
+                                  << "usage: velt [FILE.VLT]\n       velt --virtual-brick [FILE.VLT]\n";
+    QTest::newRow("German help") << "de" << QStringList{"--help"} << 0
+                                 << "Aufruf: velt [DATEI.VLT]\n        velt --virtual-brick [DATEI.VLT]\n";
+    QTest::newRow("German help's options")
+        << "de" << QStringList{"--help"} << 0 << "  --help           diese Hilfe ausgeben und beenden\n";
+    QTest::newRow("German refusal") << "de" << QStringList{"--fast"} << 2
+                                    << "velt: unbekannte Option --fast\nAufruf:";
+}
+
+// --help and a refusal come before any window, without a display, in the desktop's language.
+void TstAppData::helpInThePersonsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, expected);
+    QProcess velt;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LANGUAGE", language);
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("DISPLAY");
+    velt.setProcessEnvironment(environment);
+    velt.start(qEnvironmentVariable("VELT_BINARY_DIR") + "/app/velt", arguments);
+    QVERIFY(velt.waitForFinished(30000));
+    QCOMPARE(velt.exitCode(), status);
+    const QString said =
+        QString::fromUtf8(status == 0 ? velt.readAllStandardOutput() : velt.readAllStandardError());
+    QVERIFY2(said.contains(expected), qPrintable(said));
 }
 
 void TstAppData::buildTreeHoldsTheGuideAndTheExamples()
