@@ -1049,6 +1049,10 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <source>(none found)</source>
         <translation>(keine gefunden)</translation>
     </message>
+    <message>
+        <source>&amp;Lessons</source>
+        <translation>&amp;Lektionen</translation>
+    </message>
 </context>
 <context>
     <name>velt::FieldView</name>
@@ -1558,6 +1562,10 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
         <source>Click to open this example in the editor.</source>
         <translation>Klicke, um dieses Beispiel im Editor zu öffnen.</translation>
     </message>
+    <message>
+        <source>Click to open this lesson: its task in the editor, its course on the picture.</source>
+        <translation>Klicke, um diese Lektion zu öffnen: ihre Aufgabe im Editor, ihren Parcours im Bild.</translation>
+    </message>
 </context>
 <context>
     <name>velt::TFormVelt</name>
@@ -1659,6 +1667,10 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>There is no lesson %1</source>
+        <translation>Die Lektion %1 gibt es nicht</translation>
     </message>
 </context>
 <context>

@@ -3,8 +3,10 @@
 
 #include "checker.h"
 #include "guide_outline.h"
+#include "lessons.h"
 #include "program_text.h"
 #include "start_up.h"
+#include "user_language.h"
 #include "velt_application.h"
 
 #include <QDir>
@@ -17,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 using namespace velt;
 
@@ -96,6 +99,7 @@ private slots:
     void guideOutlineHoldsChaptersAndExamples();
     void germanGuideFollowsTheEnglish();
     void germanGuideNamesTheKeysInGerman();
+    void germanGuideQuotesTheGermanTexts();
     void guideExplainsEveryErrorMessage_data();
     void guideExplainsEveryErrorMessage();
     void windowIconHasItsSizes();
@@ -109,17 +113,28 @@ private slots:
 void TstAppData::examplesPassTheChecker_data()
 {
     QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("english");
     const QDir examples(sourcePath("app/resources/examples"));
-    for (const QFileInfo &file : examples.entryInfoList({"*.vlt"}, QDir::Files))
-        QTest::newRow(qPrintable(file.fileName())) << file.filePath();
+    for (const QFileInfo &file : examples.entryInfoList({"*.vlt"}, QDir::Files)) {
+        QTest::newRow(qPrintable(file.fileName())) << file.filePath() << QString();
+        QTest::newRow(qPrintable("de/" + file.fileName()))
+            << sourcePath("app/resources/de/examples/" + file.fileName()) << file.filePath();
+    }
 }
 
+// Each example passes, has a title, and in German is the English program in other words.
 void TstAppData::examplesPassTheChecker()
 {
     QFETCH(QString, path);
+    QFETCH(QString, english);
     const QString program = readText(path);
     QVERIFY(!program.isEmpty());
     QVERIFY(passes(program));
+    QVERIFY(!ProgramTitle(program).isEmpty());
+    if (!english.isEmpty()) {
+        QVERIFY(ProgramTitle(program) != ProgramTitle(readText(english)));
+        QCOMPARE(withoutComments(program), withoutComments(readText(english)));
+    }
 }
 
 void TstAppData::guideOutlineHoldsChaptersAndExamples_data()
@@ -150,6 +165,9 @@ void TstAppData::germanGuideFollowsTheEnglish()
     const GuideOutline german = OutlineOfGuide(readText(sourcePath(GermanGuide)));
     QCOMPARE(german.chapters.size(), english.chapters.size());
     QCOMPARE(german.examples.size(), english.examples.size());
+    QCOMPARE(german.lessons.size(), english.lessons.size());
+    for (std::size_t lesson = 0; lesson < english.lessons.size(); ++lesson)
+        QCOMPARE(german.lessons[lesson].name, english.lessons[lesson].name);
     for (std::size_t example = 0; example < english.examples.size(); ++example)
         QCOMPARE(withoutComments(german.examples[example].program),
                  withoutComments(english.examples[example].program));
@@ -173,6 +191,41 @@ void TstAppData::germanGuideNamesTheKeysInGerman()
     }
     QVERIFY(expected.contains(QStringLiteral("Strg+Umschalt+S")));
     QCOMPARE(guideKeys(readText(sourcePath(GermanGuide))), expected);
+}
+
+// Where the English guide quotes a text of the windows ("Communicationproblem"), the German one
+// quotes the German text that the windows show.
+void TstAppData::germanGuideQuotesTheGermanTexts()
+{
+    QFile ts(sourcePath("translations/velt_de.ts"));
+    QVERIFY(ts.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&ts);
+    QHash<QString, QString> german;
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText().remove(u'&').trimmed();
+        else if (xml.name() == QLatin1String("translation") && !german.contains(source))
+            german.insert(source,
+                          xml.readElementText(QXmlStreamReader::IncludeChildElements).remove(u'&').trimmed());
+    }
+    QVERIFY(!xml.hasError());
+    const QString englishGuide = readText(sourcePath(EnglishGuide));
+    const QString germanGuide = readText(sourcePath(GermanGuide));
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"\n]+)\""));
+    int held = 0;
+    for (auto quote = quoted.globalMatch(englishGuide); quote.hasNext();) {
+        const QString text = quote.next().captured(1).trimmed();
+        if (german.value(text).isEmpty())
+            continue;
+        QVERIFY2(germanGuide.contains(u'"' + german.value(text)),
+                 qPrintable(text + " -> " + german.value(text)));
+        ++held;
+    }
+    QVERIFY(held >= 10);
 }
 
 void TstAppData::guideExplainsEveryErrorMessage_data()
@@ -292,6 +345,19 @@ void TstAppData::installLaysOutTheDesktopProgram()
     // The installed program finds the guide beside its own folder.
     QVERIFY(QFileInfo::exists(QDir(root.filePath("bin")).filePath("../share/velt/HELP1.txt")));
     QVERIFY(passes(readText(root.filePath("share/velt/examples/square.vlt"))));
+    QVERIFY(passes(readText(root.filePath("share/velt/de/examples/square.vlt"))));
+    // The lessons, each with its course, task, reference program and floor mat, in both languages.
+    for (const QString &language : {QStringLiteral("en"), QStringLiteral("de")}) {
+        const std::vector<Lesson> lessons =
+            FindLessons(LanguageFolders({root.filePath("share/velt")}, {language}));
+        QCOMPARE(lessons.size(),
+                 FindLessons(LanguageFolders({sourcePath("app/resources")}, {language})).size());
+        for (const Lesson &lesson : lessons) {
+            QVERIFY2(!lesson.solution.isEmpty() && !lesson.mat.isEmpty(), qPrintable(lesson.name));
+            QCOMPARE(lesson.mat.contains("/share/velt/de/"), language == "de");
+            QCOMPARE(lesson.task.contains("/share/velt/de/"), language == "de");
+        }
+    }
 
     const QString desktop = readText(root.filePath("share/applications/velt.desktop"));
     for (const char *line : {"Type=Application", "Name=VELT", "Exec=velt %f", "Icon=velt",
