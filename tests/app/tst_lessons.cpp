@@ -10,7 +10,7 @@
 #include "course_file.h"
 #include "guide_outline.h"
 #include "lessons.h"
-#include "program_text.h"
+#include "source_tree.h"
 #include "user_language.h"
 
 #include <QDir>
@@ -19,31 +19,17 @@
 #include <QTest>
 
 using namespace velt;
+using velt::test::ReadText;
+using velt::test::SourcePath;
+using velt::test::WithoutComments;
 
 Q_DECLARE_METATYPE(velt::Lesson)
 
 namespace {
 
-QString sourcePath(const QString &relative)
-{
-    return QDir(qEnvironmentVariable("VELT_SOURCE_DIR")).filePath(relative);
-}
-
-QString readText(const QString &path)
-{
-    const std::optional<ProgramText> text = ReadProgramFile(path);
-    return text ? text->text : QString();
-}
-
 std::vector<Lesson> lessonsIn(const QString &language)
 {
-    return FindLessons(LanguageFolders({sourcePath("app/resources")}, {language}));
-}
-
-QString withoutComments(const QString &program)
-{
-    static const QRegularExpression comment(QStringLiteral("/[^\n]*"));
-    return QString(program).remove(comment);
+    return FindLessons(LanguageFolders({SourcePath("app/resources")}, {language}));
 }
 
 enum class Path { Preview, Tobo1, Tobo2 };
@@ -131,7 +117,7 @@ void TstLessons::referencePassesItsCourse()
     QFETCH(Lesson, lesson);
     QFETCH(int, path);
     QVERIFY2(!lesson.solution.isEmpty(), qPrintable(lesson.name));
-    const std::optional<CourseOutcome> result = outcome(lesson, readText(lesson.solution), Path(path));
+    const std::optional<CourseOutcome> result = outcome(lesson, ReadText(lesson.solution), Path(path));
     QVERIFY(result);
     QVERIFY(!result->targets.empty());
     QVERIFY2(result->passed(), qPrintable(told(*result)));
@@ -150,7 +136,7 @@ void TstLessons::taskAlonePassesNothing_data()
 void TstLessons::taskAlonePassesNothing()
 {
     QFETCH(Lesson, lesson);
-    const std::optional<CourseOutcome> result = outcome(lesson, readText(lesson.task), Path::Preview);
+    const std::optional<CourseOutcome> result = outcome(lesson, ReadText(lesson.task), Path::Preview);
     QVERIFY(result);
     for (const TargetOutcome &target : result->targets)
         QVERIFY2(!target.reached(), qPrintable(TargetText(target)));
@@ -168,10 +154,10 @@ void TstLessons::germanLessonsAreTheEnglishOnes()
         QVERIFY2(german[i].solution.contains(QStringLiteral("/de/lessons/")), qPrintable(german[i].solution));
         QVERIFY2(german[i].title.startsWith(QStringLiteral("Lektion %1: ").arg(i + 1)),
                  qPrintable(german[i].title));
-        QCOMPARE(withoutComments(readText(german[i].solution)),
-                 withoutComments(readText(english[i].solution)));
-        QCOMPARE(withoutComments(readText(german[i].task)).simplified(),
-                 withoutComments(readText(english[i].task)).simplified());
+        QCOMPARE(WithoutComments(ReadText(german[i].solution)),
+                 WithoutComments(ReadText(english[i].solution)));
+        QCOMPARE(WithoutComments(ReadText(german[i].task)).simplified(),
+                 WithoutComments(ReadText(english[i].task)).simplified());
     }
 }
 
@@ -189,7 +175,7 @@ void TstLessons::bothGuidesLinkEveryLesson()
 {
     QFETCH(QString, guide);
     QFETCH(QString, chapter);
-    const GuideOutline outline = OutlineOfGuide(readText(sourcePath(guide)));
+    const GuideOutline outline = OutlineOfGuide(ReadText(SourcePath(guide)));
     const auto lessonsChapter =
         std::find_if(outline.chapters.begin(), outline.chapters.end(),
                      [&](const GuideChapter &c) { return c.title.section(u' ', 1) == chapter; });
