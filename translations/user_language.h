@@ -12,15 +12,9 @@ namespace velt {
 QStringList UiLanguages();
 
 // Installs VELT's translation for the first of the given languages that has one, and Qt's own
-// for its dialogs and buttons, into the running application, over the English plural forms.
-// English needs no more: the texts in the code are the English ones. Returns the language of
-// VELT's translation, or empty.
+// for its dialogs and buttons, into the running application. English needs none: the texts in
+// the code are the English ones. Returns the language of VELT's translation, or empty.
 QString InstallTranslations(const QStringList &languages = UiLanguages());
-
-// The English forms of the counted texts ("1 move", "2 moves"): the code holds each as one text
-// with "(s)" ("%n move(s)"), whose forms velt_en.ts gives. InstallTranslations installs them
-// first, under any other language; a program that reads only English calls this alone.
-void InstallEnglishPlurals();
 
 // For each folder, the subfolders of the languages first ("de/"), then the folder itself: where
 // a translated text file (the guide) is looked for before the English one.

@@ -2,8 +2,8 @@
 // Copyright (C) 2026 The VELT developers
 
 // Every test program reads the counted texts in English as VELT's programs show them ("1 move",
-// "2 moves"), from the moment its application object exists, as the programs install them at
-// start; a test that wants another language installs that one over them.
+// "2 moves"), from the moment its application object exists, as the programs install their
+// translation at start; a test that wants another language installs that one over them.
 
 #include "user_language.h"
 
@@ -11,11 +11,11 @@
 
 namespace {
 
-void InstallPlurals()
+void InstallEnglish()
 {
-    velt::InstallEnglishPlurals();
+    velt::InstallTranslations({QStringLiteral("en")});
 }
 
 }  // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(InstallPlurals)
+Q_COREAPP_STARTUP_FUNCTION(InstallEnglish)

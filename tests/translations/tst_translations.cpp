@@ -216,7 +216,7 @@ void TstTranslations::countsAndDecimals()
 }
 
 // The code writes a counted text once, "%n move(s)"; English reads it only through velt_en.ts.
-// A text missing there, or given one form twice, would show "1 move(s)" or "1 moves".
+// A text missing there, or given its plural twice, would show "1 move(s)" or "1 moves".
 void TstTranslations::everyCountedTextHasTwoEnglishForms()
 {
     QFile ts(qEnvironmentVariable("VELT_SOURCE_DIR") + QStringLiteral("/translations/velt_en.ts"));
@@ -235,8 +235,11 @@ void TstTranslations::everyCountedTextHasTwoEnglishForms()
         const QByteArray text = source.toUtf8();
         const QString one = QCoreApplication::translate(c.constData(), text.constData(), nullptr, 1);
         const QString two = QCoreApplication::translate(c.constData(), text.constData(), nullptr, 2);
-        QVERIFY2(!one.contains(QLatin1String("(s)")) && !two.contains(QLatin1String("(s)")) && one != two,
+        QVERIFY2(!one.contains(QLatin1String("(s)")) && !two.contains(QLatin1String("(s)")),
                  qPrintable(source));
+        // "%n move(s)" is "1 move" and "2 moves"; a counted word without "(s)" may read the same.
+        if (source.contains(QLatin1String("(s)")))
+            QVERIFY2(one != two, qPrintable(source));
         ++counted;
     }
     QVERIFY(!xml.hasError());
