@@ -12,16 +12,19 @@
 #include "editor_text.h"
 #include "editor_text_size.h"
 #include "examples_menu.h"
+#include "lessons.h"
 #include "path_drawing.h"
 #include "preview_description.h"
 #include "preview_marks.h"
 #include "preview_view.h"
 #include "program_editor.h"
+#include "program_text.h"
 #include "robot_path_view.h"
 #include "spirit_view.h"
 #include "start_up.h"
 #include "status_sentences.h"
 #include "step_run_controls.h"
+#include "user_language.h"
 #include "view_fit.h"
 #include "virtual_brick.h"
 
@@ -102,7 +105,7 @@ TFormVelt::TFormVelt(QWidget *parent)
     status_ = new StatusSentences(statusBar());
     brick_ = new BrickActions(this, *status_);
     createComponents();
-    files_ = new ProgramFileSession(this, Memo1, *status_, HelpDataFolders());
+    files_ = new ProgramFileSession(this, Memo1, *status_, LanguageFolders(HelpDataFolders()));
     createStepRun();
     createMenu();
     checkErrorReport_ = new CheckErrorReport(Memo1, statusBar(), this, [this](const QString &heading) {
@@ -169,6 +172,14 @@ void TFormVelt::reachWindows(const VeltWindows *windows)
     brick_->reachDialogs(*windows->FormSlot, *windows->FormResetTobo1);
     connect(windows->FormHelp.get(), &TFormHelp::exampleChosen, this,
             [this](const QString &program) { RunGuarded([&] { openExample(program); }); });
+    connect(windows->FormHelp.get(), &TFormHelp::lessonChosen, this, [this](const QString &name) {
+        RunGuarded([&] {
+            const std::optional<Lesson> lesson = FindLesson(files_->folders().dataFolders(), name);
+            if (!lesson)
+                throw AppError(tr("There is no lesson %1").arg(LessonLink(name)));
+            openLesson(*lesson);
+        });
+    });
 }
 
 void TFormVelt::keepSettingsIn(QSettings *settings)
@@ -274,7 +285,8 @@ void TFormVelt::createMenu()
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     new ExamplesMenu(
         File1, files_->folders(),
-        [this](const QString &program) { RunGuarded([&] { openExample(program); }); }, this);
+        [this](const QString &program) { RunGuarded([&] { openExample(program); }); },
+        [this](const Lesson &lesson) { openLesson(lesson); }, this);
     File1->addSeparator();
     // Closing the window, with its save question.
     QAction *Quit1 = File1->addAction(tr("&Quit"));
@@ -507,6 +519,23 @@ void TFormVelt::openExample(const QString &program)
     if (!files_->openExample(program))
         return;
     ListBox1->clear();
+    FormPaint();
+    activateWindow();
+}
+
+void TFormVelt::openLesson(const Lesson &lesson)
+{
+    QString error;
+    QString reason;
+    const std::optional<ProgramText> task = ReadProgramFile(lesson.task, &error, &reason);
+    if (!task)
+        throw AppError(error, reason);
+    stopDrawing();
+    if (!files_->openExample(task->text))
+        return;
+    ListBox1->clear();
+    if (!courseView_->openCourse(lesson.course))
+        courseView_->closeCourse();
     FormPaint();
     activateWindow();
 }

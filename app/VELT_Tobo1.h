@@ -24,6 +24,7 @@ class QSettings;
 namespace velt {
 
 class CheckErrorReport;
+struct Lesson;
 class PreviewMarks;
 class PreviewView;
 class ProgramEditor;
@@ -54,6 +55,8 @@ public:
     // An example program from the guide or the examples' menu, as an untitled program, after
     // the save question.
     void openExample(const QString &program);
+    // A lesson: its task as an untitled program, after the save question, and its course.
+    void openLesson(const Lesson &lesson);
 
     // Where the window keeps what it remembers between runs (the robot path's choice and the
     // calibration); without it nothing is kept.

@@ -44,10 +44,18 @@ QString ProgramFolders::examplesFolder() const
 
 bool ProgramFolders::isExample(const QString &path) const
 {
-    const QString examples = examplesFolder();
-    return !examples.isEmpty()
-        && QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath()
-               == QFileInfo(examples).canonicalFilePath();
+    const QString folder = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    if (folder.isEmpty())
+        return false;
+    for (const QString &data : dataFolders_) {
+        const QString examples =
+            QFileInfo(QDir(data).filePath(QStringLiteral("examples"))).canonicalFilePath();
+        const QString lessons = QFileInfo(QDir(data).filePath(QStringLiteral("lessons"))).canonicalFilePath();
+        if ((!examples.isEmpty() && folder == examples)
+            || (!lessons.isEmpty() && QFileInfo(folder).canonicalPath() == lessons))
+            return true;
+    }
+    return false;
 }
 
 QString ProgramFolders::pupilsFolder() const

@@ -8,6 +8,7 @@
 
 #include <QActionGroup>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSettings>
@@ -252,9 +253,10 @@ void RobotPathView::drawSlice()
         finished();
         return;
     }
-    message_->setText(tr("%1's path: %2 of %3 moves. Escape stops.")
-                          .arg(RobotName(sink_->path().options().model), GroupedNumber(run_->movesDone()),
-                               GroupedNumber(run_->totalMoves())));
+    message_->setText(
+        tr("%1's path: %2 of %3 move(s). Escape stops.", nullptr, PluralCount(run_->totalMoves()))
+            .arg(RobotName(sink_->path().options().model), GroupedNumber(run_->movesDone()),
+                 GroupedNumber(run_->totalMoves())));
     slice_.start();
 }
 
@@ -273,7 +275,7 @@ void RobotPathView::finished()
     namedEntry_ = parting.responsible ? parting.responsible->entry : 0;
     endSummary_ = tr("%1 ends %2 cm away")
                       .arg(RobotName(sink_->path().options().model))
-                      .arg(parting.endDistance, 0, 'f', 1);
+                      .arg(QLocale().toString(parting.endDistance, 'f', 1));
     // The whole text, also where the status bar is too narrow for it.
     message_->setToolTip(namedEntry_ > 0 ? text + tr("\nClick to select the command in the program.") : text);
     message_->setCursor(namedEntry_ > 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);

@@ -30,8 +30,8 @@ void StatusSentences::say(const QString &sentence, int milliseconds)
 
 void StatusSentences::sayDrawingProgress(qint64 done, qint64 total)
 {
-    drawingProgress_ =
-        tr("Drawing: %1 of %2 moves. Escape stops.").arg(GroupedNumber(done), GroupedNumber(total));
+    drawingProgress_ = tr("Drawing: %1 of %2 move(s). Escape stops.", nullptr, PluralCount(total))
+                           .arg(GroupedNumber(done), GroupedNumber(total));
     say(drawingProgress_, 0);
 }
 

@@ -60,7 +60,7 @@ QString runningText(const brick::Firmware &firmware)
     }
     if (tasks.isEmpty())
         return BrickFace::tr("no program running");
-    return (tasks.size() == 1 ? BrickFace::tr("task %1 running") : BrickFace::tr("tasks %1 running"))
+    return BrickFace::tr("task(s) %1 running", nullptr, int(tasks.size()))
         .arg(tasks.join(QStringLiteral(", ")));
 }
 
@@ -254,7 +254,9 @@ void BrickFace::refresh()
     showText(taskLabel_, on ? runningText(firmware) : QString());
     if (!isSounding())
         showText(beepLabel_, tr("silent"));
-    showText(rotationLabel_, tr("<b>%1</b> impulses").arg(brick_.robot().rotationCount()));
+    showText(rotationLabel_,
+             tr("<b>%1</b> impulse(s)", nullptr, std::abs(int(brick_.robot().rotationCount())))
+                 .arg(brick_.robot().rotationCount()));
     refreshMotors();
     refreshVariables();
 }

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSplitter>
@@ -155,7 +156,8 @@ void BrickWindow::createActions()
         a->setObjectName(QStringLiteral("Speed%1x").arg(factor));
         a->setCheckable(true);
         a->setChecked(factor == clock_->speed());
-        a->setToolTip(factor == 1 ? tr("Real time") : tr("%1 times faster than real time").arg(factor));
+        a->setToolTip(factor == 1 ? tr("Real time")
+                                  : tr("%n time(s) faster than real time", nullptr, factor));
         speeds_->addAction(a);
         connect(a, &QAction::triggered, this, [this, factor] { clock_->setSpeed(factor); });
     }
@@ -272,16 +274,15 @@ void BrickWindow::showSent()
 
 void BrickWindow::showStatus()
 {
-    showText(timeLabel_, tr("Brick time %1 s").arg(brick_.now() / 1000.0, 0, 'f', 1));
+    showText(timeLabel_, tr("Brick time %1 s").arg(QLocale().toString(brick_.now() / 1000.0, 'f', 1)));
     const brick::Pose &pose = brick_.robot().pose();
     // The heading as a compass would show it; the brick's own count keeps every turn.
     double compass = std::fmod(pose.heading, 360.0);
     if (compass < 0)
         compass += 360;
     showText(poseLabel_, tr("Robot at x %1 cm, y %2 cm, heading %3°")
-                             .arg(pose.x, 0, 'f', 1)
-                             .arg(pose.y, 0, 'f', 1)
-                             .arg(compass, 0, 'f', 0));
+                             .arg(QLocale().toString(pose.x, 'f', 1), QLocale().toString(pose.y, 'f', 1),
+                                  QLocale().toString(compass, 'f', 0)));
 }
 
 bool BrickWindow::openPreview(const QString &path)
@@ -290,10 +291,10 @@ bool BrickWindow::openPreview(const QString &path)
     const QString name = QFileInfo(path).fileName();
     if (!loaded.path.points.isEmpty()) {
         field_->setPreviewPath(loaded.path, name);
-        previewLabel_->setText(
-            loaded.path.truncated
-                ? tr("Preview: %1 (its first %2 moves)").arg(name).arg(loaded.path.points.size() - 1)
-                : tr("Preview: %1").arg(name));
+        previewLabel_->setText(loaded.path.truncated ? tr("Preview: %1 (its first %n move(s))", nullptr,
+                                                          int(loaded.path.points.size() - 1))
+                                                           .arg(name)
+                                                     : tr("Preview: %1").arg(name));
     }
     if (!loaded.error.isEmpty()) {
         QMessageBox box(QMessageBox::Critical, tr("Error"), QString(), QMessageBox::Ok, this);

@@ -9,6 +9,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLocale>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -49,8 +50,8 @@ const QColor WallColour(64, 32, 0);
 QString lengthText(double centimetres)
 {
     if (centimetres >= 100)
-        return QStringLiteral("%1 m").arg(centimetres / 100);
-    return QStringLiteral("%1 cm").arg(centimetres);
+        return FieldView::tr("%1 m").arg(QLocale().toString(centimetres / 100));
+    return FieldView::tr("%1 cm").arg(QLocale().toString(centimetres));
 }
 
 // A cosmetic pen: its width is in pixels whatever the floor's scale.

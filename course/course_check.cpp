@@ -4,6 +4,7 @@
 #include "course_check.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -149,7 +150,7 @@ QString TargetText(const TargetOutcome &target)
     if (target.reached())
         return QCoreApplication::translate("velt::CourseCheck", "%1 reached").arg(name);
     return QCoreApplication::translate("velt::CourseCheck", "%1 missed by %2 cm")
-        .arg(name, QString::number(target.missedBy, 'f', 1));
+        .arg(name, QLocale().toString(target.missedBy, 'f', 1));
 }
 
 QString WallText(const std::optional<WallHit> &hit, const QString &place)

@@ -146,8 +146,7 @@ private:
     }
     QString floorSize() const
     {
-        return tr("%1 x %2 cm")
-            .arg(QLocale::c().toString(course.width), QLocale::c().toString(course.height));
+        return tr("%1 x %2 cm").arg(QLocale().toString(course.width), QLocale().toString(course.height));
     }
     std::map<int, int> targetLines_;  // mission, line
 };

@@ -4,6 +4,7 @@
 #include "robot_path.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -41,17 +42,16 @@ std::optional<qint16> brickValue(qint32 value)
     return qint16(value);
 }
 
-// A number as a pupil reads it: one decimal, none for whole numbers, two below 1 where one would
-// hide the value (a step of 0.31 cm).
+// A number as a pupil reads it, in the person's format: one decimal, none for whole numbers, two
+// below 1 where one would hide the value (a step of 0.31 cm, 0,31 cm in German).
 QString decimal(double value)
 {
     const double tenths = std::round(value * 10) / 10;
     if (std::fabs(value) < 1 && std::fabs(value - tenths) > 0.005)
-        return QString::number(value, 'f', 2);
-    QString text = QString::number(tenths, 'f', 1);
-    if (text.endsWith(QLatin1String(".0")))
-        text.chop(2);
-    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+        return QLocale().toString(value, 'f', 2);
+    if (tenths == std::round(tenths))
+        return QLocale().toString(tenths == 0 ? 0.0 : tenths, 'f', 0);
+    return QLocale().toString(tenths, 'f', 1);
 }
 
 QString degrees(double value)
@@ -136,7 +136,7 @@ Reason reasonOf(const RobotPath::Run &run)
 QString batteryText(const RobotPathOptions &options)
 {
     return QCoreApplication::translate("velt::RobotPath", "on a battery of %1 V the motors run slower")
-        .arg(options.batteryMillivolts / 1000.0, 0, 'f', 1);
+        .arg(QLocale().toString(options.batteryMillivolts / 1000.0, 'f', 1));
 }
 
 QString commandText(const RobotPath::Run &run)
@@ -180,7 +180,7 @@ QString driveMessage(const RobotPath::Run &run, const RobotPathOptions &options)
     }
     return QCoreApplication::translate(
                "velt::RobotPath", "%1: the motors run on a little past their count, %2 drives %3 cm a time")
-        .arg(command, robot, QString::number(std::fabs(run.actual), 'f', 2));
+        .arg(command, robot, QLocale().toString(std::fabs(run.actual), 'f', 2));
 }
 
 QString turnMessage(const RobotPath::Run &run, const RobotPathOptions &options)
@@ -229,7 +229,7 @@ QString turnMessage(const RobotPath::Run &run, const RobotPathOptions &options)
     return QCoreApplication::translate(
                "velt::RobotPath",
                "%1: the motors run on a little past their count, %2 turns %3 degrees a time")
-        .arg(command, robot, QString::number(turns, 'f', 2));
+        .arg(command, robot, QLocale().toString(turns, 'f', 2));
 }
 
 }  // namespace

@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>written to the brick</source>
-        <translation>zum Baustein geschrieben</translation>
+        <translation>in den Baustein geschrieben</translation>
     </message>
     <message>
         <source>kept from an earlier session</source>
-        <translation>aus einer früheren Sitzung behalten</translation>
+        <translation>aus einer früheren Sitzung übernommen</translation>
     </message>
 </context>
 <context>
@@ -35,7 +35,7 @@
     <name>ProgramFileDialog</name>
     <message>
         <source>The examples that come with VELT stay as they are: save your program in a folder of your own, such as %1.</source>
-        <translation>Die Beispiele, die mit VELT kommen, bleiben, wie sie sind: Speichere dein Programm in einem eigenen Ordner, zum Beispiel %1.</translation>
+        <translation>Die Beispiele von VELT bleiben, wie sie sind: Speichere dein Programm in einem eigenen Ordner, zum Beispiel %1.</translation>
     </message>
     <message>
         <source>*.VLT (VELT-Files) (*.VLT *.vlt)</source>
@@ -51,18 +51,18 @@ Directory not found.
 Please verify the correct directory name was given.</source>
         <translation>%1
 Ordner nicht gefunden.
-Bitte prüfen Sie, ob der Ordnername richtig angegeben wurde.</translation>
+Prüfe bitte, ob der Name des Ordners stimmt.</translation>
     </message>
 </context>
 <context>
     <name>SlotContents</name>
     <message>
         <source>Slot %1 holds no main program: the robot would not move. Install Mainprogram Tobo 1 or Tobo 2 into it first.</source>
-        <translation>Slot %1 enthält kein Hauptprogramm: Der Roboter würde sich nicht bewegen. Installiere zuerst Hauptprogramm Tobo 1 oder Tobo 2 dorthin.</translation>
+        <translation>In Slot %1 ist kein Hauptprogramm: Der Roboter würde sich nicht bewegen. Installiere zuerst das Hauptprogramm Tobo 1 oder Tobo 2 in diesen Slot.</translation>
     </message>
     <message>
         <source>Slot %1 holds neither Mainprogram Tobo 1 nor Tobo 2: the robot may not move. Install one of them into it first.</source>
-        <translation>Slot %1 enthält weder Hauptprogramm Tobo 1 noch Tobo 2: Der Roboter bewegt sich vielleicht nicht. Installiere zuerst eines davon dorthin.</translation>
+        <translation>In Slot %1 ist weder das Hauptprogramm Tobo 1 noch Tobo 2: Der Roboter bewegt sich vielleicht nicht. Installiere zuerst eines der beiden in diesen Slot.</translation>
     </message>
 </context>
 <context>
@@ -107,32 +107,33 @@ Bitte prüfen Sie, ob der Ordnername richtig angegeben wurde.</translation>
 FILE.VLT is opened as if chosen in the Open dialog. COM1 to COM4 are /dev/ttyS0 to
 /dev/ttyS3, or the devices that VELT_COM1 to VELT_COM4 name.
 </source>
-        <translation>Programme für einen LEGO-MINDSTORMS-RCX-Roboter schreiben, testen und herunterladen.
+        <translation>Programme für einen LEGO-MINDSTORMS-RCX-Roboter schreiben, testen und auf den Roboter übertragen.
 
-  --virtual-brick  VELTs eigenen virtuellen Baustein (velt-brick) für diesen Lauf starten; COM1 ist seine Verbindung
+  --virtual-brick  für diesen Lauf VELTs eigenen virtuellen Baustein (velt-brick) starten;
+                   COM1 ist die Verbindung zu ihm
   --help           diese Hilfe ausgeben und beenden
   --version        die Version ausgeben und beenden
   --               was folgt, ist ein Dateiname, auch wenn er mit - beginnt
 
-DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM4 sind /dev/ttyS0 bis
-/dev/ttyS3 oder die Geräte, die VELT_COM1 bis VELT_COM4 nennen.
+DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 bis COM4 sind
+/dev/ttyS0 bis /dev/ttyS3 oder die Geräte, die VELT_COM1 bis VELT_COM4 nennen.
 </translation>
     </message>
     <message>
         <source>floor takes WIDTH HEIGHT in cm</source>
-        <translation>floor nimmt BREITE HÖHE in cm</translation>
+        <translation>Nach floor kommen BREITE und HÖHE in cm</translation>
     </message>
     <message>
         <source>start takes X Y HEADING (cm, cm, degrees)</source>
-        <translation>start nimmt X Y RICHTUNG (cm, cm, Grad)</translation>
+        <translation>Nach start kommen X, Y und RICHTUNG (cm, cm, Grad)</translation>
     </message>
     <message>
         <source>target takes NAME X Y RADIUS (a mission&apos;s name, then cm)</source>
-        <translation>target nimmt NAME X Y RADIUS (der Name einer Mission, dann cm)</translation>
+        <translation>Nach target kommen NAME, X, Y und RADIUS (der Name einer Mission, dann cm)</translation>
     </message>
     <message>
         <source>wall takes X1 Y1 X2 Y2 in cm</source>
-        <translation>wall nimmt X1 Y1 X2 Y2 in cm</translation>
+        <translation>Nach wall kommen X1, Y1, X2 und Y2 in cm</translation>
     </message>
     <message>
         <source>%1 is no mission: a target is named ALPHA, BETA, GAMMA, DELTA or EPSILON</source>
@@ -165,10 +166,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     <message>
         <source>row %1 of %2, column %3 of %4</source>
         <translation>Reihe %1 von %2, Spalte %3 von %4</translation>
-    </message>
-    <message>
-        <source>The mat would take %1 sheets of %2, more than %3: check the floor&apos;s size, or print it on one page of the floor&apos;s size (a plotter)</source>
-        <translation>Die Matte bräuchte %1 Blätter %2, mehr als %3: Prüfe die Größe des Bodens oder drucke sie auf eine Seite in der Größe des Bodens (ein Plotter)</translation>
     </message>
     <message>
         <source>Floor mat</source>
@@ -236,7 +233,7 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     </message>
     <message>
         <source>A program may have at most %1 lines: delete empty lines, or put repeated commands into a REPEAT.</source>
-        <translation>Ein Programm darf höchstens %1 Zeilen haben: Lösche leere Zeilen oder fasse wiederholte Befehle in ein REPEAT.</translation>
+        <translation>Ein Programm darf höchstens %1 Zeilen haben: Lösche leere Zeilen oder fasse Befehle, die sich wiederholen, in einem REPEAT zusammen.</translation>
     </message>
     <message>
         <source>This ] closes no REPEAT: delete it, or write REPEAT, its count and [ before the commands it repeats.</source>
@@ -244,7 +241,7 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     </message>
     <message>
         <source>A program may have at most %1 commands: put repeated commands into a REPEAT.</source>
-        <translation>Ein Programm darf höchstens %1 Befehle haben: Fasse wiederholte Befehle in ein REPEAT.</translation>
+        <translation>Ein Programm darf höchstens %1 Befehle haben: Fasse Befehle, die sich wiederholen, in einem REPEAT zusammen.</translation>
     </message>
     <message>
         <source>%1 needs a number before %2, for example %1 10.</source>
@@ -283,16 +280,8 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <translation>%1 h %2 min</translation>
     </message>
     <message>
-        <source>1 command</source>
-        <translation>1 Befehl</translation>
-    </message>
-    <message>
-        <source>%1 commands</source>
-        <translation>%1 Befehle</translation>
-    </message>
-    <message>
         <source>Step run finished: %1, %2, %3</source>
-        <translation>Schrittlauf beendet: %1, %2, %3</translation>
+        <translation>Schrittweise Ausführung beendet: %1, %2, %3</translation>
     </message>
     <message>
         <source>%1 is no course line: a line is name, floor, start, target or wall</source>
@@ -310,6 +299,20 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <source>A number must lie between %1 and %2: split a long move into shorter ones.</source>
         <translation>Eine Zahl muss zwischen %1 und %2 liegen: Teile eine lange Fahrt in kürzere.</translation>
     </message>
+    <message numerus="yes">
+        <source>The mat would take %n sheet(s) of %1, more than %2: check the floor&apos;s size, or print it on one page of the floor&apos;s size (a plotter)</source>
+        <translation>
+            <numerusform>Die Matte bräuchte %n Blatt %1, mehr als %2: Prüfe die Größe des Bodens oder drucke sie auf eine Seite in der Größe des Bodens (ein Plotter)</numerusform>
+            <numerusform>Die Matte bräuchte %n Blätter %1, mehr als %2: Prüfe die Größe des Bodens oder drucke sie auf eine Seite in der Größe des Bodens (ein Plotter)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 command(s)</source>
+        <translation>
+            <numerusform>%1 Befehl</numerusform>
+            <numerusform>%1 Befehle</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velt-brick</name>
@@ -319,7 +322,7 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     </message>
     <message>
         <source>Make PATH a symbolic link to the pseudo-terminal.</source>
-        <translation>PFAD zu einem symbolischen Link auf das Pseudo-Terminal machen.</translation>
+        <translation>Einen symbolischen Link PATH auf das Pseudo-Terminal anlegen.</translation>
     </message>
     <message>
         <source>Run N times faster than real time; 0 = as fast as possible (default 1).</source>
@@ -523,14 +526,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <translation>kein Programm läuft</translation>
     </message>
     <message>
-        <source>task %1 running</source>
-        <translation>Task %1 läuft</translation>
-    </message>
-    <message>
-        <source>tasks %1 running</source>
-        <translation>Tasks %1 laufen</translation>
-    </message>
-    <message>
         <source>argument (cm or degrees)</source>
         <translation>Argument (cm oder Grad)</translation>
     </message>
@@ -560,7 +555,7 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     </message>
     <message>
         <source>turn of a DIRECTION</source>
-        <translation>Drehung eines DIRECTION</translation>
+        <translation>Drehung bei DIRECTION</translation>
     </message>
     <message>
         <source>not used</source>
@@ -596,7 +591,7 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     </message>
     <message>
         <source>How far a DIRECTION turns, first in degrees, then in 1/100 s or impulses.</source>
-        <translation>Wie weit sich ein DIRECTION dreht, erst in Grad, dann in 1/100 s oder Impulsen.</translation>
+        <translation>Wie weit sich der Roboter bei DIRECTION dreht, erst in Grad, dann in 1/100 s oder Impulsen.</translation>
     </message>
     <message>
         <source>The resident programs keep nothing here.</source>
@@ -620,7 +615,7 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     </message>
     <message>
         <source>Runs the program in the slot shown; pressed while it runs, stops it</source>
-        <translation>Startet das Programm im angezeigten Slot; während es läuft gedrückt, hält es an</translation>
+        <translation>Startet das Programm im angezeigten Slot; drückst du während der Fahrt, hält es an</translation>
     </message>
     <message>
         <source>Stops the program and the motors</source>
@@ -682,9 +677,19 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <source>silent</source>
         <translation>still</translation>
     </message>
-    <message>
-        <source>&lt;b&gt;%1&lt;/b&gt; impulses</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt; Impulse</translation>
+    <message numerus="yes">
+        <source>task(s) %1 running</source>
+        <translation>
+            <numerusform>Task %1 läuft</numerusform>
+            <numerusform>Tasks %1 laufen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%1&lt;/b&gt; impulse(s)</source>
+        <translation>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt; Impuls</numerusform>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt; Impulse</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -754,10 +759,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <translation>Echtzeit</translation>
     </message>
     <message>
-        <source>%1 times faster than real time</source>
-        <translation>%1-mal schneller als Echtzeit</translation>
-    </message>
-    <message>
         <source>&amp;Robot</source>
         <translation>&amp;Roboter</translation>
     </message>
@@ -786,10 +787,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <translation>Roboter bei x %1 cm, y %2 cm, Richtung %3°</translation>
     </message>
     <message>
-        <source>Preview: %1 (its first %2 moves)</source>
-        <translation>Vorschau: %1 (seine ersten %2 Bewegungen)</translation>
-    </message>
-    <message>
         <source>Preview: %1</source>
         <translation>Vorschau: %1</translation>
     </message>
@@ -812,6 +809,20 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     <message>
         <source>Tobo &amp;2&apos;s robot</source>
         <translation>Roboter von Tobo &amp;2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n time(s) faster than real time</source>
+        <translation>
+            <numerusform>%n-mal schneller als Echtzeit</numerusform>
+            <numerusform>%n-mal schneller als Echtzeit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Preview: %1 (its first %n move(s))</source>
+        <translation>
+            <numerusform>Vorschau: %1 (seine erste Fahrt)</numerusform>
+            <numerusform>Vorschau: %1 (seine ersten %n Fahrten)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -915,7 +926,7 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     <name>velt::CourseCheck</name>
     <message>
         <source>%1 missed: no MISSION %1 ran</source>
-        <translation>%1 verfehlt: Kein MISSION %1 wurde ausgeführt</translation>
+        <translation>%1 verfehlt: MISSION %1 wurde nicht ausgeführt</translation>
     </message>
     <message>
         <source>%1 reached</source>
@@ -1014,7 +1025,7 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     </message>
     <message>
         <source>%1; %2 (click to select)</source>
-        <translation>%1; %2 (klicken zum Auswählen)</translation>
+        <translation>%1; %2 (zum Markieren klicken)</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -1046,6 +1057,10 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <source>(none found)</source>
         <translation>(keine gefunden)</translation>
     </message>
+    <message>
+        <source>&amp;Lessons</source>
+        <translation>&amp;Lektionen</translation>
+    </message>
 </context>
 <context>
     <name>velt::FieldView</name>
@@ -1061,17 +1076,17 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <source>the preview%1</source>
         <translation>die Vorschau%1</translation>
     </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
 </context>
 <context>
     <name>velt::PreviewDescription</name>
-    <message>
-        <source>path of 1 move</source>
-        <translation>Weg aus 1 Fahrt</translation>
-    </message>
-    <message>
-        <source>path of %1 moves</source>
-        <translation>Weg aus %1 Fahrten</translation>
-    </message>
     <message>
         <source>%1, too many to follow</source>
         <translation>%1, zu viele, um ihnen zu folgen</translation>
@@ -1091,6 +1106,13 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     <message>
         <source>the grid with the start point, no path drawn; Test draws the program&apos;s path</source>
         <translation>das Gitter mit dem Startpunkt, kein Weg gezeichnet; Test zeichnet den Weg des Programms</translation>
+    </message>
+    <message numerus="yes">
+        <source>path of %1 move(s)</source>
+        <translation>
+            <numerusform>Weg aus %1 Fahrt</numerusform>
+            <numerusform>Weg aus %1 Fahrten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1171,7 +1193,7 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     </message>
     <message>
         <source>%1: too far for one move, %2 drives %3 cm%4; split it into %5 moves</source>
-        <translation>%1: zu weit für eine Fahrt, %2 fährt %3 cm%4; teile sie in %5 Fahrten</translation>
+        <translation>%1: zu weit für eine Fahrt, %2 fährt %3 cm%4; teile sie in %5 Fahrten auf</translation>
     </message>
     <message>
         <source>%1: %2 drives in steps of %3 cm and drives %4</source>
@@ -1203,7 +1225,7 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     </message>
     <message>
         <source>about %1 on the robot</source>
-        <translation>etwa %1 auf dem Roboter</translation>
+        <translation>Fahrzeit etwa %1</translation>
     </message>
     <message>
         <source>1 degree</source>
@@ -1227,11 +1249,11 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     </message>
     <message>
         <source>%1: the motors run on a little past their count, %2 drives %3 cm a time</source>
-        <translation>%1: Die Motoren laufen ein wenig über ihre Zählung hinaus, %2 fährt jedes Mal %3 cm</translation>
+        <translation>%1: Die Motoren laufen nach dem Zählen noch ein wenig nach, %2 fährt jedes Mal %3 cm</translation>
     </message>
     <message>
         <source>%1: too big a turn for this calibration, %2 turns %3 %4; split it into %5 turns</source>
-        <translation>%1: eine zu große Drehung für diese Kalibrierung, %2 dreht sich %3 nach %4; teile sie in %5 Drehungen</translation>
+        <translation>%1: eine zu große Drehung für diese Kalibrierung, %2 dreht sich %3 nach %4; teile sie in %5 Drehungen auf</translation>
     </message>
     <message>
         <source> %1 instead of %2</source>
@@ -1251,7 +1273,7 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     </message>
     <message>
         <source>%1: the motors run on a little past their count, %2 turns %3 degrees a time</source>
-        <translation>%1: Die Motoren laufen ein wenig über ihre Zählung hinaus, %2 dreht sich jedes Mal um %3 Grad</translation>
+        <translation>%1: Die Motoren laufen nach dem Zählen noch ein wenig nach, %2 dreht sich jedes Mal um %3 Grad</translation>
     </message>
     <message>
         <source>%1 keeps to the preview&apos;s path all the way and ends %2 cm from its end, %3.</source>
@@ -1288,15 +1310,11 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <source>
 Click to select the command in the program.</source>
         <translation>
-Klicken, um den Befehl im Programm zu markieren.</translation>
+Klicke, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>%1 ends %2 cm away</source>
         <translation>%1 endet %2 cm entfernt</translation>
-    </message>
-    <message>
-        <source>%1&apos;s path: %2 of %3 moves. Escape stops.</source>
-        <translation>Weg von %1: %2 von %3 Fahrten. Escape hält an.</translation>
     </message>
     <message>
         <source> (values %1 and %2 %3)</source>
@@ -1305,6 +1323,13 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>Robot path stopped.</source>
         <translation>Roboterweg angehalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&apos;s path: %2 of %3 move(s). Escape stops.</source>
+        <translation>
+            <numerusform>Weg von %1: %2 von %3 Fahrt. Escape hält an.</numerusform>
+            <numerusform>Weg von %1: %2 von %3 Fahrten. Escape hält an.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1315,7 +1340,7 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>How the virtual robot drives at power 3. Change a value, then calibrate it with VELT&apos;s parameters dialog.</source>
-        <translation>Wie der virtuelle Roboter bei Leistung 3 fährt. Ändere einen Wert und kalibriere ihn dann mit dem Parameter-Dialog von VELT.</translation>
+        <translation>Wie der virtuelle Roboter mit Leistung 3 fährt. Ändere einen Wert und kalibriere den Roboter dann mit dem Parameter-Dialog von VELT.</translation>
     </message>
     <message>
         <source>Duration of a 10 cm course</source>
@@ -1377,7 +1402,7 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>Piece</source>
-        <translation>Stück</translation>
+        <translation>Programmteil</translation>
     </message>
     <message>
         <source>Bytes</source>
@@ -1389,7 +1414,7 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>Select a piece to see its instructions.</source>
-        <translation>Wähle ein Stück, um seine Befehle zu sehen.</translation>
+        <translation>Wähle einen Programmteil, um seine Befehle zu sehen.</translation>
     </message>
     <message>
         <source>Slot %1</source>
@@ -1399,9 +1424,12 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <source>empty</source>
         <translation>leer</translation>
     </message>
-    <message>
-        <source>Slot %1, %2: %3 bytes, arrived %4</source>
-        <translation>Slot %1, %2: %3 Bytes, angekommen %4</translation>
+    <message numerus="yes">
+        <source>Slot %1, %2: %n byte(s), arrived %3</source>
+        <translation>
+            <numerusform>Slot %1, %2: %n Byte, angekommen %3</numerusform>
+            <numerusform>Slot %1, %2: %n Bytes, angekommen %3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1410,9 +1438,12 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <source>Brick found</source>
         <translation>Gefundener Baustein</translation>
     </message>
-    <message>
-        <source>Drawing: %1 of %2 moves. Escape stops.</source>
-        <translation>Zeichne: %1 von %2 Fahrten. Escape hält an.</translation>
+    <message numerus="yes">
+        <source>Drawing: %1 of %2 move(s). Escape stops.</source>
+        <translation>
+            <numerusform>Zeichne: %1 von %2 Fahrt. Escape hält an.</numerusform>
+            <numerusform>Zeichne: %1 von %2 Fahrten. Escape hält an.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1423,7 +1454,7 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>Step run stopped.</source>
-        <translation>Schrittlauf abgebrochen.</translation>
+        <translation>Schrittweise Ausführung abgebrochen.</translation>
     </message>
     <message>
         <source>Run step &amp;by step</source>
@@ -1439,7 +1470,7 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>Stop the step r&amp;un</source>
-        <translation>Schrittlauf &amp;beenden</translation>
+        <translation>Schrittweise Ausführung &amp;beenden</translation>
     </message>
     <message>
         <source>Step &amp;speed</source>
@@ -1483,7 +1514,7 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>&amp;Continue the step run</source>
-        <translation>Schrittlauf &amp;fortsetzen</translation>
+        <translation>Schrittweise Ausführung &amp;fortsetzen</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1569,10 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>Click to open this example in the editor.</source>
         <translation>Klicke, um dieses Beispiel im Editor zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Click to open this lesson: its task in the editor, its course on the picture.</source>
+        <translation>Klicke, um diese Lektion zu öffnen: ihre Aufgabe im Editor, ihren Parcours im Bild.</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1676,10 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>There is no lesson %1</source>
+        <translation>Die Lektion %1 gibt es nicht</translation>
+    </message>
 </context>
 <context>
     <name>velt::VirtualBrick</name>
@@ -1669,11 +1708,11 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>list           the stored pieces of every slot and the program memory used</source>
-        <translation>list           die gespeicherten Stücke jedes Slots und der belegte Programmspeicher</translation>
+        <translation>list           die gespeicherten Programmteile jedes Slots und der belegte Programmspeicher</translation>
     </message>
     <message>
         <source>disasm [SLOT]  the stored pieces disassembled (all slots, or one)</source>
-        <translation>disasm [SLOT]  die gespeicherten Stücke disassembliert (alle Slots oder einer)</translation>
+        <translation>disasm [SLOT]  die gespeicherten Programmteile disassembliert (alle Slots oder einer)</translation>
     </message>
     <message>
         <source>path           the path driven so far: time, x and y in cm (y to the north), heading in degrees</source>
@@ -1689,7 +1728,7 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>status         power, selected slot, firmware and battery, running tasks, motors, where the robot stands</source>
-        <translation>status         Strom, gewählter Slot, Firmware und Batterie, laufende Tasks, Motoren, wo der Roboter steht</translation>
+        <translation>status         an oder aus, gewählter Slot, Firmware und Batterie, laufende Tasks, Motoren, wo der Roboter steht</translation>
     </message>
     <message>
         <source>off, on        switch the brick off or on (programs and variables stay)</source>
@@ -1724,24 +1763,12 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>nichts gespeichert</translation>
     </message>
     <message>
-        <source>%1 path points</source>
-        <translation>%1 Wegpunkte</translation>
-    </message>
-    <message>
         <source>following the path</source>
         <translation>folge dem Weg</translation>
     </message>
     <message>
         <source>no longer following the path</source>
         <translation>folge dem Weg nicht mehr</translation>
-    </message>
-    <message>
-        <source>%1 events (the %2 before them are no longer kept)</source>
-        <translation>%1 Ereignisse (die %2 davor sind nicht mehr gespeichert)</translation>
-    </message>
-    <message>
-        <source>%1 events</source>
-        <translation>%1 Ereignisse</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;; type help for the commands</source>
@@ -1758,6 +1785,27 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>%1: the slot is a number from 1 to %2</source>
         <translation>%1: der Slot ist eine Zahl von 1 bis %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n path point(s)</source>
+        <translation>
+            <numerusform>%n Wegpunkt</numerusform>
+            <numerusform>%n Wegpunkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event(s) (the %1 before them are no longer kept)</source>
+        <translation>
+            <numerusform>%n Ereignis (die %1 davor sind nicht mehr gespeichert)</numerusform>
+            <numerusform>%n Ereignisse (die %1 davor sind nicht mehr gespeichert)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event(s)</source>
+        <translation>
+            <numerusform>%n Ereignis</numerusform>
+            <numerusform>%n Ereignisse</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1830,7 +1878,7 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>The brick on %1 stopped answering: keep it close to the tower, pointing at it.</source>
-        <translation>Der Baustein an %1 antwortet nicht mehr: Halte ihn nah am Tower und richte ihn auf ihn.</translation>
+        <translation>Der Baustein an %1 antwortet nicht mehr: Stelle ihn nah an den Tower und richte ihn auf den Tower aus.</translation>
     </message>
     <message>
         <source>The brick on %1 answers but has no firmware: load it with Install &gt; Firmware...</source>
@@ -1838,7 +1886,7 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>The tower on %1 answers but no brick does: switch the brick on and put it close to the tower, pointing at it.</source>
-        <translation>Der Tower an %1 antwortet, aber kein Baustein: Schalte den Baustein ein und stelle ihn nah an den Tower, auf ihn gerichtet.</translation>
+        <translation>Der Tower an %1 antwortet, aber kein Baustein: Schalte den Baustein ein, stelle ihn nah an den Tower und richte ihn auf den Tower aus.</translation>
     </message>
     <message>
         <source>Nothing comes back on %1: check that the tower is plugged in and has power.</source>
@@ -1914,16 +1962,12 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <source>%1 has no open if before it</source>
         <translation>%1 hat kein offenes If vor sich</translation>
     </message>
-    <message>
-        <source>%1: a jump of %2 bytes is beyond the brick&apos;s reach</source>
-        <translation>%1: ein Sprung von %2 Bytes ist außerhalb der Reichweite des Bausteins</translation>
-    </message>
 </context>
 <context>
     <name>velt::rcx::Download</name>
     <message>
         <source>An error occured while transmitting task </source>
-        <translation>Beim Übertragen trat ein Fehler auf, Task </translation>
+        <translation>Beim Übertragen ist ein Fehler aufgetreten, Teil </translation>
     </message>
     <message>
         <source>Communicationproblem</source>
@@ -1938,7 +1982,7 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>The brick has no room left for this piece.</source>
-        <translation>Der Baustein hat keinen Platz mehr für dieses Stück.</translation>
+        <translation>Der Baustein hat keinen Platz mehr für diesen Programmteil.</translation>
     </message>
     <message>
         <source>The brick does not accept this task or subroutine number.</source>
@@ -1970,19 +2014,19 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>An operation of the piece has an argument that the brick cannot take.</source>
-        <translation>Ein Befehl des Stücks hat ein Argument, das der Baustein nicht annehmen kann.</translation>
+        <translation>Ein Befehl des Programmteils hat einen Wert, den der Baustein nicht annehmen kann.</translation>
     </message>
     <message>
         <source>No piece of that kind is being recorded.</source>
-        <translation>Kein Stück dieser Art wird gerade aufgezeichnet.</translation>
+        <translation>Kein Programmteil dieser Art wird gerade aufgezeichnet.</translation>
     </message>
     <message>
         <source>The piece is too long for the brick&apos;s jumps.</source>
-        <translation>Das Stück ist zu lang für die Sprünge des Bausteins.</translation>
+        <translation>Der Programmteil ist zu lang für die Sprünge des Bausteins.</translation>
     </message>
     <message>
         <source>The piece does not fit into the brick&apos;s free program memory; nothing was sent.</source>
-        <translation>Das Stück passt nicht in den freien Programmspeicher des Bausteins; nichts wurde geschickt.</translation>
+        <translation>Der Programmteil passt nicht in den freien Programmspeicher des Bausteins; nichts wurde geschickt.</translation>
     </message>
     <message>
         <source>A loop, while or if was closed inside another block that is still open.</source>
@@ -2009,10 +2053,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>the record holds characters that are not pairs of hexadecimal digits</source>
         <translation>der Record enthält Zeichen, die keine Paare hexadezimaler Ziffern sind</translation>
-    </message>
-    <message>
-        <source>the record says %1 bytes but holds %2</source>
-        <translation>der Record nennt %1 Bytes, enthält aber %2</translation>
     </message>
     <message>
         <source>the record is too short for its address</source>
@@ -2059,10 +2099,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>%1: keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <source>%1: %2 bytes is too large for a firmware file</source>
-        <translation>%1: %2 Bytes sind zu groß für eine Firmware-Datei</translation>
-    </message>
-    <message>
         <source>no data for %1 to %2 (between lines %3 and %4): records are missing</source>
         <translation>keine Daten für %1 bis %2 (zwischen den Zeilen %3 und %4): Datensätze fehlen</translation>
     </message>
@@ -2071,16 +2107,33 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>Zeile %1: die Daten bei %2 bis %3 überschneiden sich mit den Daten aus Zeile %4</translation>
     </message>
     <message>
-        <source>the count record says %1 data records, the file holds %2 before it</source>
-        <translation>der Zählsatz nennt %1 Datensätze, die Datei enthält %2 davor</translation>
-    </message>
-    <message>
         <source>the data at %1 was given before, on line %2</source>
         <translation>die Daten bei %1 standen schon vorher da, in Zeile %2</translation>
     </message>
     <message>
         <source>the file has no entry record (S9) at its end: it may be cut short</source>
         <translation>die Datei hat am Ende keinen Startsatz (S9): sie ist vielleicht abgeschnitten</translation>
+    </message>
+    <message numerus="yes">
+        <source>the record says %n byte(s) but holds %1</source>
+        <translation>
+            <numerusform>der Record nennt %n Byte, enthält aber %1</numerusform>
+            <numerusform>der Record nennt %n Bytes, enthält aber %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the count record says %n data record(s), the file holds %1 before it</source>
+        <translation>
+            <numerusform>der Zählsatz nennt %n Datensatz, die Datei enthält %1 davor</numerusform>
+            <numerusform>der Zählsatz nennt %n Datensätze, die Datei enthält %1 davor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 byte(s) is too large for a firmware file</source>
+        <translation>
+            <numerusform>%1: %2 Byte ist zu groß für eine Firmware-Datei</numerusform>
+            <numerusform>%1: %2 Bytes sind zu groß für eine Firmware-Datei</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2345,12 +2398,15 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>Suche den RCX-Baustein</translation>
     </message>
     <message>
-        <source>Sending to the RCX brick: %1 of %2 bytes</source>
-        <translation>Sende an den RCX-Baustein: %1 von %2 Bytes</translation>
-    </message>
-    <message>
         <source>The last transfer to the RCX brick failed</source>
         <translation>Die letzte Übertragung an den RCX-Baustein ist fehlgeschlagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sending to the RCX brick: %1 of %n byte(s)</source>
+        <translation>
+            <numerusform>Sende an den RCX-Baustein: %1 von %n Byte</numerusform>
+            <numerusform>Sende an den RCX-Baustein: %1 von %n Bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2489,10 +2545,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>OpenLink(): %1: %2</translation>
     </message>
     <message>
-        <source>The program does not fit into the brick: %1 needs %2 bytes, and the brick has %3 bytes free. Make the program shorter, or delete programs in other slots of the brick.</source>
-        <translation>Das Programm passt nicht in den Baustein: %1 braucht %2 Bytes, und der Baustein hat %3 Bytes frei. Mach das Programm kürzer oder lösche Programme in anderen Slots des Bausteins.</translation>
-    </message>
-    <message>
         <source>: the brick cannot report that value</source>
         <translation>: der Baustein kann diesen Wert nicht melden</translation>
     </message>
@@ -2511,6 +2563,17 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>: no task or subroutine is being recorded</source>
         <translation>: kein Task und kein Unterprogramm wird gerade aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>The program does not fit into the brick: %1 needs %2, and the brick has %3 free. Make the program shorter, or delete programs in other slots of the brick.</source>
+        <translation>Das Programm passt nicht in den Baustein: %1 braucht %2, und der Baustein hat nur %3 frei. Mach das Programm kürzer oder lösche Programme in anderen Slots des Bausteins.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2547,7 +2610,7 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source> installed in </source>
-        <translation> installiert in </translation>
+        <translation> installiert, Dauer </translation>
     </message>
     <message>
         <source> not installed: </source>
@@ -2563,11 +2626,11 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>Program downloaded to %1 in </source>
-        <translation>Programm in %1 geschickt in </translation>
+        <translation>Programm in %1 übertragen, Dauer </translation>
     </message>
     <message>
         <source>Program not downloaded to %1: </source>
-        <translation>Programm nicht in %1 geschickt: </translation>
+        <translation>Programm nicht in %1 übertragen: </translation>
     </message>
     <message>
         <source>the transfer failed after %1 (%2)</source>

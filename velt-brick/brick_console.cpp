@@ -199,7 +199,8 @@ void BrickConsole::execute(const QString &line)
         const auto &path = brick_.trace().path();
         for (const PathPoint &point : path)
             print(formatPathPoint(point));
-        print(QCoreApplication::translate("velt::brick::BrickConsole", "%1 path points").arg(path.size()));
+        print(QCoreApplication::translate("velt::brick::BrickConsole", "%n path point(s)", nullptr,
+                                          int(path.size())));
     } else if (command == QLatin1String("follow")) {
         followPath_ = !followPath_;
         print(followPath_
@@ -210,12 +211,12 @@ void BrickConsole::execute(const QString &line)
         for (const TraceEvent &event : events)
             print(formatEvent(event));
         const qint64 dropped = brick_.trace().eventsAdded() - events.size();
-        print(dropped > 0
-                  ? QCoreApplication::translate("velt::brick::BrickConsole",
-                                                "%1 events (the %2 before them are no longer kept)")
-                        .arg(events.size())
-                        .arg(dropped)
-                  : QCoreApplication::translate("velt::brick::BrickConsole", "%1 events").arg(events.size()));
+        print(dropped > 0 ? QCoreApplication::translate("velt::brick::BrickConsole",
+                                                        "%n event(s) (the %1 before them are no longer kept)",
+                                                        nullptr, int(events.size()))
+                                .arg(dropped)
+                          : QCoreApplication::translate("velt::brick::BrickConsole", "%n event(s)", nullptr,
+                                                        int(events.size())));
     } else if (command == QLatin1String("status")) {
         print(status());
     } else if (command == QLatin1String("off")) {

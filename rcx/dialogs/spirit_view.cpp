@@ -65,7 +65,7 @@ void SpiritView::updateToolTip()
         setToolTip(tr("Looking for the RCX brick"));
         break;
     case TSpirit::LinkState::Sending:
-        setToolTip(tr("Sending to the RCX brick: %1 of %2 bytes").arg(bytesSent_).arg(bytesToSend_));
+        setToolTip(tr("Sending to the RCX brick: %1 of %n byte(s)", nullptr, bytesToSend_).arg(bytesSent_));
         break;
     case TSpirit::LinkState::Failed:
         setToolTip(tr("The last transfer to the RCX brick failed"));

@@ -6,6 +6,7 @@
 #include "download_error.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace velt::rcx {
 
@@ -18,11 +19,11 @@ QString modelName(RobotModel model)
              : QCoreApplication::translate("velt::rcx::TransferReport", "Mainprogram Tobo 2");
 }
 
-// Seconds with one decimal: "8.1 s".
+// Seconds with one decimal, in the person's format: "8.1 s", "8,1 s".
 QString duration(const QElapsedTimer &clock)
 {
     return QCoreApplication::translate("velt::rcx::TransferReport", "%1 s")
-        .arg(double(clock.elapsed()) / 1000.0, 0, 'f', 1);
+        .arg(QLocale().toString(double(clock.elapsed()) / 1000.0, 'f', 1));
 }
 
 }  // namespace

@@ -219,11 +219,10 @@ std::optional<QString> TSpirit::roomShortage(const Piece &piece)
     const int room = memory->freeBytes + memory->taskBytes;
     if (piece.code.size() <= room)
         return std::nullopt;
-    return tr("The program does not fit into the brick: %1 needs %2 bytes, and the brick has %3 bytes free. "
+    return tr("The program does not fit into the brick: %1 needs %2, and the brick has %3 free. "
               "Make the program shorter, or delete programs in other slots of the brick.")
-        .arg(PieceName(piece))
-        .arg(piece.code.size())
-        .arg(room);
+        .arg(PieceName(piece), tr("%n byte(s)", nullptr, int(piece.code.size())),
+             tr("%n byte(s)", nullptr, room));
 }
 
 void TSpirit::DownloadFirmware(const FirmwareImage &image, bool quadSpeed)

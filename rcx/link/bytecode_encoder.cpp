@@ -320,9 +320,9 @@ std::optional<BytecodeEncoder::Assembled> BytecodeEncoder::layOut()
             if (!reaches) {
                 fail(DownloadError::PieceTooLong,
                      QCoreApplication::translate("velt::rcx::BytecodeEncoder",
-                                                 "%1: a jump of %2 bytes is beyond the brick's reach")
-                         .arg(item.operation)
-                         .arg(d));
+                                                 "%1: a jump of %n byte(s) is beyond the brick's reach",
+                                                 nullptr, std::abs(d))
+                         .arg(item.operation));
                 return std::nullopt;
             }
         }

@@ -8,6 +8,7 @@
 #include "serial_device.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <cerrno>
 
 namespace velt::rcx {
@@ -45,7 +46,7 @@ Kind silence(const TSpirit::LinkEvidence &evidence)
 
 QString volts(int millivolts)
 {
-    return QString::number(millivolts / 1000.0, 'f', 1) + QStringLiteral(" V");
+    return QLocale().toString(millivolts / 1000.0, 'f', 1) + QStringLiteral(" V");
 }
 
 QString versionText(int major, int minor)
