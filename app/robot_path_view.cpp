@@ -270,7 +270,8 @@ void RobotPathView::finished()
                              .arg(calibration_[first + 1])
                              .arg(rcx::CalibrationSourceText(calibrationSource_));
     message_->setText(text);
-    namedEntry_ = parting.responsible ? parting.responsible->entry : 0;
+    const std::optional<Departure> &named = parting.responsible ? parting.responsible : parting.facing;
+    namedEntry_ = named ? named->entry : 0;
     endSummary_ = tr("%1 ends %2 cm away")
                       .arg(RobotName(sink_->path().options().model))
                       .arg(parting.endDistance, 0, 'f', 1);

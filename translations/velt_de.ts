@@ -1162,20 +1162,8 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <translation> vorwärts</translation>
     </message>
     <message>
-        <source>%1: too far for one move, %2 drives %3 cm%4; split it into %5 moves</source>
-        <translation>%1: zu weit für eine Fahrt, %2 fährt %3 cm%4; teile sie in %5 Fahrten</translation>
-    </message>
-    <message>
         <source>%1: %2 drives in steps of %3 cm and drives %4</source>
         <translation>%1: %2 fährt in Schritten von %3 cm und fährt %4</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <translation>links</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <translation>rechts</translation>
     </message>
     <message>
         <source> of the %1 it needs</source>
@@ -1210,30 +1198,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <translation>mit einer Batterie von %1 V laufen die Motoren langsamer</translation>
     </message>
     <message>
-        <source>%1: with the calibration %2 for 10 cm, %3 drives %4 cm%5</source>
-        <translation>%1: mit der Kalibrierung %2 für 10 cm fährt %3 %4 cm%5</translation>
-    </message>
-    <message>
-        <source>%1: %2, %3 drives %4 cm</source>
-        <translation>%1: %2, %3 fährt %4 cm</translation>
-    </message>
-    <message>
-        <source>%1: the motors run on a little past their count, %2 drives %3 cm a time</source>
-        <translation>%1: Die Motoren laufen ein wenig über ihre Zählung hinaus, %2 fährt jedes Mal %3 cm</translation>
-    </message>
-    <message>
-        <source>%1: too big a turn for this calibration, %2 turns %3 %4; split it into %5 turns</source>
-        <translation>%1: eine zu große Drehung für diese Kalibrierung, %2 dreht sich %3 nach %4; teile sie in %5 Drehungen</translation>
-    </message>
-    <message>
-        <source> %1 instead of %2</source>
-        <translation> nach %1 statt nach %2</translation>
-    </message>
-    <message>
-        <source>%1: with the calibration %2 for 90 degrees, %3 turns %4%5</source>
-        <translation>%1: mit der Kalibrierung %2 für 90 Grad dreht sich %3 um %4%5</translation>
-    </message>
-    <message>
         <source>%1: %2 turns in steps of %3 and turns %4</source>
         <translation>%1: %2 dreht sich in Schritten von %3 und dreht sich um %4</translation>
     </message>
@@ -1242,16 +1206,79 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <translation>%1: %2, %3 dreht sich um %4</translation>
     </message>
     <message>
-        <source>%1: the motors run on a little past their count, %2 turns %3 degrees a time</source>
-        <translation>%1: Die Motoren laufen ein wenig über ihre Zählung hinaus, %2 dreht sich jedes Mal um %3 Grad</translation>
-    </message>
-    <message>
         <source>%1 keeps to the preview&apos;s path all the way and ends %2 cm from its end, %3.</source>
         <translation>%1 bleibt die ganze Strecke auf dem Weg der Vorschau und endet %2 cm von dessen Ende, %3.</translation>
     </message>
     <message>
-        <source>. %1 ends %2 cm from the preview&apos;s end, %3.</source>
-        <translation>. %1 endet %2 cm vom Ende der Vorschau, %3.</translation>
+        <source>%1 a time</source>
+        <translation>%1 je Lauf</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>%1: too far for one move, %2 drives %3; split it into %4 moves</source>
+        <translation>%1: zu weit für eine Fahrt, %2 fährt %3; teile sie in %4 Fahrten</translation>
+    </message>
+    <message>
+        <source>%1: with the calibration %2 for 10 cm, %3 drives %4</source>
+        <translation>%1: mit der Kalibrierung %2 für 10 cm fährt %3 %4</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 drives %4</source>
+        <translation>%1: %2, %3 fährt %4</translation>
+    </message>
+    <message>
+        <source>%1: the motors run on a little past their count, %2 drives %3</source>
+        <translation>%1: Die Motoren laufen ein wenig über ihre Zählung hinaus, %2 fährt %3</translation>
+    </message>
+    <message>
+        <source>%1: too big a turn for this calibration, %2 turns %3; split it into %4 turns</source>
+        <translation>%1: eine zu große Drehung für diese Kalibrierung, %2 dreht sich %3; teile sie in %4 Drehungen</translation>
+    </message>
+    <message>
+        <source>%1: with the calibration %2 for 90 degrees, %3 turns %4</source>
+        <translation>%1: mit der Kalibrierung %2 für 90 Grad dreht sich %3 um %4</translation>
+    </message>
+    <message>
+        <source>%1: the motors run on a little past their count, %2 turns %3</source>
+        <translation>%1: Die Motoren laufen ein wenig über ihre Zählung hinaus, %2 dreht sich um %3</translation>
+    </message>
+    <message>
+        <source>, facing %1 further left</source>
+        <translation> und um %1 weiter nach links gedreht</translation>
+    </message>
+    <message>
+        <source>, facing %1 further right</source>
+        <translation> und um %1 weiter nach rechts gedreht</translation>
+    </message>
+    <message>
+        <source>. %1 ends %2 cm from the preview&apos;s end%3, %4.</source>
+        <translation>. %1 endet %2 cm vom Ende der Vorschau%3, %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n runs, %2 off in all)</source>
+        <translation>
+            <numerusform>%1 (%n Lauf, zusammen %2 daneben)</numerusform>
+            <numerusform>%1 (%n Läufe, zusammen %2 daneben)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left instead of right</source>
+        <translation>%1 nach links statt nach rechts</translation>
+    </message>
+    <message>
+        <source>%1 right instead of left</source>
+        <translation>%1 nach rechts statt nach links</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 nach links</translation>
+    </message>
+    <message>
+        <source>%1 right</source>
+        <translation>%1 nach rechts</translation>
     </message>
 </context>
 <context>

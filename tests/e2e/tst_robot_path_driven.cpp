@@ -340,7 +340,7 @@ void TestRobotPathDriven::predictionMatchesTheDrivenPath()
         qPrintable(QStringLiteral("predicted %1 s, the brick ran %2 s").arg(predictedSeconds).arg(seconds)));
     // Where the driven path parts from the program's is where the prediction says it does.
     const velt::Parting parting = sink->path().parting();
-    QCOMPARE(parting.responsible ? parting.responsible->entry : 0, DrivenPartsAt(driven, steps));
+    QCOMPARE(parting.partsAt, DrivenPartsAt(driven, steps));
 }
 
 void TestRobotPathDriven::sixteenBitArithmeticAsTheBrickHasIt_data()
