@@ -6,6 +6,7 @@
 #include "brick.h"
 #include "brick_face.h"
 #include "field_view.h"
+#include "installed_robot.h"
 #include "preview_overlay.h"
 #include "sent_pieces_view.h"
 #include "tobo_robots.h"
@@ -95,9 +96,12 @@ BrickWindow::BrickWindow(brick::Brick &brick, QWidget *parent)
     previewLabel_ = new QLabel(tr("Drop a .vlt program on the floor to compare it with the preview"));
     previewLabel_->setObjectName(QStringLiteral("PreviewLabel"));
     linkLabel_ = new QLabel;
+    robotLabel_ = new QLabel;
+    robotLabel_->setObjectName(QStringLiteral("RobotModelLabel"));
     statusBar()->addWidget(timeLabel_);
     statusBar()->addWidget(poseLabel_);
     statusBar()->addWidget(previewLabel_, 1);
+    statusBar()->addPermanentWidget(robotLabel_);
     statusBar()->addPermanentWidget(linkLabel_);
 
     createActions();
@@ -217,6 +221,9 @@ void BrickWindow::showEvent(QShowEvent *event)
 void BrickWindow::refresh()
 {
     takeNewTrace();
+    // The robot may have been rebuilt meanwhile (the main program of another model installed).
+    if (brick_.robot().settings() != shownRobot_)
+        updateRobotSize();
     const FloorPose pose = floorPose(brick_.robot().pose());
     field_->setRobotPose(pose);
     if (brick_.robot().isMoving())
@@ -310,12 +317,15 @@ void BrickWindow::clearPreview()
     previewLabel_->setText(tr("Drop a .vlt program on the floor to compare it with the preview"));
 }
 
-void BrickWindow::setCourse(const Course &course)
+void BrickWindow::setCourse(const std::optional<Course> &course)
 {
-    const CourseOnFloor placed = PlaceCourse(course);
+    const bool first = field_->course().isEmpty();
+    const CourseOnFloor placed = course ? PlaceCourse(*course) : CourseOnFloor{};
     brick_.robot().setBarriers(BarriersOf(placed));
     field_->setCourse(placed);
-    field_->fitAll();
+    // A course that only changed (a wall added in VELT) leaves the pupil's view as it is.
+    if (first && course)
+        field_->fitAll();
 }
 
 void BrickWindow::OpenPreviewClick()
@@ -350,15 +360,18 @@ RobotCalibration BrickWindow::calibration() const
 
 void BrickWindow::useRobotOf(rcx::RobotModel model)
 {
-    brick_.robot().setSettings(model == rcx::RobotModel::Tobo1 ? robots::Tobo1Robot() : robots::Tobo2Robot());
+    brick_.robot().setSettings(RobotOfModelOn(brick_, model));
     updateRobotSize();
 }
 
 void BrickWindow::showRobotModel()
 {
-    const robots::WheelRobot &robot = brick_.robot().settings();
-    robotModels_->actions().at(0)->setChecked(robot == robots::Tobo1Robot());
-    robotModels_->actions().at(1)->setChecked(robot == robots::Tobo2Robot());
+    const std::optional<rcx::RobotModel> model = ModelOfRobot(brick_);
+    robotModels_->actions().at(0)->setChecked(model == rcx::RobotModel::Tobo1);
+    robotModels_->actions().at(1)->setChecked(model == rcx::RobotModel::Tobo2);
+    robotLabel_->setText(!model                             ? tr("A robot of its own settings")
+                         : *model == rcx::RobotModel::Tobo1 ? tr("Tobo 1's robot")
+                                                            : tr("Tobo 2's robot"));
 }
 
 void BrickWindow::RobotSettingsClick()
@@ -371,6 +384,7 @@ void BrickWindow::RobotSettingsClick()
 void BrickWindow::updateRobotSize()
 {
     // Drawn within what a Lego robot can be.
+    shownRobot_ = brick_.robot().settings();
     const double clamped = std::clamp(brick_.robot().settings().track, 8.0, 30.0);
     field_->setRobotSize(clamped, clamped * 0.85);
     showRobotModel();

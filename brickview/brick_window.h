@@ -7,8 +7,11 @@
 #include "resident_programs.h"
 #include "robot_settings_dialog.h"
 #include "sent_pieces.h"
+#include "tobo_robots.h"
 
 #include <QMainWindow>
+
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -62,8 +65,9 @@ public:
     // fits its own robot).
     void useRobotOf(rcx::RobotModel model);
 
-    // The course on the floor around the robot's start, and its walls in the robot's way.
-    void setCourse(const Course &course);
+    // The course on the floor around the robot's start, and its walls in the robot's way; none
+    // takes the course away.
+    void setCourse(const std::optional<Course> &course);
 
     // Menu commands.
     void OpenPreviewClick();
@@ -94,8 +98,10 @@ private:
     QLabel *poseLabel_;
     QLabel *previewLabel_;
     QLabel *linkLabel_;
-    qint64 pathSeen_ = 0;    // trace path points already on the field, as Trace counts them
-    qint64 eventsSeen_ = 0;  // trace events already looked at, as Trace counts them
+    QLabel *robotLabel_;
+    robots::WheelRobot shownRobot_;  // the robot the floor and the Robot menu show
+    qint64 pathSeen_ = 0;            // trace path points already on the field, as Trace counts them
+    qint64 eventsSeen_ = 0;          // trace events already looked at, as Trace counts them
     bool firstShow_ = true;
 };
 

@@ -136,17 +136,26 @@ void FieldView::zoomBy(double factor, QPointF aboutWidgetPoint)
 
 QRectF FieldView::floorBounds() const
 {
-    QRectF bounds(robot_.position, QSizeF(0, 0));
-    const double reach = std::max(trackCentimetres_, lengthCentimetres_);
-    bounds = bounds.adjusted(-reach, -reach, reach, reach);
-    bounds = bounds.united(QRectF(-reach, -reach, 2 * reach, 2 * reach));
+    // Grown point by point: QRectF::united passes over a rectangle of no size, which a point is.
+    double left = robot_.position.x();
+    double right = left;
+    double bottom = robot_.position.y();
+    double top = bottom;
+    const auto take = [&](QPointF p) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        bottom = std::min(bottom, p.y());
+        top = std::max(top, p.y());
+    };
+    take(QPointF(0, 0));
     for (const QPointF &p : driven_)
-        bounds = bounds.united(QRectF(p, QSizeF(0, 0)));
+        take(p);
     for (const QPointF &p : preview_.points)
-        bounds = bounds.united(QRectF(p, QSizeF(0, 0)));
-    if (!course_.isEmpty())
-        bounds = bounds.united(course_.edge.boundingRect());
-    return bounds.normalized();
+        take(p);
+    for (const QPointF &p : course_.edge)
+        take(p);
+    const double reach = std::max(trackCentimetres_, lengthCentimetres_);
+    return QRectF(QPointF(left, bottom), QPointF(right, top)).adjusted(-reach, -reach, reach, reach);
 }
 
 void FieldView::setCourse(const CourseOnFloor &course)

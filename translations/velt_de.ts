@@ -421,6 +421,22 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <source>The course on the floor: its walls stop the robot (a .VCOURSE file; the window shows it).</source>
         <translation>Der Parcours auf dem Boden: Seine Wände halten den Roboter auf (eine .VCOURSE-Datei; das Fenster zeigt ihn).</translation>
     </message>
+    <message>
+        <source>cannot keep the memory in %1: %2</source>
+        <translation>kann den Speicher nicht in %1 aufheben: %2</translation>
+    </message>
+    <message>
+        <source>The course on the floor is the one in FILE, followed as FILE is written, changed and removed (VELT writes the course it shows there).</source>
+        <translation>Der Parcours auf dem Boden ist der in DATEI; er folgt DATEI, wenn sie geschrieben, geändert und entfernt wird (VELT schreibt dort den Parcours, den es zeigt).</translation>
+    </message>
+    <message>
+        <source>Keep the brick&apos;s memory (its programs, variables, selected slot, firmware) in FILE: read at the start, written at the end, so that a brick switched off and on again still holds them. When the process of --while-pid ends, FILE is removed instead.</source>
+        <translation>Den Speicher des Bausteins (seine Programme, Variablen, den gewählten Platz, die Firmware) in DATEI aufheben: beim Start gelesen, am Ende geschrieben, damit ein aus- und wieder eingeschalteter Baustein sie noch hat. Endet der Prozess von --while-pid, wird DATEI stattdessen entfernt.</translation>
+    </message>
+    <message>
+        <source>--course and --follow-course both put a course on the floor: give one of them</source>
+        <translation>--course und --follow-course legen beide einen Parcours auf den Boden: gib eins von beiden an</translation>
+    </message>
 </context>
 <context>
     <name>velt::AccessibleNames</name>
@@ -804,6 +820,18 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     <message>
         <source>Tobo &amp;2&apos;s robot</source>
         <translation>Roboter von Tobo &amp;2</translation>
+    </message>
+    <message>
+        <source>A robot of its own settings</source>
+        <translation>Ein Roboter mit eigenen Einstellungen</translation>
+    </message>
+    <message>
+        <source>Tobo 1&apos;s robot</source>
+        <translation>Roboter von Tobo 1</translation>
+    </message>
+    <message>
+        <source>Tobo 2&apos;s robot</source>
+        <translation>Roboter von Tobo 2</translation>
     </message>
 </context>
 <context>
@@ -1715,10 +1743,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>events         alles, was der Baustein bisher getan hat</translation>
     </message>
     <message>
-        <source>status         power, selected slot, firmware and battery, running tasks, motors, where the robot stands</source>
-        <translation>status         Strom, gewählter Slot, Firmware und Batterie, laufende Tasks, Motoren, wo der Roboter steht</translation>
-    </message>
-    <message>
         <source>off, on        switch the brick off or on (programs and variables stay)</source>
         <translation>off, on        den Baustein aus- oder einschalten (Programme und Variablen bleiben)</translation>
     </message>
@@ -1777,6 +1801,10 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>unknown command &quot;%1&quot;; type help for the commands</source>
         <translation>unbekannter Befehl &quot;%1&quot;; tippe help für die Befehle</translation>
+    </message>
+    <message>
+        <source>status         power, selected slot, firmware and battery, running tasks, motors, where the robot stands, which robot it is, the walls on the floor</source>
+        <translation>status         Strom, gewählter Platz, Firmware und Batterie, laufende Tasks, Motoren, wo der Roboter steht, welcher Roboter es ist, die Wände auf dem Boden</translation>
     </message>
 </context>
 <context>

@@ -5,10 +5,13 @@
 
 #include "brick.h"
 #include "brick_console.h"
+#include "brick_memory.h"
 #include "brick_runner.h"
 #include "brick_view.h"
 #include "course_file.h"
+#include "course_follower.h"
 #include "course_on_floor.h"
+#include "installed_robot.h"
 #include "process_watch.h"
 #include "pty_server.h"
 #include "rcx_protocol.h"
@@ -17,6 +20,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -110,6 +115,25 @@ void refuseCommandLine(const QCommandLineParser &parser)
         problem = parser.errorText();
     std::fprintf(stderr, "velt-brick: %s\nusage: velt-brick [OPTION]... (velt-brick --help lists them)\n",
                  qPrintable(problem));
+}
+
+// The memory a brick switched off keeps, from the file of an earlier run; a file that is missing
+// or too large to be a brick's memory puts nothing in.
+void restoreMemory(Brick &brick, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MemoryTextLimit)
+        return;
+    RestoreMemory(brick, file.read(MemoryTextLimit));
+}
+
+void keepMemory(const Brick &brick, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(MemoryText(brick)) < 0 || !file.commit())
+        std::fprintf(stderr, "velt-brick: %s\n",
+                     qPrintable(QCoreApplication::translate("velt-brick", "cannot keep the memory in %1: %2")
+                                    .arg(path, file.errorString())));
 }
 }  // namespace
 
@@ -212,13 +236,26 @@ int main(int argc, char *argv[])
             "velt-brick",
             "The course on the floor: its walls stop the robot (a .VCOURSE file; the window shows it)."),
         QStringLiteral("FILE"));
+    const QCommandLineOption followCourse(
+        QStringLiteral("follow-course"),
+        QCoreApplication::translate(
+            "velt-brick",
+            "The course on the floor is the one in FILE, followed as FILE is written, changed and removed (VELT writes the course it shows there)."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption memory(
+        QStringLiteral("memory"),
+        QCoreApplication::translate(
+            "velt-brick",
+            "Keep the brick's memory (its programs, variables, selected slot, firmware) in FILE: read at the start, written at the end, so that a brick switched off and on again still holds them. When the process of --while-pid ends, FILE is removed instead."),
+        QStringLiteral("FILE"));
     const QCommandLineOption whilePid(
         QStringLiteral("while-pid"),
         QCoreApplication::translate("velt-brick",
                                     "Serve while process PID runs; end (removing the link) when it ends."),
         QStringLiteral("PID"));
-    parser.addOptions({link, speed, loss, corrupt, seed, noAnswer, noFirmware, battery, noEcho, quiet, follow,
-                       view, robotModel, driveTime, turnTime, driveImpulses, turnImpulses, course, whilePid});
+    parser.addOptions({link,     speed,         loss,         corrupt, seed,         noAnswer,   noFirmware,
+                       battery,  noEcho,        quiet,        follow,  view,         robotModel, driveTime,
+                       turnTime, driveImpulses, turnImpulses, course,  followCourse, memory,     whilePid});
     parser.addVersionOption();
     if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
         refuseCommandLine(parser);
@@ -246,6 +283,10 @@ int main(int argc, char *argv[])
         }
         QObject::connect(&servedProgram, &ProcessWatch::ended, &app, &QCoreApplication::quit);
     }
+    // The program it served has ended: the brick's memory was that program's, and goes with it.
+    bool servedProgramEnded = false;
+    QObject::connect(&servedProgram, &ProcessWatch::ended,
+                     [&servedProgramEnded] { servedProgramEnded = true; });
 
     BrickSettings settings;
     bool ok = true;
@@ -283,6 +324,13 @@ int main(int argc, char *argv[])
                                                             "--battery needs millivolts from 0 to 65535")));
         return 2;
     }
+    if (parser.isSet(course) && parser.isSet(followCourse)) {
+        std::fprintf(stderr, "velt-brick: %s\n",
+                     qPrintable(QCoreApplication::translate(
+                         "velt-brick",
+                         "--course and --follow-course both put a course on the floor: give one of them")));
+        return 2;
+    }
     std::optional<velt::Course> floorCourse;
     if (parser.isSet(course)) {
         QString courseError;
@@ -300,6 +348,9 @@ int main(int argc, char *argv[])
     // Before the link exists: a signal from then on ends the event loop, which removes it.
     quitOnSignals(app);
     Brick brick(settings);
+    const QString memoryFile = parser.value(memory);
+    if (!memoryFile.isEmpty())
+        restoreMemory(brick, memoryFile);
     PtyServer pty;
     QString error;
     if (!pty.open(&error)) {
@@ -312,7 +363,19 @@ int main(int argc, char *argv[])
     }
     pty.setByteTime(speedValue > 0 ? velt::rcx::MillisecondsPerByte / speedValue : 0);
     brick.setSender([&pty](const QByteArray &bytes) { pty.write(bytes); });
-    QObject::connect(&pty, &PtyServer::received, [&brick](const QByteArray &bytes) { brick.receive(bytes); });
+    velt::InstalledRobot installedRobot(brick);
+    const auto followInstall = [&brick, &installedRobot] {
+        if (const auto model = installedRobot.follow())
+            brick.trace().addEvent(
+                brick.now(), TraceEvent::Kind::Program,
+                *model == velt::rcx::RobotModel::Tobo1
+                    ? QStringLiteral("Tobo 1's robot on the floor: Mainprogram Tobo 1 installed")
+                    : QStringLiteral("Tobo 2's robot on the floor: Mainprogram Tobo 2 installed"));
+    };
+    QObject::connect(&pty, &PtyServer::received, [&brick, followInstall](const QByteArray &bytes) {
+        brick.receive(bytes);
+        followInstall();
+    });
 
     BrickRunner runner(brick);
     runner.setSpeed(speedValue);
@@ -321,17 +384,38 @@ int main(int argc, char *argv[])
     console.setFollowPath(parser.isSet(follow));
     console.printBanner(pty.slavePath(), pty.linkPath());
     console.readCommandsFrom(STDIN_FILENO);
+    // A memory put back holds the main programs installed before.
+    followInstall();
     QObject::connect(&console, &BrickConsole::quitRequested, &app, &QCoreApplication::quit);
 
     std::unique_ptr<velt::BrickWindow> window;
-    if (parser.isSet(view)) {
+    const auto putOnFloor = [&brick, &window](const std::optional<velt::Course> &placed) {
+        if (window)
+            window->setCourse(placed);
+        else
+            brick.robot().setBarriers(placed ? velt::BarriersOf(velt::PlaceCourse(*placed))
+                                             : std::vector<Barrier>{});
+    };
+    if (parser.isSet(view))
         window = velt::OpenBrickView(brick, pty, speedValue);
-        if (floorCourse)
-            window->setCourse(*floorCourse);
-    } else {
-        if (floorCourse)
-            brick.robot().setBarriers(velt::BarriersOf(velt::PlaceCourse(*floorCourse)));
+    else
         runner.start();
+    putOnFloor(floorCourse);
+    std::unique_ptr<velt::CourseFollower> followedCourse;
+    if (parser.isSet(followCourse)) {
+        followedCourse = std::make_unique<velt::CourseFollower>(parser.value(followCourse));
+        QObject::connect(followedCourse.get(), &velt::CourseFollower::courseChanged, putOnFloor);
+        QObject::connect(followedCourse.get(), &velt::CourseFollower::badCourse, [](const QString &error) {
+            std::fprintf(stderr, "velt-brick: %s%s", qPrintable(error), error.endsWith(u'\n') ? "" : "\n");
+        });
+        followedCourse->look();
     }
-    return app.exec();
+    const int status = app.exec();
+    if (!memoryFile.isEmpty()) {
+        if (servedProgramEnded)
+            QFile::remove(memoryFile);
+        else
+            keepMemory(brick, memoryFile);
+    }
+    return status;
 }

@@ -9,13 +9,15 @@ namespace veltc {
 
 namespace {
 
-constexpr const char *Usage = "download FILE [--slot N]";
+constexpr const char *Usage = "download FILE [--slot N] [--run]";
 
 // Download without the window: the program checked as Test checks it, then task 1 into the slot;
-// a slot without a main program is warned of.
+// a slot without a main program is warned of. --run then selects the slot and starts it, as the
+// window's Download and run does, once the transfer has landed.
 int runDownload(const QStringList &arguments, QTextStream &, QTextStream &err)
 {
     QStringList args = arguments;
+    const bool run = args.removeAll(QStringLiteral("--run")) > 0;
     const auto slot = TakeSlot(args, err);
     if (!slot)
         return UsageError;
@@ -34,7 +36,14 @@ int runDownload(const QStringList &arguments, QTextStream &, QTextStream &err)
         program && !velt::rcx::ModelOf(*program))
         err << velt::rcx::SlotWarning(*program, *slot) << '\n';
     velt::rcx::RecordDownload(session.spirit(), list, *slot);
-    return session.finish();
+    const int landed = session.finish();
+    if (landed != Success || !run)
+        return landed;
+    if (!velt::rcx::RunSlot(session.spirit(), *slot)) {
+        session.communicationProblem();
+        return Failure;
+    }
+    return Success;
 }
 
 const bool registered = registerCommand({"download", Usage, runDownload});

@@ -77,9 +77,10 @@ void TestVeltcReport::classAgainstACourse()
                                      "<td>no wall hit</td><td>yes</td>")));
     QVERIFY(html.contains(QStringLiteral("<td>max.vlt:2:1: Error : ")));
     QVERIFY(html.contains(QStringLiteral("<pre class=\"fault\">max.vlt:2:1: Error : ")));
-    QVERIFY(html.contains(QStringLiteral("<td>2 of 2</td><td>wall hit at 3:1 FORWARD 100</td><td>no</td>")));
+    // Zoe's robot stops at the wall and runs MISSION BETA there, as the brick's robot does.
+    QVERIFY(html.contains(QStringLiteral("<td>1 of 2</td><td>wall hit at 3:1 FORWARD 100</td><td>no</td>")));
     QVERIFY(html.contains(QStringLiteral(
-        "<li>ALPHA reached</li>\n<li>BETA reached</li>\n<li>wall hit at 3:1 FORWARD 100</li>")));
+        "<li>ALPHA reached</li>\n<li>BETA missed by 40.1 cm</li>\n<li>wall hit at 3:1 FORWARD 100</li>")));
 
     // Two pictures, none for the faulty program, each the preview's whole bitmap.
     const QStringList pictures =
