@@ -132,8 +132,11 @@ TFormVelt::TFormVelt(QWidget *parent)
                 courseView_->check(commandList_, checkedText_, checker_, robotPath_->options());
             });
     });
-    connect(courseView_, &CourseView::courseChanged, this,
-            [this] { RunGuarded([this] { resetPreview(); }); });
+    connect(courseView_, &CourseView::courseChanged, this, [this] {
+        // The course VELT shows is the one on its virtual brick's floor.
+        brick_->virtualBrick().showCourse(courseView_->course());
+        RunGuarded([this] { resetPreview(); });
+    });
     status_->stepAsideWhile([this] { return courseView_->showsMessage(); });
     connect(courseView_, &CourseView::messageChanged, status_, &StatusSentences::arrange);
     connect(courseView_, &CourseView::commandChosen, this,
@@ -296,6 +299,9 @@ void TFormVelt::createMenu()
         ->setShortcut(QKeySequence(Qt::Key_F9));
     addMenuItem(Install1, QStringLiteral("Download1"), tr("&Download"), &TFormVelt::Button2Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F9));
+    addMenuItem(Install1, QStringLiteral("DownloadRun1"), tr("Download &and run"),
+                &TFormVelt::DownloadRun1Click)
+        ->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F9));
     Install1->addSeparator();
     stepRun_->addTo(Install1);
 
@@ -574,6 +580,13 @@ void TFormVelt::Button2Click()
     Button1Click();
     if (!checker_.CheckFailed())
         brick_->download(commandList_);
+}
+
+void TFormVelt::DownloadRun1Click()
+{
+    Button1Click();
+    if (!checker_.CheckFailed())
+        brick_->download(commandList_, true);
 }
 
 bool TFormVelt::ProbeBrick()

@@ -88,6 +88,8 @@ public:
     void SaveAs1Click();
     void Button1Click();
     void Button2Click();
+    // View > Download and run: Download, then the slot started once the transfer has landed.
+    void DownloadRun1Click();
     void Testgitter1Click();
     void ZoomoutClick();
     void Zoomin1Click();

@@ -4,7 +4,9 @@
 #include "virtual_brick.h"
 
 #include "app_error.h"
+#include "course_file.h"
 #include "probe.h"
+#include "probe_reason.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -66,6 +69,7 @@ VirtualBrick::VirtualBrick(QObject *parent)
 
 VirtualBrick::~VirtualBrick()
 {
+    // Before the folder goes: the brick writes its memory there as it ends.
     stop();
 }
 
@@ -74,6 +78,40 @@ void VirtualBrick::keepSettingsIn(QSettings *settings)
     settings_ = settings;
     if (settings->value(OnKey, false).toBool())
         RunGuarded([this] { setOn(true); });
+}
+
+QString VirtualBrick::sessionFile(const QString &name)
+{
+    if (!session_) {
+        QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty())
+            runtime = QDir::tempPath();
+        session_ =
+            std::make_unique<QTemporaryDir>(QDir(runtime).filePath(QStringLiteral("velt-brick-XXXXXX")));
+        if (!session_->isValid())
+            throw AppError(tr("The virtual brick cannot start: no folder for its memory in %1").arg(runtime),
+                           session_->errorString());
+    }
+    return session_->filePath(name);
+}
+
+void VirtualBrick::showCourse(const std::optional<Course> &course)
+{
+    course_ = course;
+    if (session_)
+        writeCourse();
+}
+
+void VirtualBrick::writeCourse()
+{
+    const QString path = sessionFile(QStringLiteral("course.VCOURSE"));
+    QString error;
+    if (!course_)
+        QFile::remove(path);
+    else if (!WriteCourseFile(path, *course_, &error))
+        std::fprintf(
+            stderr, "velt: %s\n",
+            qPrintable(tr("The course could not be put on the virtual brick's floor: %1").arg(error)));
 }
 
 QString VirtualBrick::linkPath()
@@ -102,9 +140,13 @@ void VirtualBrick::start()
     const QString staleTarget = QFileInfo(link).symLinkTarget();
     // The robot on the brick's floor is Tobo 1's unless VELT_ROBOT names the other model.
     const QString robot = qEnvironmentVariable("VELT_ROBOT", QStringLiteral("tobo1"));
+    const QString memory = sessionFile(QStringLiteral("memory"));
+    writeCourse();
     brick_.start(program,
                  {QStringLiteral("--view"), QStringLiteral("--robot"), robot, QStringLiteral("--link"), link,
-                  QStringLiteral("--while-pid"), QString::number(QCoreApplication::applicationPid())});
+                  QStringLiteral("--memory"), memory, QStringLiteral("--follow-course"),
+                  sessionFile(QStringLiteral("course.VCOURSE")), QStringLiteral("--while-pid"),
+                  QString::number(QCoreApplication::applicationPid())});
     starting_ = true;
     const QDeadlineTimer deadline(StartMilliseconds);
     for (;;) {
@@ -119,6 +161,7 @@ void VirtualBrick::start()
             break;
     }
     starting_ = false;
+    wasOn_ = true;
     mapComOne(true);
     action_->setChecked(true);
 }
@@ -155,6 +198,15 @@ void VirtualBrick::mapComOne(bool toBrick)
     } else {
         qunsetenv(ComOne);
     }
+}
+
+QString VirtualBrick::probeReason(const rcx::ProbeReport &report) const
+{
+    if (report.brick() || isOn() || !wasOn_)
+        return rcx::ClosestReason(report);
+    return tr(
+        "VELT's virtual brick is switched off (its window was closed): Install > Virtual brick turns it on "
+        "again, with its programs.");
 }
 
 QString VirtualBrick::probeDetails(const rcx::ProbeReport &report) const

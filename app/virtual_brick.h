@@ -3,14 +3,18 @@
 
 #pragma once
 
+#include "course.h"
+
 #include <QObject>
 #include <QProcess>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QAction;
 class QSettings;
+class QTemporaryDir;
 
 namespace velt {
 
@@ -22,7 +26,10 @@ struct ProbeReport;
 // While it is on, COM1 is the brick's link ($XDG_RUNTIME_DIR/velt-rcx-UID); while it is off, the
 // ports are the real ones. The brick lives exactly as long as VELT however VELT ends, since it
 // watches VELT's process (--while-pid); closing the brick's window ends the brick and VELT carries
-// on without it.
+// on without it. Switched off and on again during one run of VELT (the menu, its window closed and
+// the menu), it still holds its programs, variables and firmware, as a real RCX does: its memory
+// is kept in a folder of this run (--memory), as is the course VELT shows, which the brick's floor
+// follows (--follow-course). The brick's window opens without taking the focus from VELT's.
 class VirtualBrick : public QObject {
     Q_OBJECT
 public:
@@ -43,6 +50,13 @@ public:
     // The "Communicationproblem" box's details: the probe's, and how to turn the brick on when no
     // brick answered and it is off.
     QString probeDetails(const rcx::ProbeReport &report) const;
+    // The box's line below its text: that the virtual brick is switched off and how to turn it on,
+    // when no brick answered and it was on earlier in this run; else the probe's closest reason.
+    QString probeReason(const rcx::ProbeReport &report) const;
+
+    // The course VELT shows, to be the one on the brick's floor: at once while the brick is on,
+    // and when it is turned on; none takes it away.
+    void showCourse(const std::optional<Course> &course);
 
     static QString linkPath();
 
@@ -51,6 +65,9 @@ private:
     void stop();
     void brickEnded();
     void mapComOne(bool toBrick);
+    // The folder of this run's memory and course, made on the first start.
+    QString sessionFile(const QString &name);
+    void writeCourse();
 
     QProcess brick_;
     QAction *action_;
@@ -58,6 +75,9 @@ private:
     // While the brick starts, its errors are kept for the box of a failed start.
     bool starting_ = false;
     bool comOneMapped_ = false;
+    bool wasOn_ = false;  // the brick ran earlier in this run
+    std::unique_ptr<QTemporaryDir> session_;
+    std::optional<Course> course_;
     // VELT_COM1 as it was before the brick took COM1 (nothing: it was not set).
     std::optional<QByteArray> comOneBefore_;
 };

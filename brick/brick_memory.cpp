@@ -26,7 +26,8 @@ QByteArray request(std::initializer_list<int> bytes)
 
 QByteArray pieceRequests(PieceKind kind, int number, const QByteArray &code)
 {
-    const int opcode = kind == PieceKind::Task ? rcx::cmd::BeginTaskDownload : rcx::cmd::BeginSubroutineDownload;
+    const int opcode =
+        kind == PieceKind::Task ? rcx::cmd::BeginTaskDownload : rcx::cmd::BeginSubroutineDownload;
     const int length = int(code.size());
     return request({opcode, 0, number, 0, length, length >> 8}).toHex() + '\n'
          + rcx::transferBlockPayload(0, code).toHex() + '\n';

@@ -19,7 +19,8 @@ class Brick;
 QByteArray MemoryText(const Brick &brick);
 
 // Puts a memory of MemoryText into a brick freshly made (on, its slots empty); returns how many
-// of its requests the brick answered (a refused block is answered too). Text without MemoryText's first line is no memory: nothing.
+// of its requests the brick answered (a refused block is answered too). Text without MemoryText's first line
+// is no memory: nothing.
 int RestoreMemory(Brick &brick, const QByteArray &text);
 
 // A memory file larger than this is no memory of a brick: its program memory holds 6144 bytes.

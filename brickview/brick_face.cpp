@@ -146,6 +146,9 @@ BrickFace::BrickFace(brick::Brick &brick, QWidget *parent)
     onOff->setToolTip(tr("Switches the brick off or on; its programs stay in its memory"));
     for (QPushButton *b : {onOff, run, stop, prgm})
         buttons->addWidget(b);
+    // No single key may switch the brick off (a Space meant for the program): On-Off is a click,
+    // or the window's Ctrl+Shift+O.
+    onOff->setFocusPolicy(Qt::NoFocus);
     layout->addLayout(buttons);
 
     auto *facts = new QGridLayout;
@@ -200,10 +203,7 @@ BrickFace::BrickFace(brick::Brick &brick, QWidget *parent)
     variables_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(variables_);
 
-    connect(onOff, &QPushButton::clicked, this, [this] {
-        brick_.isOn() ? brick_.switchOff() : brick_.switchOn();
-        refresh();
-    });
+    connect(onOff, &QPushButton::clicked, this, &BrickFace::pressOnOff);
     connect(run, &QPushButton::clicked, this, [this] {
         brick_.pressRun();
         refresh();
@@ -228,6 +228,12 @@ QPushButton *BrickFace::addButton(const QString &text, const QString &objectName
     button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; }").arg(colour));
     button->setCursor(Qt::PointingHandCursor);
     return button;
+}
+
+void BrickFace::pressOnOff()
+{
+    brick_.isOn() ? brick_.switchOff() : brick_.switchOn();
+    refresh();
 }
 
 void BrickFace::soundPlayed(const QString &name)

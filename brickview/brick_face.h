@@ -33,6 +33,8 @@ public:
 
     // Shows the brick as it is now.
     void refresh();
+    // The On-Off button: switches the brick off, or on again.
+    void pressOnOff();
     // The brick played a sound (its name, as the trace gives it).
     void soundPlayed(const QString &name);
     bool isSounding() const;

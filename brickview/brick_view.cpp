@@ -73,6 +73,8 @@ std::unique_ptr<BrickWindow> OpenBrickView(brick::Brick &brick, brick::PtyServer
     clock.setSpeed(NearestViewSpeed(speed));
     pace(clock.speed());
     PlaceBesideVelt(*window);
+    // Beside VELT, whose window keeps the focus: what the pupil types goes into the program.
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
     window->show();
     clock.start();
     return window;

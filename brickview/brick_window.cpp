@@ -136,6 +136,10 @@ void BrickWindow::createActions()
     QAction *clear = file->addAction(tr("&Clear comparison"), this, &BrickWindow::clearPreview);
     clear->setObjectName(QStringLiteral("ClearPreview"));
     file->addSeparator();
+    QAction *onOff = file->addAction(tr("Switch the brick o&ff or on"), face_, &BrickFace::pressOnOff);
+    onOff->setObjectName(QStringLiteral("OnOffAction"));
+    onOff->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    file->addSeparator();
     QAction *close = file->addAction(tr("&Close"), this, &QWidget::close);
     close->setShortcut(QKeySequence::Close);
 

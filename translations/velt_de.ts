@@ -833,6 +833,10 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <source>Tobo 2&apos;s robot</source>
         <translation>Roboter von Tobo 2</translation>
     </message>
+    <message>
+        <source>Switch the brick o&amp;ff or on</source>
+        <translation>Baustein aus- oder ein&amp;schalten</translation>
+    </message>
 </context>
 <context>
     <name>velt::CheckErrorReport</name>
@@ -1688,6 +1692,10 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>Download &amp;and run</source>
+        <translation>Download &amp;und starten</translation>
+    </message>
 </context>
 <context>
     <name>velt::VirtualBrick</name>
@@ -1706,6 +1714,18 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>No infrared tower at hand? Install &gt; Virtual brick starts VELT&apos;s own virtual brick on COM1 (or start VELT with velt --virtual-brick).</source>
         <translation>Kein Infrarot-Tower zur Hand? Installieren &gt; Virtueller Baustein startet VELTs eigenen virtuellen Baustein an COM1 (oder starte VELT mit velt --virtual-brick).</translation>
+    </message>
+    <message>
+        <source>The virtual brick cannot start: no folder for its memory in %1</source>
+        <translation>Der virtuelle Baustein kann nicht starten: kein Ordner für seinen Speicher in %1</translation>
+    </message>
+    <message>
+        <source>VELT&apos;s virtual brick is switched off (its window was closed): Install &gt; Virtual brick turns it on again, with its programs.</source>
+        <translation>VELTs virtueller Baustein ist ausgeschaltet (sein Fenster wurde geschlossen): Installieren &gt; Virtueller Baustein schaltet ihn wieder ein, mit seinen Programmen.</translation>
+    </message>
+    <message>
+        <source>The course could not be put on the virtual brick&apos;s floor: %1</source>
+        <translation>Der Parcours konnte nicht auf den Boden des virtuellen Bausteins gelegt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1937,6 +1957,10 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>the brick did not confirm the calibration values</source>
         <translation>der Baustein hat die Kalibrierwerte nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>Started: the robot drives it now.</source>
+        <translation>Gestartet: Der Roboter fährt es jetzt.</translation>
     </message>
 </context>
 <context>

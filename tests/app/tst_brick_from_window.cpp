@@ -48,6 +48,7 @@ private slots:
     void downloadKnowsTheSlot_data();
     void downloadKnowsTheSlot();
     void brickCommandsWaitForTheFirmwareOrItsCancel();
+    void downloadAndRunStartsTheSlot();
 
 private:
     // velt-brick on COM1 with these options, no device on COM2 to COM4, and the windows.
@@ -393,6 +394,42 @@ void TstBrickFromWindow::lowBatteriesShowOnTheStatusBar()
                  "Tobo 1 measures its moves by time and will drive shorter than the preview shows; "
                  "Tobo 2's rotation sensor may miscount.")),
              qPrintable(tip));
+    QVERIFY(answerer.seen().isEmpty());
+}
+
+// View > Download and run: the program lands, then its slot is selected and started as the
+// brick's Run button does; a plain Download starts nothing.
+void TstBrickFromWindow::downloadAndRunStartsTheSlot()
+{
+    Setup setup;
+    QVERIFY(setUp(setup, {}));
+    DialogAnswerer answerer;
+    setup.trigger("Hauptprogramm1");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        setup.form->statusBar()->currentMessage().contains(QLatin1String("installed in")), 30000);
+    setup.form->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))
+        ->setPlainText(QStringLiteral("REPEAT 4 [ FORWARD 20 RIGHT 90 ] *"));
+
+    qsizetype before = setup.brick->mark();
+    setup.trigger("Download1");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        setup.form->statusBar()->currentMessage().startsWith(QLatin1String("Program downloaded")), 30000);
+    QTest::qWait(500);
+    QVERIFY(!setup.brick->waitForLine(QStringLiteral("program  slot 1 started"), before, 0));
+
+    before = setup.brick->mark();
+    auto *item = setup.form->menuBar()->findChild<QAction *>(QStringLiteral("DownloadRun1"));
+    QCOMPARE(item->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    item->trigger();
+    // The window's events go on meanwhile: the transfer's report starts the slot.
+    const auto printed = [&](const char *line) {
+        return setup.brick->waitForLine(QString::fromLatin1(line), before, 0);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(printed("program  slot 1 started"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(setup.form->statusBar()->currentMessage().endsWith(
+                                 QLatin1String("Started: the robot drives it now.")),
+                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(printed("program  slot 1 ended"), VirtualBrickProcess::FullSpeedRunMilliseconds);
     QVERIFY(answerer.seen().isEmpty());
 }
 

@@ -68,6 +68,9 @@ QProcessEnvironment X11Desktop::environmentFor(QProcessEnvironment base) const
     base.insert(QStringLiteral("DISPLAY"), display_);
     base.remove(QStringLiteral("WAYLAND_DISPLAY"));
     base.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // A desktop of its own has no session bus: without this, a machine with dbus-x11 launches one
+    // for the first program that asks, into the test's runtime folder, and it outlives the test.
+    base.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
     return base;
 }
 

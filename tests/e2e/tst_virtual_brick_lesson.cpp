@@ -37,7 +37,8 @@ struct Lesson {
     // The status line that begins with the prefix.
     QString status(const QString &prefix)
     {
-        for (const QString &line : brick.ask(QStringLiteral("status"), QStringLiteral("walls on the floor:"))) {
+        for (const QString &line :
+             brick.ask(QStringLiteral("status"), QStringLiteral("walls on the floor:"))) {
             if (line.startsWith(prefix))
                 return line;
         }
@@ -128,8 +129,9 @@ void TestVirtualBrickLesson::robotFollowsTheMainProgram()
     const QList<VirtualBrickProcess::PathPoint> path = lesson.brick.path();
     QVERIFY(!path.isEmpty());
     // Back where it began, within what the battery's slower motors leave of a Tobo 2's impulses.
-    QVERIFY2(path.last().position.manhattanLength() < 1.0,
-             qPrintable(QStringLiteral("%1, %2").arg(path.last().position.x()).arg(path.last().position.y())));
+    QVERIFY2(
+        path.last().position.manhattanLength() < 1.0,
+        qPrintable(QStringLiteral("%1, %2").arg(path.last().position.x()).arg(path.last().position.y())));
 }
 
 // A wall on the floor from the moment VELT's course file holds it, gone when the file goes.
@@ -150,7 +152,8 @@ void TestVirtualBrickLesson::courseFollowsItsFile()
     QVERIFY(lesson.brick.runToEnd(1, VirtualBrickProcess::FullSpeedRunMilliseconds));
     const QList<VirtualBrickProcess::PathPoint> stopped = lesson.brick.path();
     QVERIFY(!stopped.isEmpty());
-    QVERIFY2(std::fabs(stopped.last().position.y() - 50) < 0.1, qPrintable(QString::number(stopped.last().position.y())));
+    QVERIFY2(std::fabs(stopped.last().position.y() - 50) < 0.1,
+             qPrintable(QString::number(stopped.last().position.y())));
 
     // A course that is no course leaves the floor as it was, and says why.
     const qsizetype before = lesson.brick.mark();
