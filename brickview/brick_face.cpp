@@ -169,6 +169,7 @@ BrickFace::BrickFace(brick::Brick &brick, QWidget *parent)
             addFact(tr("Motor %1:").arg(MotorNames[i]), QStringLiteral("Motor%1").arg(MotorNames[i]));
     rotationLabel_ = addFact(tr("Rotation sensor:"), QStringLiteral("RotationLabel"));
     beepLabel_ = addFact(tr("Sound:"), QStringLiteral("BeepLabel"));
+    robotLabel_ = addFact(tr("Robot:"), QStringLiteral("RobotModelLabel"));
     facts->setColumnStretch(1, 1);
     layout->addLayout(facts);
 
@@ -234,6 +235,13 @@ void BrickFace::pressOnOff()
 {
     brick_.isOn() ? brick_.switchOff() : brick_.switchOn();
     refresh();
+}
+
+void BrickFace::showRobotModel(std::optional<rcx::RobotModel> model)
+{
+    showText(robotLabel_, !model                             ? tr("built by settings of its own")
+                          : *model == rcx::RobotModel::Tobo1 ? tr("Tobo 1's")
+                                                             : tr("Tobo 2's"));
 }
 
 void BrickFace::soundPlayed(const QString &name)

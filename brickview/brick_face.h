@@ -3,8 +3,12 @@
 
 #pragma once
 
+#include "resident_programs.h"
+
 #include <QElapsedTimer>
 #include <QFrame>
+
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -35,6 +39,8 @@ public:
     void refresh();
     // The On-Off button: switches the brick off, or on again.
     void pressOnOff();
+    // Which robot the brick drives: built as Tobo 1's or Tobo 2's, or by settings of its own.
+    void showRobotModel(std::optional<rcx::RobotModel> model);
     // The brick played a sound (its name, as the trace gives it).
     void soundPlayed(const QString &name);
     bool isSounding() const;
@@ -55,6 +61,7 @@ private:
     QLabel *motorLabels_[2];
     QLabel *rotationLabel_;
     QLabel *beepLabel_;
+    QLabel *robotLabel_;
     QTableWidget *variables_;
     QTimer *soundTimer_;
 };

@@ -96,12 +96,9 @@ BrickWindow::BrickWindow(brick::Brick &brick, QWidget *parent)
     previewLabel_ = new QLabel(tr("Drop a .vlt program on the floor to compare it with the preview"));
     previewLabel_->setObjectName(QStringLiteral("PreviewLabel"));
     linkLabel_ = new QLabel;
-    robotLabel_ = new QLabel;
-    robotLabel_->setObjectName(QStringLiteral("RobotModelLabel"));
     statusBar()->addWidget(timeLabel_);
     statusBar()->addWidget(poseLabel_);
     statusBar()->addWidget(previewLabel_, 1);
-    statusBar()->addPermanentWidget(robotLabel_);
     statusBar()->addPermanentWidget(linkLabel_);
 
     createActions();
@@ -373,9 +370,7 @@ void BrickWindow::showRobotModel()
     const std::optional<rcx::RobotModel> model = ModelOfRobot(brick_);
     robotModels_->actions().at(0)->setChecked(model == rcx::RobotModel::Tobo1);
     robotModels_->actions().at(1)->setChecked(model == rcx::RobotModel::Tobo2);
-    robotLabel_->setText(!model                             ? tr("A robot of its own settings")
-                         : *model == rcx::RobotModel::Tobo1 ? tr("Tobo 1's robot")
-                                                            : tr("Tobo 2's robot"));
+    face_->showRobotModel(model);
 }
 
 void BrickWindow::RobotSettingsClick()

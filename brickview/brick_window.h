@@ -98,7 +98,6 @@ private:
     QLabel *poseLabel_;
     QLabel *previewLabel_;
     QLabel *linkLabel_;
-    QLabel *robotLabel_;
     robots::WheelRobot shownRobot_;  // the robot the floor and the Robot menu show
     qint64 pathSeen_ = 0;            // trace path points already on the field, as Trace counts them
     qint64 eventsSeen_ = 0;          // trace events already looked at, as Trace counts them

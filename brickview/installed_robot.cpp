@@ -4,6 +4,7 @@
 #include "installed_robot.h"
 
 #include "brick.h"
+#include "calling_convention.h"
 
 namespace velt {
 
@@ -39,18 +40,22 @@ std::optional<rcx::RobotModel> ModelOfRobot(const brick::Brick &brick)
 InstalledRobot::InstalledRobot(brick::Brick &brick)
     : brick_(brick)
 {
-    seen_.fill(rcx::SlotProgram::None);
 }
 
 std::optional<rcx::RobotModel> InstalledRobot::follow()
 {
     std::optional<rcx::RobotModel> arrived;
     const int selected = brick_.firmware().selectedSlot();
-    for (int slot = 0; slot < int(seen_.size()); ++slot) {
-        const rcx::SlotProgram now = rcx::MainProgramOf(PiecesOf(brick_.firmware().programSlot(slot)));
-        const rcx::SlotProgram before = std::exchange(seen_[std::size_t(slot)], now);
-        const std::optional<rcx::RobotModel> model = rcx::ModelOf(now);
-        if (now != before && model && (!arrived || slot == selected))
+    for (int slot = 0; slot < int(mainPiecesSeen_.size()); ++slot) {
+        const brick::Firmware &firmware = brick_.firmware();
+        qint64 stored = firmware.timesStored(slot, brick::PieceKind::Task, rcx::MainTask);
+        for (const qint16 subroutine : rcx::MainProgramSubroutines)
+            stored += firmware.timesStored(slot, brick::PieceKind::Subroutine, subroutine);
+        if (std::exchange(mainPiecesSeen_[std::size_t(slot)], stored) == stored)
+            continue;
+        const std::optional<rcx::RobotModel> model =
+            rcx::ModelOf(rcx::MainProgramOf(PiecesOf(brick_.firmware().programSlot(slot))));
+        if (model && (!arrived || slot == selected))
             arrived = model;
     }
     const std::optional<rcx::RobotModel> built = ModelOfRobot(brick_);

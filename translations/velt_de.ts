@@ -694,6 +694,22 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <source>&lt;b&gt;%1&lt;/b&gt; impulses</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; Impulse</translation>
     </message>
+    <message>
+        <source>Robot:</source>
+        <translation>Roboter:</translation>
+    </message>
+    <message>
+        <source>built by settings of its own</source>
+        <translation>mit eigenen Einstellungen gebaut</translation>
+    </message>
+    <message>
+        <source>Tobo 1&apos;s</source>
+        <translation>der von Tobo 1</translation>
+    </message>
+    <message>
+        <source>Tobo 2&apos;s</source>
+        <translation>der von Tobo 2</translation>
+    </message>
 </context>
 <context>
     <name>velt::BrickWindow</name>
@@ -820,18 +836,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     <message>
         <source>Tobo &amp;2&apos;s robot</source>
         <translation>Roboter von Tobo &amp;2</translation>
-    </message>
-    <message>
-        <source>A robot of its own settings</source>
-        <translation>Ein Roboter mit eigenen Einstellungen</translation>
-    </message>
-    <message>
-        <source>Tobo 1&apos;s robot</source>
-        <translation>Roboter von Tobo 1</translation>
-    </message>
-    <message>
-        <source>Tobo 2&apos;s robot</source>
-        <translation>Roboter von Tobo 2</translation>
     </message>
     <message>
         <source>Switch the brick o&amp;ff or on</source>
