@@ -390,8 +390,20 @@ bool TFormVelt::layOutControls()
     const int W = outer.width();
     const int H = outer.height();
 
+    // The designed 93 x 44, or larger where the buttons' words need it (a larger desktop font, a
+    // style with wider margins), so that no word is cut.
+    const QSize button =
+        QSize(ButtonWidth, ButtonHeight).expandedTo(Button1->sizeHint()).expandedTo(Button2->sizeHint());
+    Button1->resize(button);
+    Button2->resize(button);
+
     const int memoWidth = std::max(0, W / 2 - 4);
-    const int memoHeight = std::max(0, H - 150);
+    int memoHeight = std::max(0, H - 150);
+    // The buttons stand above the status bar: where a larger font makes the menu and status bars
+    // (or the buttons) taller than the design leaves room for, the editor and the picture give way.
+    const int lowestButtonTop = centralWidget()->height() - button.height() - 2;
+    if (memoHeight + 30 > lowestButtonTop)
+        memoHeight = std::max(0, lowestButtonTop - 30);
     Memo1->setGeometry(2, Memo1->y(), memoWidth, memoHeight);
     Panel1->setGeometry(memoWidth + 4, Panel1->y(), std::max(0, memoWidth - 4), memoHeight);
     Image1->setGeometry(Panel1->contentsRect());

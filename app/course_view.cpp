@@ -245,7 +245,7 @@ void CourseView::checked()
 void CourseView::showMessage(const QString &text, int entry)
 {
     namedEntry_ = entry;
-    message_->setText(text);
+    message_->setSentence(text);
     message_->setVisible(!text.isEmpty());
     emit messageChanged();
 }

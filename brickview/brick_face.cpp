@@ -119,15 +119,19 @@ BrickFace::BrickFace(brick::Brick &brick, QWidget *parent)
     , soundTimer_(new QTimer(this))
 {
     setObjectName(QStringLiteral("BrickFace"));
-    // The RCX's yellow case with its grey buttons.
-    setStyleSheet(
-        QStringLiteral("#BrickFace { background: #ffcc00; border: 2px solid #8a6d00; border-radius: 14px; }"
-                       "#BrickFace QLabel { color: #2b2200; }"
-                       "#BrickFace QPushButton { border-radius: 8px; padding: 6px 10px; font-weight: bold;"
-                       "  border: 1px solid #333; }"
-                       "#BrickFace QPushButton:pressed { padding-top: 8px; }"
-                       "#BrickFace QTableWidget { background: #fff7d6; gridline-color: #e0cf8a;"
-                       "  border: 1px solid #b89a2a; }"));
+    // The RCX's yellow case with its grey buttons, the same on every desktop: the face's own
+    // colours for every text on it (a dark palette's white text would stand on cream), each at
+    // least 4.5:1 against what it stands on.
+    setStyleSheet(QStringLiteral(
+        "#BrickFace { background: #ffcc00; border: 2px solid #8a6d00; border-radius: 14px; }"
+        "#BrickFace QLabel { color: #2b2200; }"
+        "#BrickFace QPushButton { border-radius: 8px; padding: 6px 10px; font-weight: bold;"
+        "  border: 1px solid #333; }"
+        "#BrickFace QPushButton:pressed { padding-top: 8px; }"
+        "#BrickFace QTableWidget { background: #fff7d6; color: #2b2200; gridline-color: #e0cf8a;"
+        "  border: 1px solid #b89a2a; }"
+        "#BrickFace QHeaderView::section { background: #f0dc8c; color: #2b2200; border: none;"
+        "  border-right: 1px solid #b89a2a; border-bottom: 1px solid #b89a2a; padding: 2px 4px; }"));
     soundTimer_->setSingleShot(true);
 
     auto *layout = new QVBoxLayout(this);
@@ -136,10 +140,11 @@ BrickFace::BrickFace(brick::Brick &brick, QWidget *parent)
     layout->addWidget(display_);
 
     auto *buttons = new QHBoxLayout;
-    auto *onOff = addButton(tr("On-Off"), QStringLiteral("OnOffButton"), QStringLiteral("#d83a2c"));
-    auto *run = addButton(tr("Run"), QStringLiteral("RunButton"), QStringLiteral("#2e9e44"));
+    // Dark enough for their white words (4.5:1 or more).
+    auto *onOff = addButton(tr("On-Off"), QStringLiteral("OnOffButton"), QStringLiteral("#b3261e"));
+    auto *run = addButton(tr("Run"), QStringLiteral("RunButton"), QStringLiteral("#1e7a32"));
     auto *stop = addButton(tr("Stop"), QStringLiteral("StopButton"), QStringLiteral("#444444"));
-    auto *prgm = addButton(tr("Prgm"), QStringLiteral("PrgmButton"), QStringLiteral("#7a7a7a"));
+    auto *prgm = addButton(tr("Prgm"), QStringLiteral("PrgmButton"), QStringLiteral("#5f5f5f"));
     run->setToolTip(tr("Runs the program in the slot shown; pressed while it runs, stops it"));
     stop->setToolTip(tr("Stops the program and the motors"));
     prgm->setToolTip(tr("Chooses the next program slot"));
@@ -195,10 +200,13 @@ BrickFace::BrickFace(brick::Brick &brick, QWidget *parent)
         for (QTableWidgetItem *item : {number, value, meaning})
             item->setToolTip(explanation);
         if (n == 1)
-            meaning->setForeground(QColor(140, 120, 60));
+            meaning->setForeground(QColor(120, 100, 40));
         variables_->setItem(n, 2, meaning);
         variables_->setRowHeight(n, variables_->fontMetrics().height() + 6);
     }
+    // Wide enough for every meaning whole, at any font.
+    variables_->resizeColumnsToContents();
+    variables_->setMinimumWidth(variables_->horizontalHeader()->length() + 2 * variables_->frameWidth() + 4);
     variables_->setMinimumHeight(variables_->horizontalHeader()->sizeHint().height()
                                  + ShownVariables * (variables_->fontMetrics().height() + 6) + 4);
     variables_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

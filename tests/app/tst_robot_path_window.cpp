@@ -10,6 +10,7 @@
 #include "velt_application.h"
 #include "virtual_brick_process.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -369,16 +371,30 @@ void TstRobotPathWindow::theSentenceNamesItsCalibration()
     auto *label = child<QLabel>("RobotPathMessage");
     QVERIFY2(label->text().endsWith(clause), qPrintable(label->text()));
 
-    // Cut off at the window's width, it is read whole in its tooltip or by a click on it.
+    // Cut off at the window's width, it is read whole in its tooltip, by a screen reader, or by a
+    // click on it, which shows it in a popup: the status bar stays one line high, below the
+    // buttons.
     QCOMPARE(label->toolTip().section(u'\n', 0, 0), label->text());
     QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) > label->width());
+    QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), label->text());
+    auto *bar = windows_->FormVelt->statusBar();
+    const int barHeight = bar->height();
     QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
-    QVERIFY(label->wordWrap());
-    QTRY_VERIFY(label->height() >= label->heightForWidth(label->width()));
-    QVERIFY(label->height() > label->fontMetrics().height() * 2);
-    // The next Test's sentence is on one line again.
-    test(QStringLiteral("FORWARD 10 *"));
+    const QLabel *popup = static_cast<RobotPathMessage *>(label)->popup();
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->text(), label->text());
+    QVERIFY(popup->height() > popup->fontMetrics().height() * 2);
+    QTest::qWait(50);
+    QCOMPARE(bar->height(), barHeight);
     QVERIFY(!label->wordWrap());
+    for (const char *button : {"Button1", "Button2"}) {
+        const QWidget *shown = windows_->FormVelt->findChild<QWidget *>(button);
+        QVERIFY(shown->mapTo(windows_->FormVelt.get(), QPoint(0, shown->height())).y() <= bar->y());
+        QVERIFY(!popup->geometry().intersects(QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size())));
+    }
+    // The next Test's sentence takes the popup of the old one away.
+    test(QStringLiteral("FORWARD 10 *"));
+    QVERIFY(!popup->isVisible());
 }
 
 void TstRobotPathWindow::installAndParametersOnTheBrickReachTheRobotPath()
