@@ -6,14 +6,19 @@
 #include "brick.h"
 #include "brick_display.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace velt {
 
@@ -23,6 +28,7 @@ namespace {
 constexpr int MotorOutputs[2] = {0, 2};
 constexpr char MotorNames[2] = {'A', 'C'};
 constexpr int ShownVariables = 9;
+constexpr int GridLine = 1;  // pixels
 
 // Sets a label's text only when it changes: the face is refreshed every frame.
 void showText(QLabel *label, const QString &text)
@@ -64,6 +70,17 @@ QString runningText(const brick::Firmware &firmware)
 }
 
 }  // namespace
+
+int ItemWidth(const QTableWidget &table, int row, int column)
+{
+    // As the view's delegate measures it: the text with the style's margins around it.
+    QStyleOptionViewItem option;
+    option.initFrom(&table);
+    option.font = table.font();
+    option.fontMetrics = table.fontMetrics();
+    const QModelIndex index = table.model()->index(row, column);
+    return table.itemDelegateForIndex(index)->sizeHint(option, index).width();
+}
 
 QString BrickFace::variableMeaning(int number)
 {
@@ -204,9 +221,7 @@ BrickFace::BrickFace(brick::Brick &brick, QWidget *parent)
         variables_->setItem(n, 2, meaning);
         variables_->setRowHeight(n, variables_->fontMetrics().height() + 6);
     }
-    // Wide enough for every meaning whole, at any font.
-    variables_->resizeColumnsToContents();
-    variables_->setMinimumWidth(variables_->horizontalHeader()->length() + 2 * variables_->frameWidth() + 4);
+    fitVariables();
     variables_->setMinimumHeight(variables_->horizontalHeader()->sizeHint().height()
                                  + ShownVariables * (variables_->fontMetrics().height() + 6) + 4);
     variables_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -237,6 +252,35 @@ QPushButton *BrickFace::addButton(const QString &text, const QString &objectName
     button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; }").arg(colour));
     button->setCursor(Qt::PointingHandCursor);
     return button;
+}
+
+void BrickFace::fitVariables()
+{
+    // Wide enough for every meaning whole, at the font and the style's margins in effect.
+    int width = 2 * variables_->frameWidth();
+    for (int column = 0; column < variables_->columnCount(); ++column) {
+        int widest = variables_->horizontalHeader()->sectionSizeHint(column);
+        for (int row = 0; row < variables_->rowCount(); ++row)
+            widest = std::max(widest, ItemWidth(*variables_, row, column));
+        // The grid line between the columns, and a pixel so that no text is drawn cut off at
+        // exactly its width.
+        width += widest + 2 * GridLine;
+    }
+    variables_->setMinimumWidth(width);
+}
+
+void BrickFace::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (variables_ && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+        fitVariables();
+}
+
+void BrickFace::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    // The style sheet's margins are known once the face is polished for its first show.
+    fitVariables();
 }
 
 void BrickFace::pressOnOff()

@@ -17,6 +17,9 @@ class QTimer;
 
 namespace velt {
 
+// The width an item's text needs in a table, with the margins its delegate draws around it.
+int ItemWidth(const QTableWidget &table, int row, int column);
+
 namespace brick {
 class Brick;
 }
@@ -49,7 +52,12 @@ public:
     static QString variableMeaning(int number);
     static QString variableExplanation(int number);
 
+protected:
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void fitVariables();
     QPushButton *addButton(const QString &text, const QString &objectName, const QString &colour);
     void refreshMotors();
     void refreshVariables();
@@ -62,7 +70,7 @@ private:
     QLabel *rotationLabel_;
     QLabel *beepLabel_;
     QLabel *robotLabel_;
-    QTableWidget *variables_;
+    QTableWidget *variables_ = nullptr;  // made after the style sheet, whose change fits it
     QTimer *soundTimer_;
 };
 

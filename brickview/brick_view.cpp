@@ -42,10 +42,6 @@ int NearestViewSpeed(double speed)
     return nearest;
 }
 
-namespace {
-
-// VELT's main window stands at (142, 94), 476 pixels wide: the brick's window opens to its right,
-// at its full size where the screen has room, so that neither hides the other.
 void PlaceBesideVelt(QWidget &window)
 {
     constexpr QPoint BesideVelt(630, 94);
@@ -53,14 +49,15 @@ void PlaceBesideVelt(QWidget &window)
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect room = QRect(BesideVelt, screen->availableGeometry().bottomRight());
+    // The window manager's frame comes around the window after it is shown: room for a title bar
+    // and borders, so that the whole frame stays on the screen.
+    constexpr QMargins FrameRoom(4, 28, 4, 4);
+    const QRect room = QRect(BesideVelt, screen->availableGeometry().bottomRight()).marginsRemoved(FrameRoom);
     if (room.width() < Smallest.width() || room.height() < Smallest.height())
         return;
     window.move(BesideVelt);
     window.resize(window.size().boundedTo(room.size()));
 }
-
-}  // namespace
 
 std::unique_ptr<BrickWindow> OpenBrickView(brick::Brick &brick, brick::PtyServer &pty, double speed)
 {

@@ -93,7 +93,8 @@ BrickWindow::BrickWindow(brick::Brick &brick, QWidget *parent)
     timeLabel_->setObjectName(QStringLiteral("BrickTime"));
     poseLabel_ = new QLabel;
     poseLabel_->setObjectName(QStringLiteral("RobotPose"));
-    previewLabel_ = new QLabel(tr("Drop a .vlt program on the floor to compare it with the preview"));
+    // Empty until a program is dropped: the floor says how.
+    previewLabel_ = new QLabel;
     previewLabel_->setObjectName(QStringLiteral("PreviewLabel"));
     linkLabel_ = new QLabel;
     statusBar()->addWidget(timeLabel_);
@@ -196,13 +197,36 @@ void BrickWindow::createActions()
     tools->addAction(clear);
     tools->addSeparator();
     tools->addAction(fit);
-    tools->addSeparator();
-    tools->addWidget(new QLabel(tr(" Speed: ")));
+    // The speeds and the robot in a toolbar of their own, which goes below the first where both
+    // do not fit side by side (a larger font), so that none of its buttons hides.
+    robotTools_ = addToolBar(tr("Speed and robot"));
+    robotTools_->setObjectName(QStringLiteral("RobotTools"));
+    robotTools_->setMovable(false);
+    robotTools_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    robotTools_->addWidget(new QLabel(tr(" Speed: ")));
     for (QAction *a : speeds_->actions())
-        tools->addAction(a);
-    tools->addSeparator();
-    tools->addAction(settings);
-    tools->addAction(back);
+        robotTools_->addAction(a);
+    robotTools_->addSeparator();
+    robotTools_->addAction(settings);
+    robotTools_->addAction(back);
+}
+
+void BrickWindow::arrangeToolBars()
+{
+    QToolBar *tools = findChild<QToolBar *>(QStringLiteral("Tools"));
+    const bool fit = tools->sizeHint().width() + robotTools_->sizeHint().width() <= width();
+    if (fit == !toolBarBreak(robotTools_))
+        return;
+    if (fit)
+        removeToolBarBreak(robotTools_);
+    else
+        insertToolBarBreak(robotTools_);
+}
+
+void BrickWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    arrangeToolBars();
 }
 
 void BrickWindow::setLinkDescription(const QString &text)
@@ -213,6 +237,7 @@ void BrickWindow::setLinkDescription(const QString &text)
 void BrickWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    arrangeToolBars();
     if (firstShow_) {
         firstShow_ = false;
         field_->showFloorRect(FirstView);
@@ -315,7 +340,7 @@ bool BrickWindow::openPreview(const QString &path)
 void BrickWindow::clearPreview()
 {
     field_->setPreviewPath({});
-    previewLabel_->setText(tr("Drop a .vlt program on the floor to compare it with the preview"));
+    previewLabel_->clear();
 }
 
 void BrickWindow::setCourse(const std::optional<Course> &course)

@@ -16,6 +16,7 @@
 class QAction;
 class QActionGroup;
 class QLabel;
+class QToolBar;
 
 namespace velt {
 
@@ -75,9 +76,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void createActions();
+    // The second toolbar beside the first, or below it where they do not fit side by side.
+    void arrangeToolBars();
     void updateRobotSize();
     // The Robot menu's model checked when the robot is built as that model's, none otherwise.
     void showRobotModel();
@@ -94,6 +98,7 @@ private:
     RobotSettingsDialog *settingsDialog_;
     QActionGroup *speeds_;
     QActionGroup *robotModels_;
+    QToolBar *robotTools_;
     QLabel *timeLabel_;
     QLabel *poseLabel_;
     QLabel *previewLabel_;

@@ -414,6 +414,19 @@ void FieldView::paintLegend(QPainter &painter) const
         painter.setPen(QColor(50, 50, 50));
         painter.drawText(QPointF(box.left() + 46, y + metrics.ascent() / 2.0 - 1), rows[i].second);
     }
+    if (preview_.points.size() >= 2)
+        return;
+    // Until a program is dropped: how to have its preview, on as many lines as the floor's width
+    // needs at any font.
+    const QString hint = tr("Drop a .vlt program on the floor to compare it with the preview");
+    const int flags = Qt::AlignLeft | Qt::TextWordWrap;
+    const QRect words = metrics.boundingRect(QRect(0, 0, std::max(100, width() - 40), height()), flags, hint);
+    const QRectF hintBox(box.left(), box.bottom() + 6, words.width() + 20, words.height() + 10);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 210));
+    painter.drawRoundedRect(hintBox, 5, 5);
+    painter.setPen(QColor(50, 50, 50));
+    painter.drawText(hintBox.adjusted(10, 5, -10, -5), flags, hint);
 }
 
 void FieldView::wheelEvent(QWheelEvent *event)

@@ -726,10 +726,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <translation>Was geschickt wurde</translation>
     </message>
     <message>
-        <source>Drop a .vlt program on the floor to compare it with the preview</source>
-        <translation>Lege ein .vlt-Programm auf den Boden, um es mit der Vorschau zu vergleichen</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -840,6 +836,10 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     <message>
         <source>Switch the brick o&amp;ff or on</source>
         <translation>Baustein aus- oder ein&amp;schalten</translation>
+    </message>
+    <message>
+        <source>Speed and robot</source>
+        <translation>Tempo und Roboter</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1088,10 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     <message>
         <source>the preview%1</source>
         <translation>die Vorschau%1</translation>
+    </message>
+    <message>
+        <source>Drop a .vlt program on the floor to compare it with the preview</source>
+        <translation>Lege ein .vlt-Programm auf den Boden, um es mit der Vorschau zu vergleichen</translation>
     </message>
 </context>
 <context>
