@@ -61,7 +61,8 @@ QPalette DarkPalette()
 
 void Keep(const QWidget &window, const QString &name)
 {
-    const QString folder = qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/tests/desktop/screenshots");
+    const QString folder =
+        qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/tests/desktop/screenshots");
     QDir().mkpath(folder);
     const QRect outer = window.frameGeometry();
     QGuiApplication::primaryScreen()
@@ -137,7 +138,8 @@ void TstDesktopFonts::everyTextWholeAndReadable()
     const auto inWindow = [form](const QWidget *w) { return QRect(w->mapTo(form, QPoint(0, 0)), w->size()); };
     for (const char *objectName : {"Button1", "Button2"}) {
         const auto *button = form->findChild<QPushButton *>(QString::fromLatin1(objectName));
-        QVERIFY2(button->width() >= button->sizeHint().width() && button->height() >= button->sizeHint().height(),
+        QVERIFY2(button->width() >= button->sizeHint().width()
+                     && button->height() >= button->sizeHint().height(),
                  qPrintable(QStringLiteral("%1 %2 x %3 of %4 x %5")
                                 .arg(button->text())
                                 .arg(button->width())
@@ -149,7 +151,8 @@ void TstDesktopFonts::everyTextWholeAndReadable()
                                 .arg(button->text())
                                 .arg(inWindow(button).bottom())
                                 .arg(form->statusBar()->mapTo(form, QPoint(0, 0)).y())));
-        QVERIFY(ContrastRatio(button->palette().color(QPalette::ButtonText), button->palette().color(QPalette::Button))
+        QVERIFY(ContrastRatio(button->palette().color(QPalette::ButtonText),
+                              button->palette().color(QPalette::Button))
                 >= MinimumContrast);
     }
     QVERIFY(form->menuBar()->sizeHint().width() <= form->menuBar()->width());
@@ -167,9 +170,10 @@ void TstDesktopFonts::everyTextWholeAndReadable()
                  qPrintable(QStringLiteral("%1 cut to %2 px").arg(PlainText(*label)).arg(label->width())));
     }
     for (const QPushButton *button : face->findChildren<QPushButton *>()) {
-        const double ratio =
-            ContrastRatio(button->palette().color(QPalette::ButtonText), button->palette().color(QPalette::Button));
-        QVERIFY2(ratio >= MinimumContrast, qPrintable(QStringLiteral("%1: %2:1").arg(button->text()).arg(ratio)));
+        const double ratio = ContrastRatio(button->palette().color(QPalette::ButtonText),
+                                           button->palette().color(QPalette::Button));
+        QVERIFY2(ratio >= MinimumContrast,
+                 qPrintable(QStringLiteral("%1: %2:1").arg(button->text()).arg(ratio)));
         QVERIFY2(button->width() >= button->fontMetrics().horizontalAdvance(button->text()),
                  qPrintable(button->text()));
     }
@@ -177,32 +181,41 @@ void TstDesktopFonts::everyTextWholeAndReadable()
     for (int row = 0; row < table->rowCount(); ++row) {
         for (int column = 0; column < table->columnCount(); ++column) {
             const QTableWidgetItem *item = table->item(row, column);
-            const QColor text = item->foreground().style() == Qt::NoBrush ? table->palette().color(QPalette::Text)
-                                                                         : item->foreground().color();
+            const QColor text = item->foreground().style() == Qt::NoBrush
+                                  ? table->palette().color(QPalette::Text)
+                                  : item->foreground().color();
             const double ratio = ContrastRatio(text, table->palette().color(QPalette::Base));
-            QVERIFY2(ratio >= MinimumContrast,
-                     qPrintable(QStringLiteral("%1 on %2 (%3): %4:1")
-                                    .arg(text.name(), table->palette().color(QPalette::Base).name(), item->text())
-                                    .arg(ratio, 0, 'f', 2)));
+            QVERIFY2(
+                ratio >= MinimumContrast,
+                qPrintable(QStringLiteral("%1 on %2 (%3): %4:1")
+                               .arg(text.name(), table->palette().color(QPalette::Base).name(), item->text())
+                               .arg(ratio, 0, 'f', 2)));
             // The grid line takes a pixel of the column, and a text exactly as wide as what is
             // left is drawn cut off.
-            QVERIFY2(table->columnWidth(column) > ItemWidth(*table, row, column) + 1,
-                     qPrintable(QStringLiteral("%1 cut to %2 px").arg(item->text()).arg(table->columnWidth(column))));
+            QVERIFY2(
+                table->columnWidth(column) > ItemWidth(*table, row, column) + 1,
+                qPrintable(
+                    QStringLiteral("%1 cut to %2 px").arg(item->text()).arg(table->columnWidth(column))));
         }
     }
     // The brick window's toolbars show every button, its status bar every word.
     for (const QToolBar *bar : brickWindow.findChildren<QToolBar *>())
-        QVERIFY2(bar->sizeHint().width() <= bar->width(),
-                 qPrintable(QStringLiteral("%1: %2 of %3 px").arg(bar->objectName()).arg(bar->width()).arg(bar->sizeHint().width())));
+        QVERIFY2(bar->sizeHint().width() <= bar->width(), qPrintable(QStringLiteral("%1: %2 of %3 px")
+                                                                         .arg(bar->objectName())
+                                                                         .arg(bar->width())
+                                                                         .arg(bar->sizeHint().width())));
     for (const QLabel *label : brickWindow.statusBar()->findChildren<QLabel *>()) {
         if (label->isVisible() && !label->text().isEmpty())
-            QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), qPrintable(label->text()));
+            QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()),
+                     qPrintable(label->text()));
     }
     // Both windows whole on the screen.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY(screen.contains(form->frameGeometry()));
     QVERIFY2(screen.contains(brickWindow.frameGeometry()),
-             qPrintable(QStringLiteral("%1 x %2").arg(brickWindow.frameGeometry().width()).arg(brickWindow.frameGeometry().height())));
+             qPrintable(QStringLiteral("%1 x %2")
+                            .arg(brickWindow.frameGeometry().width())
+                            .arg(brickWindow.frameGeometry().height())));
 }
 
 int main(int argc, char **argv)

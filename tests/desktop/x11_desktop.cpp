@@ -213,6 +213,11 @@ bool X11Tools::activate(const QString &id) const
     return true;
 }
 
+QString X11Tools::activeWindow() const
+{
+    return run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed();
+}
+
 bool X11Tools::key(const QString &keys) const
 {
     return succeeds(QStringLiteral("xdotool"),
