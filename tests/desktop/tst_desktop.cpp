@@ -155,6 +155,7 @@ private slots:
     void theWholeSentenceCoversNoButton();
     void theCourseIsOnTheBricksFloor();
     void aDownloadAfterTheBrickWasClosedSaysSo();
+    void parametersDialogCentredAtItsOuterSize();
 
 private:
     QProcessEnvironment programEnvironment() const;
@@ -869,6 +870,34 @@ void TstDesktop::aDownloadAfterTheBrickWasClosedSaysSo()
     QVERIFY(tools.key(QStringLiteral("Return")));
     QVERIFY(tools.waitUntilGone(QStringLiteral("^Error$"), pair.run->processId(), WindowTimeout));
     QCOMPARE(pair.run->state(), QProcess::Running);
+}
+
+// The parameters dialog's outer 440 x 246, centred on the screen, once the window manager has
+// framed it: a frame read before the window is mapped is none.
+void TstDesktop::parametersDialogCentredAtItsOuterSize()
+{
+    Pair pair;
+    startPair(pair);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(tools.activate(pair.main));
+    QVERIFY(tools.key(QStringLiteral("alt+i")) && tools.key(QStringLiteral("p")));
+    const QString dialog =
+        tools.waitForWindow(QStringLiteral("^VELT-Parameter$"), pair.run->processId(), WindowTimeout);
+    QVERIFY(!dialog.isEmpty());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect centred(screen.center() - QPoint(220, 123), QSize(440, 246));
+    QVERIFY2(WaitUntil([&] { return tools.window(dialog).outer() == centred; }, WindowTimeout),
+             qPrintable(QStringLiteral("%1,%2 %3 x %4")
+                            .arg(tools.window(dialog).outer().x())
+                            .arg(tools.window(dialog).outer().y())
+                            .arg(tools.window(dialog).outer().width())
+                            .arg(tools.window(dialog).outer().height())));
+    QTest::qWait(1500);
+    QCOMPARE(tools.window(dialog).outer(), centred);
+    keep(grab(tools.window(dialog).outer()), QStringLiteral("parameters-dialog"));
+    QVERIFY(tools.activate(dialog) && tools.key(QStringLiteral("alt+F4")));
+    QVERIFY(tools.waitUntilGone(QStringLiteral("^VELT-Parameter$"), pair.run->processId(), WindowTimeout));
 }
 
 int main(int argc, char **argv)
