@@ -125,6 +125,7 @@ TFormVelt::TFormVelt(QWidget *parent)
         new RobotPathView(surface_, findChild<QMenu *>(QStringLiteral("Install1")), statusBar(), this);
     courseView_ = new CourseView(surface_, findChild<QMenu *>(QStringLiteral("Install1")),
                                  findChild<QMenu *>(QStringLiteral("File1")), statusBar(), this);
+    courseView_->startCoursesWhere([this] { return files_->folders().startFolder(); });
     connect(&runner_, &PathRunner::finished, this, [this] {
         if (downloadable_)
             RunGuarded([this] {

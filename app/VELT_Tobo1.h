@@ -62,6 +62,7 @@ public:
     // Install > "Virtual brick": VELT's own brick on COM1.
     VirtualBrick &virtualBrick() { return brick_->virtualBrick(); }
     CourseView &courseView() { return *courseView_; }
+    ProgramFileSession &files() { return *files_; }
 
     // The preview picture and the drawing of a path in progress.
     const Surface &surface() const { return surface_; }

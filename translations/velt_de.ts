@@ -1052,6 +1052,27 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <source>The floor mat could not be printed.</source>
         <translation>Die Bodenmatte konnte nicht gedruckt werden.</translation>
     </message>
+    <message>
+        <source>Sheets of %1 for the floor mat at 1:1: %2 (%3 x %4).</source>
+        <extracomment>%1 the paper, %2 the sheets, %3 x %4 the rows and the columns they make.</extracomment>
+        <translation>Blätter %1 für die Bodenmatte in 1:1: %2 (%3 x %4).</translation>
+    </message>
+    <message>
+        <source>&amp;Print them</source>
+        <translation>Sie &amp;drucken</translation>
+    </message>
+    <message>
+        <source>&amp;One sheet of the floor&apos;s size</source>
+        <translation>&amp;Ein Blatt in der Größe des Bodens</translation>
+    </message>
+    <message>
+        <source>On &amp;A3 (sheets: %1)</source>
+        <translation>Auf &amp;A3 (Blätter: %1)</translation>
+    </message>
+    <message>
+        <source>One sheet of the floor&apos;s size suits a plotter; a printer may shrink it.</source>
+        <translation>Ein Blatt in der Größe des Bodens passt für einen Plotter; ein Drucker verkleinert es vielleicht.</translation>
+    </message>
 </context>
 <context>
     <name>velt::EditorTextSize</name>
