@@ -581,6 +581,7 @@ TestResult TFormVelt::checkProgram()
 
 void TFormVelt::Button1Click()
 {
+    stepRun_->giveWayToTest();
     // After error 32 the path is still drawn up to the negative count, as the pupil should see it.
     if (checkProgram() != TestResult::TextRejected)
         DrawPath();
