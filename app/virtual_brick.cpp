@@ -14,7 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
-#include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <cstdio>
 
@@ -69,8 +69,10 @@ VirtualBrick::VirtualBrick(QObject *parent)
 
 VirtualBrick::~VirtualBrick()
 {
-    // Before the folder goes: the brick writes its memory there as it ends.
+    // Before the memory's file goes: the brick writes it as it ends.
     stop();
+    if (memory_)
+        QFile::remove(courseFile());
 }
 
 void VirtualBrick::keepSettingsIn(QSettings *settings)
@@ -80,31 +82,37 @@ void VirtualBrick::keepSettingsIn(QSettings *settings)
         RunGuarded([this] { setOn(true); });
 }
 
-QString VirtualBrick::sessionFile(const QString &name)
+const QTemporaryFile &VirtualBrick::memoryFile()
 {
-    if (!session_) {
+    if (!memory_) {
         QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
         if (runtime.isEmpty())
             runtime = QDir::tempPath();
-        session_ =
-            std::make_unique<QTemporaryDir>(QDir(runtime).filePath(QStringLiteral("velt-brick-XXXXXX")));
-        if (!session_->isValid())
-            throw AppError(tr("The virtual brick cannot start: no folder for its memory in %1").arg(runtime),
-                           session_->errorString());
+        memory_ =
+            std::make_unique<QTemporaryFile>(QDir(runtime).filePath(QStringLiteral("velt-brick-XXXXXX")));
+        if (!memory_->open())
+            throw AppError(tr("The virtual brick cannot start: no file for its memory in %1").arg(runtime),
+                           memory_->errorString());
+        memory_->close();
     }
-    return session_->filePath(name);
+    return *memory_;
+}
+
+QString VirtualBrick::courseFile()
+{
+    return memoryFile().fileName() + QStringLiteral(".VCOURSE");
 }
 
 void VirtualBrick::showCourse(const std::optional<Course> &course)
 {
     course_ = course;
-    if (session_)
+    if (memory_)
         writeCourse();
 }
 
 void VirtualBrick::writeCourse()
 {
-    const QString path = sessionFile(QStringLiteral("course.VCOURSE"));
+    const QString path = courseFile();
     QString error;
     if (!course_)
         QFile::remove(path);
@@ -140,13 +148,12 @@ void VirtualBrick::start()
     const QString staleTarget = QFileInfo(link).symLinkTarget();
     // The robot on the brick's floor is Tobo 1's unless VELT_ROBOT names the other model.
     const QString robot = qEnvironmentVariable("VELT_ROBOT", QStringLiteral("tobo1"));
-    const QString memory = sessionFile(QStringLiteral("memory"));
+    const QString memory = memoryFile().fileName();
     writeCourse();
     brick_.start(program,
                  {QStringLiteral("--view"), QStringLiteral("--robot"), robot, QStringLiteral("--link"), link,
-                  QStringLiteral("--memory"), memory, QStringLiteral("--follow-course"),
-                  sessionFile(QStringLiteral("course.VCOURSE")), QStringLiteral("--while-pid"),
-                  QString::number(QCoreApplication::applicationPid())});
+                  QStringLiteral("--memory"), memory, QStringLiteral("--follow-course"), courseFile(),
+                  QStringLiteral("--while-pid"), QString::number(QCoreApplication::applicationPid())});
     starting_ = true;
     const QDeadlineTimer deadline(StartMilliseconds);
     for (;;) {

@@ -14,7 +14,7 @@
 
 class QAction;
 class QSettings;
-class QTemporaryDir;
+class QTemporaryFile;
 
 namespace velt {
 
@@ -28,8 +28,8 @@ struct ProbeReport;
 // watches VELT's process (--while-pid); closing the brick's window ends the brick and VELT carries
 // on without it. Switched off and on again during one run of VELT (the menu, its window closed and
 // the menu), it still holds its programs, variables and firmware, as a real RCX does: its memory
-// is kept in a folder of this run (--memory), as is the course VELT shows, which the brick's floor
-// follows (--follow-course). The brick's window opens without taking the focus from VELT's.
+// is kept in a file of this run (--memory), and the course VELT shows in another, which the
+// brick's floor follows (--follow-course). The brick's window opens without taking the focus from VELT's.
 class VirtualBrick : public QObject {
     Q_OBJECT
 public:
@@ -65,8 +65,10 @@ private:
     void stop();
     void brickEnded();
     void mapComOne(bool toBrick);
-    // The folder of this run's memory and course, made on the first start.
-    QString sessionFile(const QString &name);
+    // The files of this run's memory and course beside the link, made on the first start: the
+    // brick removes them should VELT end without removing them itself.
+    const QTemporaryFile &memoryFile();
+    QString courseFile();
     void writeCourse();
 
     QProcess brick_;
@@ -76,7 +78,7 @@ private:
     bool starting_ = false;
     bool comOneMapped_ = false;
     bool wasOn_ = false;  // the brick ran earlier in this run
-    std::unique_ptr<QTemporaryDir> session_;
+    std::unique_ptr<QTemporaryFile> memory_;
     std::optional<Course> course_;
     // VELT_COM1 as it was before the brick took COM1 (nothing: it was not set).
     std::optional<QByteArray> comOneBefore_;

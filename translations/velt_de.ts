@@ -426,16 +426,16 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <translation>kann den Speicher nicht in %1 aufheben: %2</translation>
     </message>
     <message>
-        <source>The course on the floor is the one in FILE, followed as FILE is written, changed and removed (VELT writes the course it shows there).</source>
-        <translation>Der Parcours auf dem Boden ist der in DATEI; er folgt DATEI, wenn sie geschrieben, geändert und entfernt wird (VELT schreibt dort den Parcours, den es zeigt).</translation>
-    </message>
-    <message>
         <source>Keep the brick&apos;s memory (its programs, variables, selected slot, firmware) in FILE: read at the start, written at the end, so that a brick switched off and on again still holds them. When the process of --while-pid ends, FILE is removed instead.</source>
         <translation>Den Speicher des Bausteins (seine Programme, Variablen, den gewählten Platz, die Firmware) in DATEI aufheben: beim Start gelesen, am Ende geschrieben, damit ein aus- und wieder eingeschalteter Baustein sie noch hat. Endet der Prozess von --while-pid, wird DATEI stattdessen entfernt.</translation>
     </message>
     <message>
         <source>--course and --follow-course both put a course on the floor: give one of them</source>
         <translation>--course und --follow-course legen beide einen Parcours auf den Boden: gib eins von beiden an</translation>
+    </message>
+    <message>
+        <source>The course on the floor is the one in FILE, followed as FILE is written, changed and removed (VELT writes the course it shows there). When the process of --while-pid ends, FILE is removed.</source>
+        <translation>Der Parcours auf dem Boden ist der in DATEI; er folgt DATEI, wenn sie geschrieben, geändert und entfernt wird (VELT schreibt dort den Parcours, den es zeigt). Endet der Prozess von --while-pid, wird DATEI entfernt.</translation>
     </message>
 </context>
 <context>
@@ -1745,16 +1745,16 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>Kein Infrarot-Tower zur Hand? Installieren &gt; Virtueller Baustein startet VELTs eigenen virtuellen Baustein an COM1 (oder starte VELT mit velt --virtual-brick).</translation>
     </message>
     <message>
-        <source>The virtual brick cannot start: no folder for its memory in %1</source>
-        <translation>Der virtuelle Baustein kann nicht starten: kein Ordner für seinen Speicher in %1</translation>
-    </message>
-    <message>
         <source>VELT&apos;s virtual brick is switched off (its window was closed): Install &gt; Virtual brick turns it on again, with its programs.</source>
         <translation>VELTs virtueller Baustein ist ausgeschaltet (sein Fenster wurde geschlossen): Installieren &gt; Virtueller Baustein schaltet ihn wieder ein, mit seinen Programmen.</translation>
     </message>
     <message>
         <source>The course could not be put on the virtual brick&apos;s floor: %1</source>
         <translation>Der Parcours konnte nicht auf den Boden des virtuellen Bausteins gelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>The virtual brick cannot start: no file for its memory in %1</source>
+        <translation>Der virtuelle Baustein kann nicht starten: keine Datei für seinen Speicher in %1</translation>
     </message>
 </context>
 <context>

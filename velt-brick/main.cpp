@@ -240,7 +240,7 @@ int main(int argc, char *argv[])
         QStringLiteral("follow-course"),
         QCoreApplication::translate(
             "velt-brick",
-            "The course on the floor is the one in FILE, followed as FILE is written, changed and removed (VELT writes the course it shows there)."),
+            "The course on the floor is the one in FILE, followed as FILE is written, changed and removed (VELT writes the course it shows there). When the process of --while-pid ends, FILE is removed."),
         QStringLiteral("FILE"));
     const QCommandLineOption memory(
         QStringLiteral("memory"),
@@ -411,6 +411,9 @@ int main(int argc, char *argv[])
         followedCourse->look();
     }
     const int status = app.exec();
+    // The program it served has ended without taking its files away: they were that program's.
+    if (servedProgramEnded && parser.isSet(followCourse))
+        QFile::remove(parser.value(followCourse));
     if (!memoryFile.isEmpty()) {
         if (servedProgramEnded)
             QFile::remove(memoryFile);

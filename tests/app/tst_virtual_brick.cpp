@@ -12,6 +12,7 @@
 #include "virtual_brick.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -246,6 +247,24 @@ private slots:
         rcx::TSpirit fresh;
         QVERIFY(rcx::DiagnoseBrick(fresh).found);
         QCOMPARE(rcx::ReadSlotProgram(fresh, 3), std::optional(rcx::SlotProgram::None));
+    }
+
+    // A VELT that ends leaves no file of its brick in the runtime folder, the course's and the
+    // memory's neither.
+    void nothingLeftBehind()
+    {
+        setComOne(std::nullopt);
+        const auto files = [this] {
+            return QDir(runtime.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        };
+        const QStringList before = files();
+        {
+            VirtualBrick brick;
+            brick.setOn(true);
+            brick.showCourse(Course{300, 200, {{50, 40}, 0}, {}, {}});
+            QVERIFY(files().size() > before.size());
+        }
+        QCOMPARE(files(), before);
     }
 
     // The box after a Download that found no brick: once the brick was on and is off, it says so

@@ -79,7 +79,8 @@ void TestVirtualBrickLesson::memoryOutlivesASwitchOff()
     QVERIFY(again.runToEnd(2, VirtualBrickProcess::FullSpeedRunMilliseconds));
 }
 
-// The memory belongs to one run of the program the brick serves (--while-pid): it goes with it.
+// The memory and the course belong to one run of the program the brick serves (--while-pid): they
+// go with it, also when it could not take them away itself (killed).
 void TestVirtualBrickLesson::memoryGoesWithTheProgramItServed()
 {
     QProcess served;
@@ -87,12 +88,16 @@ void TestVirtualBrickLesson::memoryGoesWithTheProgramItServed()
     QVERIFY(served.waitForStarted());
     Lesson lesson;
     const QString memory = lesson.folder.filePath(QStringLiteral("memory"));
-    QVERIFY(lesson.start({"--memory", memory, "--while-pid", QString::number(served.processId())}));
+    const QString course = lesson.folder.filePath(QStringLiteral("course.VCOURSE"));
+    QVERIFY(lesson.folder.write({{"course.VCOURSE", "floor 300 200\nstart 50 40 0\n"}}));
+    QVERIFY(lesson.start(
+        {"--memory", memory, "--follow-course", course, "--while-pid", QString::number(served.processId())}));
     QCOMPARE(lesson.veltc({"install", "tobo1"}), QString());
     served.kill();
     QVERIFY(served.waitForFinished());
     QVERIFY(lesson.brick.process().waitForFinished(VirtualBrickProcess::StartMilliseconds));
     QVERIFY(!QFileInfo::exists(memory));
+    QVERIFY(!QFileInfo::exists(course));
 }
 
 void TestVirtualBrickLesson::robotFollowsTheMainProgram_data()
