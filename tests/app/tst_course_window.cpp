@@ -278,12 +278,7 @@ void TstCourseWindow::floorMatOfTooManySheetsRefused()
 void TstCourseWindow::courseDialogsStartWhereProgramsAre()
 {
     QStringList started;
-    const auto noteWhereItStarts = [&started](QWidget *dialog) {
-        auto *fileDialog = qobject_cast<QFileDialog *>(dialog);
-        QVERIFY(fileDialog);
-        started << fileDialog->directory().absolutePath();
-        DialogAnswerer::reject()(dialog);
-    };
+    const DialogAnswerer::Answer noteWhereItStarts = DialogAnswerer::noteFolder(&started);
     DialogAnswerer answers;
     answers.queue(noteWhereItStarts);
     answers.queue(noteWhereItStarts);

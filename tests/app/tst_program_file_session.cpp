@@ -230,12 +230,7 @@ void TstProgramFileSession::aFailedSaveInASystemFolderLeavesTheDialogsInThePupil
     QVERIFY(!QFileInfo::exists(systemFile));
 
     QStringList started;
-    const auto noteWhereItStarts = [&started](QWidget *dialog) {
-        auto *fileDialog = qobject_cast<QFileDialog *>(dialog);
-        QVERIFY(fileDialog);
-        started << fileDialog->directory().absolutePath();
-        DialogAnswerer::reject()(dialog);
-    };
+    const DialogAnswerer::Answer noteWhereItStarts = DialogAnswerer::noteFolder(&started);
     answerer.queue(noteWhereItStarts);
     QVERIFY(!session->saveAs());
     // The program is still unsaved: Open asks first.

@@ -162,6 +162,8 @@ private:
     // scripts/start-velt, as the README's run command ends; the process becomes VELT.
     bool startVeltWithBrick(QProcess &run);
     bool startVelt(QProcess &run, const QProcessEnvironment &extra = {});
+    // VELT started, at its place for good and active: its main window, or nothing.
+    QString startVeltPlaced(QProcess &run);
     QString runOutput(QProcess &run) const;
     // VELT started, its main window active and the help window opened from the menu; no run
     // where VELT did not start, an empty id where a window did not come.
@@ -260,6 +262,18 @@ bool TstDesktop::startVelt(QProcess &run, const QProcessEnvironment &extra)
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(binaryDir() + QStringLiteral("/app/velt"), {});
     return run.waitForStarted(EndTimeout);
+}
+
+QString TstDesktop::startVeltPlaced(QProcess &run)
+{
+    if (!startVelt(run))
+        return {};
+    const QString main = tools.waitForWindow(MainTitle, run.processId(), WindowTimeout);
+    if (main.isEmpty()
+        || !WaitUntil([&] { return tools.window(main).outer() == MainWindowOuter; }, WindowTimeout))
+        return {};
+    QTest::qWait(1500);
+    return tools.activate(main) ? main : QString();
 }
 
 QString TstDesktop::runOutput(QProcess &run) const
@@ -505,12 +519,8 @@ void TstDesktop::firstSaveGoesToThePupilsFolder()
 void TstDesktop::fitShowsTheWholePathAndAFailedTestDimsIt()
 {
     auto *run = runs.emplace_back(new QProcess);
-    QVERIFY(startVelt(*run));
-    const QString main = tools.waitForWindow(MainTitle, run->processId(), WindowTimeout);
+    const QString main = startVeltPlaced(*run);
     QVERIFY(!main.isEmpty());
-    QVERIFY(WaitUntil([&] { return tools.window(main).outer() == MainWindowOuter; }, WindowTimeout));
-    QTest::qWait(1500);
-    QVERIFY(tools.activate(main));
     // From the default start, the circle leaves the picture on the left.
     QVERIFY(tools.type(QStringLiteral("REPEAT 36 [ FORWARD 10 LEFT 10 ] *")));
     QVERIFY(tools.key(QStringLiteral("F9")));
@@ -772,12 +782,8 @@ void TstDesktop::veltIsActiveAfterEveryStart()
 void TstDesktop::theWholeSentenceCoversNoButton()
 {
     auto *run = runs.emplace_back(new QProcess);
-    QVERIFY(startVelt(*run));
-    const QString main = tools.waitForWindow(MainTitle, run->processId(), WindowTimeout);
+    const QString main = startVeltPlaced(*run);
     QVERIFY(!main.isEmpty());
-    QVERIFY(WaitUntil([&] { return tools.window(main).outer() == MainWindowOuter; }, WindowTimeout));
-    QTest::qWait(1500);
-    QVERIFY(tools.activate(main));
     QVERIFY(tools.key(QStringLiteral("alt+v")) && tools.key(QStringLiteral("r"))
             && tools.key(QStringLiteral("2")));
     QVERIFY(tools.type(QStringLiteral("REPEAT 36 [ FORWARD 5 RIGHT 10 ] *")));
@@ -903,14 +909,9 @@ void TstDesktop::parametersDialogCentredAtItsOuterSize()
 int main(int argc, char **argv)
 {
     X11Desktop ownDesktop;
-    QString error;
-    if (!ownDesktop.start(QSize(1600, 1200), &error)) {
-        std::fprintf(stderr, "no desktop: %s\n", qPrintable(error));
+    if (!ownDesktop.startForThisProcess(QSize(1600, 1200)))
         return 1;
-    }
     desktop = &ownDesktop;
-    qputenv("DISPLAY", ownDesktop.display().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
     TstDesktop test;
     return QTest::qExec(&test, argc, argv);

@@ -221,14 +221,8 @@ void TstDesktopFonts::everyTextWholeAndReadable()
 int main(int argc, char **argv)
 {
     X11Desktop ownDesktop;
-    QString error;
-    if (!ownDesktop.start(QSize(1600, 1200), &error)) {
-        std::fprintf(stderr, "no desktop: %s\n", qPrintable(error));
+    if (!ownDesktop.startForThisProcess(QSize(1600, 1200)))
         return 1;
-    }
-    qputenv("DISPLAY", ownDesktop.display().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     VeltApplication app(argc, argv);
     InstallTranslations();
     TstDesktopFonts test;

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <cstdio>
+
 namespace {
 
 constexpr int PollMilliseconds = 50;
@@ -60,6 +62,19 @@ bool X11Desktop::start(QSize screen, QString *error)
                + QString::fromLocal8Bit(windowManager_.readAllStandardError());
         return false;
     }
+    return true;
+}
+
+bool X11Desktop::startForThisProcess(QSize screen)
+{
+    QString error;
+    if (!start(screen, &error)) {
+        std::fprintf(stderr, "no desktop: %s\n", qPrintable(error));
+        return false;
+    }
+    const QProcessEnvironment own = environmentFor(QProcessEnvironment());
+    for (const QString &name : own.keys())
+        qputenv(qPrintable(name), own.value(name).toLocal8Bit());
     return true;
 }
 

@@ -29,6 +29,9 @@ public:
 
     // The environment of a program started on this desktop: the given one with its DISPLAY.
     QProcessEnvironment environmentFor(QProcessEnvironment base) const;
+    // Starts it at the screen size and makes this process's own windows go there, as the
+    // environment of environmentFor does; false, after saying why on stderr, when it cannot start.
+    bool startForThisProcess(QSize screen);
 
 private:
     bool waitForWindowManager();
