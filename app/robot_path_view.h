@@ -27,7 +27,7 @@ namespace velt {
 class Surface;
 
 // The status bar's text about the robot path (or the course); a click on it shows it whole in a
-// popup over the bar and asks for the command it names.
+// popup below the window and asks for the command it names.
 class RobotPathMessage : public QLabel {
     Q_OBJECT
 public:
