@@ -127,6 +127,7 @@ TFormVelt::TFormVelt(QWidget *parent)
     // The robot's path follows the preview's once that is drawn.
     robotPath_ = new RobotPathView(surface_, Install1, statusBar(), this);
     courseView_ = new CourseView(surface_, Install1, File1, statusBar(), this);
+    courseView_->startCoursesWhere([this] { return files_->folders().startFolder(); });
     connect(&runner_, &PathRunner::finished, this, [this] {
         if (downloadable_)
             RunGuarded([this] {
@@ -134,8 +135,11 @@ TFormVelt::TFormVelt(QWidget *parent)
                 courseView_->check(commandList_, checkedText_, checker_, robotPath_->options());
             });
     });
-    connect(courseView_, &CourseView::courseChanged, this,
-            [this] { RunGuarded([this] { resetPreview(); }); });
+    connect(courseView_, &CourseView::courseChanged, this, [this] {
+        // The course VELT shows is the one on its virtual brick's floor.
+        brick_->virtualBrick().showCourse(courseView_->course());
+        RunGuarded([this] { resetPreview(); });
+    });
     status_->stepAsideWhile([this] { return courseView_->showsMessage(); });
     connect(courseView_, &CourseView::messageChanged, status_, &StatusSentences::arrange);
     connect(courseView_, &CourseView::commandChosen, this,
@@ -307,6 +311,9 @@ void TFormVelt::createMenu()
         ->setShortcut(QKeySequence(Qt::Key_F9));
     addMenuItem(Install1, QStringLiteral("Download1"), tr("&Download"), &TFormVelt::Button2Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F9));
+    addMenuItem(Install1, QStringLiteral("DownloadRun1"), tr("Download &and run"),
+                &TFormVelt::DownloadRun1Click)
+        ->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F9));
     Install1->addSeparator();
     stepRun_->addTo(Install1);
 
@@ -395,8 +402,20 @@ bool TFormVelt::layOutControls()
     const int W = outer.width();
     const int H = outer.height();
 
+    // The designed 93 x 44, or larger where the buttons' words need it (a larger desktop font, a
+    // style with wider margins), so that no word is cut.
+    const QSize button =
+        QSize(ButtonWidth, ButtonHeight).expandedTo(Button1->sizeHint()).expandedTo(Button2->sizeHint());
+    Button1->resize(button);
+    Button2->resize(button);
+
     const int memoWidth = std::max(0, W / 2 - 4);
-    const int memoHeight = std::max(0, H - 150);
+    int memoHeight = std::max(0, H - 150);
+    // The buttons stand above the status bar: where a larger font makes the menu and status bars
+    // (or the buttons) taller than the design leaves room for, the editor and the picture give way.
+    const int lowestButtonTop = centralWidget()->height() - button.height() - 2;
+    if (memoHeight + 30 > lowestButtonTop)
+        memoHeight = std::max(0, lowestButtonTop - 30);
     Memo1->setGeometry(2, Memo1->y(), memoWidth, memoHeight);
     Panel1->setGeometry(memoWidth + 4, Panel1->y(), std::max(0, memoWidth - 4), memoHeight);
     Image1->setGeometry(Panel1->contentsRect());
@@ -590,6 +609,7 @@ TestResult TFormVelt::checkProgram()
 
 void TFormVelt::Button1Click()
 {
+    stepRun_->giveWayToTest();
     // After error 32 the path is still drawn up to the negative count, as the pupil should see it.
     if (checkProgram() != TestResult::TextRejected)
         DrawPath();
@@ -602,6 +622,13 @@ void TFormVelt::Button2Click()
     Button1Click();
     if (!checker_.CheckFailed())
         brick_->download(commandList_);
+}
+
+void TFormVelt::DownloadRun1Click()
+{
+    Button1Click();
+    if (!checker_.CheckFailed())
+        brick_->download(commandList_, true);
 }
 
 bool TFormVelt::ProbeBrick()

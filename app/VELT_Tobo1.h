@@ -65,6 +65,7 @@ public:
     // Install > "Virtual brick": VELT's own brick on COM1.
     VirtualBrick &virtualBrick() { return brick_->virtualBrick(); }
     CourseView &courseView() { return *courseView_; }
+    ProgramFileSession &files() { return *files_; }
 
     // The preview picture and the drawing of a path in progress.
     const Surface &surface() const { return surface_; }
@@ -91,6 +92,8 @@ public:
     void SaveAs1Click();
     void Button1Click();
     void Button2Click();
+    // View > Download and run: Download, then the slot started once the transfer has landed.
+    void DownloadRun1Click();
     void Testgitter1Click();
     void ZoomoutClick();
     void Zoomin1Click();

@@ -87,7 +87,8 @@ QString RunProgramFileDialog(QWidget *parent, const QString &objectName, QFileDi
     dialog->setNameFilter(programFileFilter());
     dialog->setDefaultSuffix(DefaultExtension);
     dialog->setSidebarUrls(folders.sidebar());
-    if (proposed.isEmpty())
+    // A save that failed in a system folder does not make the next dialog start there.
+    if (proposed.isEmpty() || ProgramFolders::IsSystemFolder(proposed))
         dialog->setDirectory(folders.startFolder());
     else
         dialog->selectFile(proposed);

@@ -28,8 +28,24 @@ QString ProgramFolders::UsersDocuments()
 
 void ProgramFolders::remember(const QString &programFile)
 {
-    if (!isExample(programFile))
+    if (!isExample(programFile) && !IsSystemFolder(programFile))
         lastFolder_ = QFileInfo(programFile).absolutePath();
+}
+
+bool ProgramFolders::IsSystemFolder(const QString &path)
+{
+    // Through links too: a name elsewhere may lead into them.
+    const QFileInfo info(path);
+    QString where =
+        info.exists() ? info.canonicalFilePath() : QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (where.isEmpty())
+        where = QDir::cleanPath(info.absoluteFilePath());
+    for (const QLatin1String system :
+         {QLatin1String("/proc"), QLatin1String("/sys"), QLatin1String("/dev")}) {
+        if (where == system || where.startsWith(system + u'/'))
+            return true;
+    }
+    return false;
 }
 
 QString ProgramFolders::examplesFolder() const

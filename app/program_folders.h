@@ -39,6 +39,9 @@ public:
     QList<QUrl> sidebar() const;
 
     static QString UsersDocuments();
+    // A folder of the system's own (/proc, /sys, /dev), where a file dialog can block reading a
+    // device and no pupil keeps a program: no dialog starts there or proposes a file there.
+    static bool IsSystemFolder(const QString &path);
 
 private:
     QStringList dataFolders_;

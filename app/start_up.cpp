@@ -94,8 +94,11 @@ std::unique_ptr<VeltWindows> CreateWindows()
     NameMainWindow(windows->FormVelt.get());
     SetOuterGeometry(windows->FormVelt.get(), MainWindowPlace);
 
-    // The dialogs place themselves.
+    // The parameters dialog by its outer size, centred, kept there once the window manager's frame
+    // is known after each show (a frame read before the window is mapped is none); the other
+    // dialogs place themselves.
     windows->FormResetTobo1 = std::make_unique<rcx::TFormResetTobo1>();
+    SetOuterGeometry(windows->FormResetTobo1.get(), rcx::TFormResetTobo1::OuterGeometry());
 
     windows->FormHelp = std::make_unique<TFormHelp>(LanguageFolders(HelpDataFolders()));
     NameHelpWindow(windows->FormHelp.get());

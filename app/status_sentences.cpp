@@ -21,6 +21,8 @@ StatusSentences::StatusSentences(QStatusBar *bar)
     brickFound_->setAccessibleName(tr("Brick found"));
     bar_->addPermanentWidget(brickFound_);
     connect(bar_, &QStatusBar::messageChanged, this, &StatusSentences::arrange);
+    // A sentence longer than the window is wide is read whole by pointing at the bar.
+    connect(bar_, &QStatusBar::messageChanged, bar_, &QWidget::setToolTip);
 }
 
 void StatusSentences::say(const QString &sentence, int milliseconds)

@@ -4,6 +4,7 @@
 #include "step_run_controls.h"
 
 #include "app_error.h"
+#include "preview_marks.h"
 #include "preview_view.h"
 #include "program_editor.h"
 #include "robot_path_picture.h"
@@ -213,6 +214,16 @@ void StepRunControls::end()
     runner_.stop();
 }
 
+void StepRunControls::giveWayToTest()
+{
+    quiet_ = true;
+    runner_.stop();
+    quiet_ = false;
+    if (!sentence_.isEmpty() && window_->statusBar()->currentMessage() == sentence_)
+        window_->statusBar()->clearMessage();
+    sentence_.clear();
+}
+
 void StepRunControls::start(bool paused)
 {
     const std::optional<Program> program = check_();
@@ -347,8 +358,12 @@ void StepRunControls::ended(const QString &message, int milliseconds)
     editor_->setReadOnly(false);
     editor_->clearStepMark();
     preview_->setGlide(std::nullopt);
-    preview_->setTurtles({});
-    window_->statusBar()->showMessage(message, milliseconds);
+    // What Test shows of the path run so far: the bitmap and its turtle where the path stands.
+    preview_->setTurtles({TurtleOfPath(surface_)});
+    if (!quiet_) {
+        sentence_ = message;
+        window_->statusBar()->showMessage(message, milliseconds);
+    }
     updateItems();
 }
 

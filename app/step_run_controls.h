@@ -69,6 +69,9 @@ public:
     void StepStop1Click();
     // Ends a run that is on, keeping the picture; nothing when none is.
     void end();
+    // Test is pressed: a run that is on ends without a word, and the sentence of one that ended
+    // goes from the status bar, so that what the bar says is Test's.
+    void giveWayToTest();
 
     bool isOn() const { return runner_.isOn(); }
     const StepRunner &runner() const { return runner_; }
@@ -109,6 +112,8 @@ private:
     std::vector<EditorSelection> entries_;
     std::optional<RunError> error_;
     StepTally tally_;
+    QString sentence_;    // the last run's sentence on the status bar
+    bool quiet_ = false;  // the run ends without its sentence
     // The current command's glide: at the display's refresh rate over the command's time.
     QTimer glideTimer_;
     QElapsedTimer glideClock_;

@@ -66,6 +66,7 @@ public:
     void advance(double milliseconds);
 
     void setBarriers(std::vector<Barrier> barriers) { barriers_ = std::move(barriers); }
+    const std::vector<Barrier> &barriers() const { return barriers_; }
 
     bool isMoving() const;
     // Moving along a curve (not straight, not on the spot), where a path needs more points.

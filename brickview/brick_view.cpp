@@ -43,8 +43,6 @@ int NearestViewSpeed(double speed)
     return nearest;
 }
 
-namespace {
-
 // The brick's window opens to the right of VELT's main window, at its full size where the screen
 // has room, so that neither hides the other.
 void PlaceBesideVelt(QWidget &window)
@@ -53,14 +51,16 @@ void PlaceBesideVelt(QWidget &window)
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect room = QRect(BesideMainWindow, screen->availableGeometry().bottomRight());
+    // The window manager's frame comes around the window after it is shown: room for a title bar
+    // and borders, so that the whole frame stays on the screen.
+    constexpr QMargins FrameRoom(4, 28, 4, 4);
+    const QRect room =
+        QRect(BesideMainWindow, screen->availableGeometry().bottomRight()).marginsRemoved(FrameRoom);
     if (room.width() < Smallest.width() || room.height() < Smallest.height())
         return;
     window.move(BesideMainWindow);
     window.resize(window.size().boundedTo(room.size()));
 }
-
-}  // namespace
 
 std::unique_ptr<BrickWindow> OpenBrickView(brick::Brick &brick, brick::PtyServer &pty, double speed)
 {
@@ -73,6 +73,8 @@ std::unique_ptr<BrickWindow> OpenBrickView(brick::Brick &brick, brick::PtyServer
     clock.setSpeed(NearestViewSpeed(speed));
     pace(clock.speed());
     PlaceBesideVelt(*window);
+    // Beside VELT, whose window keeps the focus: what the pupil types goes into the program.
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
     window->show();
     clock.start();
     return window;

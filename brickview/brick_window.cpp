@@ -6,6 +6,7 @@
 #include "brick.h"
 #include "brick_face.h"
 #include "field_view.h"
+#include "installed_robot.h"
 #include "preview_overlay.h"
 #include "sent_pieces_view.h"
 #include "tobo_robots.h"
@@ -93,7 +94,8 @@ BrickWindow::BrickWindow(brick::Brick &brick, QWidget *parent)
     timeLabel_->setObjectName(QStringLiteral("BrickTime"));
     poseLabel_ = new QLabel;
     poseLabel_->setObjectName(QStringLiteral("RobotPose"));
-    previewLabel_ = new QLabel(tr("Drop a .vlt program on the floor to compare it with the preview"));
+    // Empty until a program is dropped: the floor says how.
+    previewLabel_ = new QLabel;
     previewLabel_->setObjectName(QStringLiteral("PreviewLabel"));
     linkLabel_ = new QLabel;
     statusBar()->addWidget(timeLabel_);
@@ -132,6 +134,10 @@ void BrickWindow::createActions()
     open->setToolTip(tr("Draw a program's preview path faintly under the robot's path"));
     QAction *clear = file->addAction(tr("&Clear comparison"), this, &BrickWindow::clearPreview);
     clear->setObjectName(QStringLiteral("ClearPreview"));
+    file->addSeparator();
+    QAction *onOff = file->addAction(tr("Switch the brick o&ff or on"), face_, &BrickFace::pressOnOff);
+    onOff->setObjectName(QStringLiteral("OnOffAction"));
+    onOff->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     file->addSeparator();
     QAction *close = file->addAction(tr("&Close"), this, &QWidget::close);
     close->setShortcut(QKeySequence::Close);
@@ -193,13 +199,36 @@ void BrickWindow::createActions()
     tools->addAction(clear);
     tools->addSeparator();
     tools->addAction(fit);
-    tools->addSeparator();
-    tools->addWidget(new QLabel(tr(" Speed: ")));
+    // The speeds and the robot in a toolbar of their own, which goes below the first where both
+    // do not fit side by side (a larger font), so that none of its buttons hides.
+    robotTools_ = addToolBar(tr("Speed and robot"));
+    robotTools_->setObjectName(QStringLiteral("RobotTools"));
+    robotTools_->setMovable(false);
+    robotTools_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    robotTools_->addWidget(new QLabel(tr(" Speed: ")));
     for (QAction *a : speeds_->actions())
-        tools->addAction(a);
-    tools->addSeparator();
-    tools->addAction(settings);
-    tools->addAction(back);
+        robotTools_->addAction(a);
+    robotTools_->addSeparator();
+    robotTools_->addAction(settings);
+    robotTools_->addAction(back);
+}
+
+void BrickWindow::arrangeToolBars()
+{
+    QToolBar *tools = findChild<QToolBar *>(QStringLiteral("Tools"));
+    const bool fit = tools->sizeHint().width() + robotTools_->sizeHint().width() <= width();
+    if (fit == !toolBarBreak(robotTools_))
+        return;
+    if (fit)
+        removeToolBarBreak(robotTools_);
+    else
+        insertToolBarBreak(robotTools_);
+}
+
+void BrickWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    arrangeToolBars();
 }
 
 void BrickWindow::setLinkDescription(const QString &text)
@@ -210,6 +239,7 @@ void BrickWindow::setLinkDescription(const QString &text)
 void BrickWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    arrangeToolBars();
     if (firstShow_) {
         firstShow_ = false;
         field_->showFloorRect(FirstView);
@@ -219,6 +249,9 @@ void BrickWindow::showEvent(QShowEvent *event)
 void BrickWindow::refresh()
 {
     takeNewTrace();
+    // The robot may have been rebuilt meanwhile (the main program of another model installed).
+    if (brick_.robot().settings() != shownRobot_)
+        updateRobotSize();
     const FloorPose pose = floorPose(brick_.robot().pose());
     field_->setRobotPose(pose);
     if (brick_.robot().isMoving())
@@ -308,15 +341,18 @@ bool BrickWindow::openPreview(const QString &path)
 void BrickWindow::clearPreview()
 {
     field_->setPreviewPath({});
-    previewLabel_->setText(tr("Drop a .vlt program on the floor to compare it with the preview"));
+    previewLabel_->clear();
 }
 
-void BrickWindow::setCourse(const Course &course)
+void BrickWindow::setCourse(const std::optional<Course> &course)
 {
-    const CourseOnFloor placed = PlaceCourse(course);
+    const bool first = field_->course().isEmpty();
+    const CourseOnFloor placed = course ? PlaceCourse(*course) : CourseOnFloor{};
     brick_.robot().setBarriers(BarriersOf(placed));
     field_->setCourse(placed);
-    field_->fitAll();
+    // A course that only changed (a wall added in VELT) leaves the pupil's view as it is.
+    if (first && course)
+        field_->fitAll();
 }
 
 void BrickWindow::OpenPreviewClick()
@@ -351,15 +387,16 @@ RobotCalibration BrickWindow::calibration() const
 
 void BrickWindow::useRobotOf(rcx::RobotModel model)
 {
-    brick_.robot().setSettings(model == rcx::RobotModel::Tobo1 ? robots::Tobo1Robot() : robots::Tobo2Robot());
+    brick_.robot().setSettings(RobotOfModelOn(brick_, model));
     updateRobotSize();
 }
 
 void BrickWindow::showRobotModel()
 {
-    const robots::WheelRobot &robot = brick_.robot().settings();
-    robotModels_->actions().at(0)->setChecked(robot == robots::Tobo1Robot());
-    robotModels_->actions().at(1)->setChecked(robot == robots::Tobo2Robot());
+    const std::optional<rcx::RobotModel> model = ModelOfRobot(brick_);
+    robotModels_->actions().at(0)->setChecked(model == rcx::RobotModel::Tobo1);
+    robotModels_->actions().at(1)->setChecked(model == rcx::RobotModel::Tobo2);
+    face_->showRobotModel(model);
 }
 
 void BrickWindow::RobotSettingsClick()
@@ -372,6 +409,7 @@ void BrickWindow::RobotSettingsClick()
 void BrickWindow::updateRobotSize()
 {
     // Drawn within what a Lego robot can be.
+    shownRobot_ = brick_.robot().settings();
     const double clamped = std::clamp(brick_.robot().settings().track, 8.0, 30.0);
     field_->setRobotSize(clamped, clamped * 0.85);
     showRobotModel();

@@ -138,17 +138,26 @@ void FieldView::zoomBy(double factor, QPointF aboutWidgetPoint)
 
 QRectF FieldView::floorBounds() const
 {
-    QRectF bounds(robot_.position, QSizeF(0, 0));
-    const double reach = std::max(trackCentimetres_, lengthCentimetres_);
-    bounds = bounds.adjusted(-reach, -reach, reach, reach);
-    bounds = bounds.united(QRectF(-reach, -reach, 2 * reach, 2 * reach));
+    // Grown point by point: QRectF::united passes over a rectangle of no size, which a point is.
+    double left = robot_.position.x();
+    double right = left;
+    double bottom = robot_.position.y();
+    double top = bottom;
+    const auto take = [&](QPointF p) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        bottom = std::min(bottom, p.y());
+        top = std::max(top, p.y());
+    };
+    take(QPointF(0, 0));
     for (const QPointF &p : driven_)
-        bounds = bounds.united(QRectF(p, QSizeF(0, 0)));
+        take(p);
     for (const QPointF &p : preview_.points)
-        bounds = bounds.united(QRectF(p, QSizeF(0, 0)));
-    if (!course_.isEmpty())
-        bounds = bounds.united(course_.edge.boundingRect());
-    return bounds.normalized();
+        take(p);
+    for (const QPointF &p : course_.edge)
+        take(p);
+    const double reach = std::max(trackCentimetres_, lengthCentimetres_);
+    return QRectF(QPointF(left, bottom), QPointF(right, top)).adjusted(-reach, -reach, reach, reach);
 }
 
 void FieldView::setCourse(const CourseOnFloor &course)
@@ -407,6 +416,19 @@ void FieldView::paintLegend(QPainter &painter) const
         painter.setPen(QColor(50, 50, 50));
         painter.drawText(QPointF(box.left() + 46, y + metrics.ascent() / 2.0 - 1), rows[i].second);
     }
+    if (preview_.points.size() >= 2)
+        return;
+    // Until a program is dropped: how to have its preview, on as many lines as the floor's width
+    // needs at any font.
+    const QString hint = tr("Drop a .vlt program on the floor to compare it with the preview");
+    const int flags = Qt::AlignLeft | Qt::TextWordWrap;
+    const QRect words = metrics.boundingRect(QRect(0, 0, std::max(100, width() - 40), height()), flags, hint);
+    const QRectF hintBox(box.left(), box.bottom() + 6, words.width() + 20, words.height() + 10);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 210));
+    painter.drawRoundedRect(hintBox, 5, 5);
+    painter.setPen(QColor(50, 50, 50));
+    painter.drawText(hintBox.adjusted(10, 5, -10, -5), flags, hint);
 }
 
 void FieldView::wheelEvent(QWheelEvent *event)

@@ -3,6 +3,8 @@
 
 #include "course_check.h"
 
+#include "tobo_robots.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -58,6 +60,33 @@ std::optional<double> meets(const FloorPoint &from, const FloorPoint &to, const 
 
 }  // namespace
 
+FloorPoint StoppedByWalls(const FloorPoint &from, const FloorPoint &to, const std::vector<Wall> &walls)
+{
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    const double length = std::hypot(dx, dy);
+    if (length == 0)
+        return to;
+    double first = 2;
+    for (const Wall &wall : walls) {
+        const double wx = wall.to.x - wall.from.x;
+        const double wy = wall.to.y - wall.from.y;
+        const double across = dx * wy - dy * wx;
+        if (across == 0)
+            continue;
+        const double ox = wall.from.x - from.x;
+        const double oy = wall.from.y - from.y;
+        const double t = (ox * wy - oy * wx) / across;
+        const double u = (ox * dy - oy * dx) / across;
+        if (t >= 0 && t <= 1 && u >= 0 && u <= 1)
+            first = std::min(first, t);
+    }
+    if (first > 1)
+        return to;
+    const double share = std::max(0.0, first - robots::WallGap / length);
+    return {from.x + dx * share, from.y + dy * share};
+}
+
 bool CourseOutcome::passed() const
 {
     return !wallHit
@@ -102,9 +131,11 @@ void CourseCheck::mission(int mission, const FloorPoint &at)
 CourseSink::CourseSink(const Course &course, const CommandList &list, const RobotPathOptions &options,
                        bool keepSteps)
     : start_(course.start)
+    , walls_(course.walls)
     , path_(list, options)
     , preview_(course)
     , robot_(course)
+    , robotAt_(course.start.at)
     , keepSteps_(keepSteps)
 {
 }
@@ -115,15 +146,22 @@ void CourseSink::move(const Move &move)
     path_.takeSteps(taken_);
     for (RobotPathStep &step : taken_) {
         preview_.move(step.entry, onFloor(lastExact_), onFloor(step.exact));
-        robot_.move(step.entry, onFloor(lastRobot_), onFloor(step.robot));
+        // The brick's robot drives its move from where it stands, which a wall may have held back.
+        const FloorPoint unstopped = onFloor(step.robot);
+        const FloorPoint before = onFloor(lastRobot_);
+        const FloorPoint wanted{robotAt_.x + unstopped.x - before.x, robotAt_.y + unstopped.y - before.y};
+        robot_.move(step.entry, robotAt_, wanted);
+        robotAt_ = StoppedByWalls(robotAt_, wanted, walls_);
         lastExact_ = step.exact;
         lastRobot_ = step.robot;
-        if (keepSteps_)
-            steps_.push_back(step);
+        if (keepSteps_) {
+            const FloorPoint stood = InPathFrame(start_, robotAt_);
+            steps_.push_back({step.entry, {stood.x, stood.y, step.robot.heading}, step.exact});
+        }
     }
     if (move.disc) {
         preview_.mission(*move.disc, onFloor(lastExact_));
-        robot_.mission(*move.disc, onFloor(lastRobot_));
+        robot_.mission(*move.disc, robotAt_);
     }
 }
 

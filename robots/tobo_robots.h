@@ -20,6 +20,11 @@ inline constexpr double Pi = 3.14159265358979323846;
 // follows the voltage.
 inline constexpr int NominalBatteryMillivolts = 8900;
 
+// How far before a wall a robot driving into it stops, in cm: it stands against the wall, not on
+// it, so that it can turn and drive away again. The virtual brick's robot stops so, and the
+// course's check follows it.
+inline constexpr double WallGap = 0.05;
+
 struct WheelRobot {
     double wheelCircumference = 25.0;  // cm
     double track = 72.0 / Pi;          // cm between the wheels: 100 degrees/s

@@ -421,6 +421,22 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <translation>Der Parcours auf dem Boden: Seine Wände halten den Roboter auf (eine .VCOURSE-Datei; das Fenster zeigt ihn).</translation>
     </message>
     <message>
+        <source>cannot keep the memory in %1: %2</source>
+        <translation>kann den Speicher nicht in %1 aufheben: %2</translation>
+    </message>
+    <message>
+        <source>Keep the brick&apos;s memory (its programs, variables, selected slot, firmware) in FILE: read at the start, written at the end, so that a brick switched off and on again still holds them. When the process of --while-pid ends, FILE is removed instead.</source>
+        <translation>Den Speicher des Bausteins (seine Programme, Variablen, den gewählten Platz, die Firmware) in DATEI aufheben: beim Start gelesen, am Ende geschrieben, damit ein aus- und wieder eingeschalteter Baustein sie noch hat. Endet der Prozess von --while-pid, wird DATEI stattdessen entfernt.</translation>
+    </message>
+    <message>
+        <source>--course and --follow-course both put a course on the floor: give one of them</source>
+        <translation>--course und --follow-course legen beide einen Parcours auf den Boden: gib eins von beiden an</translation>
+    </message>
+    <message>
+        <source>The course on the floor is the one in FILE, followed as FILE is written, changed and removed (VELT writes the course it shows there). When the process of --while-pid ends, FILE is removed.</source>
+        <translation>Der Parcours auf dem Boden ist der in DATEI; er folgt DATEI, wenn sie geschrieben, geändert und entfernt wird (VELT schreibt dort den Parcours, den es zeigt). Endet der Prozess von --while-pid, wird DATEI entfernt.</translation>
+    </message>
+    <message>
         <source>The robot on the brick: tobo1 (default; 10 cm in %1 s, 90 degrees in %2 s) or tobo2 (%3 impulses per 10 cm, %4 per 90 degrees).</source>
         <translation>Der Roboter am Baustein: tobo1 (Vorgabe; 10 cm in %1 s, 90 Grad in %2 s) oder tobo2 (%3 Impulse je 10 cm, %4 je 90 Grad).</translation>
     </message>
@@ -677,6 +693,22 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <source>silent</source>
         <translation>still</translation>
     </message>
+    <message>
+        <source>Robot:</source>
+        <translation>Roboter:</translation>
+    </message>
+    <message>
+        <source>built by settings of its own</source>
+        <translation>mit eigenen Einstellungen gebaut</translation>
+    </message>
+    <message>
+        <source>Tobo 1&apos;s</source>
+        <translation>der von Tobo 1</translation>
+    </message>
+    <message>
+        <source>Tobo 2&apos;s</source>
+        <translation>der von Tobo 2</translation>
+    </message>
     <message numerus="yes">
         <source>task(s) %1 running</source>
         <translation>
@@ -705,10 +737,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
     <message>
         <source>What was sent</source>
         <translation>Was geschickt wurde</translation>
-    </message>
-    <message>
-        <source>Drop a .vlt program on the floor to compare it with the preview</source>
-        <translation>Lege ein .vlt-Programm auf den Boden, um es mit der Vorschau zu vergleichen</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -809,6 +837,14 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
     <message>
         <source>Tobo &amp;2&apos;s robot</source>
         <translation>Roboter von Tobo &amp;2</translation>
+    </message>
+    <message>
+        <source>Switch the brick o&amp;ff or on</source>
+        <translation>Baustein aus- oder ein&amp;schalten</translation>
+    </message>
+    <message>
+        <source>Speed and robot</source>
+        <translation>Tempo und Roboter</translation>
     </message>
     <message numerus="yes">
         <source>%n time(s) faster than real time</source>
@@ -1035,6 +1071,27 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <source>The floor mat could not be printed.</source>
         <translation>Die Bodenmatte konnte nicht gedruckt werden.</translation>
     </message>
+    <message>
+        <source>Sheets of %1 for the floor mat at 1:1: %2 (%3 x %4).</source>
+        <extracomment>%1 the paper, %2 the sheets, %3 x %4 the rows and the columns they make.</extracomment>
+        <translation>Blätter %1 für die Bodenmatte in 1:1: %2 (%3 x %4).</translation>
+    </message>
+    <message>
+        <source>&amp;Print them</source>
+        <translation>Sie &amp;drucken</translation>
+    </message>
+    <message>
+        <source>&amp;One sheet of the floor&apos;s size</source>
+        <translation>&amp;Ein Blatt in der Größe des Bodens</translation>
+    </message>
+    <message>
+        <source>On &amp;A3 (sheets: %1)</source>
+        <translation>Auf &amp;A3 (Blätter: %1)</translation>
+    </message>
+    <message>
+        <source>One sheet of the floor&apos;s size suits a plotter; a printer may shrink it.</source>
+        <translation>Ein Blatt in der Größe des Bodens passt für einen Plotter; ein Drucker verkleinert es vielleicht.</translation>
+    </message>
 </context>
 <context>
     <name>velt::EditorTextSize</name>
@@ -1075,6 +1132,10 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
     <message>
         <source>the preview%1</source>
         <translation>die Vorschau%1</translation>
+    </message>
+    <message>
+        <source>Drop a .vlt program on the floor to compare it with the preview</source>
+        <translation>Lege ein .vlt-Programm auf den Boden, um es mit der Vorschau zu vergleichen</translation>
     </message>
     <message>
         <source>%1 m</source>
@@ -1192,20 +1253,8 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <translation> vorwärts</translation>
     </message>
     <message>
-        <source>%1: too far for one move, %2 drives %3 cm%4; split it into %5 moves</source>
-        <translation>%1: zu weit für eine Fahrt, %2 fährt %3 cm%4; teile sie in %5 Fahrten auf</translation>
-    </message>
-    <message>
         <source>%1: %2 drives in steps of %3 cm and drives %4</source>
         <translation>%1: %2 fährt in Schritten von %3 cm und fährt %4</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <translation>links</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <translation>rechts</translation>
     </message>
     <message>
         <source> of the %1 it needs</source>
@@ -1240,30 +1289,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <translation>mit einer Batterie von %1 V laufen die Motoren langsamer</translation>
     </message>
     <message>
-        <source>%1: with the calibration %2 for 10 cm, %3 drives %4 cm%5</source>
-        <translation>%1: mit der Kalibrierung %2 für 10 cm fährt %3 %4 cm%5</translation>
-    </message>
-    <message>
-        <source>%1: %2, %3 drives %4 cm</source>
-        <translation>%1: %2, %3 fährt %4 cm</translation>
-    </message>
-    <message>
-        <source>%1: the motors run on a little past their count, %2 drives %3 cm a time</source>
-        <translation>%1: Die Motoren laufen nach dem Zählen noch ein wenig nach, %2 fährt jedes Mal %3 cm</translation>
-    </message>
-    <message>
-        <source>%1: too big a turn for this calibration, %2 turns %3 %4; split it into %5 turns</source>
-        <translation>%1: eine zu große Drehung für diese Kalibrierung, %2 dreht sich %3 nach %4; teile sie in %5 Drehungen auf</translation>
-    </message>
-    <message>
-        <source> %1 instead of %2</source>
-        <translation> nach %1 statt nach %2</translation>
-    </message>
-    <message>
-        <source>%1: with the calibration %2 for 90 degrees, %3 turns %4%5</source>
-        <translation>%1: mit der Kalibrierung %2 für 90 Grad dreht sich %3 um %4%5</translation>
-    </message>
-    <message>
         <source>%1: %2 turns in steps of %3 and turns %4</source>
         <translation>%1: %2 dreht sich in Schritten von %3 und dreht sich um %4</translation>
     </message>
@@ -1272,16 +1297,79 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <translation>%1: %2, %3 dreht sich um %4</translation>
     </message>
     <message>
-        <source>%1: the motors run on a little past their count, %2 turns %3 degrees a time</source>
-        <translation>%1: Die Motoren laufen nach dem Zählen noch ein wenig nach, %2 dreht sich jedes Mal um %3 Grad</translation>
-    </message>
-    <message>
         <source>%1 keeps to the preview&apos;s path all the way and ends %2 cm from its end, %3.</source>
         <translation>%1 bleibt die ganze Strecke auf dem Weg der Vorschau und endet %2 cm von dessen Ende, %3.</translation>
     </message>
     <message>
-        <source>. %1 ends %2 cm from the preview&apos;s end, %3.</source>
-        <translation>. %1 endet %2 cm vom Ende der Vorschau, %3.</translation>
+        <source>%1 a time</source>
+        <translation>%1 je Lauf</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>%1: too far for one move, %2 drives %3; split it into %4 moves</source>
+        <translation>%1: zu weit für eine Fahrt, %2 fährt %3; teile sie in %4 Fahrten</translation>
+    </message>
+    <message>
+        <source>%1: with the calibration %2 for 10 cm, %3 drives %4</source>
+        <translation>%1: mit der Kalibrierung %2 für 10 cm fährt %3 %4</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 drives %4</source>
+        <translation>%1: %2, %3 fährt %4</translation>
+    </message>
+    <message>
+        <source>%1: the motors run on a little past their count, %2 drives %3</source>
+        <translation>%1: Die Motoren laufen ein wenig über ihre Zählung hinaus, %2 fährt %3</translation>
+    </message>
+    <message>
+        <source>%1: too big a turn for this calibration, %2 turns %3; split it into %4 turns</source>
+        <translation>%1: eine zu große Drehung für diese Kalibrierung, %2 dreht sich %3; teile sie in %4 Drehungen</translation>
+    </message>
+    <message>
+        <source>%1: with the calibration %2 for 90 degrees, %3 turns %4</source>
+        <translation>%1: mit der Kalibrierung %2 für 90 Grad dreht sich %3 um %4</translation>
+    </message>
+    <message>
+        <source>%1: the motors run on a little past their count, %2 turns %3</source>
+        <translation>%1: Die Motoren laufen ein wenig über ihre Zählung hinaus, %2 dreht sich um %3</translation>
+    </message>
+    <message>
+        <source>, facing %1 further left</source>
+        <translation> und um %1 weiter nach links gedreht</translation>
+    </message>
+    <message>
+        <source>, facing %1 further right</source>
+        <translation> und um %1 weiter nach rechts gedreht</translation>
+    </message>
+    <message>
+        <source>. %1 ends %2 cm from the preview&apos;s end%3, %4.</source>
+        <translation>. %1 endet %2 cm vom Ende der Vorschau%3, %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n run(s), %2 off in all)</source>
+        <translation>
+            <numerusform>%1 (%n Lauf, zusammen %2 daneben)</numerusform>
+            <numerusform>%1 (%n Läufe, zusammen %2 daneben)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left instead of right</source>
+        <translation>%1 nach links statt nach rechts</translation>
+    </message>
+    <message>
+        <source>%1 right instead of left</source>
+        <translation>%1 nach rechts statt nach links</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 nach links</translation>
+    </message>
+    <message>
+        <source>%1 right</source>
+        <translation>%1 nach rechts</translation>
     </message>
 </context>
 <context>
@@ -1677,6 +1765,10 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
+        <source>Download &amp;and run</source>
+        <translation>Download &amp;und starten</translation>
+    </message>
+    <message>
         <source>There is no lesson %1</source>
         <translation>Die Lektion %1 gibt es nicht</translation>
     </message>
@@ -1698,6 +1790,18 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>No infrared tower at hand? Install &gt; Virtual brick starts VELT&apos;s own virtual brick on COM1 (or start VELT with velt --virtual-brick).</source>
         <translation>Kein Infrarot-Tower zur Hand? Installieren &gt; Virtueller Baustein startet VELTs eigenen virtuellen Baustein an COM1 (oder starte VELT mit velt --virtual-brick).</translation>
+    </message>
+    <message>
+        <source>VELT&apos;s virtual brick is switched off (its window was closed): Install &gt; Virtual brick turns it on again, with its programs.</source>
+        <translation>VELTs virtueller Baustein ist ausgeschaltet (sein Fenster wurde geschlossen): Installieren &gt; Virtueller Baustein schaltet ihn wieder ein, mit seinen Programmen.</translation>
+    </message>
+    <message>
+        <source>The course could not be put on the virtual brick&apos;s floor: %1</source>
+        <translation>Der Parcours konnte nicht auf den Boden des virtuellen Bausteins gelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>The virtual brick cannot start: no file for its memory in %1</source>
+        <translation>Der virtuelle Baustein kann nicht starten: keine Datei für seinen Speicher in %1</translation>
     </message>
 </context>
 <context>
@@ -1725,10 +1829,6 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>events         everything the brick did so far</source>
         <translation>events         alles, was der Baustein bisher getan hat</translation>
-    </message>
-    <message>
-        <source>status         power, selected slot, firmware and battery, running tasks, motors, where the robot stands</source>
-        <translation>status         an oder aus, gewählter Slot, Firmware und Batterie, laufende Tasks, Motoren, wo der Roboter steht</translation>
     </message>
     <message>
         <source>off, on        switch the brick off or on (programs and variables stay)</source>
@@ -1773,6 +1873,10 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>unknown command &quot;%1&quot;; type help for the commands</source>
         <translation>unbekannter Befehl &quot;%1&quot;; tippe help für die Befehle</translation>
+    </message>
+    <message>
+        <source>status         power, selected slot, firmware and battery, running tasks, motors, where the robot stands, which robot it is, the walls on the floor</source>
+        <translation>status         Strom, gewählter Platz, Firmware und Batterie, laufende Tasks, Motoren, wo der Roboter steht, welcher Roboter es ist, die Wände auf dem Boden</translation>
     </message>
     <message>
         <source>run [SLOT]     press Run: start task 0 of program slot SLOT (1 to %1; default: the selected one)</source>
@@ -1938,6 +2042,10 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>the brick did not confirm the calibration values</source>
         <translation>der Baustein hat die Kalibrierwerte nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>Started: the robot drives it now.</source>
+        <translation>Gestartet: Der Roboter fährt es jetzt.</translation>
     </message>
 </context>
 <context>
@@ -3222,6 +3330,10 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>--slot takes a slot from 1 to %1</source>
         <translation>--slot nimmt einen Slot von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>then select the slot and start its program once the transfer has landed, as the brick&apos;s Run button does</source>
+        <translation>danach den Slot wählen und sein Programm starten, sobald die Übertragung angekommen ist, wie die Run-Taste des RCX</translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,16 @@
     </message>
 </context>
 <context>
+    <name>velt::RobotPath</name>
+    <message numerus="yes">
+        <source>%1 (%n run(s), %2 off in all)</source>
+        <translation>
+            <numerusform>%1 (%n run, %2 off in all)</numerusform>
+            <numerusform>%1 (%n runs, %2 off in all)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>velt::RobotPathView</name>
     <message numerus="yes">
         <source>%1&apos;s path: %2 of %3 move(s). Escape stops.</source>

@@ -4,6 +4,7 @@
 #include "brick_console.h"
 
 #include "brick.h"
+#include "installed_robot.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -54,7 +55,8 @@ const HelpLine HelpText[] = {
     {QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "events         everything the brick did so far")},
     {QT_TRANSLATE_NOOP(
         "velt::brick::BrickConsole",
-        "status         power, selected slot, firmware and battery, running tasks, motors, where the robot stands")},
+        "status         power, selected slot, firmware and battery, running tasks, motors, where the robot stands, "
+        "which robot it is, the walls on the floor")},
     {QT_TRANSLATE_NOOP("velt::brick::BrickConsole",
                        "off, on        switch the brick off or on (programs and variables stay)")},
     {QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "help           this list")},
@@ -270,6 +272,15 @@ QStringList BrickConsole::pieces() const
     return lines;
 }
 
+QString BrickConsole::robotModelText() const
+{
+    const std::optional<rcx::RobotModel> model = ModelOfRobot(brick_);
+    if (!model)
+        return QStringLiteral("robot built by its own settings");
+    return *model == rcx::RobotModel::Tobo1 ? QStringLiteral("robot built as Tobo 1's")
+                                            : QStringLiteral("robot built as Tobo 2's");
+}
+
 QStringList BrickConsole::status() const
 {
     const Firmware &fw = brick_.firmware();
@@ -297,6 +308,8 @@ QStringList BrickConsole::status() const
             .arg(pose.y, 0, 'f', 1)
             .arg(pose.heading, 0, 'f', 1)
             .arg(brick_.robot().rotationCount()),
+        robotModelText(),
+        QStringLiteral("walls on the floor: %1").arg(brick_.robot().barriers().size()),
     };
 }
 

@@ -130,6 +130,21 @@ struct Options {
             "velt-brick",
             "The course on the floor: its walls stop the robot (a .VCOURSE file; the window shows it)."),
         QStringLiteral("FILE")};
+    QCommandLineOption followCourse{
+        QStringLiteral("follow-course"),
+        QCoreApplication::translate(
+            "velt-brick",
+            "The course on the floor is the one in FILE, followed as FILE is written, changed and removed "
+            "(VELT writes the course it shows there). When the process of --while-pid ends, FILE is removed."),
+        QStringLiteral("FILE")};
+    QCommandLineOption memory{
+        QStringLiteral("memory"),
+        QCoreApplication::translate(
+            "velt-brick",
+            "Keep the brick's memory (its programs, variables, selected slot, firmware) in FILE: read at the "
+            "start, written at the end, so that a brick switched off and on again still holds them. When the "
+            "process of --while-pid ends, FILE is removed instead."),
+        QStringLiteral("FILE")};
     QCommandLineOption whilePid{
         QStringLiteral("while-pid"),
         QCoreApplication::translate("velt-brick",
@@ -138,9 +153,9 @@ struct Options {
 
     QList<QCommandLineOption> all() const
     {
-        return {link,     speed,         loss,         corrupt, seed,    noAnswer, noFirmware,
-                battery,  noEcho,        quiet,        follow,  view,    robot,    driveTime,
-                turnTime, driveImpulses, turnImpulses, course,  whilePid};
+        return {link,     speed,         loss,         corrupt, seed,         noAnswer, noFirmware,
+                battery,  noEcho,        quiet,        follow,  view,         robot,    driveTime,
+                turnTime, driveImpulses, turnImpulses, course,  followCourse, memory,   whilePid};
     }
 };
 
@@ -216,6 +231,13 @@ QString readValues(const QCommandLineParser &parser, const Options &options, Bri
     if (!ok || settings.batteryMillivolts < 0 || settings.batteryMillivolts > MostBatteryMillivolts)
         return QCoreApplication::translate("velt-brick", "--battery needs millivolts from 0 to %1")
             .arg(MostBatteryMillivolts);
+    if (parser.isSet(options.course) && parser.isSet(options.followCourse))
+        return QCoreApplication::translate(
+            "velt-brick", "--course and --follow-course both put a course on the floor: give one of them");
+    if (parser.isSet(options.followCourse))
+        read.followCourse = parser.value(options.followCourse);
+    if (parser.isSet(options.memory))
+        read.memory = parser.value(options.memory);
     if (parser.isSet(options.course)) {
         QString courseError;
         read.course = ReadCourseFile(parser.value(options.course), &courseError);

@@ -23,6 +23,10 @@ struct BrickOptions {
     std::optional<QString> link;  // the symbolic link to the pseudo-terminal
     std::optional<pid_t> whilePid;
     std::optional<Course> course;
+    // The file whose course is on the floor, followed as it is written, changed and removed.
+    std::optional<QString> followCourse;
+    // The file that keeps the brick's memory from one run to the next.
+    std::optional<QString> memory;
     bool quiet = false;
     bool follow = false;
     bool view = false;

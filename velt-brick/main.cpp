@@ -5,10 +5,13 @@
 
 #include "brick.h"
 #include "brick_console.h"
+#include "brick_memory.h"
 #include "brick_options.h"
 #include "brick_runner.h"
 #include "brick_view.h"
+#include "course_follower.h"
 #include "course_on_floor.h"
+#include "installed_robot.h"
 #include "process_watch.h"
 #include "pty_server.h"
 #include "rcx_protocol.h"
@@ -16,11 +19,14 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
 #include <QSocketNotifier>
 
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 #include <variant>
 
@@ -46,6 +52,25 @@ void quitOnSignals(QCoreApplication &app)
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     std::signal(SIGHUP, onSignal);
+}
+
+// The memory a brick switched off keeps, from the file of an earlier run; a file that is missing
+// or too large to be a brick's memory puts nothing in.
+void restoreMemory(Brick &brick, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MemoryTextLimit)
+        return;
+    RestoreMemory(brick, file.read(MemoryTextLimit));
+}
+
+void keepMemory(const Brick &brick, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(MemoryText(brick)) < 0 || !file.commit())
+        std::fprintf(stderr, "velt-brick: %s\n",
+                     qPrintable(QCoreApplication::translate("velt-brick", "cannot keep the memory in %1: %2")
+                                    .arg(path, file.errorString())));
 }
 
 }  // namespace
@@ -79,10 +104,16 @@ int main(int argc, char *argv[])
         }
         QObject::connect(&servedProgram, &ProcessWatch::ended, &app, &QCoreApplication::quit);
     }
+    // The program it served has ended: the brick's memory was that program's, and goes with it.
+    bool servedProgramEnded = false;
+    QObject::connect(&servedProgram, &ProcessWatch::ended,
+                     [&servedProgramEnded] { servedProgramEnded = true; });
 
     // Before the link exists: a signal from then on ends the event loop, which removes it.
     quitOnSignals(app);
     Brick brick(options.settings);
+    if (options.memory)
+        restoreMemory(brick, *options.memory);
     PtyServer pty;
     QString error;
     if (!pty.open(&error)) {
@@ -95,7 +126,19 @@ int main(int argc, char *argv[])
     }
     pty.setByteTime(options.speed > 0 ? velt::rcx::MillisecondsPerByte / options.speed : 0);
     brick.setSender([&pty](const QByteArray &bytes) { pty.write(bytes); });
-    QObject::connect(&pty, &PtyServer::received, [&brick](const QByteArray &bytes) { brick.receive(bytes); });
+    velt::InstalledRobot installedRobot(brick);
+    const auto followInstall = [&brick, &installedRobot] {
+        if (const auto model = installedRobot.follow())
+            brick.trace().addEvent(
+                brick.now(), TraceEvent::Kind::Program,
+                *model == velt::rcx::RobotModel::Tobo1
+                    ? QStringLiteral("Tobo 1's robot on the floor: Mainprogram Tobo 1 installed")
+                    : QStringLiteral("Tobo 2's robot on the floor: Mainprogram Tobo 2 installed"));
+    };
+    QObject::connect(&pty, &PtyServer::received, [&brick, followInstall](const QByteArray &bytes) {
+        brick.receive(bytes);
+        followInstall();
+    });
 
     BrickRunner runner(brick);
     runner.setSpeed(options.speed);
@@ -104,17 +147,42 @@ int main(int argc, char *argv[])
     console.setFollowPath(options.follow);
     console.printBanner(pty.slavePath(), pty.linkPath());
     console.readCommandsFrom(STDIN_FILENO);
+    // A memory put back holds the main programs installed before.
+    followInstall();
     QObject::connect(&console, &BrickConsole::quitRequested, &app, &QCoreApplication::quit);
 
     std::unique_ptr<velt::BrickWindow> window;
-    if (options.view) {
+    const auto putOnFloor = [&brick, &window](const std::optional<velt::Course> &placed) {
+        if (window)
+            window->setCourse(placed);
+        else
+            brick.robot().setBarriers(placed ? velt::BarriersOf(velt::PlaceCourse(*placed))
+                                             : std::vector<Barrier>{});
+    };
+    if (options.view)
         window = velt::OpenBrickView(brick, pty, options.speed);
-        if (options.course)
-            window->setCourse(*options.course);
-    } else {
-        if (options.course)
-            brick.robot().setBarriers(velt::BarriersOf(velt::PlaceCourse(*options.course)));
+    else
         runner.start();
+    putOnFloor(options.course);
+    std::unique_ptr<velt::CourseFollower> followedCourse;
+    if (options.followCourse) {
+        followedCourse = std::make_unique<velt::CourseFollower>(*options.followCourse);
+        QObject::connect(followedCourse.get(), &velt::CourseFollower::courseChanged, putOnFloor);
+        QObject::connect(followedCourse.get(), &velt::CourseFollower::badCourse, [](const QString &problem) {
+            std::fprintf(stderr, "velt-brick: %s%s", qPrintable(problem),
+                         problem.endsWith(u'\n') ? "" : "\n");
+        });
+        followedCourse->look();
     }
-    return app.exec();
+    const int status = app.exec();
+    // The program it served has ended without taking its files away: they were that program's.
+    if (servedProgramEnded && options.followCourse)
+        QFile::remove(*options.followCourse);
+    if (options.memory) {
+        if (servedProgramEnded)
+            QFile::remove(*options.memory);
+        else
+            keepMemory(brick, *options.memory);
+    }
+    return status;
 }

@@ -10,7 +10,9 @@ namespace veltc {
 namespace {
 
 // Download without the window: the program checked as Test checks it, then task 1 into the slot;
-// a slot without a main program is warned of. What landed is said in one line, unless -q.
+// a slot without a main program is warned of. What landed is said in one line, unless -q. --run
+// then selects the slot and starts it, as the window's Download and run does, once the transfer
+// has landed.
 int runDownload(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     const Arguments args(DownloadLine(), arguments);
@@ -31,15 +33,23 @@ int runDownload(const QStringList &arguments, QTextStream &out, QTextStream &err
         program && !velt::rcx::ModelOf(*program))
         err << velt::rcx::SlotWarning(*program, *slot) << '\n';
     velt::rcx::RecordDownload(session.spirit(), list, *slot);
-    const int status = session.finish();
-    if (status == Success && !args.isSet("q"))
+    const int landed = session.finish();
+    if (landed != Success)
+        return landed;
+    if (!args.isSet("q"))
         out << QCoreApplication::translate("veltc", "%1: %Ln command(s) downloaded into slot %2 on COM%3", "",
                                            list.CommandCount)
                    .arg(ProgramName(path))
                    .arg(*slot + 1)
                    .arg(session.spirit().ComPortNo())
             << '\n';
-    return status;
+    if (!args.isSet("run"))
+        return Success;
+    if (!velt::rcx::RunSlot(session.spirit(), *slot)) {
+        session.communicationProblem();
+        return Failure;
+    }
+    return Success;
 }
 
 const bool registered = registerCommand({DownloadLine, runDownload});

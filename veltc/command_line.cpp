@@ -389,7 +389,12 @@ const CommandLine &DownloadLine()
         {ProgramArgument},
         1,
         1,
-        {SlotRow, QuietRow},
+        {SlotRow,
+         {"run", nullptr,
+          QT_TRANSLATE_NOOP("veltc",
+                            "then select the slot and start its program once the transfer has landed, as "
+                            "the brick's Run button does")},
+         QuietRow},
     };
     return line;
 }

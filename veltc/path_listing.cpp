@@ -39,8 +39,7 @@ void printSummary(QTextStream &out, const velt::CommandList &list, const velt::R
     const velt::Parting parting = path.parting();
     if (parting.responsible) {
         const velt::CommandEntry &entry = list.entry(parting.responsible->entry);
-        const QString command = parting.responsible->message.section(u':', 0, 0);
-        out << "parts " << entry.line << ':' << entry.column << ' ' << command << '\n';
+        out << "parts " << entry.line << ':' << entry.column << ' ' << parting.responsible->command << '\n';
     } else {
         out << "parts none\n";
     }

@@ -36,4 +36,8 @@ inline constexpr qint16 Mission = 3;  // installed by neither resident program
 inline constexpr qint16 Direction = 4;
 }  // namespace Subroutine
 
+// The subroutines an install stores beside its main task.
+inline constexpr std::array<qint16, 4> MainProgramSubroutines{Subroutine::Forward, Subroutine::Left,
+                                                              Subroutine::Right, Subroutine::Direction};
+
 }  // namespace velt::rcx

@@ -102,6 +102,11 @@ bool RecordDownload(BrickOperations &brick, const CommandList &list, qint16 slot
     return true;
 }
 
+bool RunSlot(BrickOperations &brick, qint16 slot)
+{
+    return brick.SelectProgram(slot) && brick.StartTask(MainTask);
+}
+
 std::optional<QString> ReportDownloadDone(BrickOperations &brick, qint16 errorCode, qint16 downloadNo)
 {
     if (errorCode == 0) {

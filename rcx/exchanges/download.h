@@ -24,6 +24,11 @@ bool Downloadable(const CommandList &list);
 // Downloadable.
 bool RecordDownload(BrickOperations &brick, const CommandList &list, qint16 slot);
 
+// After a Download has landed: the slot (0..4) selected and its program started, as the brick's
+// Run button starts the slot shown (task 0, which the main program makes start task 1). False
+// when the brick did not confirm both.
+bool RunSlot(BrickOperations &brick, qint16 slot);
+
 // The answer to a transfer's outcome, for Download and the installs alike: success makes the brick
 // play sound 3; a failure gives the message for the pupil ("An error occured while transmitting
 // task " and the number the brick control reported).

@@ -303,6 +303,18 @@ bool TSpirit::PlayBrickSound(qint16 sound)
     return command(play.instructions.first());
 }
 
+bool TSpirit::StartTask(qint16 task)
+{
+    // The direct command has the bytes of the bytecode instruction that LaunchTask records.
+    const Encoded start = rcx::StartTask(task);
+    if (!start.ok()) {
+        refuse(callText("StartTask", task) + tr(": ") + start.error);
+        lastAnswered_ = false;
+        return false;
+    }
+    return command(start.instructions.first());
+}
+
 // Recording.
 
 bool TSpirit::openPiece(PieceKind kind, qint16 number, int count, const QString &operation)
@@ -417,7 +429,7 @@ bool TSpirit::CallSubroutine(qint16 subroutine)
 
 bool TSpirit::LaunchTask(qint16 task)
 {
-    return record(StartTask(task), callText("LaunchTask", task));
+    return record(rcx::StartTask(task), callText("LaunchTask", task));
 }
 
 bool TSpirit::recordBlock(const QString &operation, const std::function<void(BytecodeEncoder &)> &encode)

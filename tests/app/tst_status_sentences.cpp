@@ -23,6 +23,7 @@ private slots:
     void brickFoundStepsAsideWhileASentenceStands();
     void brickFoundComesBackWhenASentenceExpires();
     void brickFoundTellsItsDetailsWhenPointedAt();
+    void aLongSentenceIsReadWholeByPointingAtTheBar();
     void drawingProgressGroupsItsDigits_data();
     void drawingProgressGroupsItsDigits();
     void clearingTheProgressLeavesOtherSentences_data();
@@ -100,6 +101,17 @@ void TstStatusSentences::brickFoundTellsItsDetailsWhenPointedAt()
     QCOMPARE(brickFound()->text(), QStringLiteral("No brick found"));
     QCOMPARE(brickFound()->toolTip(), QStringLiteral("COM1 (/dev/ttyS0): no answer"));
     QVERIFY(!brickFound()->accessibleName().isEmpty());
+}
+
+// A narrow window (476 px, or a large font) cuts a sentence off: the bar's tooltip is the whole of
+// it while it stands, and nothing once it went.
+void TstStatusSentences::aLongSentenceIsReadWholeByPointingAtTheBar()
+{
+    const QString sentence = QStringLiteral("FORWRD is no command: did you mean FORWARD? ").repeated(4);
+    status->say(sentence, 0);
+    QCOMPARE(window->statusBar()->toolTip(), sentence);
+    status->clear();
+    QCOMPARE(window->statusBar()->toolTip(), QString());
 }
 
 void TstStatusSentences::drawingProgressGroupsItsDigits_data()

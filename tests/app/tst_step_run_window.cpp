@@ -186,9 +186,19 @@ void TstStepRunWindow::runPauseContinueToTheEnd()
     QCOMPARE(status(), QStringLiteral("Step run finished: 8 commands, 2 m, 14 s"));
     QVERIFY(!memo()->stepMark());
     QVERIFY(!memo()->isReadOnly());
-    QVERIFY(child<PreviewView>("Image1")->turtles().empty());
     QVERIFY(form()->surface().image() == testedPicture(*form(), Square));
     QCOMPARE(item("StepRun1")->text(), QStringLiteral("Run step &by step"));
+    // Exactly what Test shows, turtle included; a later Test says nothing of the step run.
+    const std::vector<TurtleMark> ended = child<PreviewView>("Image1")->turtles();
+    const QImage shown = child<PreviewView>("Image1")->grab().toImage();
+    QCOMPARE(ended.size(), std::size_t(1));
+    key(Qt::Key_F9);
+    QTRY_VERIFY(!form()->drawing());
+    QCOMPARE(child<PreviewView>("Image1")->turtles().size(), std::size_t(1));
+    QCOMPARE(child<PreviewView>("Image1")->turtles().front().position, ended.front().position);
+    QCOMPARE(child<PreviewView>("Image1")->turtles().front().heading, ended.front().heading);
+    QCOMPARE(child<PreviewView>("Image1")->grab().toImage(), shown);
+    QCOMPARE(status(), QString());
 }
 
 void TstStepRunWindow::typingEndsTheRunAndTypesAtTheCaret_data()
@@ -321,11 +331,19 @@ void TstStepRunWindow::waysOfEndingTheRun()
     }
     QVERIFY(!form()->stepRun().isOn());
     QVERIFY(!memo()->isReadOnly());
-    // The run's turtle is gone; Test leaves its own at the end of its path.
-    QCOMPARE(child<PreviewView>("Image1")->turtles().size(), std::size_t(way == "Test" ? 1 : 0));
+    // What Test shows: its picture and its turtle where the path stands (Test's own at the end of
+    // its path); none on a picture cleared.
+    QCOMPARE(child<PreviewView>("Image1")->turtles().size(),
+             std::size_t(pictureKept || way == "Test" ? 1 : 0));
     if (way == "Test") {
+        QTRY_VERIFY(!form()->drawing());
         QVERIFY(form()->surface().image() == testedPicture(*form(), Square));
+        // Test's, with no word of the step run.
+        QVERIFY(status() != QStringLiteral("Step run stopped."));
     } else if (pictureKept) {
+        const TurtleMark &turtle = child<PreviewView>("Image1")->turtles().front();
+        QCOMPARE(turtle.position, QPointF(form()->surface().turtle().PosX, form()->surface().turtle().PosY));
+        QCOMPARE(turtle.tint, QColor());
         QCOMPARE(status(), QStringLiteral("Step run stopped."));
         // Test's picture up to the third command.
         QVERIFY(form()->surface().image() == testedPicture(*form(), "FORWARD 50 RIGHT 90 FORWARD 50 *"));
@@ -445,7 +463,9 @@ void TstStepRunWindow::robotTurtleBesideWithTheRobotPathOn()
     form()->stepRun().showRobotTurtle(false);
     QCOMPARE(image1->turtles().size(), std::size_t(1));
     key(Qt::Key_Escape);
-    QVERIFY(image1->turtles().empty());
+    // Test's own turtle stays, the robot's goes.
+    QCOMPARE(image1->turtles().size(), std::size_t(1));
+    QCOMPARE(image1->turtles().front().tint, QColor());
 }
 
 void TstStepRunWindow::keysOfTheMenus_data()

@@ -8,6 +8,7 @@
 #include "brick_window.h"
 #include "course_file.h"
 #include "field_view.h"
+#include "installed_robot.h"
 #include "sent_pieces_view.h"
 #include "view_clock.h"
 
@@ -78,6 +79,7 @@ private slots:
     void stoppedByACourseWall();
     void settingsDialogButtons();
     void robotBuiltAsAModel();
+    void robotFollowsTheMainProgramInstalled();
     void faceShowsButtonsAndMotors();
     void droppedProgramIsCompared_data();
     void droppedProgramIsCompared();
@@ -340,9 +342,58 @@ void TestBrickWindow::robotBuiltAsAModel()
     window.setCalibration(slower);
     QVERIFY(!tobo1->isChecked() && !tobo2->isChecked());
 
+    QCOMPARE(window.face()->findChild<QLabel *>("RobotModelLabel")->text(),
+             QString("built by settings of its own"));
+
     tobo1->trigger();
     QVERIFY(brick.robot().settings() == robots::Tobo1Robot());
     QVERIFY(tobo1->isChecked() && !tobo2->isChecked());
+    QCOMPARE(window.face()->findChild<QLabel *>("RobotModelLabel")->text(), QString("Tobo 1's"));
+
+    // Rebuilt from outside the window (the main program of the other model installed): the face
+    // and the menu follow at the next frame.
+    brick.robot().setSettings(robots::Tobo2Robot());
+    window.clock().elapse(10);
+    QVERIFY(!tobo1->isChecked() && tobo2->isChecked());
+    QCOMPARE(window.face()->findChild<QLabel *>("RobotModelLabel")->text(), QString("Tobo 2's"));
+}
+
+// The robot follows the main program that lands: Tobo 2's install on Tobo 1's robot makes it Tobo
+// 2's robot, on the brick's battery; a Download after it changes nothing; a robot of its own
+// settings stays.
+void TestBrickWindow::robotFollowsTheMainProgramInstalled()
+{
+    BrickOnPty served;
+    InstalledRobot follower(served.brick);
+    QCOMPARE(follower.follow(), std::nullopt);
+    QVERIFY(served.installAndDownload(rcx::RobotModel::Tobo2, "FORWARD 10 *", 2));
+    QCOMPARE(follower.follow(), std::optional(rcx::RobotModel::Tobo2));
+    QVERIFY(served.brick.robot().settings() == robots::Tobo2Robot());
+    QCOMPARE(ModelOfRobot(served.brick), std::optional(rcx::RobotModel::Tobo2));
+    QCOMPARE(follower.follow(), std::nullopt);
+
+    // A Download stores no main program: the robot the pupil chose in the Robot menu stays.
+    served.brick.robot().setSettings(RobotOfModelOn(served.brick, rcx::RobotModel::Tobo1));
+    QVERIFY(served.installAndDownload(rcx::RobotModel::Tobo2, "FORWARD 10 *", 2));
+    QCOMPARE(follower.follow(), std::optional(rcx::RobotModel::Tobo2));
+    served.brick.robot().setSettings(RobotOfModelOn(served.brick, rcx::RobotModel::Tobo1));
+    QVERIFY(served.download("FORWARD 30 *", 2));
+    QCOMPARE(follower.follow(), std::nullopt);
+    QCOMPARE(ModelOfRobot(served.brick), std::optional(rcx::RobotModel::Tobo1));
+
+    robots::WheelRobot own = robots::Tobo1Robot();
+    robots::SetTenCentimetreTime(own, 60);
+    served.brick.robot().setSettings(own);
+    QVERIFY(served.installAndDownload(rcx::RobotModel::Tobo1, "FORWARD 10 *", 4));
+    QCOMPARE(follower.follow(), std::nullopt);
+    QVERIFY(served.brick.robot().settings() == own);
+
+    // A brick whose memory came back holds its main programs: a follower made then follows them,
+    // the selected slot's first.
+    served.brick.robot().setSettings(robots::Tobo1Robot());
+    QVERIFY(served.brick.execute(QByteArray::fromHex("9102")));
+    InstalledRobot afterRestart(served.brick);
+    QCOMPARE(afterRestart.follow(), std::optional(rcx::RobotModel::Tobo2));
 }
 
 void TestBrickWindow::faceShowsButtonsAndMotors()

@@ -36,6 +36,7 @@ private slots:
     void wheelZoomsAboutThePointer_data();
     void wheelZoomsAboutThePointer();
     void dragPans();
+    void doubleClickFitsTheDrive_data();
     void doubleClickFitsTheDrive();
     void keepInViewFollowsTheRobot();
     void drawsRobotAndPaths();
@@ -102,13 +103,35 @@ void TestFieldView::dragPans()
     QVERIFY(near(field->centre(), QPointF(-25, 15)));
 }
 
+void TestFieldView::doubleClickFitsTheDrive_data()
+{
+    QTest::addColumn<QList<QPointF>>("driven");
+    QTest::addColumn<QPointF>("robot");
+    QTest::addColumn<QList<QPointF>>("preview");
+
+    QTest::newRow("the robot at the far corner")
+        << QList<QPointF>{{0, 0}, {0, 300}, {400, 300}} << QPointF(400, 300) << QList<QPointF>{};
+    // Back at its start, the robot alone would fit in a few centimetres.
+    QTest::newRow("a square back at the start")
+        << QList<QPointF>{{0, 0}, {0, 200}, {200, 200}, {200, 0}, {0, 0}} << QPointF(0, 0)
+        << QList<QPointF>{};
+    QTest::newRow("the preview beyond the drive") << QList<QPointF>{{0, 0}, {0, 50}} << QPointF(0, 50)
+                                                  << QList<QPointF>{{0, 0}, {-300, 0}, {-300, -250}};
+}
+
 void TestFieldView::doubleClickFitsTheDrive()
 {
-    field->setDrivenPath({{0, 0}, {0, 300}, {400, 300}});
-    field->setRobotPose({QPointF(400, 300), 90});
+    QFETCH(QList<QPointF>, driven);
+    QFETCH(QPointF, robot);
+    QFETCH(QList<QPointF>, preview);
+    field->setDrivenPath(driven);
+    field->setRobotPose({robot, 90});
+    if (!preview.isEmpty())
+        field->setPreviewPath({preview, false}, QStringLiteral("square.vlt"));
     QTest::mouseDClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    for (QPointF p : {QPointF(0, 0), QPointF(0, 300), QPointF(400, 300)})
-        QVERIFY(field->rect().contains(field->toWidget(p).toPoint()));
+    for (QPointF p : driven + preview)
+        QVERIFY2(field->rect().contains(field->toWidget(p).toPoint()),
+                 qPrintable(QStringLiteral("%1, %2 outside").arg(p.x()).arg(p.y())));
     QVERIFY(field->scale() < 2);
 }
 

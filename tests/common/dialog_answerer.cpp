@@ -164,6 +164,16 @@ void DialogAnswerer::queueWords(const QStringList &words,
     }
 }
 
+DialogAnswerer::Answer DialogAnswerer::noteFolder(QStringList *folders)
+{
+    return [folders](QWidget *dialog) {
+        auto *fileDialog = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(fileDialog);
+        *folders << fileDialog->directory().absolutePath();
+        fileDialog->reject();
+    };
+}
+
 DialogAnswerer::Answer DialogAnswerer::reject()
 {
     return [](QWidget *dialog) {

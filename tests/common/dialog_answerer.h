@@ -69,6 +69,8 @@ public:
     static Answer pressEscape();
     static Answer chooseFile(const QString &path);  // a QFileDialog, typed into its name field
     static Answer reject();                         // Cancel
+    // A QFileDialog's folder noted, then Cancel.
+    static Answer noteFolder(QStringList *folders);
     // One answer for each word of a test table, in order: "yes", "no" and "ok" click that button,
     // "escape" presses Escape, "cancel" rejects, "choose:NAME" chooses the file pathOf(NAME).
     void queueWords(const QStringList &words, const std::function<QString(const QString &)> &pathOf);

@@ -107,9 +107,10 @@ void TestVeltcReport::classAgainstACourse()
                                      "<td>no wall hit</td><td>yes</td>")));
     QVERIFY(html.contains(QStringLiteral("<td>max.vlt:2:1: Error : ")));
     QVERIFY(html.contains(QStringLiteral("<pre class=\"fault\">max.vlt:2:1: Error : ")));
-    QVERIFY(html.contains(QStringLiteral("<td>2 of 2</td><td>wall hit at 3:1 FORWARD 100</td><td>no</td>")));
+    // Zoe's robot stops at the wall and runs MISSION BETA there, as the brick's robot does.
+    QVERIFY(html.contains(QStringLiteral("<td>1 of 2</td><td>wall hit at 3:1 FORWARD 100</td><td>no</td>")));
     QVERIFY(html.contains(QStringLiteral(
-        "<li>ALPHA reached</li>\n<li>BETA reached</li>\n<li>wall hit at 3:1 FORWARD 100</li>")));
+        "<li>ALPHA reached</li>\n<li>BETA missed by 40.1 cm</li>\n<li>wall hit at 3:1 FORWARD 100</li>")));
 
     // Two pictures, none for the faulty program, each the preview's whole bitmap.
     const QStringList pictures =
@@ -241,7 +242,7 @@ void TestVeltcReport::tableForASpreadsheet_data()
                        "anna.vlt,passed,41.0,2,2,no wall hit,yes",
                        "\"b,c.vlt\",passed,1.2,0,2,no wall hit,no",
                        "max.vlt,max.vlt:2:1: Error : Code error,,,,,",
-                       "zoe.vlt,passed,41.9,2,2,wall hit at 3:1 FORWARD 100,no"};
+                       "zoe.vlt,passed,41.9,1,2,wall hit at 3:1 FORWARD 100,no"};
     QTest::newRow("German: semicolons, a decimal comma, by -o's name")
         << "de_DE.UTF-8" << QStringList{"-o", "t.csv"} + course << "t.csv"
         << QStringList{"Program;Check;Robot's time in s;Targets reached;Targets;Walls;Done",
@@ -249,7 +250,7 @@ void TestVeltcReport::tableForASpreadsheet_data()
                        "anna.vlt;passed;41,0;2;2;no wall hit;yes",
                        "b,c.vlt;passed;1,2;0;2;no wall hit;no",
                        "max.vlt;max.vlt:2:1: Error : Code error;;;;;",
-                       "zoe.vlt;passed;41,9;2;2;wall hit at 3:1 FORWARD 100;no"};
+                       "zoe.vlt;passed;41,9;1;2;wall hit at 3:1 FORWARD 100;no"};
 }
 
 // The HTML table's rows for a spreadsheet: RFC 4180 in UTF-8 with a byte-order mark, each row

@@ -6,6 +6,7 @@
 
 #include "checker.h"
 #include "command_list.h"
+#include "course_file.h"
 #include "resident_arithmetic.h"
 #include "robot_path_sink.h"
 
@@ -187,6 +188,8 @@ private slots:
     void predictionMatchesTheDrivenPath();
     void sixteenBitArithmeticAsTheBrickHasIt_data();
     void sixteenBitArithmeticAsTheBrickHasIt();
+    void aWallHoldsBothRobotsBack_data();
+    void aWallHoldsBothRobotsBack();
 };
 
 namespace {
@@ -340,7 +343,7 @@ void TestRobotPathDriven::predictionMatchesTheDrivenPath()
         qPrintable(QStringLiteral("predicted %1 s, the brick ran %2 s").arg(predictedSeconds).arg(seconds)));
     // Where the driven path parts from the program's is where the prediction says it does.
     const velt::Parting parting = sink->path().parting();
-    QCOMPARE(parting.responsible ? parting.responsible->entry : 0, DrivenPartsAt(driven, steps));
+    QCOMPARE(parting.partsAt, DrivenPartsAt(driven, steps));
 }
 
 void TestRobotPathDriven::sixteenBitArithmeticAsTheBrickHasIt_data()
@@ -398,6 +401,78 @@ void TestRobotPathDriven::sixteenBitArithmeticAsTheBrickHasIt()
     QCOMPARE(variables.size(), 32);
     QCOMPARE(variables[direction ? 8 : 0], int(last.amount));
     QCOMPARE(variables[7], int(arithmetic.heading()));
+}
+
+// A course's wall on velt-brick's floor (--course) stops its robot; veltc course --robot follows
+// the robot so, and its figure for the program's last MISSION is where the brick's robot stands
+// at the end, within the path's tolerance.
+void TestRobotPathDriven::aWallHoldsBothRobotsBack_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QByteArray>("course");  // one target, which the program's last MISSION names
+    QTest::addColumn<QString>("program");
+
+    // The wall runs north from (200, 0) to (200, 100); the robot starts at (50, 40) facing north.
+    const QByteArray beyond = "floor 300 200\nstart 50 40 0\ntarget BETA 250 60 10\nwall 200 0 200 100\n";
+    const QByteArray before = "floor 300 200\nstart 50 40 0\ntarget BETA 150 60 10\nwall 200 0 200 100\n";
+    for (const char *model : {"tobo1", "tobo2"}) {
+        QTest::addRow("%s stops at the wall", model)
+            << model << beyond << "FORWARD 20 RIGHT 90 FORWARD 200 MISSION BETA *";
+        QTest::addRow("%s turns back from the wall", model)
+            << model << before << "FORWARD 20 RIGHT 90 FORWARD 200 RIGHT 180 FORWARD 50 MISSION BETA *";
+    }
+}
+
+void TestRobotPathDriven::aWallHoldsBothRobotsBack()
+{
+    QFETCH(QString, model);
+    QFETCH(QByteArray, course);
+    QFETCH(QString, program);
+
+    VeltcFolder folder;
+    VirtualBrickProcess brick(folder.filePath(QStringLiteral("brick")));
+    QVERIFY(folder.write({{QStringLiteral("task.VCOURSE"), course},
+                          {QStringLiteral("program.vlt"), program.toLatin1() + "\r\n"}}));
+    QVERIFY(brick.start({"--speed", "0", "--robot", model, "--course", folder.filePath("task.VCOURSE")}));
+    for (const QStringList &args :
+         QList<QStringList>{{"install", model, "--slot", "3"}, {"download", "program.vlt", "--slot", "3"}}) {
+        const VeltcRun run = folder.run(args, brick.veltcEnvironment());
+        QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+    }
+    const VeltcRun verdict = folder.run({"course", "task.VCOURSE", "program.vlt", "--robot", model});
+    QVERIFY2(verdict.out.contains(QLatin1String("wall hit at")), qPrintable(verdict.out + verdict.err));
+    static const QRegularExpression missed(QStringLiteral("BETA missed by (\\S+) cm"));
+    const auto match = missed.match(verdict.out);
+    QVERIFY2(match.hasMatch() || verdict.out.contains(QLatin1String("BETA reached")),
+             qPrintable(verdict.out));
+    const double predicted = match.hasMatch() ? match.captured(1).toDouble() : 0;
+
+    QVERIFY2(brick.runToEnd(3, VirtualBrickProcess::FullSpeedRunMilliseconds),
+             qPrintable(brick.lines().join(u'\n')));
+    const QList<VirtualBrickProcess::PathPoint> driven = brick.path();
+    QVERIFY(!driven.isEmpty());
+    // The brick's floor has the course's start at its origin, facing north.
+    const auto read = velt::ParseCourse(QString::fromLatin1(course));
+    QVERIFY(std::holds_alternative<velt::Course>(read));
+    const velt::Course &floor = std::get<velt::Course>(read);
+    const velt::Target &target = floor.targets.front();
+    const velt::FloorPoint centre = velt::InPathFrame(floor.start, target.centre);
+    const QPointF end = driven.last().position;
+    const double brickMissed =
+        std::max(0.0, std::hypot(end.x() - centre.x, end.y() - centre.y) - target.radius);
+
+    std::vector<velt::RobotPathStep> steps;
+    QVERIFY(Predicted(program, model, QString(), velt::robots::NominalBatteryMillivolts, &steps));
+    double length = 0;
+    velt::PathPoint before;
+    for (const velt::RobotPathStep &step : steps) {
+        length += std::hypot(step.exact.x - before.x, step.exact.y - before.y);
+        before = step.exact;
+    }
+    QVERIFY2(
+        std::fabs(brickMissed - predicted) <= 1.0 + 0.05 * length,
+        qPrintable(
+            QStringLiteral("veltc course: %1 cm, the brick's robot: %2 cm").arg(predicted).arg(brickMissed)));
 }
 
 QTEST_GUILESS_MAIN(TestRobotPathDriven)

@@ -405,7 +405,7 @@ void TestVeltcCommandLine::diagnosticsInThePersonsLanguage_data()
                                   << "";
     QTest::newRow("German help") << "de"
                                  << "de_DE.UTF-8" << QStringList{"download", "--help"} << ""
-                                 << "Aufruf: veltc download DATEI [--slot N] [-q]\n\nEin Programm ";
+                                 << "Aufruf: veltc download DATEI [--slot N] [--run] [-q]\n\nEin Programm ";
     QTest::newRow("one, in English") << "en"
                                      << "C.UTF-8" << QStringList{"report", "square.vlt", "-o", "one.html"}
                                      << ""

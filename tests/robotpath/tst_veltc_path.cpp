@@ -56,8 +56,9 @@ void TestVeltcPath::path_data()
     const QByteArray square("REPEAT 4 [ FORWARD 50\r\n  RIGHT 90 ] *");
     QTest::newRow("the summary: the time, where the paths part, the sentence")
         << square << QStringList{"--robot", "tobo1", "--summary", "--battery", "7000"} << 0
-        << "time 13.63\nparts 1:12 FORWARD 50\nFORWARD 50: on a battery of 7.0 V the motors run slower, Tobo 1 drives "
-           "39.3 cm. Tobo 1 ends 42.2 cm from the preview's end, about 14 s on the robot.\n"
+        << "time 13.63\nparts 1:12 FORWARD 50\nFORWARD 50 (4 runs, 42.7 cm off in all): on a battery of 7.0 V the "
+           "motors run slower, Tobo 1 drives 39.3 cm a time. Tobo 1 ends 42.2 cm from the preview's end, facing "
+           "76.9 degrees further left, about 14 s on the robot.\n"
         << "";
     QTest::newRow("the summary of paths that never part")
         << square << QStringList{"--robot", "tobo1", "--summary"} << 0
