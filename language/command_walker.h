@@ -33,6 +33,9 @@ inline bool Acts(const Command &command)
     case CommandKind::Repeat:
     case CommandKind::Close:
     case CommandKind::Other:
+    // The pen's commands are entries of their own that no reader acts on yet.
+    case CommandKind::PenUp:
+    case CommandKind::PenDown:
         return false;
     }
     return false;

@@ -120,6 +120,8 @@ void PlainTurtle::act(int entry, const Command &c)
     case CommandKind::Repeat:
     case CommandKind::Close:
     case CommandKind::Other:
+    case CommandKind::PenUp:
+    case CommandKind::PenDown:
         break;
     }
 }
@@ -270,6 +272,8 @@ void PathDrawing::run(Sink &sink, qint64 budget)
             case Kind::Repeat:
             case Kind::Close:
             case Kind::Other:
+            case Kind::PenUp:
+            case Kind::PenDown:
                 break;
             }
             break;

@@ -313,6 +313,10 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
             <numerusform>%1 Befehle</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 is a word of language level %2, %3: choose that level in View &gt; Language level, or begin the program with the line %4.</source>
+        <translation>%1 ist ein Wort der Sprachstufe %2, %3: Wähle diese Stufe unter Ansicht &gt; Sprachstufe, oder beginne das Programm mit der Zeile %4.</translation>
+    </message>
 </context>
 <context>
     <name>velt-brick</name>
@@ -1144,6 +1148,17 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
     <message>
         <source>%1 cm</source>
         <translation>%1 cm</translation>
+    </message>
+</context>
+<context>
+    <name>velt::LanguageLevel</name>
+    <message>
+        <source>First steps</source>
+        <translation>Erste Schritte</translation>
+    </message>
+    <message>
+        <source>Procedures and pen</source>
+        <translation>Prozeduren und Stift</translation>
     </message>
 </context>
 <context>
