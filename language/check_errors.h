@@ -24,6 +24,11 @@ enum class CheckErrorNumber : int {
     UnknownParameter = 30,   // a command word where an argument is expected
     MissingParameter = 31,   // the last command has no argument
     NegativeRepeat = 32,     // a REPEAT with a negative count, found by the walk after the text passed
+    // Level 3: the touch sensor.
+    UntilWithoutForward = 50,   // UNTIL after anything but FORWARD or FORWARD and its number
+    TouchWithoutUntil = 51,     // TOUCH anywhere but after UNTIL
+    UntilWithoutTouch = 52,     // UNTIL not followed by TOUCH
+    TouchDriveOutOfRange = 53,  // FORWARD n UNTIL TOUCH with n 0, or beyond LongestTouchDrive either way
 };
 
 // Every error of the table, in its order.

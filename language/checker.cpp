@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace velt {
@@ -56,6 +57,8 @@ bool Checker::check(const QString &text)
     ExpectArgument = false;
     TokenPending = false;
     tokenSeen = false;
+    forwardArgumentLast = false;
+    TouchExpected = false;
     textLength = twoCharBreakLength(text);
     level_ = LevelOfText(text, chosenLevel_);
 
@@ -147,6 +150,8 @@ void Checker::finishScan()
     // or the brick.
     if (ExpectArgument)
         reportAt(CheckErrorNumber::MissingParameter, commandStart - 1, commandEnd - commandStart + 1);
+    else if (TouchExpected)
+        reportAt(CheckErrorNumber::UntilWithoutTouch, untilStart - 1, untilEnd - untilStart + 1);
 }
 
 void Checker::EndToken()
@@ -157,6 +162,20 @@ void Checker::EndToken()
     const std::optional<TranslatedWord> translated = TranslateWord(TokenText);
     if (!translated) {
         ReportError(CheckErrorNumber::CodeError);
+        return;
+    }
+    const bool afterForwardArgument = forwardArgumentLast;
+    forwardArgumentLast = false;
+    if (TouchExpected && !translated->touch) {
+        ReportError(CheckErrorNumber::UntilWithoutTouch);
+        return;
+    }
+    if (translated->until) {
+        untilToken(*translated, afterForwardArgument);
+        return;
+    }
+    if (translated->touch) {
+        touchToken();
         return;
     }
     QString word = translated->word;
@@ -198,7 +217,52 @@ void Checker::EndToken()
         markEnd(entry);
         entry.setArgument(word);
         listingLines.append(list.listingLine(list.CommandCount));
+        argumentStart = TokenStart;
+        argumentEnd = tokenEnd;
+        forwardArgumentLast = entry.Code == u"F";
     }
+    TokenText.clear();
+}
+
+// UNTIL turns the FORWARD before it into a drive until touch: straight after the word (its limit
+// then is the default) or after its number, which must be a limit the drive can have.
+void Checker::untilToken(const TranslatedWord &until, bool afterForwardArgument)
+{
+    CommandEntry *entry = list.CommandCount > 0 ? &list.entry(list.CommandCount) : nullptr;
+    const bool afterForward = ExpectArgument && entry && entry->Code == u"F";
+    if (!afterForward && !afterForwardArgument) {
+        ReportError(CheckErrorNumber::UntilWithoutForward);
+        return;
+    }
+    if (afterForward) {
+        ExpectArgument = false;
+        entry->setArgument(QString::number(DefaultTouchDrive));
+    } else {
+        const std::optional<qint32> limit = TextToInt(entry->Argument);
+        if (!limit || *limit == 0 || std::abs(*limit) > LongestTouchDrive) {
+            reportAt(CheckErrorNumber::TouchDriveOutOfRange, argumentStart - 1, argumentEnd - argumentStart + 1);
+            return;
+        }
+        // The entry is complete only with its TOUCH.
+        listingLines.removeLast();
+    }
+    entry->setCode(until.word);
+    markEnd(*entry);
+    TouchExpected = true;
+    untilStart = TokenStart;
+    untilEnd = tokenEnd;
+    TokenText.clear();
+}
+
+void Checker::touchToken()
+{
+    if (!TouchExpected) {
+        ReportError(CheckErrorNumber::TouchWithoutUntil);
+        return;
+    }
+    TouchExpected = false;
+    markEnd(list.entry(list.CommandCount));
+    listingLines.append(list.listingLine(list.CommandCount));
     TokenText.clear();
 }
 
@@ -230,8 +294,9 @@ std::optional<Checker::TranslatedWord> Checker::TranslateWord(QStringView token)
     }
     if (index == 0)
         return std::nullopt;
-    return TranslatedWord{QString::fromUtf16(WordAt(index).translation),
-                          WordAt(index).group == WordGroup::WholeCommand};
+    const WordGroup group = WordAt(index).group;
+    return TranslatedWord{QString::fromUtf16(WordAt(index).translation), group == WordGroup::WholeCommand,
+                          group == WordGroup::Until, group == WordGroup::Sensor};
 }
 
 void Checker::ReportError(CheckErrorNumber number)

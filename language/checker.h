@@ -85,7 +85,11 @@ private:
     struct TranslatedWord {
         QString word;
         bool whole = false;  // a command without an argument: its entry is complete at once
+        bool until = false;  // UNTIL
+        bool touch = false;  // TOUCH
     };
+    void untilToken(const TranslatedWord &until, bool afterForwardArgument);
+    void touchToken();
     std::optional<TranslatedWord> TranslateWord(QStringView token);
     void finishScan();
     void reportAt(CheckErrorNumber number, int selectionStart, int selectionLength);
@@ -107,6 +111,13 @@ private:
     bool tokenSeen = false;  // a token has begun in this check
     int commandStart = 0;    // the token of the last command entry, for a missing argument
     int commandEnd = 0;
+    int argumentStart = 0;  // the token of the last argument, for a drive's limit out of range
+    int argumentEnd = 0;
+    // The last token was the argument of a FORWARD: UNTIL may follow it.
+    bool forwardArgumentLast = false;
+    bool TouchExpected = false;  // UNTIL was read: TOUCH must come next
+    int untilStart = 0;          // the UNTIL's token, for a TOUCH that never came
+    int untilEnd = 0;
     int TextPos = 0;
     int lineNumber = 0;  // of the line being scanned, 1-based
     int lineBase = 0;    // TextPos just before the line's first character

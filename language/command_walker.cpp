@@ -86,7 +86,7 @@ public:
         for (WalkStep step = walker.next(); step.event != WalkEvent::End; step = walker.next()) {
             switch (step.event) {
             case WalkEvent::Act:
-                if (commands_.at(step.entry).kind == CommandKind::Forward)
+                if (IsDrive(commands_.at(step.entry).kind))
                     result.forwardMoves = saturatingAdd(result.forwardMoves, 1);
                 break;
             case WalkEvent::Loop: {

@@ -19,12 +19,13 @@ inline qint64 Repetitions(qint32 count)
     return count == 0 ? RepeatsOfZero : count;
 }
 
-// An entry that does something of its own where it stands (FORWARD, LEFT, RIGHT, DIRECTION,
-// MISSION), given its number. A new command that acts is one more case here.
+// An entry that does something of its own where it stands (FORWARD, FORWARD UNTIL TOUCH, LEFT,
+// RIGHT, DIRECTION, MISSION), given its number. A new command that acts is one more case here.
 inline bool Acts(const Command &command)
 {
     switch (command.kind) {
     case CommandKind::Forward:
+    case CommandKind::ForwardUntilTouch:
     case CommandKind::Left:
     case CommandKind::Right:
     case CommandKind::Direction:
@@ -193,7 +194,7 @@ std::vector<bool> BodiesThatAct(const DecodedCommands &commands);
 // What running a list meets, found from its structure alone: each REPEAT body is walked once and
 // what it does counted as often as it runs.
 struct CommandWalk {
-    // FORWARD moves run in all (saturates at the largest 64-bit value for programs that could
+    // FORWARD moves (those until touch too) run in all (saturates at the largest 64-bit value for programs that could
     // never run to their end anyway).
     qint64 forwardMoves = 0;
     // A negative REPEAT count is met: that REPEAT ends its own range, the ranges around it go on

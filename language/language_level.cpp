@@ -24,6 +24,8 @@ QString LevelName(LanguageLevel level)
         return QCoreApplication::translate("velt::LanguageLevel", "First steps");
     case LanguageLevel::ProceduresAndPen:
         return QCoreApplication::translate("velt::LanguageLevel", "Procedures and pen");
+    case LanguageLevel::RobotThatFeels:
+        return QCoreApplication::translate("velt::LanguageLevel", "The robot that feels");
     }
     return {};
 }
@@ -38,8 +40,9 @@ std::optional<LanguageLevel> LevelLineOf(QStringView text)
     qsizetype end = 0;
     while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
         ++end;
-    static const QRegularExpression levelLine(QStringLiteral("^[ \\t]*/[ \\t]*level[ \\t]+([0-9]{1,3})[ \\t]*$"),
-                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression levelLine(
+        QStringLiteral("^[ \\t]*/[ \\t]*level[ \\t]+([0-9]{1,3})[ \\t]*$"),
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = levelLine.match(text.left(end));
     if (!match.hasMatch())
         return std::nullopt;

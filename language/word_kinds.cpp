@@ -22,6 +22,8 @@ std::optional<WordKind> kindOfWord(const QString &word)
     switch (WordAt(index).group) {
     case WordGroup::Command:
     case WordGroup::WholeCommand:
+    case WordGroup::Until:
+    case WordGroup::Sensor:
         return WordKind::Command;
     case WordGroup::Close:
         return WordKind::Bracket;

@@ -44,6 +44,10 @@ const std::array<WordTableEntry, WordCount> WordTable = {{
     // The pen, lifted and lowered: commands without an argument.
     {u"PENUP", u"PU", WordGroup::WholeCommand, LanguageLevel::ProceduresAndPen},
     {u"PENDOWN", u"PD", WordGroup::WholeCommand, LanguageLevel::ProceduresAndPen},
+    // FORWARD UNTIL TOUCH, FORWARD 100 UNTIL TOUCH: the FORWARD's entry becomes a drive until the
+    // touch sensor is pressed ("FT"); the two words make no entry of their own.
+    {u"UNTIL", u"FT", WordGroup::Until, LanguageLevel::RobotThatFeels},
+    {u"TOUCH", u"", WordGroup::Sensor, LanguageLevel::RobotThatFeels},
 }};
 
 namespace {

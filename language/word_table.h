@@ -16,6 +16,8 @@ enum class WordGroup : quint8 {
     Command,       // a command that takes the next word as its argument (FORWARD 10)
     WholeCommand,  // a command without an argument (PENUP): its entry is complete at once
     Close,         // the "]", a command of its own that closes a REPEAT
+    Until,         // UNTIL, which makes the FORWARD before it a drive that a sensor ends
+    Sensor,        // TOUCH, the sensor that UNTIL waits for
     Mission,       // a parameter word: the number of a mission
     Compass,       // a parameter word: a heading in degrees
 };
@@ -27,7 +29,7 @@ struct WordTableEntry {
     LanguageLevel level;  // the lowest level that has the word
 };
 
-inline constexpr int WordCount = 30;
+inline constexpr int WordCount = 32;
 
 // Indices 1 to 7 are the first level's command words (the "]" counts as one), 8 to 28 its
 // parameter words: the Greek letters give mission numbers, the compass points degrees clockwise

@@ -76,7 +76,15 @@ QPainter &Canvas::painter()
 void Canvas::applyPen()
 {
     if (painter_)
-        painter_->setPen(QPen(penColor_, penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter_->setPen(QPen(penColor_, penWidth_, dashed_ ? Qt::DashLine : Qt::SolidLine,
+                              dashed_ ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin));
+}
+
+void Canvas::changeDash(bool dashed)
+{
+    dashed_ = dashed;
+    forgetLines();
+    applyPen();
 }
 
 void Canvas::end()

@@ -37,6 +37,12 @@ public:
     void setPenColor(QColor color);
     void setPenWidth(int pixels);
     void setBrushColor(QColor color);
+    // Lines dashed from now on (a drive whose length only the floor knows), or solid again.
+    void setPenDashed(bool dashed)
+    {
+        if (dashed != dashed_)
+            changeDash(dashed);
+    }
 
     // Moves the current point without drawing.
     void moveTo(double x, double y)
@@ -91,6 +97,7 @@ private:
     void drawLine(QPointF from, QPointF to);
     QPainter &painter();
     void applyPen();
+    void changeDash(bool dashed);
     void forgetLines();
     void touch(const QRectF &area);
 
@@ -102,6 +109,7 @@ private:
     std::optional<QPainter> painter_;
     QColor penColor_ = Qt::black;
     int penWidth_ = 1;
+    bool dashed_ = false;
     QColor brushColor_ = Qt::white;
     double currentX_ = 0;
     double currentY_ = 0;

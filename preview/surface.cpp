@@ -98,6 +98,7 @@ void Surface::DrawGrid()
     // An image control narrower than the number of cells would give cells of no pixels.
     gridStep_ = std::max(1, area_.width() / cellsAcross_);
 
+    canvas_.setPenDashed(false);
     canvas_.setPenWidth(1);
     canvas_.setPenColor(Black);
     canvas_.setBrushColor(White);

@@ -65,8 +65,13 @@ public:
 
     // A length in decimetres as whole pixels at the current scale, halves to the even neighbour.
     int ToPixels(double decimetres) const { return geometry().ToPixels(decimetres); }
-    // The start point and the scale, as the path interpreter needs them.
-    PathGeometry geometry() const { return {double(startX_), double(startY_), gridStep_, gridUnit_}; }
+    // The start point and the scale, as the path interpreter needs them, with the floor.
+    PathGeometry geometry() const
+    {
+        return {double(startX_), double(startY_), gridStep_, gridUnit_, floor_};
+    }
+    // The floor the drives until touch meet in the drawings to come (a course's), or none.
+    void setTouchFloor(std::shared_ptr<const TouchFloor> floor) { floor_ = std::move(floor); }
 
     // The path drawn on the picture: lines in the path pen, mission discs, the turtle kept up.
     // Final, and defined here, so that the interpreter's loop calls it directly: every move of
@@ -82,10 +87,13 @@ public:
         {
             surface_.turtle_ = move.to;
             // A line ends on the nearest pixel; the turtle keeps the fractions.
-            if (move.pen)
+            if (move.pen) {
+                surface_.canvas_.setPenDashed(move.toLimit);
                 surface_.canvas_.lineTo(RoundHalfEven(move.to.PosX), RoundHalfEven(move.to.PosY));
-            else if (move.disc)
+            } else if (move.disc) {
+                surface_.canvas_.setPenDashed(false);
                 surface_.drawMissionDisc(move.to, *move.disc);
+            }
         }
 
     private:
@@ -120,6 +128,7 @@ private:
     int startY_ = 0;
     int pathPenWidth_ = 3;
     Turtle turtle_;
+    std::shared_ptr<const TouchFloor> floor_;
     quint64 clearCount_ = 0;
     PathSink pathSink_{*this};
 };
