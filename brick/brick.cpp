@@ -60,6 +60,12 @@ void Brick::tick()
     robot_.advance(1);
     if (robot_.isCurving() && now_ % CurvePointInterval == 0)
         trace_.addPathPoint(now_, robot_.pose());
+    if (const bool pressed = robot_.bumperPressed(); pressed != bumperPressed_) {
+        bumperPressed_ = pressed;
+        trace_.addEvent(now_, TraceEvent::Kind::Sensor,
+                        pressed ? QStringLiteral("touch sensor on input 3 pressed")
+                                : QStringLiteral("touch sensor on input 3 let go"));
+    }
     if (on_)
         firmware_.tick();
 }

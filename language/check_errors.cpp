@@ -271,12 +271,13 @@ const CheckErrorRow CheckErrors[] = {
      }},
     {Number::UntilWithoutForward, QT_TRANSLATE_NOOP("velt::Checker", "UNTIL without FORWARD"),
      [](const ErrorScene &scene, ErrorAdvice &advice) {
-         advice.line = scene.command.isEmpty()
-                         ? tr("UNTIL TOUCH belongs after FORWARD: write FORWARD UNTIL TOUCH, or FORWARD 100 "
-                              "UNTIL TOUCH to drive at most 100 cm.")
-                         : tr("%1 cannot wait for the touch sensor: only FORWARD drives until it is pressed, as "
-                              "in FORWARD UNTIL TOUCH or FORWARD 100 UNTIL TOUCH.")
-                               .arg(scene.command);
+         advice.line =
+             scene.command.isEmpty()
+                 ? tr("UNTIL TOUCH belongs after FORWARD: write FORWARD UNTIL TOUCH, or FORWARD 100 "
+                      "UNTIL TOUCH to drive at most 100 cm.")
+                 : tr("%1 cannot wait for the touch sensor: only FORWARD drives until it is pressed, as "
+                      "in FORWARD UNTIL TOUCH or FORWARD 100 UNTIL TOUCH.")
+                       .arg(scene.command);
      }},
     {Number::TouchWithoutUntil, QT_TRANSLATE_NOOP("velt::Checker", "TOUCH without UNTIL"),
      [](const ErrorScene &, ErrorAdvice &advice) {
@@ -289,11 +290,12 @@ const CheckErrorRow CheckErrors[] = {
      }},
     {Number::TouchDriveOutOfRange, QT_TRANSLATE_NOOP("velt::Checker", "Limit of UNTIL TOUCH out of range!"),
      [](const ErrorScene &scene, ErrorAdvice &advice) {
-         advice.line = tr("%1 is no limit for FORWARD ... UNTIL TOUCH: it drives at most 1 to %2 cm ahead, or -1 "
-                          "to -%2 backwards; without a number it drives at most %3 cm.")
-                           .arg(scene.typed)
-                           .arg(LongestTouchDrive)
-                           .arg(DefaultTouchDrive);
+         advice.line =
+             tr("%1 is no limit for FORWARD ... UNTIL TOUCH: it drives at most 1 to %2 cm ahead, or -1 "
+                "to -%2 backwards; without a number it drives at most %3 cm.")
+                 .arg(scene.typed)
+                 .arg(LongestTouchDrive)
+                 .arg(DefaultTouchDrive);
      }},
 };
 

@@ -240,7 +240,8 @@ void Checker::untilToken(const TranslatedWord &until, bool afterForwardArgument)
     } else {
         const std::optional<qint32> limit = TextToInt(entry->Argument);
         if (!limit || *limit == 0 || std::abs(*limit) > LongestTouchDrive) {
-            reportAt(CheckErrorNumber::TouchDriveOutOfRange, argumentStart - 1, argumentEnd - argumentStart + 1);
+            reportAt(CheckErrorNumber::TouchDriveOutOfRange, argumentStart - 1,
+                     argumentEnd - argumentStart + 1);
             return;
         }
         // The entry is complete only with its TOUCH.

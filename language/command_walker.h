@@ -194,8 +194,8 @@ std::vector<bool> BodiesThatAct(const DecodedCommands &commands);
 // What running a list meets, found from its structure alone: each REPEAT body is walked once and
 // what it does counted as often as it runs.
 struct CommandWalk {
-    // FORWARD moves (those until touch too) run in all (saturates at the largest 64-bit value for programs that could
-    // never run to their end anyway).
+    // FORWARD moves (those until touch too) run in all (saturates at the largest 64-bit value for programs
+    // that could never run to their end anyway).
     qint64 forwardMoves = 0;
     // A negative REPEAT count is met: that REPEAT ends its own range, the ranges around it go on
     // with their own entries, but no body runs again.

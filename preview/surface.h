@@ -66,10 +66,7 @@ public:
     // A length in decimetres as whole pixels at the current scale, halves to the even neighbour.
     int ToPixels(double decimetres) const { return geometry().ToPixels(decimetres); }
     // The start point and the scale, as the path interpreter needs them, with the floor.
-    PathGeometry geometry() const
-    {
-        return {double(startX_), double(startY_), gridStep_, gridUnit_, floor_};
-    }
+    PathGeometry geometry() const { return {double(startX_), double(startY_), gridStep_, gridUnit_, floor_}; }
     // The floor the drives until touch meet in the drawings to come (a course's), or none.
     void setTouchFloor(std::shared_ptr<const TouchFloor> floor) { floor_ = std::move(floor); }
 

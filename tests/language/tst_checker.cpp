@@ -444,8 +444,9 @@ void TestChecker::touchDrives_data()
     QTest::newRow("a number kept as typed, a compass word as its degrees")
         << "FORWARD +20 UNTIL TOUCH FORWARD NE UNTIL TOUCH *" << QStringList{"FT +20", "FT 45"}
         << QStringList{"FORWARD +20 UNTIL TOUCH", "FORWARD NE UNTIL TOUCH"};
-    QTest::newRow("over three lines") << "FORWARD 100\nUNTIL\r\nTOUCH\nRIGHT 90 *" << QStringList{"FT 100", "R 90"}
-                                      << QStringList{"FORWARD 100\nUNTIL\nTOUCH", "RIGHT 90"};
+    QTest::newRow("over three lines")
+        << "FORWARD 100\nUNTIL\r\nTOUCH\nRIGHT 90 *" << QStringList{"FT 100", "R 90"}
+        << QStringList{"FORWARD 100\nUNTIL\nTOUCH", "RIGHT 90"};
     QTest::newRow("inside a REPEAT") << "REPEAT 2 [ FORWARD UNTIL TOUCH RIGHT 90 ] *"
                                      << QStringList{"D1 2", "FT 300", "R 90", "]1 0"}
                                      << QStringList{"REPEAT 2", "FORWARD UNTIL TOUCH", "RIGHT 90", "]"};

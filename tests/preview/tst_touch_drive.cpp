@@ -135,8 +135,8 @@ void TestTouchDrive::dashedToItsLimit()
 
 void TestTouchDrive::theFloorEndsTheDrive()
 {
-    const auto list =
-        levelThree(QStringLiteral("FORWARD 20 RIGHT 90 FORWARD 100 UNTIL TOUCH LEFT 90 FORWARD 40 UNTIL TOUCH *"));
+    const auto list = levelThree(
+        QStringLiteral("FORWARD 20 RIGHT 90 FORWARD 100 UNTIL TOUCH LEFT 90 FORWARD 40 UNTIL TOUCH *"));
     QVERIFY(list);
     const auto wall = std::make_shared<EastWall>(40.0);
     Surface surface;
