@@ -5,8 +5,10 @@
 
 #include "command_walker.h"
 #include "download_error.h"
+#include "touch_drive.h"
 
 #include <QCoreApplication>
+#include <cstdlib>
 #include <limits>
 
 namespace velt::rcx {
@@ -46,14 +48,31 @@ bool TakesArgument(CommandKind kind)
     return MovementSubroutine(kind) || kind == CommandKind::Repeat;
 }
 
+// A limit of FORWARD UNTIL TOUCH that the checker lets through.
+bool TouchLimit(const Command &c)
+{
+    return c.argument && *c.argument != 0 && std::abs(*c.argument) <= LongestTouchDrive;
+}
+
 bool Downloadable(const DecodedCommands &commands)
 {
     for (int i = 1; i <= commands.count(); ++i) {
         const Command &c = commands.at(i);
         if (TakesArgument(c.kind) && !BrickNumber(c.argument))
             return false;
+        if (c.kind == CommandKind::ForwardUntilTouch && !TouchLimit(c))
+            return false;
     }
     return true;
+}
+
+bool DrivesUntilTouch(const DecodedCommands &commands)
+{
+    for (int i = 1; i <= commands.count(); ++i) {
+        if (commands.at(i).kind == CommandKind::ForwardUntilTouch)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -71,6 +90,9 @@ bool RecordDownload(BrickOperations &brick, const CommandList &list, qint16 slot
     brick.SelectProgram(slot);
     brick.OpenTask(DownloadedTask);
     brick.SetVariable(HeadingVariable, Source::Constant, 0);
+    // A drive until touch reads input 3 as a touch sensor: the task sets it so, where it drives so.
+    if (DrivesUntilTouch(commands))
+        brick.SetSensorKind(TouchInput, TouchSensorKind);
     // The brick runs the loops itself: the task is the list as written.
     CommandWalker walker(commands, WalkOrder::AsWritten);
     for (WalkStep step = walker.next(); step.event != WalkEvent::End; step = walker.next()) {
@@ -81,6 +103,8 @@ bool RecordDownload(BrickOperations &brick, const CommandList &list, qint16 slot
             if (const auto subroutine = MovementSubroutine(c.kind)) {
                 brick.SetVariable(ArgumentVariable, Source::Constant, *BrickNumber(c.argument));
                 brick.CallSubroutine(*subroutine);
+            } else if (c.kind == CommandKind::ForwardUntilTouch) {
+                RecordTouchDrive(brick, *BrickNumber(c.argument));
             }
             break;
         case WalkEvent::Loop:

@@ -41,22 +41,24 @@ void TestBumper::contact_data()
     QTest::newRow("at the limit") << north << across << 36.0 << std::optional(36.0);
     QTest::newRow("a hair short of it") << north << across << 35.9 << std::optional<double>();
     QTest::newRow("backwards away from it") << north << across << -100.0 << std::optional<double>();
-    QTest::newRow("beside the bumper") << north << WallSegment{14, 50, 100, 50} << 100.0 << std::optional<double>();
+    QTest::newRow("beside the bumper")
+        << north << WallSegment{14, 50, 100, 50} << 100.0 << std::optional<double>();
     QTest::newRow("its end at the bumper's corner")
         << north << WallSegment{13, 50, 100, 50} << 100.0 << std::optional(36.0);
     QTest::newRow("askew: its nearest part within the width")
         << north << WallSegment{-20, 40, 20, 60} << 100.0 << std::optional(29.5);
-    QTest::newRow("along the heading: its end") << north << WallSegment{0, 60, 0, 100} << 100.0 << std::optional(46.0);
+    QTest::newRow("along the heading: its end")
+        << north << WallSegment{0, 60, 0, 100} << 100.0 << std::optional(46.0);
     QTest::newRow("facing east") << FloorPose{10, 0, 90} << WallSegment{60, -30, 60, 30} << 100.0
                                  << std::optional(36.0);
     // Askew, the bumper's corner meets the wall first: 13 cm nearer than its middle would.
     QTest::newRow("facing south-west, heading not brought into 0..360")
         << FloorPose{0, 0, 225 - 720} << WallSegment{-100, -50, 100, -50} << 100.0
         << std::optional(50 * std::sqrt(2.0) - 13 - 14);
-    QTest::newRow("already inside the bumper") << north << WallSegment{-100, 5, 100, 5} << 100.0
-                                               << std::optional(0.0);
-    QTest::newRow("on the bumper's side edge") << north << WallSegment{13, 20, 13, 40} << 100.0
-                                               << std::optional(6.0);
+    QTest::newRow("already inside the bumper")
+        << north << WallSegment{-100, 5, 100, 5} << 100.0 << std::optional(0.0);
+    QTest::newRow("on the bumper's side edge")
+        << north << WallSegment{13, 20, 13, 40} << 100.0 << std::optional(6.0);
     QTest::newRow("behind the robot: ahead it meets nothing")
         << north << WallSegment{-100, -10, 100, -10} << 100.0 << std::optional<double>();
     QTest::newRow("behind the robot, backwards: the axle reaches it")
@@ -74,7 +76,8 @@ void TestBumper::contact()
     QFETCH(double, limit);
     QFETCH(std::optional<double>, contact);
 
-    const std::optional<double> found = BumperContact(pose, Front, {WallSegment{500, 500, 600, 500}, wall}, limit);
+    const std::optional<double> found =
+        BumperContact(pose, Front, {WallSegment{500, 500, 600, 500}, wall}, limit);
     QCOMPARE(found.has_value(), contact.has_value());
     if (contact)
         QVERIFY2(std::fabs(*found - *contact) < 1e-6, qPrintable(QString::number(*found)));
