@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace velt::robots {
 
@@ -60,6 +61,31 @@ std::optional<Ahead> withinWidth(const FloorPose &pose, const Bumper &bumper, co
     return Ahead{std::min(e, l), std::max(e, l)};
 }
 
+// How far a drive backwards from pose goes before a wall stops the middle of its axle, as the
+// virtual robot is stopped (WallGap before the wall); infinity when none is in the way. A wall
+// that is to press the bumper on the way back must do so before.
+double heldBackAfter(const FloorPose &pose, const std::vector<WallSegment> &walls)
+{
+    const double a = pose.heading * Pi / 180.0;
+    const double dx = -std::sin(a);
+    const double dy = -std::cos(a);
+    double first = std::numeric_limits<double>::infinity();
+    for (const WallSegment &wall : walls) {
+        const double wx = wall.toX - wall.fromX;
+        const double wy = wall.toY - wall.fromY;
+        const double across = dx * wy - dy * wx;
+        if (across == 0)
+            continue;
+        const double ox = wall.fromX - pose.x;
+        const double oy = wall.fromY - pose.y;
+        const double t = (ox * wy - oy * wx) / across;
+        const double u = (ox * dy - oy * dx) / across;
+        if (t >= 0 && u >= 0 && u <= 1)
+            first = std::min(first, t);
+    }
+    return first - WallGap;
+}
+
 }  // namespace
 
 bool BumperPressed(const FloorPose &pose, const Bumper &bumper, const std::vector<WallSegment> &walls)
@@ -88,6 +114,10 @@ std::optional<double> BumperContact(const FloorPose &pose, const Bumper &bumper,
         } else {
             s = std::min(0.0, part->furthest);
             if (s < part->nearest - bumper.reach - Touching || s < limit - Touching)
+                continue;
+            // Backwards, the wall comes from behind the axle: a wall across the way holds the
+            // robot back first.
+            if (s < 0 && -s >= heldBackAfter(pose, walls))
                 continue;
         }
         if (!first || std::fabs(s) < std::fabs(*first))

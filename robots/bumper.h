@@ -44,7 +44,9 @@ bool BumperPressed(const FloorPose &pose, const Bumper &bumper, const std::vecto
 
 // How far a straight drive from pose, of at most limit cm (negative: backwards), goes until a wall
 // presses the bumper: cm signed as limit is, 0 when one presses it already; nothing when no wall
-// does within the limit.
+// does within the limit. Backwards a wall comes from behind the axle, so one across the robot's
+// way stops it first (robots::WallGap before the wall) and never presses the bumper; one beside
+// the way may.
 std::optional<double> BumperContact(const FloorPose &pose, const Bumper &bumper,
                                     const std::vector<WallSegment> &walls, double limit);
 

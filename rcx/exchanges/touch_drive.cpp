@@ -39,7 +39,8 @@ void RecordTouchDrive(BrickOperations &brick, qint16 limit)
     brick.ResetSensorValue(RotationInput);
     brick.SetVariable(RotationCountVariable, Source::Constant, 0);
     brick.MotorsOn("02");
-    brick.OpenWhile(Source::Variable, RotationCountVariable, Comparison::Less, Source::Variable, ArgumentVariable);
+    brick.OpenWhile(Source::Variable, RotationCountVariable, Comparison::Less, Source::Variable,
+                    ArgumentVariable);
     brick.SetVariable(RotationCountVariable, Source::SensorValue, RotationInput);
     brick.SetVariableAbsolute(RotationCountVariable, Source::Variable, RotationCountVariable);
     brick.OpenIf(Source::SensorValue, TouchInput, Comparison::Greater, Source::Constant, 0);

@@ -11,10 +11,10 @@
 // sensor ends the drive at the next pass of the loop.
 
 #include "brick_operations.h"
+#include "bumper.h"
 #include "parameters.h"
 #include "resident_arithmetic.h"
 #include "resident_programs.h"
-#include "bumper.h"
 
 namespace velt::rcx {
 
@@ -42,10 +42,10 @@ TouchDriveRun TouchDriveOf(RobotModel model, const Calibration &calibration, qin
 // limit first; the pass that reads the sensor pressed sets the bound to 0, so the test after it
 // ends the loop; after that test, what runs before the motors go off.
 struct TouchLoop {
-    int pass = 0;         // instructions a pass, when the sensor is not pressed
-    int countRead = -1;   // Tobo 2: the instruction of a pass that reads the impulses
-    int touchRead = 0;    // the instruction of a pass that reads the touch sensor
-    int beforeOff = 0;    // instructions between the test that ends the loop and the motors off
+    int pass = 0;        // instructions a pass, when the sensor is not pressed
+    int countRead = -1;  // Tobo 2: the instruction of a pass that reads the impulses
+    int touchRead = 0;   // the instruction of a pass that reads the touch sensor
+    int beforeOff = 0;   // instructions between the test that ends the loop and the motors off
 };
 inline constexpr int TouchDriveSetup = 8;
 TouchLoop TouchLoopOf(RobotModel model);

@@ -61,10 +61,12 @@ void TestBumper::contact_data()
         << north << WallSegment{13, 20, 13, 40} << 100.0 << std::optional(6.0);
     QTest::newRow("behind the robot: ahead it meets nothing")
         << north << WallSegment{-100, -10, 100, -10} << 100.0 << std::optional<double>();
-    QTest::newRow("behind the robot, backwards: the axle reaches it")
-        << north << WallSegment{-100, -10, 100, -10} << -100.0 << std::optional(-10.0);
-    QTest::newRow("behind the robot, backwards, short of it")
-        << north << WallSegment{-100, -10, 100, -10} << -9.0 << std::optional<double>();
+    QTest::newRow("behind the robot, backwards: it holds the robot back, presses nothing")
+        << north << WallSegment{-100, -10, 100, -10} << -100.0 << std::optional<double>();
+    QTest::newRow("behind the robot and beside its way, backwards: the axle's end reaches it")
+        << north << WallSegment{5, -10, 100, -10} << -100.0 << std::optional(-10.0);
+    QTest::newRow("behind the robot and beside its way, backwards, short of it")
+        << north << WallSegment{5, -10, 100, -10} << -9.0 << std::optional<double>();
     QTest::newRow("inside the bumper, backwards: pressed already")
         << north << WallSegment{-100, 5, 100, 5} << -50.0 << std::optional(0.0);
 }
