@@ -19,18 +19,21 @@ public:
     {
         if (move.pen)
             centimetres += std::hypot(move.to.PosX - move.from.PosX, move.to.PosY - move.from.PosY);
+        toLimit = toLimit || move.toLimit;
     }
     double centimetres = 0;
+    bool toLimit = false;
 };
 
 }  // namespace
 
-PathSummary SummarisePath(const CommandList &list)
+PathSummary SummarisePath(const CommandList &list, std::shared_ptr<const TouchFloor> floor)
 {
     // One pixel a centimetre: cells of 10 pixels that are 1 dm each.
     PathGeometry geometry;
     geometry.gridStep = 10;
     geometry.gridUnit = 1;
+    geometry.floor = std::move(floor);
     LengthSink sink;
     const std::unique_ptr<PathDrawing> drawing = TracePath(geometry, list, sink);
     PathSummary summary;
@@ -40,6 +43,7 @@ PathSummary SummarisePath(const CommandList &list)
     drawing->finish();
     summary.followed = true;
     summary.centimetres = sink.centimetres;
+    summary.drivesToLimits = sink.toLimit;
     const Turtle &end = drawing->turtle();
     summary.endFromStart = std::hypot(end.PosX - geometry.startX, end.PosY - geometry.startY);
     return summary;

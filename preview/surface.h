@@ -69,6 +69,7 @@ public:
     PathGeometry geometry() const { return {double(startX_), double(startY_), gridStep_, gridUnit_, floor_}; }
     // The floor the drives until touch meet in the drawings to come (a course's), or none.
     void setTouchFloor(std::shared_ptr<const TouchFloor> floor) { floor_ = std::move(floor); }
+    const std::shared_ptr<const TouchFloor> &touchFloor() const { return floor_; }
 
     // The path drawn on the picture: lines in the path pen, mission discs, the turtle kept up.
     // Final, and defined here, so that the interpreter's loop calls it directly: every move of
