@@ -68,6 +68,7 @@ private:
     QLabel *taskLabel_;
     QLabel *motorLabels_[2];
     QLabel *rotationLabel_;
+    QLabel *touchLabel_;
     QLabel *beepLabel_;
     QLabel *robotLabel_;
     QTableWidget *variables_ = nullptr;  // made after the style sheet, whose change fits it

@@ -46,6 +46,8 @@ const QColor Display(140, 160, 140);
 const QColor Nose(200, 30, 30);
 const QColor CourseEdge(120, 120, 120);
 const QColor WallColour(64, 32, 0);
+const QColor Bumper(90, 90, 90);
+const QColor BumperPressed(220, 0, 0);
 
 QString lengthText(double centimetres)
 {
@@ -84,6 +86,21 @@ void FieldView::setRobotSize(double trackCentimetres, double lengthCentimetres)
 {
     trackCentimetres_ = trackCentimetres;
     lengthCentimetres_ = lengthCentimetres;
+    update();
+}
+
+void FieldView::setBumper(double reach, double width)
+{
+    bumperReach_ = reach;
+    bumperWidth_ = width;
+    update();
+}
+
+void FieldView::setBumperPressed(bool pressed)
+{
+    if (pressed == bumperPressed_)
+        return;
+    bumperPressed_ = pressed;
     update();
 }
 
@@ -350,6 +367,17 @@ void FieldView::paintRobot(QPainter &painter) const
     painter.setPen(screenPen(Nose.darker(130), 1));
     painter.setBrush(Nose);
     painter.drawPolygon(arrow);
+
+    // The bumper's bar where it meets a wall, on two struts from the body.
+    if (bumperWidth_ > 0) {
+        const QColor bar = bumperPressed_ ? BumperPressed : Bumper;
+        painter.setPen(screenPen(bar, 1));
+        for (double side : {-1.0, 1.0})
+            painter.drawLine(QPointF(side * bodyHalf * 0.5, front),
+                             QPointF(side * bodyHalf * 0.5, bumperReach_));
+        painter.setPen(screenPen(bar, bumperPressed_ ? 4 : 3));
+        painter.drawLine(QPointF(-bumperWidth_ / 2, bumperReach_), QPointF(bumperWidth_ / 2, bumperReach_));
+    }
 
     // A robot too small to see at this zoom still shows where it is and where it heads.
     if (lengthCentimetres_ * scale_ < 14) {

@@ -77,6 +77,7 @@ private slots:
     void slowerRobotFallsShortOfThePreview();
     void backToStart();
     void stoppedByACourseWall();
+    void aWallPressesTheBumper();
     void settingsDialogButtons();
     void robotBuiltAsAModel();
     void robotFollowsTheMainProgramInstalled();
@@ -294,6 +295,47 @@ void TestBrickWindow::stoppedByACourseWall()
     QVERIFY(distance(window.field()->robotPose().position, QPointF(20, 29.95)) < 0.3);
     for (const QPointF &point : window.field()->drivenPath())
         QVERIFY2(point.y() < 30, qPrintable(QString::number(point.y())));
+}
+
+// Driving until touch into the course's wall, 30 cm ahead on the brick's floor: the robot stops
+// its bumper's 14 cm before it, the face says input 3 is pressed and the floor draws the bumper
+// pressed; the same program dropped on the floor is compared with a preview that meets the wall
+// too.
+void TestBrickWindow::aWallPressesTheBumper()
+{
+    const auto course = ParseCourse(QStringLiteral("floor 300 200\nstart 100 40 90\nwall 130 0 130 200\n"));
+    QVERIFY(std::holds_alternative<Course>(course));
+    const QByteArray program = "/ level 3\r\nFORWARD UNTIL TOUCH *\r\n";
+    BrickOnPty served;
+    QVERIFY(served.installAndDownload(rcx::RobotModel::Tobo1, QString::fromLatin1(program)));
+    BrickWindow window(served.brick);
+    window.setCourse(std::get<Course>(course));
+    const QLabel *touch = window.findChild<QLabel *>(QStringLiteral("TouchLabel"));
+    QVERIFY(touch);
+    window.clock().elapse(10);
+    QCOMPARE(touch->text(), QStringLiteral("free"));
+    QVERIFY(!window.field()->bumperPressed());
+
+    served.brick.pressRun();
+    runUntilIdle(window, served.brick, 50, 2000);
+    QVERIFY2(distance(window.field()->robotPose().position, QPointF(0, 16)) < 0.2,
+             qPrintable(QStringLiteral("%1, %2")
+                            .arg(window.field()->robotPose().position.x())
+                            .arg(window.field()->robotPose().position.y())));
+    QCOMPARE(touch->text(), QStringLiteral("<b>pressed</b>"));
+    QVERIFY(window.field()->bumperPressed());
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("feel.vlt");
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(program);
+    out.close();
+    QVERIFY(window.openPreview(file));
+    const QList<QPointF> &preview = window.field()->previewPath().points;
+    QCOMPARE(preview.size(), 2);
+    QVERIFY2(distance(preview.last(), QPointF(0, 16)) < 1e-3,
+             qPrintable(QString::number(preview.last().y())));
 }
 
 void TestBrickWindow::settingsDialogButtons()
