@@ -467,9 +467,9 @@ void TFormVelt::tellOfDrivesToLimits()
     const DecodedCommands commands(commandList_);
     for (int entry = 1; entry <= commands.count(); ++entry) {
         if (commands.at(entry).kind == CommandKind::ForwardUntilTouch) {
-            status_->say(tr("The dashed lines drive until touch as far as their limits: how far the robot "
-                            "really drives depends on what it meets on the floor. View > Course puts walls "
-                            "there."),
+            status_->say(tr("The dashed lines are drives until touch, drawn to their limits: how far the "
+                            "robot really drives depends on what it meets on the floor. View > Course puts "
+                            "walls there."),
                          StatusSentences::SaveMilliseconds);
             return;
         }

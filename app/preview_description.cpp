@@ -39,7 +39,7 @@ QString PreviewDescription::PathSentence(const CommandList &list, std::shared_pt
                           : tr("ends %1 cm from the start").arg(std::llround(summary.endFromStart));
     const QString sentence = QStringLiteral("%1, %2, %3").arg(moves, length, end);
     return summary.drivesToLimits
-             ? tr("%1; its drives until touch to their limits: the floor decides how far "
+             ? tr("%1; its drives until touch drawn to their limits: the floor decides how far "
                   "they go")
                    .arg(sentence)
              : sentence;

@@ -317,6 +317,30 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <source>%1 is a word of language level %2, %3: choose that level in View &gt; Language level, or begin the program with the line %4.</source>
         <translation>%1 ist ein Wort der Sprachstufe %2, %3: Wähle diese Stufe unter Ansicht &gt; Sprachstufe, oder beginne das Programm mit der Zeile %4.</translation>
     </message>
+    <message>
+        <source>%1 is no word of a target: after its radius may stand touching, for a target reached only against a wall</source>
+        <translation>%1 ist kein Wort eines Ziels: Nach seinem Radius darf touching stehen, für ein Ziel, das nur an einer Wand erreicht wird</translation>
+    </message>
+    <message>
+        <source>UNTIL TOUCH belongs after FORWARD: write FORWARD UNTIL TOUCH, or FORWARD 100 UNTIL TOUCH to drive at most 100 cm.</source>
+        <translation>UNTIL TOUCH gehört hinter FORWARD: Schreibe FORWARD UNTIL TOUCH, oder FORWARD 100 UNTIL TOUCH, um höchstens 100 cm zu fahren.</translation>
+    </message>
+    <message>
+        <source>%1 cannot wait for the touch sensor: only FORWARD drives until it is pressed, as in FORWARD UNTIL TOUCH or FORWARD 100 UNTIL TOUCH.</source>
+        <translation>%1 kann nicht auf den Tastsensor warten: Nur FORWARD fährt, bis er gedrückt wird, wie in FORWARD UNTIL TOUCH oder FORWARD 100 UNTIL TOUCH.</translation>
+    </message>
+    <message>
+        <source>TOUCH is the sensor that UNTIL waits for: write FORWARD UNTIL TOUCH.</source>
+        <translation>TOUCH ist der Sensor, auf den UNTIL wartet: Schreibe FORWARD UNTIL TOUCH.</translation>
+    </message>
+    <message>
+        <source>UNTIL waits for the touch sensor: write TOUCH straight after it, as in FORWARD UNTIL TOUCH.</source>
+        <translation>UNTIL wartet auf den Tastsensor: Schreibe TOUCH direkt danach, wie in FORWARD UNTIL TOUCH.</translation>
+    </message>
+    <message>
+        <source>%1 is no limit for FORWARD ... UNTIL TOUCH: it drives at most 1 to %2 cm ahead, or -1 to -%2 backwards; without a number it drives at most %3 cm.</source>
+        <translation>%1 ist keine Grenze für FORWARD ... UNTIL TOUCH: Es fährt höchstens 1 bis %2 cm vorwärts, oder -1 bis -%2 rückwärts; ohne Zahl fährt es höchstens %3 cm.</translation>
+    </message>
 </context>
 <context>
     <name>velt-brick</name>
@@ -727,6 +751,18 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
             <numerusform>&lt;b&gt;%1&lt;/b&gt; Impulse</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Touch sensor (input 3):</source>
+        <translation>Tastsensor (Eingang 3):</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;pressed&lt;/b&gt;</source>
+        <translation>&lt;b&gt;gedrückt&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>frei</translation>
+    </message>
 </context>
 <context>
     <name>velt::BrickWindow</name>
@@ -926,6 +962,22 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <source>Number of REPEATs must be positive!</source>
         <translation>Die Anzahl der REPEATs muss positiv sein!</translation>
     </message>
+    <message>
+        <source>UNTIL without FORWARD</source>
+        <translation>UNTIL ohne FORWARD</translation>
+    </message>
+    <message>
+        <source>TOUCH without UNTIL</source>
+        <translation>TOUCH ohne UNTIL</translation>
+    </message>
+    <message>
+        <source>UNTIL without TOUCH</source>
+        <translation>UNTIL ohne TOUCH</translation>
+    </message>
+    <message>
+        <source>Limit of UNTIL TOUCH out of range!</source>
+        <translation>Grenze von UNTIL TOUCH außerhalb des Bereichs!</translation>
+    </message>
 </context>
 <context>
     <name>velt::CourseBuilder</name>
@@ -983,6 +1035,10 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
     <message>
         <source>wall hit at %1</source>
         <translation>Wand berührt bei %1</translation>
+    </message>
+    <message>
+        <source>%1 missed: no MISSION %1 ran with the bumper against a wall</source>
+        <translation>%1 verfehlt: Keine MISSION %1 lief mit dem Stoßfänger an einer Wand</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1216,10 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <source>Procedures and pen</source>
         <translation>Prozeduren und Stift</translation>
     </message>
+    <message>
+        <source>The robot that feels</source>
+        <translation>Der Roboter, der fühlt</translation>
+    </message>
 </context>
 <context>
     <name>velt::PreviewDescription</name>
@@ -1189,6 +1249,10 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
             <numerusform>Weg aus %1 Fahrt</numerusform>
             <numerusform>Weg aus %1 Fahrten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1; its drives until touch drawn to their limits: the floor decides how far they go</source>
+        <translation>%1; seine Fahrten bis zur Berührung bis zu ihren Grenzen gezeichnet: Der Boden entscheidet, wie weit sie gehen</translation>
     </message>
 </context>
 <context>
@@ -1385,6 +1449,14 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
     <message>
         <source>%1 right</source>
         <translation>%1 nach rechts</translation>
+    </message>
+    <message>
+        <source>%1: %2 drives %3 until its bumper is pressed</source>
+        <translation>%1: %2 fährt %3, bis sein Stoßfänger gedrückt wird</translation>
+    </message>
+    <message>
+        <source>%1: nothing presses the bumper, %2 drives %3 to its limit</source>
+        <translation>%1: Nichts drückt den Stoßfänger, %2 fährt %3 bis zur Grenze</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +1858,10 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>There is no lesson %1</source>
         <translation>Die Lektion %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>The dashed lines are drives until touch, drawn to their limits: how far the robot really drives depends on what it meets on the floor. View &gt; Course puts walls there.</source>
+        <translation>Die gestrichelten Linien sind Fahrten bis zur Berührung, bis zu ihren Grenzen gezeichnet: Wie weit der Roboter wirklich fährt, hängt davon ab, worauf er auf dem Boden trifft. Ansicht &gt; Parcours stellt Wände dorthin.</translation>
     </message>
 </context>
 <context>
@@ -2375,6 +2451,10 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>slot %1 is not one of the brick&apos;s 0 to %2</source>
         <translation>Slot %1 ist keiner der Slots 0 bis %2 des Bausteins</translation>
+    </message>
+    <message>
+        <source>timer %1 does not exist on the brick (0 to 3)</source>
+        <translation>Den Timer %1 gibt es auf dem Baustein nicht (0 bis 3)</translation>
     </message>
 </context>
 <context>
