@@ -43,6 +43,16 @@ int runUntilIdle(BrickWindow &window, brick::Brick &brick, double frame, int max
     return frames;
 }
 
+// A program file in the folder, as a pupil drops or opens it.
+QString programFile(const QTemporaryDir &dir, const QString &name, const QByteArray &program)
+{
+    const QString path = dir.filePath(name);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(program) != program.size())
+        return {};
+    return path;
+}
+
 double distance(QPointF a, QPointF b)
 {
     return QLineF(a, b).length();
@@ -326,12 +336,7 @@ void TestBrickWindow::aWallPressesTheBumper()
     QVERIFY(window.field()->bumperPressed());
 
     QTemporaryDir dir;
-    const QString file = dir.filePath("feel.vlt");
-    QFile out(file);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(program);
-    out.close();
-    QVERIFY(window.openPreview(file));
+    QVERIFY(window.openPreview(programFile(dir, QStringLiteral("feel.vlt"), program)));
     const QList<QPointF> &preview = window.field()->previewPath().points;
     QCOMPARE(preview.size(), 2);
     QVERIFY2(distance(preview.last(), QPointF(0, 16)) < 1e-3,
@@ -495,11 +500,8 @@ void TestBrickWindow::droppedProgramIsCompared()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTemporaryDir dir;
-    const QString file = dir.filePath("prog.vlt");
-    QFile out(file);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(program);
-    out.close();
+    const QString file = programFile(dir, QStringLiteral("prog.vlt"), program);
+    QVERIFY(!file.isEmpty());
 
     DialogAnswerer answers;
     if (!error.isEmpty())

@@ -242,6 +242,33 @@ struct BrickRun {
     }
 };
 
+// A velt-brick of its own with the course on its floor (--course), the model installed into slot
+// 3 and the program downloaded there, not yet run.
+struct CourseRun {
+    VeltcFolder folder;
+    VirtualBrickProcess brick{folder.filePath(QStringLiteral("brick"))};
+    QString problem;  // why the run did not come about
+
+    bool prepare(const QString &model, const QByteArray &course, const QString &program)
+    {
+        if (!folder.write({{QStringLiteral("task.VCOURSE"), course},
+                           {QStringLiteral("program.vlt"), program.toLatin1() + "\r\n"}})
+            || !brick.start({"--speed", "0", "--robot", model, "--course", folder.filePath("task.VCOURSE")})) {
+            problem = QStringLiteral("no brick or no files");
+            return false;
+        }
+        for (const QStringList &args :
+             QList<QStringList>{{"install", model, "--slot", "3"}, {"download", "program.vlt", "--slot", "3"}}) {
+            const VeltcRun run = folder.run(args, brick.veltcEnvironment());
+            if (run.exitCode != 0) {
+                problem = args.join(u' ') + QStringLiteral(": ") + run.out + run.err;
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
 }  // namespace
 
 void TestRobotPathDriven::predictionMatchesTheDrivenPath_data()
@@ -436,16 +463,10 @@ void TestRobotPathDriven::aWallHoldsBothRobotsBack()
     QFETCH(QByteArray, course);
     QFETCH(QString, program);
 
-    VeltcFolder folder;
-    VirtualBrickProcess brick(folder.filePath(QStringLiteral("brick")));
-    QVERIFY(folder.write({{QStringLiteral("task.VCOURSE"), course},
-                          {QStringLiteral("program.vlt"), program.toLatin1() + "\r\n"}}));
-    QVERIFY(brick.start({"--speed", "0", "--robot", model, "--course", folder.filePath("task.VCOURSE")}));
-    for (const QStringList &args :
-         QList<QStringList>{{"install", model, "--slot", "3"}, {"download", "program.vlt", "--slot", "3"}}) {
-        const VeltcRun run = folder.run(args, brick.veltcEnvironment());
-        QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
-    }
+    CourseRun run;
+    QVERIFY2(run.prepare(model, course, program), qPrintable(run.problem));
+    VeltcFolder &folder = run.folder;
+    VirtualBrickProcess &brick = run.brick;
     const VeltcRun verdict = folder.run({"course", "task.VCOURSE", "program.vlt", "--robot", model});
     QVERIFY2(verdict.out.contains(QLatin1String("wall hit at")), qPrintable(verdict.out + verdict.err));
     static const QRegularExpression missed(QStringLiteral("BETA missed by (\\S+) cm"));
@@ -523,16 +544,10 @@ void TestRobotPathDriven::alongTwoWallsToATarget()
     QFETCH(QString, program);
     QFETCH(QString, verdict);
 
-    VeltcFolder folder;
-    VirtualBrickProcess brick(folder.filePath(QStringLiteral("brick")));
-    QVERIFY(folder.write({{QStringLiteral("task.VCOURSE"), course},
-                          {QStringLiteral("program.vlt"), program.toLatin1() + "\r\n"}}));
-    QVERIFY(brick.start({"--speed", "0", "--robot", model, "--course", folder.filePath("task.VCOURSE")}));
-    for (const QStringList &args :
-         QList<QStringList>{{"install", model, "--slot", "3"}, {"download", "program.vlt", "--slot", "3"}}) {
-        const VeltcRun run = folder.run(args, brick.veltcEnvironment());
-        QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
-    }
+    CourseRun run;
+    QVERIFY2(run.prepare(model, course, program), qPrintable(run.problem));
+    VeltcFolder &folder = run.folder;
+    VirtualBrickProcess &brick = run.brick;
     const VeltcRun judged = folder.run({"course", "task.VCOURSE", "program.vlt", "--robot", model});
     QCOMPARE(judged.out, verdict);
     QCOMPARE(judged.exitCode, verdict.startsWith(QLatin1String("ALPHA reached")) ? 0 : 1);

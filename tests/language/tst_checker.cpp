@@ -17,6 +17,19 @@ QString repeated(const QString &piece, int times)
     return text;
 }
 
+// The editor's text of each entry of the last check of text (line breaks as the editor has them).
+QStringList entryTexts(const QString &text, const Checker &checker)
+{
+    QString editorText = text;
+    editorText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList seen;
+    for (int n = 1; n <= checker.commands().CommandCount; ++n) {
+        const EditorSelection selection = ToEditorSelection(editorText, checker.commandSpan(n));
+        seen << editorText.mid(selection.start, selection.length);
+    }
+    return seen;
+}
+
 QStringList listingOf(const CommandList &list)
 {
     QStringList lines;
@@ -274,14 +287,7 @@ void TestChecker::commandSpansInTheEditor()
     CommandList list;
     Checker checker(list);
     QVERIFY(checker.check(text));
-    QString editorText = text;
-    editorText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList seen;
-    for (int n = 1; n <= list.CommandCount; ++n) {
-        const EditorSelection selection = ToEditorSelection(editorText, checker.commandSpan(n));
-        seen << editorText.mid(selection.start, selection.length);
-    }
-    QCOMPARE(seen, entries);
+    QCOMPARE(entryTexts(text, checker), entries);
 }
 
 // Where each entry stands in the text: the command's word through its argument, as the window
@@ -467,14 +473,7 @@ void TestChecker::touchDrives()
     QVERIFY2(checker.check(text), qPrintable(checker.lastError().message));
     QCOMPARE(checker.listing(), listing);
     QCOMPARE(listingOf(list), listing);
-    QString editorText = text;
-    editorText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList seen;
-    for (int n = 1; n <= list.CommandCount; ++n) {
-        const EditorSelection selection = ToEditorSelection(editorText, checker.commandSpan(n));
-        seen << editorText.mid(selection.start, selection.length);
-    }
-    QCOMPARE(seen, entries);
+    QCOMPARE(entryTexts(text, checker), entries);
     const DecodedCommands commands(list);
     for (int n = 1; n <= commands.count(); ++n) {
         if (list.entry(n).Code == u"FT")
