@@ -253,12 +253,13 @@ struct CourseRun {
     {
         if (!folder.write({{QStringLiteral("task.VCOURSE"), course},
                            {QStringLiteral("program.vlt"), program.toLatin1() + "\r\n"}})
-            || !brick.start({"--speed", "0", "--robot", model, "--course", folder.filePath("task.VCOURSE")})) {
+            || !brick.start(
+                {"--speed", "0", "--robot", model, "--course", folder.filePath("task.VCOURSE")})) {
             problem = QStringLiteral("no brick or no files");
             return false;
         }
-        for (const QStringList &args :
-             QList<QStringList>{{"install", model, "--slot", "3"}, {"download", "program.vlt", "--slot", "3"}}) {
+        for (const QStringList &args : QList<QStringList>{{"install", model, "--slot", "3"},
+                                                          {"download", "program.vlt", "--slot", "3"}}) {
             const VeltcRun run = folder.run(args, brick.veltcEnvironment());
             if (run.exitCode != 0) {
                 problem = args.join(u' ') + QStringLiteral(": ") + run.out + run.err;
