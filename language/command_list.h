@@ -86,7 +86,8 @@ CommandKind KindOfCode(QStringView code);
 struct Command {
     CommandKind kind = CommandKind::Other;
     // The Argument read with TextToInt; nothing when it is no number (only the last entry of a
-    // list can lack one, as an empty text). An entry without a number is acted on by no reader.
+    // list can lack one, as an empty text, and the pen's entries, which take none). An entry that
+    // needs a number and has none is acted on by no reader.
     std::optional<qint32> argument;
     // Repeat: the number of its closing entry, the first "]" of its own nesting number after it,
     // looked for up to the end of the list; CommandCount + 1 when there is none, so a REPEAT

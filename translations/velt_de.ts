@@ -695,6 +695,26 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
             <numerusform>&lt;b&gt;%1&lt;/b&gt; Impulse</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&lt;b&gt;lowering&lt;/b&gt;</source>
+        <translation>&lt;b&gt;senkt sich&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;lifting&lt;/b&gt;</source>
+        <translation>&lt;b&gt;hebt sich&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;down&lt;/b&gt;, drawing</source>
+        <translation>&lt;b&gt;unten&lt;/b&gt;, zeichnet</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;up&lt;/b&gt;</source>
+        <translation>&lt;b&gt;oben&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Pen (motor B):</source>
+        <translation>Stift (Motor B):</translation>
+    </message>
 </context>
 <context>
     <name>velt::BrickWindow</name>
@@ -1128,6 +1148,10 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
             <numerusform>Weg aus %1 Fahrt</numerusform>
             <numerusform>Weg aus %1 Fahrten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>, %1 cm of them with the pen up</source>
+        <translation>, davon %1 cm mit gehobenem Stift</translation>
     </message>
 </context>
 <context>
@@ -1730,20 +1754,12 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
         <translation>disasm [SLOT]  die gespeicherten Programmteile disassembliert (alle Slots oder einer)</translation>
     </message>
     <message>
-        <source>path           the path driven so far: time, x and y in cm (y to the north), heading in degrees</source>
-        <translation>path           der bisher gefahrene Weg: Zeit, x und y in cm (y nach Norden), Richtung in Grad</translation>
-    </message>
-    <message>
         <source>follow         print the path as it is driven; again to stop</source>
         <translation>follow         den Weg ausgeben, während er gefahren wird; noch einmal zum Beenden</translation>
     </message>
     <message>
         <source>events         everything the brick did so far</source>
         <translation>events         alles, was der Baustein bisher getan hat</translation>
-    </message>
-    <message>
-        <source>status         power, selected slot, firmware and battery, running tasks, motors, where the robot stands</source>
-        <translation>status         an oder aus, gewählter Slot, Firmware und Batterie, laufende Tasks, Motoren, wo der Roboter steht</translation>
     </message>
     <message>
         <source>off, on        switch the brick off or on (programs and variables stay)</source>
@@ -1821,6 +1837,14 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
             <numerusform>%n Ereignis</numerusform>
             <numerusform>%n Ereignisse</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>path           the path driven so far: time, x and y in cm (y to the north), heading in degrees, pen up where it was</source>
+        <translation>path           der bisher gefahrene Weg: Zeit, x und y in cm (y nach Norden), Richtung in Grad, pen up, wo der Stift oben war</translation>
+    </message>
+    <message>
+        <source>status         power, selected slot, firmware and battery, running tasks, motors, where the robot stands, its pen</source>
+        <translation>status         an oder aus, gewählter Slot, Firmware und Batterie, laufende Tasks, Motoren, wo der Roboter steht, sein Stift</translation>
     </message>
 </context>
 <context>

@@ -319,7 +319,7 @@ void TestBrickRobot::pathCompacted()
     QList<PathPoint> seen;
     trace.onPathPoint = [&seen](const PathPoint &point) { seen << point; };
     for (int i = 0; i < driven.size(); ++i)
-        trace.addPathPoint(i * 100, Pose{driven[i].x, driven[i].y, driven[i].heading});
+        trace.addPathPoint(i * 100, Pose{driven[i].x, driven[i].y, driven[i].heading}, true);
     QCOMPARE(trace.path().size(), kept.size());
     QCOMPARE(trace.pathPointsAdded(), qint64(kept.size()));
     for (int i = 0; i < kept.size(); ++i) {
@@ -370,7 +370,7 @@ void TestBrickRobot::traceBounded()
 
     // Turning on the spot for ever: no two points go straight on.
     for (qint64 i = 0; i < points; ++i)
-        trace.addPathPoint(i, Pose{0, 0, double(i)});
+        trace.addPathPoint(i, Pose{0, 0, double(i)}, true);
     if (points <= Trace::PathCapacity)
         QCOMPARE(trace.path().size(), points);
     else

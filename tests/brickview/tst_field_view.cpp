@@ -123,7 +123,7 @@ void TestFieldView::keepInViewFollowsTheRobot()
 
 void TestFieldView::drawsRobotAndPaths()
 {
-    field->setPreviewPath({{{0, 0}, {0, -60}}, false}, "south.vlt");
+    field->setPreviewPath({{{0, 0}, {0, -60}}, false, {true, true}}, "south.vlt");
     field->setDrivenPath({{0, 0}, {60, 0}});
     field->setRobotPose({QPointF(100, 0), 90});
     const QImage picture = field->grab().toImage();
