@@ -19,8 +19,10 @@ const QColor Black(0, 0, 0);
 const QColor White(255, 255, 255);
 const QColor Silver(192, 192, 192);
 const QColor Navy(0, 0, 128);
-// Of the same sixteen colours as the navy path, the silver grid and the missions' colours.
-const QColor Grey(128, 128, 128);
+// Of the same sixteen colours as the navy path, the silver grid and the missions' colours, and
+// apart from every other mark of the picture (a course's grey edge and brown walls, the robot's
+// red-orange path among them).
+const QColor Teal(0, 128, 128);
 
 // Brush colours of the missions ALPHA to EPSILON: lime, fuchsia, aqua, yellow, silver.
 const std::array<QColor, MissionCount> MissionColours = {
@@ -96,13 +98,13 @@ QColor Surface::PathPenColour()
 
 QColor Surface::PenUpColour()
 {
-    return Grey;
+    return Teal;
 }
 
 void Surface::takeLinePen(bool penDown)
 {
     lineDown_ = penDown;
-    canvas_.setPenColor(penDown ? Navy : Grey);
+    canvas_.setPenColor(penDown ? Navy : Teal);
     canvas_.setPenWidth(penDown ? pathPenWidth_ : PenUpWidth);
     canvas_.setPenDashed(!penDown);
 }

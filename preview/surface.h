@@ -47,7 +47,7 @@ public:
     int PathPenWidth() const { return pathPenWidth_; }
     // The colour Test's path is drawn in.
     static QColor PathPenColour();
-    // A move with the pen up: a thin dashed grey line, so that the pupil sees where the robot
+    // A move with the pen up: a thin dashed teal line, so that the pupil sees where the robot
     // goes without drawing (it still drives there, and a wall is still in its way).
     static QColor PenUpColour();
     static constexpr int PenUpWidth = 1;

@@ -275,7 +275,7 @@ void TestPath::penUp_data()
         << QPoint(220, 22) << QRect(QPoint(110, 22), QPoint(110, 132));
 }
 
-// The pen up, the turtle still moves, its line thin, dashed and grey; with the pen down again, the
+// The pen up, the turtle still moves, its line thin, dashed and teal; with the pen down again, the
 // path pen's. The same sliced and all at once.
 void TestPath::penUp()
 {
@@ -286,7 +286,7 @@ void TestPath::penUp()
     QFETCH(QRect, navy);
     const auto list = compiled(program);
     QVERIFY(list);
-    const QColor grey = Surface::PenUpColour();
+    const QColor teal = Surface::PenUpColour();
     for (bool sliced : {true, false}) {
         Surface s;
         prepare(s, StartArea, zoomOuts);
@@ -300,14 +300,14 @@ void TestPath::penUp()
         // One pixel wide, within a pixel of the stretch, from its start to its end or the gap
         // before it.
         const QRect stretch = QRect(upFrom, upTo).normalized();
-        const QRect greyBounds = boundsOf(s.image(), grey);
-        QVERIFY2(stretch.adjusted(-1, -1, 1, 1).contains(greyBounds), which);
-        QVERIFY2(std::min(greyBounds.width(), greyBounds.height()) <= 2, which);
-        QVERIFY2(std::max(greyBounds.width(), greyBounds.height())
+        const QRect tealBounds = boundsOf(s.image(), teal);
+        QVERIFY2(stretch.adjusted(-1, -1, 1, 1).contains(tealBounds), which);
+        QVERIFY2(std::min(tealBounds.width(), tealBounds.height()) <= 2, which);
+        QVERIFY2(std::max(tealBounds.width(), tealBounds.height())
                      >= std::max(stretch.width(), stretch.height()) - 5,
                  which);
         // Dashed: dashes and gaps of about four pixels, none longer than six.
-        const auto [dash, gap] = longestRuns(along(s.image(), upFrom, upTo), grey);
+        const auto [dash, gap] = longestRuns(along(s.image(), upFrom, upTo), teal);
         QVERIFY2(dash >= 3 && dash <= 6, qPrintable(QStringLiteral("%1: dash %2").arg(which).arg(dash)));
         QVERIFY2(gap >= 3 && gap <= 6, qPrintable(QStringLiteral("%1: gap %2").arg(which).arg(gap)));
 
