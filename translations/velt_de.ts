@@ -3040,10 +3040,6 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
         <translation>den Weg, den dieser Roboter fährt, über den des Programms zeichnen</translation>
     </message>
     <message>
-        <source>Print the path as points, one line each: x and y in cm east and north of the start and the heading in degrees clockwise from north.</source>
-        <translation>Den Weg als Punkte ausgeben, einen je Zeile: x und y in cm östlich und nördlich vom Start und die Richtung in Grad im Uhrzeigersinn von Norden.</translation>
-    </message>
-    <message>
         <source>write the points into FILE; - (or no -o) writes them on standard output</source>
         <translation>die Punkte in DATEI schreiben; - (oder kein -o) schreibt sie auf die Standardausgabe</translation>
     </message>
@@ -3261,6 +3257,10 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>--slot takes a slot from 1 to %1</source>
         <translation>--slot nimmt einen Slot von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>Print the path as points, one line each: x and y in cm east and north of the start and the heading in degrees clockwise from north, then up for a point reached with the pen up.</source>
+        <translation>Den Weg als Punkte ausgeben, einen je Zeile: x und y in cm östlich und nördlich vom Start und die Richtung in Grad im Uhrzeigersinn von Norden, dann up für einen Punkt, der mit gehobenem Stift erreicht wurde.</translation>
     </message>
 </context>
 </TS>
