@@ -21,8 +21,8 @@ bool Downloadable(const CommandList &list);
 // for a program that lifts or lowers the pen, motor B's power, and lowers the pen) and then, entry
 // by entry, puts each movement's argument into variable 0 and calls its subroutine, runs motor B
 // for PENUP and PENDOWN; a REPEAT opens a counted loop and a "]" closes the innermost one. Closing
-// the task hands it to the brick control for transfer. Issues nothing and returns false when the list is not
-// Downloadable.
+// the task hands it to the brick control for transfer. Issues nothing and returns false when the
+// list is not Downloadable.
 bool RecordDownload(BrickOperations &brick, const CommandList &list, qint16 slot);
 
 // The answer to a transfer's outcome, for Download and the installs alike: success makes the brick
