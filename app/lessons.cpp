@@ -3,6 +3,7 @@
 
 #include "lessons.h"
 
+#include "language_level.h"
 #include "program_text.h"
 
 #include <QCollator>
@@ -52,7 +53,8 @@ QString TitleOf(const QString &path, const QString &otherwise)
 
 QString ProgramTitle(const QString &program)
 {
-    const QString first = program.section(u'\n', 0, 0).trimmed();
+    const int titleLine = LevelLineOf(program) ? 1 : 0;
+    const QString first = program.section(u'\n', titleLine, titleLine).trimmed();
     return first.startsWith(u'/') ? first.mid(1).trimmed() : QString();
 }
 

@@ -319,8 +319,8 @@ void StepRunControls::showGlide(double progress)
     }
     preview_->setTurtles(std::move(turtles));
     if (frame.drivenLine) {
-        preview_->setGlide(GlideOverlay{run->imageBefore(), frame.drivenLine, Surface::PathPenColour(),
-                                        surface_.PathPenWidth()});
+        preview_->setGlide(
+            GlideOverlay{run->imageBefore(), frame.drivenLine, surface_.linePen(surface_.turtle().PenDown)});
     } else {
         preview_->setGlide(std::nullopt);
     }

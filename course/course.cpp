@@ -19,7 +19,7 @@ QString MissionName(int mission)
 
 int MissionOfName(QStringView word)
 {
-    const int index = FindWord(word);
+    const int index = FindWord(word, LowestLevel);
     if (index < FirstMissionWord || index >= FirstMissionWord + MissionCount)
         return -1;
     return index - FirstMissionWord;

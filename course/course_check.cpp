@@ -156,7 +156,11 @@ void CourseSink::move(const Move &move)
         lastRobot_ = step.robot;
         if (keepSteps_) {
             const FloorPoint stood = InPathFrame(start_, robotAt_);
-            steps_.push_back({step.entry, {stood.x, stood.y, step.robot.heading}, step.exact});
+            steps_.push_back({step.entry,
+                              {stood.x, stood.y, step.robot.heading},
+                              step.exact,
+                              step.robotPenDown,
+                              step.exactPenDown});
         }
     }
     if (move.disc) {

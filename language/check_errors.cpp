@@ -79,23 +79,40 @@ QString Quoted(const QString &word)
     return word.size() > LongestQuoted ? word.left(LongestQuoted) + QStringLiteral("...") : word;
 }
 
-bool IsWordOrNumber(QStringView part)
+bool IsWordOrNumber(QStringView part, LanguageLevel level)
 {
-    return TextToInt(part) || FindWord(part) != 0;
+    return TextToInt(part) || FindWord(part, level) != 0;
 }
 
 // "4FORWARD" or "FORWARD10": two words run together; the blank that is missing, or nothing.
-QString MissingBlank(QStringView token)
+QString MissingBlank(QStringView token, LanguageLevel level)
 {
     for (qsizetype split = 1; split < token.size(); ++split) {
-        if (IsWordOrNumber(token.left(split)) && IsWordOrNumber(token.mid(split)))
+        if (IsWordOrNumber(token.left(split), level) && IsWordOrNumber(token.mid(split), level))
             return token.left(split).toString() + u' ' + token.mid(split).toString();
     }
     return {};
 }
 
-QString AdviceOnUnknownWord(const QString &typed, const CheckError &error, const QString &command)
+// The word of a level above the one checked at, with the level that has it and how to turn it on.
+QString AdviceOnHigherWord(const QString &typed, LanguageLevel checked)
 {
+    const int index = FindWord(typed, HighestLevel);
+    if (index == 0 || WordAt(index).level <= checked)
+        return {};
+    const LanguageLevel level = WordAt(index).level;
+    return tr("%1 is a word of language level %2, %3: choose that level in View > Language level, or "
+              "begin the program with the line %4.")
+        .arg(QString::fromUtf16(WordAt(index).word))
+        .arg(int(level))
+        .arg(LevelName(level), LevelLine(level));
+}
+
+QString AdviceOnUnknownWord(const QString &typed, const CheckError &error, const QString &command,
+                            LanguageLevel level)
+{
+    if (const QString higher = AdviceOnHigherWord(typed, level); !higher.isEmpty())
+        return higher;
     if (typed.contains(u'[')) {
         QString apart = typed;
         apart.replace(QStringLiteral("["), QStringLiteral(" [ "));
@@ -105,9 +122,9 @@ QString AdviceOnUnknownWord(const QString &typed, const CheckError &error, const
         return tr("Put a blank before the ]: write \"%1 ]\", not \"%2\".").arg(typed.chopped(1), typed);
     if (typed.contains(u']'))
         return tr("A ] must stand alone, with a blank on either side.");
-    if (const QString apart = MissingBlank(typed); !apart.isEmpty())
+    if (const QString apart = MissingBlank(typed, level); !apart.isEmpty())
         return tr("A blank is missing: write \"%1\", not \"%2\".").arg(apart, typed);
-    if (const QString nearest = NearestWord(typed, error.argumentExpected); !nearest.isEmpty()) {
+    if (const QString nearest = NearestWord(typed, error.argumentExpected, level); !nearest.isEmpty()) {
         return error.argumentExpected ? tr("%1 is no parameter word: did you mean %2?").arg(typed, nearest)
                                       : tr("%1 is no command: did you mean %2?").arg(typed, nearest);
     }
@@ -119,7 +136,7 @@ QString AdviceOnUnknownWord(const QString &typed, const CheckError &error, const
 
 QString AdviceOnParameterAsCommand(const QString &typed)
 {
-    const int index = FindWord(typed);
+    const int index = FindWord(typed, LowestLevel);
     const QString word = QString::fromUtf16(WordAt(index).word);
     if (index <= LastMissionWord)
         return tr("%1 is a mission, not a command: write MISSION %1.").arg(word);
@@ -179,7 +196,7 @@ const CheckErrorRow CheckErrors[] = {
      }},
     {Number::CodeError, QT_TRANSLATE_NOOP("velt::Checker", "Code error"),
      [](const ErrorScene &scene, ErrorAdvice &advice) {
-         advice.line = AdviceOnUnknownWord(scene.typed, scene.error, scene.command);
+         advice.line = AdviceOnUnknownWord(scene.typed, scene.error, scene.command, scene.checker.level());
      }},
     {Number::UnbalancedBrackets, QT_TRANSLATE_NOOP("velt::Checker", "Check [ ] brakets"),
      [](const ErrorScene &scene, ErrorAdvice &advice) {
@@ -265,16 +282,19 @@ const CheckErrorRow *RowOf(int number)
 
 }  // namespace
 
-QString NearestWord(QStringView token, bool argumentExpected)
+QString NearestWord(QStringView token, bool argumentExpected, LanguageLevel level)
 {
     if (token.size() < 2)
         return {};
     const QString typed = token.toString().toUpper();
-    const int first = argumentExpected ? LastCommandWord + 1 : 1;
-    const int last = argumentExpected ? WordCount : LastCommandWord - 1;  // the "]" is no slip
     QString nearest;
     int fewest = 0;
-    for (int index = first; index <= last; ++index) {
+    for (int index = 1; index <= WordCount; ++index) {
+        const WordTableEntry &entry = WordAt(index);
+        // The "]" is no slip.
+        if (entry.level > level || entry.group == WordGroup::Close
+            || IsParameterWord(index) != argumentExpected)
+            continue;
         const QString word = QString::fromUtf16(WordAt(index).word);
         const int allowed = word.size() >= 6 ? 2 : 1;
         const int slips = SlipCount(typed, word);

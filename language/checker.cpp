@@ -39,6 +39,11 @@ void Checker::setErrorSink(ErrorSink errorSink)
     sink = std::move(errorSink);
 }
 
+void Checker::setLevel(LanguageLevel chosen)
+{
+    chosenLevel_ = chosen;
+}
+
 bool Checker::check(const QString &text)
 {
     RepeatDepth = 0;
@@ -52,6 +57,7 @@ bool Checker::check(const QString &text)
     TokenPending = false;
     tokenSeen = false;
     textLength = twoCharBreakLength(text);
+    level_ = LevelOfText(text, chosenLevel_);
 
     const QList<QStringView> lines = ProgramLines(text);
     // Nothing has been scanned yet, so there is no token to select: the caret goes to the start.
@@ -148,11 +154,12 @@ void Checker::EndToken()
     if (!TokenPending)
         return;
     TokenPending = false;
-    std::optional<QString> word = TranslateWord(TokenText);
-    if (!word) {
+    const std::optional<TranslatedWord> translated = TranslateWord(TokenText);
+    if (!translated) {
         ReportError(CheckErrorNumber::CodeError);
         return;
     }
+    QString word = translated->word;
     if (!ExpectArgument) {
         if (list.CommandCount == MaxCommands) {
             ReportError(CheckErrorNumber::TooManyCommands);
@@ -167,25 +174,29 @@ void Checker::EndToken()
         entry.line = tokenLine;
         entry.column = tokenColumn;
         markEnd(entry);
-        if (*word == u"D") {
+        if (word == u"D") {
             ++RepeatDepth;
-            *word += QString::number(RepeatDepth);
-        } else if (*word == u"]") {
-            *word += QString::number(RepeatDepth);
+            word += QString::number(RepeatDepth);
+        } else if (word == u"]") {
+            word += QString::number(RepeatDepth);
             --RepeatDepth;
         }
-        entry.setCode(*word);
-        if (word->startsWith(u']')) {
+        entry.setCode(word);
+        if (word.startsWith(u']')) {
             // A closing "]" is a whole command: it takes no argument from the text.
             ExpectArgument = false;
             entry.setArgument(QStringLiteral("0"));
+            listingLines.append(list.listingLine(list.CommandCount));
+        } else if (translated->whole) {
+            // So is a command without an argument; its Argument stays empty.
+            ExpectArgument = false;
             listingLines.append(list.listingLine(list.CommandCount));
         }
     } else {
         ExpectArgument = false;
         CommandEntry &entry = list.entry(list.CommandCount);
         markEnd(entry);
-        entry.setArgument(*word);
+        entry.setArgument(word);
         listingLines.append(list.listingLine(list.CommandCount));
     }
     TokenText.clear();
@@ -198,7 +209,7 @@ void Checker::markEnd(CommandEntry &entry) const
     entry.endColumn = tokenColumn + tokenEnd - TokenStart;
 }
 
-std::optional<QString> Checker::TranslateWord(QStringView token)
+std::optional<Checker::TranslatedWord> Checker::TranslateWord(QStringView token)
 {
     if (const std::optional<qint32> value = TextToInt(token)) {
         if (*value < SmallestNumber || *value > LargestNumber) {
@@ -206,20 +217,21 @@ std::optional<QString> Checker::TranslateWord(QStringView token)
             return std::nullopt;
         }
         // A number stays as typed ("+10", "$1F"), in either position.
-        return token.toString();
+        return TranslatedWord{token.toString()};
     }
-    const int index = FindWord(token);
-    if (!ExpectArgument && index > LastCommandWord) {
+    const int index = FindWord(token, level_);
+    if (!ExpectArgument && IsParameterWord(index)) {
         ReportError(CheckErrorNumber::UnknownCommand);
         return std::nullopt;
     }
-    if (ExpectArgument && index >= 1 && index <= LastCommandWord) {
+    if (ExpectArgument && IsCommandWord(index)) {
         ReportError(CheckErrorNumber::UnknownParameter);
         return std::nullopt;
     }
     if (index == 0)
         return std::nullopt;
-    return QString::fromUtf16(WordAt(index).translation);
+    return TranslatedWord{QString::fromUtf16(WordAt(index).translation),
+                          WordAt(index).group == WordGroup::WholeCommand};
 }
 
 void Checker::ReportError(CheckErrorNumber number)

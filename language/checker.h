@@ -5,6 +5,7 @@
 
 #include "check_errors.h"
 #include "command_list.h"
+#include "language_level.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,12 @@ public:
     // Called once, at the first error of a check (the window selects the text and shows the box).
     void setErrorSink(ErrorSink sink);
 
+    // The level chosen for the checks to come (the first until one is chosen). A text whose level
+    // line names a higher one is checked at that (LevelOfText).
+    void setLevel(LanguageLevel chosen);
+    // The level the last check read its text at.
+    LanguageLevel level() const { return level_; }
+
     // One complete check of a text whose lines are separated by "\n" or "\r\n". True when it passed;
     // the caller then draws the path.
     bool check(const QString &text);
@@ -75,12 +82,18 @@ private:
     void scanLine(QStringView line);
     void EndToken();
     void markEnd(CommandEntry &entry) const;
-    std::optional<QString> TranslateWord(QStringView token);
+    struct TranslatedWord {
+        QString word;
+        bool whole = false;  // a command without an argument: its entry is complete at once
+    };
+    std::optional<TranslatedWord> TranslateWord(QStringView token);
     void finishScan();
     void reportAt(CheckErrorNumber number, int selectionStart, int selectionLength);
 
     CommandList &list;
     ErrorSink sink;
+    LanguageLevel chosenLevel_ = LowestLevel;
+    LanguageLevel level_ = LowestLevel;
     bool checkFailed = false;
     CheckError error;
     QStringList listingLines;

@@ -11,7 +11,7 @@ namespace velt {
 QString CommandList::listingLine(int number) const
 {
     const CommandEntry &e = entry(number);
-    return e.Code + QLatin1Char(' ') + e.Argument;
+    return e.Argument.isEmpty() ? e.Code : e.Code + QLatin1Char(' ') + e.Argument;
 }
 
 SourcePlace PlaceOf(const CommandList &list, int number)
@@ -94,6 +94,10 @@ CommandKind KindOfCode(QStringView code)
         return CommandKind::Direction;
     if (code == u"P")
         return CommandKind::Mission;
+    if (code == u"PU")
+        return CommandKind::PenUp;
+    if (code == u"PD")
+        return CommandKind::PenDown;
     if (code.startsWith(u'D'))
         return CommandKind::Repeat;
     if (code.startsWith(u']'))

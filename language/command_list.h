@@ -16,8 +16,9 @@ namespace velt {
 inline constexpr int EntryFieldCapacity = 10;
 inline constexpr int MaxCommands = 2000;
 
-// One compiled command: a code ("F", "L", "R", "K", "P", "D<n>", "]<n>" or the text of a number)
-// and its operand, stored as the text that was typed; and where it stands in the text, from the
+// One compiled command: a code ("F", "L", "R", "K", "P", "D<n>", "]<n>", "PU", "PD" or the text of
+// a number) and its operand, stored as the text that was typed (empty for PU and PD, which take
+// none; "0" for a "]"); and where it stands in the text, from the
 // first character of its word (as a compiler's line table keeps it) to the last of its argument
 // (of the word itself for a closing "]"): lines and columns 1-based, counting characters, a line
 // break as one (0 for an entry no checker wrote).
@@ -42,7 +43,8 @@ struct CommandList {
     CommandEntry &entry(int number) { return entries[number - 1]; }
     const CommandEntry &entry(int number) const { return entries[number - 1]; }
 
-    // The hidden listing's line for an entry: code, one blank, argument ("D1 4", "]1 0").
+    // The hidden listing's line for an entry: code, one blank, argument ("D1 4", "]1 0"); the code
+    // alone for a command without an argument ("PU").
     QString listingLine(int number) const;
 };
 
@@ -62,10 +64,21 @@ std::optional<qint32> TextToInt(QStringView text);
 // The nesting number of a "D" or "]" entry: its code without the first character, read as a number.
 std::optional<qint32> EntryLevel(const CommandList &list, int number);
 
-// What an entry's code asks for. Movement codes are compared as a whole; REPEAT and closing
+// What an entry's code asks for. Movement and pen codes are compared as a whole; REPEAT and closing
 // entries are told by their first character; anything else (the text of a number standing where a
 // command belongs) is Other, which neither the preview nor the brick acts on.
-enum class CommandKind : quint8 { Other, Forward, Left, Right, Direction, Mission, Repeat, Close };
+enum class CommandKind : quint8 {
+    Other,
+    Forward,
+    Left,
+    Right,
+    Direction,
+    Mission,
+    Repeat,
+    Close,
+    PenUp,
+    PenDown
+};
 
 CommandKind KindOfCode(QStringView code);
 
@@ -73,7 +86,8 @@ CommandKind KindOfCode(QStringView code);
 struct Command {
     CommandKind kind = CommandKind::Other;
     // The Argument read with TextToInt; nothing when it is no number (only the last entry of a
-    // list can lack one, as an empty text). An entry without a number is acted on by no reader.
+    // list can lack one, as an empty text, and the pen's entries, which take none). An entry that
+    // needs a number and has none is acted on by no reader.
     std::optional<qint32> argument;
     // Repeat: the number of its closing entry, the first "]" of its own nesting number after it,
     // looked for up to the end of the list; CommandCount + 1 when there is none, so a REPEAT

@@ -54,6 +54,15 @@ std::vector<bool> BodiesThatAct(const DecodedCommands &commands)
     return acting;
 }
 
+bool UsesPen(const DecodedCommands &commands)
+{
+    for (int i = 1; i <= commands.count(); ++i) {
+        if (IsPen(commands.at(i)))
+            return true;
+    }
+    return false;
+}
+
 namespace {
 
 qint64 saturatingAdd(qint64 a, qint64 b)

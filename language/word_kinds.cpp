@@ -12,23 +12,25 @@ namespace velt {
 
 namespace {
 
-// Table indices of the word groups: 1-6 commands, 7 the "]", 8-12 the Greek letters of the
-// missions, 13-28 the compass points.
-constexpr int ClosingBracketWord = 7;
-constexpr int LastMissionWord = 12;
-
 std::optional<WordKind> kindOfWord(const QString &word)
 {
     if (TextToInt(word))
         return WordKind::Number;
-    const int index = FindWord(word);
+    const int index = FindWord(word, LowestLevel);
     if (index == 0)
         return std::nullopt;
-    if (index == ClosingBracketWord)
-        return WordKind::Bracket;
-    if (index < ClosingBracketWord)
+    switch (WordAt(index).group) {
+    case WordGroup::Command:
+    case WordGroup::WholeCommand:
         return WordKind::Command;
-    return index <= LastMissionWord ? WordKind::Mission : WordKind::Compass;
+    case WordGroup::Close:
+        return WordKind::Bracket;
+    case WordGroup::Mission:
+        return WordKind::Mission;
+    case WordGroup::Compass:
+        return WordKind::Compass;
+    }
+    return std::nullopt;
 }
 
 // One word being read: its letters without the skipped "[", and where its pieces stand.

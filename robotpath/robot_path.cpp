@@ -3,6 +3,8 @@
 
 #include "robot_path.h"
 
+#include "calling_convention.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
@@ -308,6 +310,20 @@ RobotPath::RobotPath(const RobotPathOptions &options)
 {
     // The task sets the heading to 0 first.
     clock_.run(1);
+}
+
+void RobotPath::PenAtStart()
+{
+    // The power's setting.
+    clock_.run(1);
+    Pen(true);
+}
+
+void RobotPath::Pen(bool down)
+{
+    const qint64 ms = clock_.motorRun(rcx::PenRunHundredths);
+    penArm_ = robots::SwungPen(wheels_, penArm_, ms / 1000.0, rcx::PenPower, down);
+    exactPenDown_ = down;
 }
 
 void RobotPath::Forward(int entry, qint32 centimetres)

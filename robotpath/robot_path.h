@@ -72,6 +72,11 @@ public:
     void Direction(int entry, qint32 heading);
     // MISSION: the task calls a subroutine that neither resident program has.
     void Mission() { clock_.callUndefined(); }
+    // The task's start for a program that lifts or lowers the pen: motor B's power set, the pen
+    // lowered.
+    void PenAtStart();
+    // PENUP and PENDOWN: the task runs motor B itself, while the wheels stand.
+    void Pen(bool down);
     // The downloaded task's loop instructions for a REPEAT.
     void RepetitionBegun() { clock_.run(3); }  // setting or jumping back, the test, the count
     void LoopLeft() { clock_.run(2); }         // the jump back and the test that ends it
@@ -79,6 +84,9 @@ public:
 
     const PathPoint &robot() const { return robot_; }
     const PathPoint &exact() const { return exact_; }
+    // The robot's pen draws (its arm stands low enough), and the program's is down.
+    bool robotPenDown() const { return robots::PenWrites(penArm_); }
+    bool exactPenDown() const { return exactPenDown_; }
     const RobotPathOptions &options() const { return options_; }
 
     // The robot's time for the commands so far, as the downloaded task runs them.
@@ -133,6 +141,8 @@ private:
     TaskClock clock_;
     PathPoint robot_;
     PathPoint exact_;
+    double penArm_ = robots::PenLowered;  // where the robot's pen arm stands
+    bool exactPenDown_ = true;
     double driven_ = 0;  // cm of the program's path
     qint64 turns_ = 0;
     std::vector<Share> shares_;  // by entry

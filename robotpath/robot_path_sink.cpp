@@ -9,11 +9,17 @@ RobotPathSink::RobotPathSink(const CommandList &list, const RobotPathOptions &op
     : commands_(list)
     , path_(options)
 {
+    if (UsesPen(commands_))
+        path_.PenAtStart();
 }
 
 void RobotPathSink::move(const Move &move)
 {
     const Command &command = commands_.at(move.entry);
+    if (IsPen(command)) {
+        path_.Pen(command.kind == CommandKind::PenDown);
+        return;
+    }
     if (!command.argument)
         return;
     const qint32 argument = *command.argument;
@@ -36,7 +42,7 @@ void RobotPathSink::move(const Move &move)
     default:
         return;
     }
-    steps_.push_back({move.entry, path_.robot(), path_.exact()});
+    steps_.push_back({move.entry, path_.robot(), path_.exact(), path_.robotPenDown(), path_.exactPenDown()});
 }
 
 void RobotPathSink::takeSteps(std::vector<RobotPathStep> &steps)

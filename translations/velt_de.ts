@@ -313,6 +313,10 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
             <numerusform>%1 Befehle</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 is a word of language level %2, %3: choose that level in View &gt; Language level, or begin the program with the line %4.</source>
+        <translation>%1 ist ein Wort der Sprachstufe %2, %3: Wähle diese Stufe unter Ansicht &gt; Sprachstufe, oder beginne das Programm mit der Zeile %4.</translation>
+    </message>
 </context>
 <context>
     <name>velt-brick</name>
@@ -421,6 +425,18 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <translation>Der Parcours auf dem Boden: Seine Wände halten den Roboter auf (eine .VCOURSE-Datei; das Fenster zeigt ihn).</translation>
     </message>
     <message>
+        <source>The robot on the brick: tobo1 (default; 10 cm in %1 s, 90 degrees in %2 s) or tobo2 (%3 impulses per 10 cm, %4 per 90 degrees).</source>
+        <translation>Der Roboter am Baustein: tobo1 (Vorgabe; 10 cm in %1 s, 90 Grad in %2 s) oder tobo2 (%3 Impulse je 10 cm, %4 je 90 Grad).</translation>
+    </message>
+    <message>
+        <source>Battery voltage in millivolts (default %1); the motors run slower on a lower one.</source>
+        <translation>Batteriespannung in Millivolt (Vorgabe %1); bei einer niedrigeren laufen die Motoren langsamer.</translation>
+    </message>
+    <message>
+        <source>--battery needs millivolts from 0 to %1</source>
+        <translation>--battery braucht Millivolt von 0 bis %1</translation>
+    </message>
+    <message>
         <source>cannot keep the memory in %1: %2</source>
         <translation>kann den Speicher nicht in %1 aufheben: %2</translation>
     </message>
@@ -435,18 +451,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
     <message>
         <source>The course on the floor is the one in FILE, followed as FILE is written, changed and removed (VELT writes the course it shows there). When the process of --while-pid ends, FILE is removed.</source>
         <translation>Der Parcours auf dem Boden ist der in DATEI; er folgt DATEI, wenn sie geschrieben, geändert und entfernt wird (VELT schreibt dort den Parcours, den es zeigt). Endet der Prozess von --while-pid, wird DATEI entfernt.</translation>
-    </message>
-    <message>
-        <source>The robot on the brick: tobo1 (default; 10 cm in %1 s, 90 degrees in %2 s) or tobo2 (%3 impulses per 10 cm, %4 per 90 degrees).</source>
-        <translation>Der Roboter am Baustein: tobo1 (Vorgabe; 10 cm in %1 s, 90 Grad in %2 s) oder tobo2 (%3 Impulse je 10 cm, %4 je 90 Grad).</translation>
-    </message>
-    <message>
-        <source>Battery voltage in millivolts (default %1); the motors run slower on a lower one.</source>
-        <translation>Batteriespannung in Millivolt (Vorgabe %1); bei einer niedrigeren laufen die Motoren langsamer.</translation>
-    </message>
-    <message>
-        <source>--battery needs millivolts from 0 to %1</source>
-        <translation>--battery braucht Millivolt von 0 bis %1</translation>
     </message>
 </context>
 <context>
@@ -693,6 +697,40 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <source>silent</source>
         <translation>still</translation>
     </message>
+    <message numerus="yes">
+        <source>task(s) %1 running</source>
+        <translation>
+            <numerusform>Task %1 läuft</numerusform>
+            <numerusform>Tasks %1 laufen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%1&lt;/b&gt; impulse(s)</source>
+        <translation>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt; Impuls</numerusform>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt; Impulse</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;lowering&lt;/b&gt;</source>
+        <translation>&lt;b&gt;senkt sich&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;lifting&lt;/b&gt;</source>
+        <translation>&lt;b&gt;hebt sich&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;down&lt;/b&gt;, drawing</source>
+        <translation>&lt;b&gt;unten&lt;/b&gt;, zeichnet</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;up&lt;/b&gt;</source>
+        <translation>&lt;b&gt;oben&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Pen (motor B):</source>
+        <translation>Stift (Motor B):</translation>
+    </message>
     <message>
         <source>Robot:</source>
         <translation>Roboter:</translation>
@@ -708,20 +746,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
     <message>
         <source>Tobo 2&apos;s</source>
         <translation>der von Tobo 2</translation>
-    </message>
-    <message numerus="yes">
-        <source>task(s) %1 running</source>
-        <translation>
-            <numerusform>Task %1 läuft</numerusform>
-            <numerusform>Tasks %1 laufen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>&lt;b&gt;%1&lt;/b&gt; impulse(s)</source>
-        <translation>
-            <numerusform>&lt;b&gt;%1&lt;/b&gt; Impuls</numerusform>
-            <numerusform>&lt;b&gt;%1&lt;/b&gt; Impulse</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -838,14 +862,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <source>Tobo &amp;2&apos;s robot</source>
         <translation>Roboter von Tobo &amp;2</translation>
     </message>
-    <message>
-        <source>Switch the brick o&amp;ff or on</source>
-        <translation>Baustein aus- oder ein&amp;schalten</translation>
-    </message>
-    <message>
-        <source>Speed and robot</source>
-        <translation>Tempo und Roboter</translation>
-    </message>
     <message numerus="yes">
         <source>%n time(s) faster than real time</source>
         <translation>
@@ -859,6 +875,14 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
             <numerusform>Vorschau: %1 (seine erste Fahrt)</numerusform>
             <numerusform>Vorschau: %1 (seine ersten %n Fahrten)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Switch the brick o&amp;ff or on</source>
+        <translation>Baustein aus- oder ein&amp;schalten</translation>
+    </message>
+    <message>
+        <source>Speed and robot</source>
+        <translation>Tempo und Roboter</translation>
     </message>
 </context>
 <context>
@@ -1134,16 +1158,27 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <translation>die Vorschau%1</translation>
     </message>
     <message>
-        <source>Drop a .vlt program on the floor to compare it with the preview</source>
-        <translation>Lege ein .vlt-Programm auf den Boden, um es mit der Vorschau zu vergleichen</translation>
-    </message>
-    <message>
         <source>%1 m</source>
         <translation>%1 m</translation>
     </message>
     <message>
         <source>%1 cm</source>
         <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>Drop a .vlt program on the floor to compare it with the preview</source>
+        <translation>Lege ein .vlt-Programm auf den Boden, um es mit der Vorschau zu vergleichen</translation>
+    </message>
+</context>
+<context>
+    <name>velt::LanguageLevel</name>
+    <message>
+        <source>First steps</source>
+        <translation>Erste Schritte</translation>
+    </message>
+    <message>
+        <source>Procedures and pen</source>
+        <translation>Prozeduren und Stift</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1209,10 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
             <numerusform>Weg aus %1 Fahrt</numerusform>
             <numerusform>Weg aus %1 Fahrten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>, %1 cm of them with the pen up</source>
+        <translation>, davon %1 cm mit gehobenem Stift</translation>
     </message>
 </context>
 <context>
@@ -1765,12 +1804,12 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>Download &amp;and run</source>
-        <translation>Download &amp;und starten</translation>
-    </message>
-    <message>
         <source>There is no lesson %1</source>
         <translation>Die Lektion %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Download &amp;and run</source>
+        <translation>Download &amp;und starten</translation>
     </message>
 </context>
 <context>
@@ -1817,10 +1856,6 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>disasm [SLOT]  the stored pieces disassembled (all slots, or one)</source>
         <translation>disasm [SLOT]  die gespeicherten Programmteile disassembliert (alle Slots oder einer)</translation>
-    </message>
-    <message>
-        <source>path           the path driven so far: time, x and y in cm (y to the north), heading in degrees</source>
-        <translation>path           der bisher gefahrene Weg: Zeit, x und y in cm (y nach Norden), Richtung in Grad</translation>
     </message>
     <message>
         <source>follow         print the path as it is driven; again to stop</source>
@@ -1875,10 +1910,6 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
         <translation>unbekannter Befehl &quot;%1&quot;; tippe help für die Befehle</translation>
     </message>
     <message>
-        <source>status         power, selected slot, firmware and battery, running tasks, motors, where the robot stands, which robot it is, the walls on the floor</source>
-        <translation>status         Strom, gewählter Platz, Firmware und Batterie, laufende Tasks, Motoren, wo der Roboter steht, welcher Roboter es ist, die Wände auf dem Boden</translation>
-    </message>
-    <message>
         <source>run [SLOT]     press Run: start task 0 of program slot SLOT (1 to %1; default: the selected one)</source>
         <translation>run [SLOT]     Run drücken: Task 0 des Programmplatzes SLOT starten (1 bis %1; Vorgabe: der gewählte)</translation>
     </message>
@@ -1910,6 +1941,14 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
             <numerusform>%n Ereignis</numerusform>
             <numerusform>%n Ereignisse</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>path           the path driven so far: time, x and y in cm (y to the north), heading in degrees, pen up where it was</source>
+        <translation>path           der bisher gefahrene Weg: Zeit, x und y in cm (y nach Norden), Richtung in Grad, pen up, wo der Stift oben war</translation>
+    </message>
+    <message>
+        <source>status         power, selected slot, firmware and battery, running tasks, motors, where the robot stands, its pen, which robot it is, the walls on the floor</source>
+        <translation>status         an oder aus, gewählter Slot, Firmware und Batterie, laufende Tasks, Motoren, wo der Roboter steht, sein Stift, welcher Roboter es ist, die Wände auf dem Boden</translation>
     </message>
 </context>
 <context>
@@ -3109,10 +3148,6 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
         <translation>den Weg, den dieser Roboter fährt, über den des Programms zeichnen</translation>
     </message>
     <message>
-        <source>Print the path as points, one line each: x and y in cm east and north of the start and the heading in degrees clockwise from north.</source>
-        <translation>Den Weg als Punkte ausgeben, einen je Zeile: x und y in cm östlich und nördlich vom Start und die Richtung in Grad im Uhrzeigersinn von Norden.</translation>
-    </message>
-    <message>
         <source>write the points into FILE; - (or no -o) writes them on standard output</source>
         <translation>die Punkte in DATEI schreiben; - (oder kein -o) schreibt sie auf die Standardausgabe</translation>
     </message>
@@ -3330,6 +3365,10 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>--slot takes a slot from 1 to %1</source>
         <translation>--slot nimmt einen Slot von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>Print the path as points, one line each: x and y in cm east and north of the start and the heading in degrees clockwise from north, then up for a point reached with the pen up.</source>
+        <translation>Den Weg als Punkte ausgeben, einen je Zeile: x und y in cm östlich und nördlich vom Start und die Richtung in Grad im Uhrzeigersinn von Norden, dann up für einen Punkt, der mit gehobenem Stift erreicht wurde.</translation>
     </message>
     <message>
         <source>then select the slot and start its program once the transfer has landed, as the brick&apos;s Run button does</source>

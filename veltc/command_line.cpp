@@ -228,7 +228,8 @@ const CommandLine &PathLine()
         QT_TRANSLATE_NOOP("veltc", "FILE"),
         QT_TRANSLATE_NOOP(
             "veltc", "Print the path as points, one line each: x and y in cm east and north of the start "
-                     "and the heading in degrees clockwise from north."),
+                     "and the heading in degrees clockwise from north, then up for a point reached with the "
+                     "pen up."),
         QT_TRANSLATE_NOOP("veltc", "one program file expected"),
         {ProgramArgument},
         1,

@@ -56,6 +56,19 @@ bool Downloadable(const DecodedCommands &commands)
     return true;
 }
 
+// One run of motor B against the pen's stop: forwards lowers the pen, in reverse lifts it.
+void RunPen(BrickOperations &brick, bool lower)
+{
+    const QString output = QString::fromLatin1(PenOutput);
+    if (lower)
+        brick.SetDirectionOne(output);
+    else
+        brick.SetDirectionTwo(output);
+    brick.MotorsOn(output);
+    brick.WaitTime(Source::Constant, PenRunHundredths);
+    brick.MotorsOff(output);
+}
+
 }  // namespace
 
 bool Downloadable(const CommandList &list)
@@ -71,6 +84,10 @@ bool RecordDownload(BrickOperations &brick, const CommandList &list, qint16 slot
     brick.SelectProgram(slot);
     brick.OpenTask(DownloadedTask);
     brick.SetVariable(HeadingVariable, Source::Constant, 0);
+    if (UsesPen(commands)) {
+        brick.SetMotorPower(QString::fromLatin1(PenOutput), Source::Constant, PenPower);
+        RunPen(brick, true);
+    }
     // The brick runs the loops itself: the task is the list as written.
     CommandWalker walker(commands, WalkOrder::AsWritten);
     for (WalkStep step = walker.next(); step.event != WalkEvent::End; step = walker.next()) {
@@ -81,6 +98,8 @@ bool RecordDownload(BrickOperations &brick, const CommandList &list, qint16 slot
             if (const auto subroutine = MovementSubroutine(c.kind)) {
                 brick.SetVariable(ArgumentVariable, Source::Constant, *BrickNumber(c.argument));
                 brick.CallSubroutine(*subroutine);
+            } else if (IsPen(c)) {
+                RunPen(brick, c.kind == CommandKind::PenDown);
             }
             break;
         case WalkEvent::Loop:

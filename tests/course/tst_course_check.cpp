@@ -143,6 +143,20 @@ void TestCourseCheck::programsAgainstACourse_data()
     QTest::newRow("the robot's path crosses") << behind << "FORWARD 700 *" << 1 << QStringList{} << 1;
     QTest::newRow("the preview's path of the long move")
         << behind << "FORWARD 700 *" << 0 << QStringList{} << 0;
+
+    // A target is reached by a MISSION where it runs, whatever the pen; a move with the pen up
+    // still meets a wall: the preview's path goes through it, the robots stop at it.
+    const QString penUp =
+        "/ level 2\nPENUP FORWARD 80 RIGHT 90 FORWARD 100 MISSION ALPHA PENDOWN RIGHT 90 FORWARD 60 "
+        "LEFT 90 PENUP FORWARD 100 MISSION BETA *";
+    QTest::newRow("the pen up, the preview: reached, and the wall crossed")
+        << Classroom << penUp << 0 << QStringList{"ALPHA reached", "BETA reached"} << 11;
+    for (int model : {1, 2})
+        QTest::addRow("the pen up, Tobo %d: stopped at the wall as with it down", model)
+            << Classroom << penUp << model << QStringList{"ALPHA reached", "BETA missed by 40.1 cm"} << 11;
+    QTest::newRow("the pen up all the way, missed as with it down")
+        << Classroom << "/ level 2\nPENUP FORWARD 110 RIGHT 90 FORWARD 100 MISSION ALPHA *" << 0
+        << QStringList{"ALPHA missed by 20.0 cm", "BETA missed: no MISSION BETA ran"} << 0;
 }
 
 void TestCourseCheck::programsAgainstACourse()

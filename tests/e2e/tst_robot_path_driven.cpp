@@ -23,7 +23,8 @@
 // After every movement command (one switching off of both motors),
 // the robot must stand within 1 cm plus 5 cm for every 100 cm driven so far of the prediction,
 // and face within 0.5 degree plus 0.3 degree for every turn so far: the virtual robot runs a few
-// instructions past each count before its motors stop.
+// instructions past each count before its motors stop. Where it moved, its pen drew or did not
+// as predicted.
 
 namespace {
 
@@ -31,26 +32,29 @@ struct Pose {
     double x = 0;
     double y = 0;
     double heading = 0;
+    bool penDown = true;  // on the way here
 };
 
 QString Describe(const QList<Pose> &poses)
 {
     QStringList parts;
     for (const Pose &p : poses)
-        parts << QStringLiteral("(%1, %2, %3)")
+        parts << QStringLiteral("(%1, %2, %3%4)")
                      .arg(p.x, 0, 'f', 1)
                      .arg(p.y, 0, 'f', 1)
-                     .arg(p.heading, 0, 'f', 1);
+                     .arg(p.heading, 0, 'f', 1)
+                     .arg(p.penDown ? "" : " up");
     return parts.join(u' ');
 }
 
+// veltc path's points: "x y heading", and "up" after them where the pen was up.
 QList<Pose> ParsePath(const QString &printed)
 {
     QList<Pose> poses;
     for (const QString &line : printed.split(u'\n', Qt::SkipEmptyParts)) {
         const QStringList v = line.split(u' ');
-        if (v.size() == 3)
-            poses.append({v[0].toDouble(), v[1].toDouble(), v[2].toDouble()});
+        if (v.size() == 3 || (v.size() == 4 && v[3] == QLatin1String("up")))
+            poses.append({v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v.size() == 3});
     }
     return poses;
 }
@@ -64,7 +68,7 @@ QList<Pose> DrivenAfterEachCommand(VirtualBrickProcess &brick)
     if (!brick.waitForLine(QStringLiteral(" events"), from, 10000))
         return {};
     static const QRegularExpression pathLine(
-        QStringLiteral("^\\s*(\\S+) s  path  x (\\S+) cm  y (\\S+) cm  heading (\\S+)$"));
+        QStringLiteral("^\\s*(\\S+) s  path  x (\\S+) cm  y (\\S+) cm  heading (\\S+)(  pen up)?$"));
     // Both motors switched off while they ran; the directions are also set while they are off.
     static const QRegularExpression motorLine(QStringLiteral("^\\s*(\\S+) s  motor  (.*)$"));
     QList<std::pair<double, Pose>> points;
@@ -74,7 +78,8 @@ QList<Pose> DrivenAfterEachCommand(VirtualBrickProcess &brick)
         const QString &line = brick.lines()[i];
         if (const auto m = pathLine.match(line); m.hasMatch()) {
             points.append({m.captured(1).toDouble(),
-                           {m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble()}});
+                           {m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble(),
+                            !m.hasCaptured(5)}});
         } else if (const auto motor = motorLine.match(line); motor.hasMatch()) {
             const QString text = motor.captured(2);
             if (running && text.startsWith(QLatin1String("A off")) && text.contains(QLatin1String("C off")))
@@ -265,6 +270,11 @@ void TestRobotPathDriven::predictionMatchesTheDrivenPath_data()
         {"zero waits each way", "REPEAT 200 [ FORWARD 0 ] REPEAT 200 [ RIGHT 0 ] REPEAT 200 [ LEFT 0 ] *"},
         {"empty REPEATs", "REPEAT 300 [ ] FORWARD 10 REPEAT 2 [ REPEAT 100 [ ] LEFT 90 ] *"},
         {"a closed square", "REPEAT 4 [ FORWARD 50 RIGHT 90 ] *"},
+        // The pen's runs on motor B, from the task itself, while the wheels stand.
+        {"a row of squares, the pen up between them",
+         "/ level 2\nREPEAT 3 [ REPEAT 4 [ FORWARD 10 RIGHT 90 ] PENUP RIGHT 90 FORWARD 15 LEFT 90 PENDOWN ] *"},
+        {"the pen lifted twice, lowered in a REPEAT, up at the end",
+         "/ level 2\nPENUP PENUP FORWARD 20 REPEAT 2 [ PENDOWN LEFT 90 FORWARD 5 ] DIRECTION S PENUP FORWARD 10 *"},
     };
     const QList<std::pair<const char *, QString>> calibrations = {
         {"installed", QString()},
@@ -298,6 +308,12 @@ void TestRobotPathDriven::predictionMatchesTheDrivenPath_data()
         << "tobo1" << QString() << "REPEAT 4 [ FORWARD 50 RIGHT 90 ] *" << 7000;
     QTest::newRow("tobo2: weak batteries")
         << "tobo2" << QString() << "REPEAT 4 [ FORWARD 50 RIGHT 90 ] *" << 7000;
+    // The pen's arm swings slower on a weak battery: at 7 V it still gets there, at 2 V it does
+    // not come half way up in its run, and so goes on drawing.
+    const QString penProgram = "/ level 2\nFORWARD 10 PENUP FORWARD 10 PENDOWN FORWARD 10 *";
+    QTest::newRow("tobo1: the pen on weak batteries") << "tobo1" << QString() << penProgram << 7000;
+    QTest::newRow("tobo2: the pen on weak batteries") << "tobo2" << QString() << penProgram << 7000;
+    QTest::newRow("tobo1: a battery too weak to lift the pen") << "tobo1" << QString() << penProgram << 2000;
 }
 
 void TestRobotPathDriven::predictionMatchesTheDrivenPath()
@@ -331,6 +347,11 @@ void TestRobotPathDriven::predictionMatchesTheDrivenPath()
             + both;
         QVERIFY2(off <= 1.0 + 0.05 * distance, qPrintable(at));
         QVERIFY2(turnedOff <= 0.5 + 0.3 * turns, qPrintable(at));
+        // A command that moves the robot not at all leaves no point of its own to tell.
+        const bool movedAtAll = moved > 0 || p.heading != predicted[i - 1].heading;
+        if (movedAtAll)
+            QVERIFY2(p.penDown == driven[i].penDown,
+                     qPrintable(QStringLiteral("the pen after command %1").arg(i) + both));
     }
     std::vector<velt::RobotPathStep> steps;
     const auto sink = Predicted(program, model, calibration, battery, &steps);

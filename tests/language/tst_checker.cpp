@@ -44,6 +44,10 @@ private slots:
     void commandSpans();
     void entryPlaces_data();
     void entryPlaces();
+    void levels_data();
+    void levels();
+    void levelTwoErrors_data();
+    void levelTwoErrors();
 };
 
 void TestChecker::passes_data()
@@ -99,7 +103,13 @@ void TestChecker::passes()
     QVERIFY(checker.check(text));
     QVERIFY(!checker.CheckFailed());
     QCOMPARE(reports, 0);
+    QCOMPARE(checker.level(), LanguageLevel::FirstSteps);
     QCOMPARE(checker.listing(), listing);
+    QCOMPARE(listingOf(list), listing);
+
+    // Every program of the first level compiles the same at the second.
+    checker.setLevel(LanguageLevel::ProceduresAndPen);
+    QVERIFY(checker.check(text));
     QCOMPARE(listingOf(list), listing);
 }
 
@@ -281,6 +291,8 @@ void TestChecker::commandSpans_data()
     QTest::newRow("a bracket is a command of its own")
         << "REPEAT 2 [ FORWARD 1 ] *" << QList<int>{0, 8, 11, 9, 21, 1};
     QTest::newRow("a comment is passed over") << "/ a square\nFORWARD 1 *" << QList<int>{12, 9};
+    QTest::newRow("a command without an argument is its word")
+        << "/ level 2\nPENUP FORWARD 1 *" << QList<int>{11, 5, 17, 9};
 }
 
 void TestChecker::commandSpans()
@@ -327,6 +339,80 @@ void TestChecker::entryPlaces()
         found << QStringLiteral("%1:%2").arg(place.line).arg(place.column);
     }
     QCOMPARE(found, places);
+}
+
+// The level a text is read at: the chosen one, raised by a level line on the first line.
+void TestChecker::levels_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QStringList>("listing");  // empty when the text fails
+
+    QTest::newRow("the pen at level 2: entries without an argument")
+        << "PENUP FORWARD 10 pendown *" << 2 << 2 << QStringList{"PU", "F 10", "PD"};
+    QTest::newRow("the pen at level 1 is an unknown word") << "PENUP FORWARD 10 *" << 1 << 1 << QStringList{};
+    QTest::newRow("a level line raises the level") << "/ level 2\r\nPENUP *" << 1 << 2 << QStringList{"PU"};
+    QTest::newRow("a level line in any case, with blanks")
+        << "  /LEVEL   2 \nPENDOWN *" << 1 << 2 << QStringList{"PD"};
+    QTest::newRow("a level line never lowers the level")
+        << "/ level 1\nPENUP *" << 2 << 2 << QStringList{"PU"};
+    QTest::newRow("a level that does not exist is a comment")
+        << "/ level 3\nPENUP *" << 1 << 1 << QStringList{};
+    QTest::newRow("a level line with more after it is a comment")
+        << "/ level 2 pen\nPENUP *" << 1 << 1 << QStringList{};
+    QTest::newRow("a level line below the first line is a comment")
+        << "FORWARD 10\n/ level 2\nPENUP *" << 1 << 1 << QStringList{};
+    QTest::newRow("a pen command inside a REPEAT")
+        << "/ level 2\nREPEAT 2 [ PENUP FORWARD 5 PENDOWN FORWARD 5 ] *" << 1 << 2
+        << QStringList{"D1 2", "PU", "F 5", "PD", "F 5", "]1 0"};
+}
+
+void TestChecker::levels()
+{
+    QFETCH(QString, text);
+    QFETCH(int, chosen);
+    QFETCH(int, level);
+    QFETCH(QStringList, listing);
+
+    CommandList list;
+    Checker checker(list);
+    checker.setLevel(LanguageLevel(chosen));
+    QCOMPARE(checker.check(text), !listing.isEmpty());
+    QCOMPARE(int(checker.level()), level);
+    if (listing.isEmpty())
+        QCOMPARE(checker.lastError().number, CheckErrorNumber::CodeError);
+    else
+        QCOMPARE(listingOf(list), listing);
+}
+
+void TestChecker::levelTwoErrors_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("a pen word at level 1 selects the word as any unknown word")
+        << "FORWARD 10 PENUP 5 *" << 1 << 11 << 5;
+    QTest::newRow("a pen word where an argument belongs") << "/ level 2\nFORWARD PENUP *" << 30 << 19 << 5;
+    QTest::newRow("a pen word takes no number: the number is a command that lacks its own")
+        << "/ level 2\nPENUP 10 *" << 31 << 17 << 2;
+}
+
+void TestChecker::levelTwoErrors()
+{
+    QFETCH(QString, text);
+    QFETCH(int, number);
+    QFETCH(int, start);
+    QFETCH(int, length);
+
+    CommandList list;
+    Checker checker(list);
+    QVERIFY(!checker.check(text));
+    QCOMPARE(int(checker.lastError().number), number);
+    QCOMPARE(checker.lastError().selectionStart, start);
+    QCOMPARE(checker.lastError().selectionLength, length);
 }
 
 QTEST_APPLESS_MAIN(TestChecker)

@@ -15,8 +15,8 @@ namespace {
 // Each decoded entry as "kind argument closing", "-" for no argument, closing only for REPEAT.
 QStringList describe(const DecodedCommands &commands)
 {
-    static const char *const names[] = {"Other",     "Forward", "Left",   "Right",
-                                        "Direction", "Mission", "Repeat", "Close"};
+    static const char *const names[] = {"Other",   "Forward", "Left",  "Right", "Direction",
+                                        "Mission", "Repeat",  "Close", "PenUp", "PenDown"};
     QStringList lines;
     for (int i = 1; i <= commands.count(); ++i) {
         const Command &c = commands.at(i);
@@ -126,6 +126,8 @@ void TestCommandList::decoded_data()
     QTest::newRow("codes compared as a whole, loops by their first character")
         << QStringList{"10 20", "FF 1", "f 1", "]-1 0", "D 4"}
         << QStringList{"Other 20", "Other 1", "Other 1", "Close 0", "Repeat 4 6"};
+    QTest::newRow("the pen's codes, which take no argument")
+        << QStringList{"PU", "PD", "pu", "PUP"} << QStringList{"PenUp -", "PenDown -", "Other -", "Other -"};
 }
 
 void TestCommandList::decoded()

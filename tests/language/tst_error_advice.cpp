@@ -15,6 +15,8 @@ private slots:
     void adviceOnFaultyPrograms();
     void nearestWord_data();
     void nearestWord();
+    void nearestWordOfTheLevel_data();
+    void nearestWordOfTheLevel();
 };
 
 void TestErrorAdvice::adviceOnFaultyPrograms_data()
@@ -154,6 +156,29 @@ void TestErrorAdvice::adviceOnFaultyPrograms_data()
         << QString(MaxLines + 1, u'\n') << "Too many lines!"
         << "A program may have at most 2000 lines: delete empty lines, or put repeated commands into a REPEAT."
         << "";
+    QTest::newRow("a word of level 2 at level 1")
+        << "FORWARD 10\nPENUP FORWARD 10 *"
+        << "Code error"
+        << "PENUP is a word of language level 2, Procedures and pen: choose that level in View > Language "
+           "level, or begin the program with the line / level 2."
+        << "PENUP";
+    QTest::newRow("a word of level 2 where a number belongs, at level 1")
+        << "FORWARD pendown *"
+        << "Code error"
+        << "PENDOWN is a word of language level 2, Procedures and pen: choose that level in View > Language "
+           "level, or begin the program with the line / level 2."
+        << "pendown";
+    QTest::newRow("a word of level 2 where a number belongs, at level 2")
+        << "/ level 2\nFORWARD PENDOWN *"
+        << "Unknown parameter"
+        << "FORWARD needs a number before PENDOWN, for example FORWARD 10."
+        << "PENDOWN";
+    QTest::newRow("a level line that names no level")
+        << "/ level 7\nPENUP *"
+        << "Code error"
+        << "PENUP is a word of language level 2, Procedures and pen: choose that level in View > Language "
+           "level, or begin the program with the line / level 2."
+        << "PENUP";
     QTest::newRow("too many commands at 2001")
         << QString("LEFT 1 ").repeated(MaxCommands + 1) + "*"
         << "Too many commands!"
@@ -203,7 +228,28 @@ void TestErrorAdvice::nearestWord()
     QFETCH(QString, token);
     QFETCH(bool, argumentExpected);
     QFETCH(QString, nearest);
-    QCOMPARE(NearestWord(token, argumentExpected), nearest);
+    QCOMPARE(NearestWord(token, argumentExpected, LanguageLevel::FirstSteps), nearest);
+}
+
+// A slip is looked for among the words of the level checked at only.
+void TestErrorAdvice::nearestWordOfTheLevel_data()
+{
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("nearest");
+
+    QTest::newRow("a pen word at level 1") << "PENUPP" << 1 << "";
+    QTest::newRow("a pen word at level 2") << "PENUPP" << 2 << "PENUP";
+    QTest::newRow("two slips at level 2") << "PENDWN" << 2 << "PENDOWN";
+    QTest::newRow("the first level's words at level 2") << "FORWRD" << 2 << "FORWARD";
+}
+
+void TestErrorAdvice::nearestWordOfTheLevel()
+{
+    QFETCH(QString, token);
+    QFETCH(int, level);
+    QFETCH(QString, nearest);
+    QCOMPARE(NearestWord(token, false, LanguageLevel(level)), nearest);
 }
 
 QTEST_APPLESS_MAIN(TestErrorAdvice)

@@ -26,6 +26,7 @@ void TestVeltcOps::initTestCase()
         {"negative.vlt", "FORWARD 5\r\nREPEAT -1 [ FORWARD 10 ] *\r\n"},
         {"jump.vlt", "FORWARD 10 JUMP 5 *"},
         {"lines.vlt", "/ a square\r\nREPEAT 4 [\r\n  FORWARD 10 RIGHT 90\r\n]\r\n*\r\n"},
+        {"pen.vlt", "/ level 2\r\nPENUP FORWARD 10\r\n  PENDOWN\r\n*\r\n"},
     };
     QVERIFY(dir.write(files));
 }
@@ -56,6 +57,16 @@ void TestVeltcOps::run_data()
            "lines.vlt:3:14: SetVariable(0, 2, 90)\nlines.vlt:3:14: CallSubroutine(2)\nlines.vlt:4:1: CloseLoop()\n"
            "lines.vlt: CloseTask()\n"
         << "";
+    QTest::newRow("--lines: the pen's runs after PENUP's and PENDOWN's places, the first run the task's")
+        << QStringList{"ops", "pen.vlt", "--lines"} << 0
+        << "pen.vlt: SelectProgram(0)\npen.vlt: OpenTask(1)\npen.vlt: SetVariable(7, 2, 0)\n"
+           "pen.vlt: SetMotorPower(\"1\", 2, 3)\npen.vlt: SetDirectionOne(\"1\")\npen.vlt: MotorsOn(\"1\")\n"
+           "pen.vlt: WaitTime(2, 25)\npen.vlt: MotorsOff(\"1\")\n"
+           "pen.vlt:2:1: SetDirectionTwo(\"1\")\npen.vlt:2:1: MotorsOn(\"1\")\npen.vlt:2:1: WaitTime(2, 25)\n"
+           "pen.vlt:2:1: MotorsOff(\"1\")\npen.vlt:2:7: SetVariable(0, 2, 10)\npen.vlt:2:7: CallSubroutine(0)\n"
+           "pen.vlt:3:3: SetDirectionOne(\"1\")\npen.vlt:3:3: MotorsOn(\"1\")\npen.vlt:3:3: WaitTime(2, 25)\n"
+           "pen.vlt:3:3: MotorsOff(\"1\")\npen.vlt: CloseTask()\n"
+        << QString();
     QTest::newRow("--lines of an install: no program file")
         << QStringList{"ops", "--install", "tobo1", "--lines"} << 2 << "" << expected;
     QTest::newRow("a check error")

@@ -34,6 +34,16 @@ void TestVeltcPath::path_data()
         << QByteArray("FORWARD 10 MISSION ALPHA RIGHT 90 FORWARD -5 *") << QStringList() << 0
         << "0.00 0.00 0.00\n0.00 10.00 0.00\n0.00 10.00 90.00\n-5.00 10.00 90.00\n"
         << "";
+    QTest::newRow("up after a point reached with the pen up, the program's and the robot's")
+        << QByteArray("/ level 2\r\nPENUP FORWARD 10 PENDOWN RIGHT 90 FORWARD 10 PENUP LEFT 90 *")
+        << QStringList() << 0
+        << "0.00 0.00 0.00\n0.00 10.00 0.00 up\n0.00 10.00 90.00\n10.00 10.00 90.00\n10.00 10.00 0.00 up\n"
+        << "";
+    QTest::newRow("the robot's pen")
+        << QByteArray("/ level 2\r\nPENUP FORWARD 10 PENDOWN RIGHT 90 FORWARD 10 PENUP LEFT 90 *")
+        << QStringList{"--robot", "tobo2"} << 0
+        << "0.00 0.00 0.00\n0.00 10.02 0.00 up\n0.00 10.02 90.10\n10.02 10.00 90.10\n10.02 10.00 0.00 up\n"
+        << "";
     QTest::newRow("headings are not brought into 0..360")
         << QByteArray("LEFT 400 DIRECTION 370 *") << QStringList() << 0
         << "0.00 0.00 0.00\n0.00 0.00 -400.00\n0.00 0.00 370.00\n"
@@ -136,6 +146,15 @@ void TestVeltcPath::drawWithTheRobot()
     QVERIFY(robotPixels({"--robot", "tobo2"}) > 100);
     QVERIFY(robotPixels({"--robot", "tobo1", "--calibration", "50,90,32,25"}) > 100);
     QCOMPARE(dir.run({"draw", "circle.vlt", "-o", "circle.png", "--robot", "x"}).exitCode, 2);
+
+    // With the pen up for half the circle, half as much of the robot's line: it is dashed there.
+    const int whole = robotPixels({"--robot", "tobo1"});
+    QVERIFY(dir.write(
+        {{QStringLiteral("circle.vlt"),
+          "/ level 2\r\nREPEAT 18 [ FORWARD 5 RIGHT 10 ] PENUP REPEAT 18 [ FORWARD 5 RIGHT 10 ] *\r\n"}}));
+    const int halfDashed = robotPixels({"--robot", "tobo1"});
+    QVERIFY2(halfDashed > whole * 0.6 && halfDashed < whole * 0.9,
+             qPrintable(QStringLiteral("%1 of %2").arg(halfDashed).arg(whole)));
 }
 
 QTEST_GUILESS_MAIN(TestVeltcPath)
