@@ -12,6 +12,7 @@
 #include "editor_text.h"
 #include "editor_text_size.h"
 #include "examples_menu.h"
+#include "language_level_menu.h"
 #include "lessons.h"
 #include "path_drawing.h"
 #include "preview_description.h"
@@ -186,6 +187,13 @@ void TFormVelt::keepSettingsIn(QSettings *settings)
 {
     robotPath_->keepSettingsIn(settings);
     brick_->virtualBrick().keepSettingsIn(settings);
+    levels_->keepSettingsIn(settings);
+}
+
+void TFormVelt::languageLevelChosen(LanguageLevel level)
+{
+    checker_.setLevel(level);
+    files_->setLanguageLevel(level);
 }
 
 void TFormVelt::createComponents()
@@ -302,6 +310,8 @@ void TFormVelt::createMenu()
     addMenuItem(Install1, QStringLiteral("FitDrawing1"), tr("&Fit the drawing"),
                 &TFormVelt::FitDrawing1Click);
     new EditorTextSize(Install1, Memo1);
+    levels_ = new LanguageLevelMenu(Install1, this);
+    connect(levels_, &LanguageLevelMenu::chosenChanged, this, &TFormVelt::languageLevelChosen);
     Install1->addSeparator();
     addMenuItem(Install1, QStringLiteral("Test1"), tr("&Test"), &TFormVelt::Button1Click)
         ->setShortcut(QKeySequence(Qt::Key_F9));

@@ -24,6 +24,7 @@ class QSettings;
 namespace velt {
 
 class CheckErrorReport;
+class LanguageLevelMenu;
 struct Lesson;
 class PreviewMarks;
 class PreviewView;
@@ -65,6 +66,8 @@ public:
     // Install > "Virtual brick": VELT's own brick on COM1.
     VirtualBrick &virtualBrick() { return brick_->virtualBrick(); }
     CourseView &courseView() { return *courseView_; }
+    // View > Language level.
+    LanguageLevelMenu &languageLevel() { return *levels_; }
 
     // The preview picture and the drawing of a path in progress.
     const Surface &surface() const { return surface_; }
@@ -127,6 +130,7 @@ private:
     void createComponents();
     void createMenu();
     void createStepRun();
+    void languageLevelChosen(LanguageLevel level);
     QAction *addMenuItem(QMenu *menu, const QString &objectName, const QString &caption,
                          void (TFormVelt::*handler)());
     // Every handler runs through the default error box's guard, also when triggered from code.
@@ -167,6 +171,7 @@ private:
     RobotPathView *robotPath_ = nullptr;
     PreviewMarks *previewMarks_ = nullptr;
     CourseView *courseView_ = nullptr;
+    LanguageLevelMenu *levels_ = nullptr;
 
     const VeltWindows *windows_ = nullptr;
 

@@ -38,8 +38,9 @@ std::optional<LanguageLevel> LevelLineOf(QStringView text)
     qsizetype end = 0;
     while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
         ++end;
-    static const QRegularExpression levelLine(QStringLiteral("^[ \\t]*/[ \\t]*level[ \\t]+([0-9]{1,3})[ \\t]*$"),
-                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression levelLine(
+        QStringLiteral("^[ \\t]*/[ \\t]*level[ \\t]+([0-9]{1,3})[ \\t]*$"),
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = levelLine.match(text.left(end));
     if (!match.hasMatch())
         return std::nullopt;

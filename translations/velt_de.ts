@@ -1101,6 +1101,18 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
     </message>
 </context>
 <context>
+    <name>velt::LanguageLevelMenu</name>
+    <message>
+        <source>La&amp;nguage level</source>
+        <translation>Sprachst&amp;ufe</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <extracomment>A level of the language: its number, which is the item&apos;s key, and its name.</extracomment>
+        <translation>&amp;%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>velt::PreviewDescription</name>
     <message>
         <source>%1, too many to follow</source>
@@ -1166,6 +1178,10 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
     <message>
         <source>Saved as UTF-8: the program holds characters that Windows-1252 has not.</source>
         <translation>Als UTF-8 gespeichert: Das Programm enthält Zeichen, die es in Windows-1252 nicht gibt.</translation>
+    </message>
+    <message>
+        <source>This program names language level %1, %2, in its first line: it is read at that level.</source>
+        <translation>Dieses Programm nennt in seiner ersten Zeile die Sprachstufe %1, %2: Es wird auf dieser Stufe gelesen.</translation>
     </message>
 </context>
 <context>
@@ -3237,6 +3253,14 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>--slot takes a slot from 1 to %1</source>
         <translation>--slot nimmt einen Slot von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>the language level, 1 (First steps) or 2 (Procedures and pen); 1 when not given, or what the program&apos;s first line / level N names when that is higher</source>
+        <translation>die Sprachstufe, 1 (Erste Schritte) oder 2 (Prozeduren und Stift); 1, wenn nicht angegeben, oder die, die die erste Zeile des Programms mit / level N nennt, wenn sie höher ist</translation>
+    </message>
+    <message>
+        <source>--level takes a level from %1 to %2</source>
+        <translation>--level nimmt eine Stufe von %1 bis %2</translation>
     </message>
 </context>
 </TS>

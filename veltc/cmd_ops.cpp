@@ -44,7 +44,7 @@ int runOps(const QStringList &arguments, QTextStream &out, QTextStream &err)
     } else {
         file = args.positional().first();
         velt::CommandList list;
-        if (const auto status = CompileForDownload(file, list, err))
+        if (const auto status = CompileForDownload(file, args.level(), list, err))
             return *status;
         velt::rcx::RecordDownload(brick, list, *slot);
     }

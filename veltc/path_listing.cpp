@@ -115,6 +115,7 @@ int runPath(const QStringList &arguments, QTextStream &standardOutput, QTextStre
 
     velt::CommandList list;
     velt::Checker checker(list);
+    checker.setLevel(args.level());
     QString text;
     if (const auto unreadable = ReadProgram(file, text, err))
         return *unreadable;
