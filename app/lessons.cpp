@@ -3,6 +3,7 @@
 
 #include "lessons.h"
 
+#include "language_level.h"
 #include "program_text.h"
 
 #include <QCollator>
@@ -52,7 +53,9 @@ QString TitleOf(const QString &path, const QString &otherwise)
 
 QString ProgramTitle(const QString &program)
 {
-    const QString first = program.section(u'\n', 0, 0).trimmed();
+    // The level line of a program of a higher level comes before the title.
+    const int line = LevelLineOf(program) ? 1 : 0;
+    const QString first = program.section(u'\n', line, line).trimmed();
     return first.startsWith(u'/') ? first.mid(1).trimmed() : QString();
 }
 

@@ -14,6 +14,19 @@ QString CommandList::listingLine(int number) const
     return e.Argument.isEmpty() ? e.Code : e.Code + QLatin1Char(' ') + e.Argument;
 }
 
+std::vector<const CallSite *> CommandList::callsOf(int number) const
+{
+    std::vector<const CallSite *> chain;
+    // A caller comes before the calls in its procedure, so the chain ends.
+    int call = entry(number).call;
+    while (call >= 1 && call <= int(calls.size())) {
+        chain.push_back(&calls[call - 1]);
+        const int caller = calls[call - 1].caller;
+        call = caller < call ? caller : 0;
+    }
+    return chain;
+}
+
 SourcePlace PlaceOf(const CommandList &list, int number)
 {
     const CommandEntry &e = list.entry(number);

@@ -55,6 +55,35 @@ std::vector<ProgramToken> ProgramTokens(QStringView text)
     return tokens;
 }
 
+bool IsNameWord(QStringView word)
+{
+    if (word.isEmpty() || !word.front().isLetter())
+        return false;
+    return std::all_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber() || c == u'_'; });
+}
+
+std::vector<ProcedureHeader> ProcedureHeaders(const std::vector<ProgramToken> &tokens)
+{
+    std::vector<ProcedureHeader> headers;
+    const auto isLearn = [](const ProgramToken &token) {
+        const int index = FindWord(token.text, HighestLevel);
+        return index != 0 && WordAt(index).group == WordGroup::Learn;
+    };
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (!isLearn(tokens[i]) || tokens[i].opensWithin > 0 || tokens[i + 1].opensBefore > 0)
+            continue;
+        const ProgramToken &name = tokens[i + 1];
+        ProcedureHeader header{name.text, {}, name.line, name.column};
+        bool opened = name.opensWithin > 0;
+        for (std::size_t j = i + 2; !opened && j < tokens.size() && tokens[j].opensBefore == 0; ++j) {
+            header.parameters << tokens[j].text;
+            opened = tokens[j].opensWithin > 0;
+        }
+        headers.push_back(std::move(header));
+    }
+    return headers;
+}
+
 LanguageLevel NeededLevel(QStringView text)
 {
     LanguageLevel needed = LowestLevel;

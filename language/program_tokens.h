@@ -6,6 +6,7 @@
 #include "language_level.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -27,6 +28,31 @@ struct ProgramToken {
 // Every token of a text whose lines are separated by "\n", "\r\n" or "\r", in order. Unlike the
 // checker it also takes a token that the end of the text leaves pending.
 std::vector<ProgramToken> ProgramTokens(QStringView text);
+
+// A procedure as its LEARN names it: LEARN, its name, and its parameters up to the first "[" after
+// the name began (LEARN SQUARE SIZE [ ... ]).
+struct ProcedureHeader {
+    QString name;  // as written
+    QStringList parameters;
+    int line = 0;  // of its name
+    int column = 0;
+};
+
+// The headers of every LEARN of a text's tokens, in their order, read before the text is checked,
+// so that a procedure may be called before its LEARN. A LEARN with no name before its "[" gives
+// none.
+std::vector<ProcedureHeader> ProcedureHeaders(const std::vector<ProgramToken> &tokens);
+
+// A word that may name a procedure or a parameter, as far as its letters go: it begins with a
+// letter and holds letters, digits and "_" (no number, no bracket). The words of the language are
+// no names either.
+bool IsNameWord(QStringView word);
+
+// How names of procedures and parameters are compared: without regard to case.
+inline QString NameKey(QStringView name)
+{
+    return name.toString().toUpper();
+}
 
 // The lowest level that has every word the text uses outside comments (a word no level has counts
 // for none).

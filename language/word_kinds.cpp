@@ -22,6 +22,7 @@ std::optional<WordKind> kindOfWord(const QString &word)
     switch (WordAt(index).group) {
     case WordGroup::Command:
     case WordGroup::WholeCommand:
+    case WordGroup::Learn:
         return WordKind::Command;
     case WordGroup::Close:
         return WordKind::Bracket;

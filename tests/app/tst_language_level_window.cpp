@@ -126,9 +126,10 @@ void TstLanguageLevelWindow::aFileOpensAtTheLevelItNames()
     file.write("/ level 2\r\nPENUP FORWARD 10\r\n*\r\n");
     file.close();
     form()->OpenFile(file.fileName());
-    QCOMPARE(form()->statusBar()->currentMessage(),
-             QStringLiteral("This program names language level 2, Procedures and pen, in its first line: it is "
-                            "read at that level."));
+    QCOMPARE(
+        form()->statusBar()->currentMessage(),
+        QStringLiteral("This program names language level 2, Procedures and pen, in its first line: it is "
+                       "read at that level."));
     QCOMPARE(form()->languageLevel().chosen(), LanguageLevel::FirstSteps);
     DialogAnswerer answerer;
     answerer.answerBox();
@@ -145,7 +146,8 @@ void TstLanguageLevelWindow::savingWritesTheLevelLine_data()
     QTest::newRow("a program of level 1 stays byte for byte")
         << 2 << QByteArray("FORWARD 10 / up\r\n*") << QByteArray("FORWARD 10 / up\r\n*");
     QTest::newRow("a program of level 2 gets its line")
-        << 2 << QByteArray("PENUP FORWARD 10\r\n*\r\n") << QByteArray("/ level 2\r\nPENUP FORWARD 10\r\n*\r\n");
+        << 2 << QByteArray("PENUP FORWARD 10\r\n*\r\n")
+        << QByteArray("/ level 2\r\nPENUP FORWARD 10\r\n*\r\n");
     QTest::newRow("a program that names its level stays as it is")
         << 1 << QByteArray("/ level 2\r\nPENUP *") << QByteArray("/ level 2\r\nPENUP *");
     QTest::newRow("a word of level 2 written at level 1 stays a fault, without a line")

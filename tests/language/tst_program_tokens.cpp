@@ -28,9 +28,11 @@ void TestProgramTokens::tokens_data()
     QTest::newRow("blanks and stars end a word")
         << "FORWARD 10*LEFT" << QStringList{"FORWARD 1:1 0/0", "10 1:9 0/0", "LEFT 1:12 0/0"};
     QTest::newRow("a [ is skipped, before and inside a word")
-        << "REPEAT 4 [ FOR[WARD 1 ]" << QStringList{"REPEAT 1:1 0/0", "4 1:8 0/0", "FORWARD 1:12 1/1", "1 1:21 0/0", "] 1:23 0/0"};
+        << "REPEAT 4 [ FOR[WARD 1 ]"
+        << QStringList{"REPEAT 1:1 0/0", "4 1:8 0/0", "FORWARD 1:12 1/1", "1 1:21 0/0", "] 1:23 0/0"};
     QTest::newRow("a comment hides its words, a line break ends one")
-        << "LEARN SQ / [ x\r\nSIZE[\n]" << QStringList{"LEARN 1:1 0/0", "SQ 1:7 0/0", "SIZE 2:1 0/1", "] 3:1 0/0"};
+        << "LEARN SQ / [ x\r\nSIZE[\n]"
+        << QStringList{"LEARN 1:1 0/0", "SQ 1:7 0/0", "SIZE 2:1 0/1", "] 3:1 0/0"};
     QTest::newRow("a tab belongs to the word") << "A\tB" << QStringList{"A\tB 1:1 0/0"};
     QTest::newRow("the word the text ends in") << "* JUMP" << QStringList{"JUMP 1:3 0/0"};
 }
@@ -76,7 +78,8 @@ void TestProgramTokens::levelLineToSave_data()
     QTest::newRow("a first level program stays as it is") << "FORWARD 10\n*\n" << 2 << "FORWARD 10\n*\n";
     QTest::newRow("a second level program gets its line")
         << "PENUP FORWARD 10\n*" << 2 << "/ level 2\nPENUP FORWARD 10\n*";
-    QTest::newRow("a program that names its level already") << "/ level 2\nPENUP\n*" << 1 << "/ level 2\nPENUP\n*";
+    QTest::newRow("a program that names its level already")
+        << "/ level 2\nPENUP\n*" << 1 << "/ level 2\nPENUP\n*";
     QTest::newRow("a level line naming a lower level is put right")
         << "/ level 1\nPENUP\n*" << 2 << "/ level 2\nPENUP\n*";
     QTest::newRow("a word of a level above the one written at stays a fault")
