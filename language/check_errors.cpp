@@ -372,7 +372,7 @@ const CheckErrorRow CheckErrors[] = {
          if (repeat == 0)
              return;
          const Checker::CommandSpan span = scene.checker.commandSpan(repeat);
-         const QString calls = CallsText(scene.text.plain(), scene.checker, repeat);
+         const QString calls = CallsOf(list, repeat);
          advice.line =
              calls.isEmpty()
                  ? tr("%1 on line %2 has a negative count: give it 1 or more (0 repeats %3 times).")

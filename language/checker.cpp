@@ -355,35 +355,15 @@ TestResult TestProgram(Checker &checker, const QString &text)
     return TestResult::Passed;
 }
 
-namespace {
-
-QString PlaceAndText(const QString &text, int line, int column, const Checker::CommandSpan &span)
-{
-    const EditorSelection selection = ToEditorSelection(text, span);
-    return QStringLiteral("%1:%2 %3")
-        .arg(line)
-        .arg(column)
-        .arg(text.mid(selection.start, selection.length).simplified());
-}
-
-}  // namespace
-
 QString CommandPlaceText(const QString &text, const Checker &checker, int entry)
 {
     const SourcePlace place = PlaceOf(checker.commands(), entry);
-    return PlaceAndText(text, place.line, place.column, checker.commandSpan(entry))
-         + CallsText(text, checker, entry);
-}
-
-QString CallsText(const QString &text, const Checker &checker, int entry)
-{
-    QString calls;
-    const std::vector<const CallSite *> sites = checker.commands().callsOf(entry);
-    const std::vector<Checker::CommandSpan> spans = checker.callSpans(entry);
-    for (std::size_t i = 0; i < sites.size() && i < spans.size(); ++i)
-        calls += QCoreApplication::translate("velt::Checker", ", called at %1")
-                     .arg(PlaceAndText(text, sites[i]->line, sites[i]->column, spans[i]));
-    return calls;
+    const EditorSelection span = ToEditorSelection(text, checker.commandSpan(entry));
+    return QStringLiteral("%1:%2 %3")
+               .arg(place.line)
+               .arg(place.column)
+               .arg(text.mid(span.start, span.length).simplified())
+         + CallsOf(checker.commands(), entry);
 }
 
 int ToEditorPosition(const QString &text, int offset)

@@ -223,10 +223,8 @@ TestResult TestProgram(Checker &checker, const QString &text);
 
 // Where a command of the last check of text stands and how it reads: "3:1 FORWARD 50" (line and
 // column 1-based); for a command that calls put in, each call after it, the innermost first:
-// "3:5 FORWARD SIZE, called at 7:1 SQUARE 20".
+// "3:5 FORWARD SIZE, called at 7:1 SQUARE 20" (CallsOf).
 QString CommandPlaceText(const QString &text, const Checker &checker, int entry);
-// The calls alone: ", called at 7:1 SQUARE 20"; empty for a command of the main program.
-QString CallsText(const QString &text, const Checker &checker, int entry);
 
 // Maps an offset that counts line breaks as two characters onto one that counts them as one, as a
 // QTextDocument does; an offset on the second character of a break lands after the break.

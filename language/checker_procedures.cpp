@@ -121,6 +121,7 @@ void Checker::bodyWord(const QString &token)
     if (call_) {
         if (const std::optional<ProcedureArgument> argument = argumentOf(token)) {
             call_->arguments.push_back(*argument);
+            call_->site.text += u' ' + token;
             call_->site.endLine = tokenLine;
             call_->site.endColumn = tokenColumn + tokenEnd - TokenStart;
             return;
@@ -169,7 +170,7 @@ void Checker::argumentWord(const QString &token)
     if (checkFailed)
         return;
     ReportError(IsCommandWord(FindWord(token, level_)) ? CheckErrorNumber::UnknownParameter
-                                                        : CheckErrorNumber::CodeError);
+                                                       : CheckErrorNumber::CodeError);
 }
 
 Checker::BodyItem &Checker::newEntry(const QString &code)
@@ -238,7 +239,7 @@ void Checker::commandWord(const QString &token)
     if (procedureNamed(token)) {
         BodyItem call;
         call.callee = key;
-        call.site = {tokenLine, tokenColumn, tokenLine, tokenColumn + tokenEnd - TokenStart, 0};
+        call.site = {tokenLine, tokenColumn, tokenLine, tokenColumn + tokenEnd - TokenStart, 0, token};
         call_ = std::move(call);
         return;
     }
@@ -382,11 +383,10 @@ bool Checker::expand(const std::vector<BodyItem> &items, const std::vector<QStri
             continue;
         }
         if (list.CommandCount == MaxCommands) {
-            const CommandSpan span = top.callee.isEmpty()
-                                       ? spanOf(top.entry.line, top.entry.column, top.entry.endLine,
-                                                top.entry.endColumn)
-                                       : spanOf(top.site.line, top.site.column, top.site.endLine,
-                                                top.site.endColumn);
+            const CommandSpan span =
+                top.callee.isEmpty()
+                    ? spanOf(top.entry.line, top.entry.column, top.entry.endLine, top.entry.endColumn)
+                    : spanOf(top.site.line, top.site.column, top.site.endLine, top.site.endColumn);
             reportAt(CheckErrorNumber::TooManyCommands, span.start, span.length, outermost != nullptr);
             return false;
         }

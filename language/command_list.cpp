@@ -3,6 +3,8 @@
 
 #include "command_list.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -31,6 +33,17 @@ SourcePlace PlaceOf(const CommandList &list, int number)
 {
     const CommandEntry &e = list.entry(number);
     return {number, e.line, e.column};
+}
+
+QString CallsOf(const CommandList &list, int number)
+{
+    QString calls;
+    for (const CallSite *site : list.callsOf(number))
+        calls += QCoreApplication::translate("velt::Checker", ", called at %1:%2 %3")
+                     .arg(site->line)
+                     .arg(site->column)
+                     .arg(site->text);
+    return calls;
 }
 
 namespace {

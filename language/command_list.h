@@ -47,6 +47,7 @@ struct CallSite {
     int endLine = 0;
     int endColumn = 0;
     int caller = 0;
+    QString text;  // the call's words as written, one blank apart: "SQUARE 20"
 };
 
 // The compiled program. Entry numbers are 1-based everywhere; entries 1 to CommandCount are the
@@ -75,6 +76,9 @@ struct SourcePlace {
     int column = 0;
 };
 SourcePlace PlaceOf(const CommandList &list, int number);
+// The calls that put entry number in, the innermost first, as a sentence names them:
+// ", called at 7:1 SQUARE 20, called at 9:1 ROW"; empty for an entry of the main program.
+QString CallsOf(const CommandList &list, int number);
 
 // The one text-to-integer conversion: an optional sign and decimal digits fitting in 32 bits, or
 // "$" and hexadecimal digits whose 32-bit pattern is read as a signed number ($FFFFFFFF is -1).

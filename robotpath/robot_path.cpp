@@ -148,9 +148,8 @@ QString commandText(const RobotPath::Run &run)
     return (run.left ? QStringLiteral("LEFT %1") : QStringLiteral("RIGHT %1")).arg(run.argument);
 }
 
-QString driveMessage(const RobotPath::Run &run, const RobotPathOptions &options)
+QString driveMessage(const RobotPath::Run &run, const QString &command, const RobotPathOptions &options)
 {
-    const QString command = commandText(run);
     const QString robot = RobotName(options.model);
     // Which way the robot went where the command meant the other.
     const bool reversed = run.actual != 0 && run.wanted != 0 && (run.actual < 0) != (run.wanted < 0);
@@ -183,9 +182,8 @@ QString driveMessage(const RobotPath::Run &run, const RobotPathOptions &options)
         .arg(command, robot, QLocale().toString(std::fabs(run.actual), 'f', 2));
 }
 
-QString turnMessage(const RobotPath::Run &run, const RobotPathOptions &options)
+QString turnMessage(const RobotPath::Run &run, const QString &command, const RobotPathOptions &options)
 {
-    const QString command = commandText(run);
     const QString robot = RobotName(options.model);
     const bool left = run.actual < 0;
     const QString way = left ? QCoreApplication::translate("velt::RobotPath", "left")
@@ -396,8 +394,11 @@ Parting RobotPath::parting() const
     result.endDistance = std::hypot(robot_.x - exact_.x, robot_.y - exact_.y);
     if (parted_) {
         const Run &run = *parted_;
-        result.responsible =
-            Departure{run.entry, run.drive ? driveMessage(run, options_) : turnMessage(run, options_)};
+        QString command = commandText(run);
+        if (run.entry >= 0 && run.entry < int(places_.size()) && !places_[run.entry].isEmpty())
+            command += QStringLiteral(" (%1)").arg(places_[run.entry]);
+        result.responsible = Departure{run.entry, run.drive ? driveMessage(run, command, options_)
+                                                            : turnMessage(run, command, options_)};
     }
     return result;
 }

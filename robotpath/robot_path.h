@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace velt {
 
@@ -74,6 +75,11 @@ public:
 
     Parting parting() const;
 
+    // Where the entries that calls of procedures put in stand, by entry number (1-based): "3:5,
+    // called at 7:1 SQUARE 20"; empty for the others. The sentence on such a run names it after
+    // the command.
+    void namePlaces(std::vector<QString> places) { places_ = std::move(places); }
+
     // What one run of a command did, kept to tell the pupil why.
     struct Run {
         int entry = 0;
@@ -106,6 +112,7 @@ private:
     qint64 turns_ = 0;
     std::optional<Run> lastOff_;  // the latest run that did not do what it says
     std::optional<Run> parted_;
+    std::vector<QString> places_;
 };
 
 // The name a pupil reads: "Tobo 1", "Tobo 2".

@@ -1015,8 +1015,8 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <translation>Zu viele Parameter!</translation>
     </message>
     <message>
-        <source>, called at %1</source>
-        <translation>, aufgerufen bei %1</translation>
+        <source>, called at %1:%2 %3</source>
+        <translation type="unfinished">, aufgerufen bei %1:%2 %3</translation>
     </message>
 </context>
 <context>

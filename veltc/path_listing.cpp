@@ -32,15 +32,20 @@ void printPoint(QTextStream &out, const velt::PathPoint &p)
 }
 
 // What the window says of the robot path, for a script: the robot's time, where the paths part
-// (LINE:COLUMN and the command's text) or none, and the window's sentence.
+// (LINE:COLUMN and the command's text, then the calls that led to a command of a procedure) or
+// none, and the window's sentence.
 void printSummary(QTextStream &out, const velt::CommandList &list, const velt::RobotPath &path)
 {
     out << "time " << QString::number(path.seconds(), 'f', 2) << '\n';
     const velt::Parting parting = path.parting();
     if (parting.responsible) {
-        const velt::CommandEntry &entry = list.entry(parting.responsible->entry);
-        const QString command = parting.responsible->message.section(u':', 0, 0);
-        out << "parts " << entry.line << ':' << entry.column << ' ' << command << '\n';
+        const int number = parting.responsible->entry;
+        const velt::CommandEntry &entry = list.entry(number);
+        // The sentence names a procedure's command with its places in parentheses.
+        const QString command =
+            parting.responsible->message.section(u':', 0, 0).section(QStringLiteral(" ("), 0, 0);
+        out << "parts " << entry.line << ':' << entry.column << ' ' << command << velt::CallsOf(list, number)
+            << '\n';
     } else {
         out << "parts none\n";
     }
