@@ -1016,7 +1016,7 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
     </message>
     <message>
         <source>, called at %1:%2 %3</source>
-        <translation type="unfinished">, aufgerufen bei %1:%2 %3</translation>
+        <translation>, aufgerufen bei %1:%2 %3</translation>
     </message>
 </context>
 <context>
