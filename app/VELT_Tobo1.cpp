@@ -194,6 +194,7 @@ void TFormVelt::languageLevelChosen(LanguageLevel level)
 {
     checker_.setLevel(level);
     files_->setLanguageLevel(level);
+    Memo1->setLanguageLevel(level);
 }
 
 void TFormVelt::createComponents()
@@ -357,12 +358,16 @@ std::optional<StepRunControls::Program> TFormVelt::checkForStepRun()
     stepRun_->setRobot(robot);
     stepRun_->showRobotTurtle(robotPath_->robot().has_value());
     previewMarks_->drawingBegins();
-    StepRunControls::Program program{&commandList_, {}, std::nullopt};
+    StepRunControls::Program program{&commandList_, {}, {}, std::nullopt};
     if (result == TestResult::NegativeRepeat)
         program.error =
             StepRunControls::RunError{checkErrorReport_->lastSentence(), checkErrorReport_->lastMark()};
-    for (int n = 1; n <= commandList_.CommandCount; ++n)
+    for (int n = 1; n <= commandList_.CommandCount; ++n) {
         program.entries.push_back(ToEditorSelection(checkedText_, checker_.commandSpan(n)));
+        std::vector<EditorSelection> &calls = program.calls.emplace_back();
+        for (const Checker::CommandSpan &call : checker_.callSpans(n))
+            calls.push_back(ToEditorSelection(checkedText_, call));
+    }
     return program;
 }
 

@@ -1675,6 +1675,10 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
         <source>&amp;Continue the step run</source>
         <translation>Schrittweise Ausführung &amp;fortsetzen</translation>
     </message>
+    <message>
+        <source>, in %1 at %2:%3</source>
+        <translation>, in %1 bei %2:%3</translation>
+    </message>
 </context>
 <context>
     <name>velt::TFormGrid</name>
