@@ -262,6 +262,15 @@ void TestRobotPathDriven::predictionMatchesTheDrivenPath_data()
         {"zero waits each way", "REPEAT 200 [ FORWARD 0 ] REPEAT 200 [ RIGHT 0 ] REPEAT 200 [ LEFT 0 ] *"},
         {"empty REPEATs", "REPEAT 300 [ ] FORWARD 10 REPEAT 2 [ REPEAT 100 [ ] LEFT 90 ] *"},
         {"a closed square", "REPEAT 4 [ FORWARD 50 RIGHT 90 ] *"},
+        // Level 2: each call is its procedure's commands with the arguments put in.
+        {"a house from procedures",
+         "/ level 2\nLEARN WALL SIZE [ REPEAT 4 [ FORWARD SIZE RIGHT 90 ] ]\n"
+         "LEARN ROOF SIZE [ RIGHT 30 FORWARD SIZE RIGHT 120 FORWARD SIZE RIGHT 30 ]\n"
+         "LEARN HOUSE SIZE [ WALL SIZE FORWARD SIZE ROOF SIZE FORWARD SIZE RIGHT 90 FORWARD SIZE RIGHT 90 ]\n"
+         "HOUSE 40 DIRECTION E FORWARD 50 DIRECTION N HOUSE 20 *"},
+        {"parameters passed on, a parameter word for an argument",
+         "/ level 2\nPOLY 5 20 72 LEARN SIDE LEN ANGLE [ FORWARD LEN RIGHT ANGLE ]\n"
+         "LEARN POLY COUNT LEN ANGLE [ REPEAT COUNT [ SIDE LEN ANGLE ] ]\nPOLY 3 NE 120 *"},
     };
     const QList<std::pair<const char *, QString>> calibrations = {
         {"installed", QString()},
