@@ -16,6 +16,8 @@ private slots:
     void run();
     void commandLine_data();
     void commandLine();
+    void everyCommandReadsAtTheLevel_data();
+    void everyCommandReadsAtTheLevel();
     void quietWithoutADisplay_data();
     void quietWithoutADisplay();
 
@@ -33,6 +35,7 @@ void TestVeltcCheck::initTestCase()
         {"empty.vlt", ""},
         {"pen.vlt", "PENUP FORWARD 10 PENDOWN *\r\n"},
         {"pen-level.vlt", "/ level 2\r\nPENUP FORWARD 10 *\r\n"},
+        {"open.VCOURSE", "floor 300 300\nstart 100 100 0\n"},
         {"negative.vlt", "REPEAT 2 [ REPEAT -1 [ FORWARD 10 ] ]\r\n*"},
         {"umlaut.vlt", "FORWARD 10 \xE4 *"},  // not UTF-8, so read as Windows-1252
         {"escape.vlt", "FORWARD 10 \x1B]0;owned\x07\x1B[2J *"},
@@ -182,6 +185,34 @@ void TestVeltcCheck::commandLine()
     QVERIFY(outBegins.isEmpty() ? run.out.isEmpty() : run.out.endsWith(u'\n'));
     QVERIFY(errBegins.isEmpty() ? run.err.isEmpty() : run.err.endsWith(u'\n'));
     QCOMPARE(run.exitCode, exitCode);
+}
+
+// Each command that reads a program refuses a word of level 2 at level 1 and takes it with
+// --level 2: each sets the level on its own checker.
+void TestVeltcCheck::everyCommandReadsAtTheLevel_data()
+{
+    QTest::addColumn<QStringList>("args");  // "pen.vlt" among them
+    QTest::newRow("check") << QStringList{"check", "pen.vlt"};
+    QTest::newRow("list") << QStringList{"list", "pen.vlt"};
+    QTest::newRow("draw") << QStringList{"draw", "pen.vlt", "-o", "pen.png"};
+    QTest::newRow("path") << QStringList{"path", "pen.vlt"};
+    QTest::newRow("path of a robot") << QStringList{"path", "pen.vlt", "--robot", "tobo2", "--summary"};
+    QTest::newRow("course") << QStringList{"course", "open.VCOURSE", "pen.vlt"};
+    QTest::newRow("report") << QStringList{"report", "pen.vlt", "--csv", "-"};
+    QTest::newRow("ops") << QStringList{"ops", "pen.vlt"};
+}
+
+void TestVeltcCheck::everyCommandReadsAtTheLevel()
+{
+    QFETCH(QStringList, args);
+    const VeltcRun first = dir.run(args);
+    QVERIFY2(first.err.contains("Code error") || first.out.contains("Code error"),
+             qPrintable(first.out + first.err));
+    const VeltcRun second = dir.run(args + QStringList{"--level", "2"});
+    QVERIFY2(!second.err.contains("Error") && !second.out.contains("Code error"),
+             qPrintable(second.out + second.err));
+    // A course without targets is passed when no wall is hit; a report is written with a fault.
+    QVERIFY2(second.exitCode == 0, qPrintable(second.out + second.err));
 }
 
 void TestVeltcCheck::quietWithoutADisplay_data()
