@@ -190,6 +190,7 @@ void Checker::EndToken()
         commandEnd = tokenEnd;
         CommandEntry &entry = list.entry(list.CommandCount);
         entry.setArgument(QString());
+        entry.call = 0;
         entry.line = tokenLine;
         entry.column = tokenColumn;
         markEnd(entry);
@@ -336,12 +337,8 @@ void Checker::reportOn(CheckErrorNumber number, const CallSite &site)
 
 const ProcedureHeader *Checker::procedureNamed(QStringView name) const
 {
-    const QString key = NameKey(name);
-    for (const ProcedureHeader &header : headers_) {
-        if (NameKey(header.name) == key)
-            return &header;
-    }
-    return nullptr;
+    const auto found = headerIndex_.constFind(NameKey(name));
+    return found == headerIndex_.constEnd() ? nullptr : &headers_[std::size_t(*found)];
 }
 
 TestResult TestProgram(Checker &checker, const QString &text)

@@ -8,6 +8,8 @@
 #include "language_level.h"
 #include "program_tokens.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -113,6 +115,7 @@ private:
         CommandEntry entry;
         int parameter = -1;  // the entry's argument is this parameter of its procedure
         QString callee;      // a call: the key of the procedure's name; empty for a command
+        int body = -1;       // a call: its procedure's body, once every LEARN is read
         std::vector<ProcedureArgument> arguments;
         CallSite site;
     };
@@ -151,10 +154,10 @@ private:
     void finishCall();
     void finishProcedures();
     bool unresolvedCall();
+    std::vector<int> calleesFirst();
     bool callsCircle();
-    bool expand(const std::vector<BodyItem> &items, const std::vector<QString> &arguments, int caller,
-                const BodyItem *outermost);
-    qint64 expandedSize(int body);
+    QStringList circleThrough(int caller, int callee) const;
+    bool expand();
     int bodyNamed(const QString &key) const;
     bool isParameterName(const QString &key) const;
     std::vector<BodyItem> &items();
@@ -193,9 +196,13 @@ private:
     // Level 2: procedures.
     bool proceduresOn_ = false;
     std::vector<ProcedureHeader> headers_;
+    QHash<QString, int> headerIndex_;    // by NameKey, the first header of each name
+    QSet<QString> parameterNames_;       // of every header
+    QHash<QString, int> bodyIndex_;      // by NameKey
     std::vector<ProcedureBody> bodies_;  // in the order of their LEARNs, as far as read
     std::vector<BodyItem> main_;
-    std::vector<qint64> sizes_;  // per body: its entries with its calls put in, -1 until known
+    std::vector<qint64> sizes_;  // per body: its entries with its calls put in, up to MaxCommands + 1
+    std::vector<int> parts_;     // per body: its strongly connected part through calls
     int current_ = -1;           // the body whose LEARN is being read
     Header header_ = Header::None;
     bool bodyOpened_ = false;  // the "[" after the LEARN's name has come

@@ -11,7 +11,6 @@
 #include "word_table.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace velt {
 
@@ -28,8 +27,18 @@ void Checker::startProcedures(const QString &text)
     call_.reset();
     circle_.clear();
     list.calls.clear();
-    if (proceduresOn_)
-        headers_ = ProcedureHeaders(ProgramTokens(text));
+    headerIndex_.clear();
+    parameterNames_.clear();
+    bodyIndex_.clear();
+    if (!proceduresOn_)
+        return;
+    headers_ = ProcedureHeaders(ProgramTokens(text));
+    for (std::size_t i = 0; i < headers_.size(); ++i) {
+        if (const QString key = NameKey(headers_[i].name); !headerIndex_.contains(key))
+            headerIndex_.insert(key, int(i));
+        for (const QString &parameter : headers_[i].parameters)
+            parameterNames_.insert(NameKey(parameter));
+    }
 }
 
 std::vector<Checker::BodyItem> &Checker::items()
@@ -39,19 +48,12 @@ std::vector<Checker::BodyItem> &Checker::items()
 
 int Checker::bodyNamed(const QString &key) const
 {
-    for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        if (bodies_[i].key == key)
-            return int(i);
-    }
-    return -1;
+    return bodyIndex_.value(key, -1);
 }
 
 bool Checker::isParameterName(const QString &key) const
 {
-    return std::any_of(headers_.begin(), headers_.end(), [&](const ProcedureHeader &header) {
-        return std::any_of(header.parameters.begin(), header.parameters.end(),
-                           [&](const QString &parameter) { return NameKey(parameter) == key; });
-    });
+    return parameterNames_.contains(key);
 }
 
 void Checker::endProcedureToken()
@@ -92,6 +94,7 @@ void Checker::headerWord(const QString &token)
         }
         bodies_.push_back({token, key, {}, {}});
         current_ = int(bodies_.size()) - 1;
+        bodyIndex_.insert(key, current_);
         header_ = Header::Parameters;
         return;
     }
@@ -267,11 +270,19 @@ void Checker::finishProcedures()
         reportAt(CheckErrorNumber::LearnWithoutBody, learnStart_, learnLength_);
         return;
     }
-    if (unresolvedCall() || callsCircle())
+    if (unresolvedCall())
         return;
-    sizes_.assign(bodies_.size(), -1);
+    const std::vector<int> order = calleesFirst();
+    if (callsCircle())
+        return;
+    sizes_.assign(bodies_.size(), 0);
+    for (const int body : order) {
+        for (const BodyItem &item : bodies_[body].items)
+            sizes_[body] = std::min<qint64>(sizes_[body] + (item.callee.isEmpty() ? 1 : sizes_[item.body]),
+                                            MaxCommands + 1);
+    }
     list.CommandCount = 0;
-    if (!expand(main_, {}, 0, nullptr))
+    if (!expand())
         return;
     // The nesting numbers as the first level gives them, counted over the list as it now stands.
     int depth = 0;
@@ -287,15 +298,18 @@ void Checker::finishProcedures()
 }
 
 // A call of a LEARN that was never read: the text ends in its name (the end of the text ends no
-// word, but the headers are read to the last one).
+// word, but the headers are read to the last one). Each call then knows its body.
 bool Checker::unresolvedCall()
 {
-    std::vector<const std::vector<BodyItem> *> bodies{&main_};
-    for (const ProcedureBody &body : bodies_)
+    std::vector<std::vector<BodyItem> *> bodies{&main_};
+    for (ProcedureBody &body : bodies_)
         bodies.push_back(&body.items);
-    for (const std::vector<BodyItem> *body : bodies) {
-        for (const BodyItem &item : *body) {
-            if (!item.callee.isEmpty() && bodyNamed(item.callee) < 0) {
+    for (std::vector<BodyItem> *body : bodies) {
+        for (BodyItem &item : *body) {
+            if (item.callee.isEmpty())
+                continue;
+            item.body = bodyNamed(item.callee);
+            if (item.body < 0) {
                 reportOn(CheckErrorNumber::UnknownProcedure, item.site);
                 return true;
             }
@@ -304,36 +318,77 @@ bool Checker::unresolvedCall()
     return false;
 }
 
-// The first call, in the order written, whose procedure leads back to the one it stands in.
+// The bodies' strongly connected parts through their calls (Tarjan's algorithm, with a stack of
+// its own: a chain of procedures may be as long as the text), each body's part in parts_. The
+// bodies in the order their parts are completed, which puts the procedures a body calls before it.
+std::vector<int> Checker::calleesFirst()
+{
+    const int count = int(bodies_.size());
+    std::vector<int> index(count, -1);
+    std::vector<int> lowest(count, 0);
+    std::vector<bool> onStack(count, false);
+    std::vector<int> stack;
+    std::vector<int> order;
+    parts_.assign(count, -1);
+    int next = 0;
+    struct Visit {
+        int body;
+        std::size_t item;
+    };
+    for (int root = 0; root < count; ++root) {
+        if (index[root] >= 0)
+            continue;
+        std::vector<Visit> visits{{root, 0}};
+        index[root] = lowest[root] = next++;
+        stack.push_back(root);
+        onStack[root] = true;
+        while (!visits.empty()) {
+            Visit &visit = visits.back();
+            const std::vector<BodyItem> &items = bodies_[visit.body].items;
+            if (visit.item < items.size()) {
+                const BodyItem &item = items[visit.item++];
+                if (item.callee.isEmpty())
+                    continue;
+                const int callee = item.body;
+                if (index[callee] < 0) {
+                    index[callee] = lowest[callee] = next++;
+                    stack.push_back(callee);
+                    onStack[callee] = true;
+                    visits.push_back({callee, 0});
+                } else if (onStack[callee]) {
+                    lowest[visit.body] = std::min(lowest[visit.body], index[callee]);
+                }
+                continue;
+            }
+            const int body = visit.body;
+            visits.pop_back();
+            if (!visits.empty())
+                lowest[visits.back().body] = std::min(lowest[visits.back().body], lowest[body]);
+            if (lowest[body] != index[body])
+                continue;
+            int member = -1;
+            do {
+                member = stack.back();
+                stack.pop_back();
+                onStack[member] = false;
+                parts_[member] = body;
+                order.push_back(member);
+            } while (member != body);
+        }
+    }
+    return order;
+}
+
+// The first call, in the order written, whose procedure leads back to the one it stands in: the
+// call of itself, or one into its own strongly connected part. The circle is the shortest way
+// back, for the advice.
 bool Checker::callsCircle()
 {
-    std::vector<int> path;
-    std::vector<bool> visiting(bodies_.size(), false);
-    // The way from body to target through calls, as body names; empty when there is none.
-    std::function<bool(int, int)> leadsTo = [&](int body, int target) {
-        path.push_back(body);
-        if (body == target && path.size() > 1)
-            return true;
-        if (!visiting[body]) {
-            visiting[body] = true;
-            for (const BodyItem &item : bodies_[body].items) {
-                if (!item.callee.isEmpty() && leadsTo(bodyNamed(item.callee), target))
-                    return true;
-            }
-        }
-        path.pop_back();
-        return false;
-    };
     for (std::size_t caller = 0; caller < bodies_.size(); ++caller) {
         for (const BodyItem &item : bodies_[caller].items) {
-            if (item.callee.isEmpty())
+            if (item.callee.isEmpty() || parts_[item.body] != parts_[caller])
                 continue;
-            path.assign(1, int(caller));
-            std::fill(visiting.begin(), visiting.end(), false);
-            if (!leadsTo(bodyNamed(item.callee), int(caller)))
-                continue;
-            for (const int body : path)
-                circle_ << bodies_[body].name;
+            circle_ = circleThrough(int(caller), item.body);
             current_ = int(caller);
             reportOn(CheckErrorNumber::CallsItself, item.site);
             current_ = -1;
@@ -343,43 +398,64 @@ bool Checker::callsCircle()
     return false;
 }
 
-// How many entries a body gives with its calls put in, up to one past the list's limit.
-qint64 Checker::expandedSize(int body)
+QStringList Checker::circleThrough(int caller, int callee) const
 {
-    if (sizes_[body] >= 0)
-        return sizes_[body];
-    qint64 size = 0;
-    for (const BodyItem &item : bodies_[body].items) {
-        size += item.callee.isEmpty() ? 1 : expandedSize(bodyNamed(item.callee));
-        if (size > MaxCommands) {
-            size = MaxCommands + 1;
-            break;
+    if (caller == callee)
+        return {bodies_[caller].name, bodies_[caller].name};
+    // Breadth first from the callee back to the caller, within their part: from[b] is the body
+    // whose call led to b.
+    std::vector<int> from(bodies_.size(), -2);
+    std::vector<int> queue{callee};
+    from[callee] = -1;
+    for (std::size_t at = 0; at < queue.size() && from[caller] == -2; ++at) {
+        for (const BodyItem &item : bodies_[queue[at]].items) {
+            if (item.callee.isEmpty() || from[item.body] != -2 || parts_[item.body] != parts_[caller])
+                continue;
+            from[item.body] = queue[at];
+            queue.push_back(item.body);
         }
     }
-    sizes_[body] = size;
-    return size;
+    QStringList circle;
+    for (int body = caller; body >= 0; body = from[body])
+        circle.prepend(bodies_[body].name);
+    circle.prepend(bodies_[caller].name);
+    return circle;
 }
 
-// Puts the entries of items into the list with the arguments of the call that put them in; a call
-// of a procedure that gives no entry leaves nothing. The entry past the limit is reported on the
-// item of the main program that led to it.
-bool Checker::expand(const std::vector<BodyItem> &items, const std::vector<QString> &arguments, int caller,
-                     const BodyItem *outermost)
+// Puts the entries of the main program into the list, each call's procedure's with the call's
+// arguments in place of its parameters (a stack of its own: calls may nest as deep as there are
+// procedures). A call of a procedure that gives no entry leaves nothing. The entry past the
+// limit is reported on the item of the main program that led to it.
+bool Checker::expand()
 {
-    for (const BodyItem &item : items) {
-        const BodyItem &top = outermost ? *outermost : item;
+    struct Frame {
+        const std::vector<BodyItem> *items;
+        std::size_t next;
+        std::vector<QString> arguments;
+        int caller;                 // the call whose procedure this is, 1-based into list.calls
+        const BodyItem *outermost;  // the main program's item the frame runs for
+    };
+    std::vector<Frame> frames{{&main_, 0, {}, 0, nullptr}};
+    while (!frames.empty()) {
+        Frame &frame = frames.back();
+        if (frame.next == frame.items->size()) {
+            frames.pop_back();
+            continue;
+        }
+        const BodyItem &item = (*frame.items)[frame.next++];
+        const BodyItem &top = frame.outermost ? *frame.outermost : item;
         if (!item.callee.isEmpty()) {
-            const int body = bodyNamed(item.callee);
-            if (expandedSize(body) == 0)
+            const int body = item.body;
+            if (sizes_[body] == 0)
                 continue;
             std::vector<QString> values;
             for (const ProcedureArgument &argument : item.arguments)
-                values.push_back(argument.parameter >= 0 ? arguments[argument.parameter] : argument.text);
+                values.push_back(argument.parameter >= 0 ? frame.arguments[argument.parameter]
+                                                         : argument.text);
             CallSite site = item.site;
-            site.caller = caller;
+            site.caller = frame.caller;
             list.calls.push_back(site);
-            if (!expand(bodies_[body].items, values, int(list.calls.size()), &top))
-                return false;
+            frames.push_back({&bodies_[body].items, 0, std::move(values), int(list.calls.size()), &top});
             continue;
         }
         if (list.CommandCount == MaxCommands) {
@@ -387,14 +463,14 @@ bool Checker::expand(const std::vector<BodyItem> &items, const std::vector<QStri
                 top.callee.isEmpty()
                     ? spanOf(top.entry.line, top.entry.column, top.entry.endLine, top.entry.endColumn)
                     : spanOf(top.site.line, top.site.column, top.site.endLine, top.site.endColumn);
-            reportAt(CheckErrorNumber::TooManyCommands, span.start, span.length, outermost != nullptr);
+            reportAt(CheckErrorNumber::TooManyCommands, span.start, span.length, frame.outermost != nullptr);
             return false;
         }
         CommandEntry &entry = list.entry(++list.CommandCount);
         entry = item.entry;
         if (item.parameter >= 0)
-            entry.setArgument(arguments[item.parameter]);
-        entry.call = caller;
+            entry.setArgument(frame.arguments[item.parameter]);
+        entry.call = frame.caller;
     }
     return true;
 }

@@ -625,6 +625,15 @@ void TestChecker::placesThroughCalls()
     const EditorSelection call = ToEditorSelection(text, calls.front());
     QCOMPARE(text.mid(call.start, call.length).simplified(),
              places.front().section(" called at ", 1).section(u' ', 1).section(u',', 0, 0));
+
+    // The next check into the same list, at the first level, leaves no call behind.
+    const QString plain = QStringLiteral("FORWARD 1 FORWARD 2 FORWARD 3 *");
+    checker.setLevel(LanguageLevel::FirstSteps);
+    QVERIFY(checker.check(plain));
+    for (int n = 1; n <= list.CommandCount; ++n) {
+        QCOMPARE(list.entry(n).call, 0);
+        QVERIFY(!CommandPlaceText(plain, checker, n).contains(u','));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestChecker)
