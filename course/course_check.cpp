@@ -202,14 +202,4 @@ QString WallText(const std::optional<WallHit> &hit, const QString &place)
     return QCoreApplication::translate("velt::CourseCheck", "wall hit at %1").arg(place);
 }
 
-QString CommandPlaceText(const QString &text, const Checker &checker, int entry)
-{
-    const SourcePlace place = PlaceOf(checker.commands(), entry);
-    const EditorSelection span = ToEditorSelection(text, checker.commandSpan(entry));
-    return QStringLiteral("%1:%2 %3")
-        .arg(place.line)
-        .arg(place.column)
-        .arg(text.mid(span.start, span.length).simplified());
-}
-
 }  // namespace velt

@@ -58,6 +58,7 @@ bool Checker::check(const QString &text)
     tokenSeen = false;
     textLength = twoCharBreakLength(text);
     level_ = LevelOfText(text, chosenLevel_);
+    startProcedures(text);
 
     const QList<QStringView> lines = ProgramLines(text);
     // Nothing has been scanned yet, so there is no token to select: the caret goes to the start.
@@ -105,6 +106,12 @@ void Checker::scanLine(QStringView line)
         if (c == u'[') {
             // Counted, then skipped as if it were not there: FOR[WARD reads as FORWARD.
             ++OpenCount;
+            // A LEARN's header ends at the first "[" after it, which opens its body.
+            if (header_ != Header::None && !bodyOpened_) {
+                bodyOpened_ = true;
+                bodyOpenedAt_ = TextPos;
+                bodyBalance_ = OpenCount - CloseCount;
+            }
             continue;
         }
         if (c == u' ' || c == u'*') {
@@ -120,6 +127,7 @@ void Checker::scanLine(QStringView line)
         }
         if (c == u']') {
             ++CloseCount;
+            closeBalance = OpenCount - CloseCount;
             if (CloseCount > OpenCount) {
                 ReportError(CheckErrorNumber::CloseBeforeOpen);
                 return;
@@ -133,6 +141,10 @@ void Checker::scanLine(QStringView line)
 // A token still pending here is never entered: the end of the text does not end a token.
 void Checker::finishScan()
 {
+    if (call_)
+        finishCall();
+    if (checkFailed)
+        return;
     if (OpenCount != CloseCount || !StarSeen) {
         const CheckErrorNumber number =
             OpenCount != CloseCount ? CheckErrorNumber::UnbalancedBrackets : CheckErrorNumber::NoStar;
@@ -147,6 +159,8 @@ void Checker::finishScan()
     // or the brick.
     if (ExpectArgument)
         reportAt(CheckErrorNumber::MissingParameter, commandStart - 1, commandEnd - commandStart + 1);
+    if (proceduresOn_ && !checkFailed)
+        finishProcedures();
 }
 
 void Checker::EndToken()
@@ -154,6 +168,11 @@ void Checker::EndToken()
     if (!TokenPending)
         return;
     TokenPending = false;
+    if (proceduresOn_) {
+        endProcedureToken();
+        TokenText.clear();
+        return;
+    }
     const std::optional<TranslatedWord> translated = TranslateWord(TokenText);
     if (!translated) {
         ReportError(CheckErrorNumber::CodeError);
@@ -171,6 +190,7 @@ void Checker::EndToken()
         commandEnd = tokenEnd;
         CommandEntry &entry = list.entry(list.CommandCount);
         entry.setArgument(QString());
+        entry.call = 0;
         entry.line = tokenLine;
         entry.column = tokenColumn;
         markEnd(entry);
@@ -242,7 +262,7 @@ void Checker::ReportError(CheckErrorNumber number)
         reportAt(number, TokenStart - 1, TextPos - TokenStart);
 }
 
-void Checker::reportAt(CheckErrorNumber number, int selectionStart, int selectionLength)
+void Checker::reportAt(CheckErrorNumber number, int selectionStart, int selectionLength, bool throughCalls)
 {
     if (checkFailed)
         return;
@@ -252,6 +272,8 @@ void Checker::reportAt(CheckErrorNumber number, int selectionStart, int selectio
     error.selectionStart = std::max(selectionStart, 0);
     error.selectionLength = std::max(selectionLength, 0);
     error.argumentExpected = ExpectArgument;
+    error.procedure = current_ >= 0 ? bodies_[current_].name : QString();
+    error.throughCalls = throughCalls;
     if (sink)
         sink(error);
 }
@@ -276,11 +298,47 @@ Checker::CommandSpan Checker::commandSpan(int number) const
     if (number < 1 || number > list.CommandCount)
         return {};
     const CommandEntry &entry = list.entry(number);
-    if (entry.line < 1 || entry.endLine > int(lineStarts.size()))
+    return spanOf(entry.line, entry.column, entry.endLine, entry.endColumn);
+}
+
+Checker::CommandSpan Checker::lastCommandSpan() const
+{
+    // On the second level the list is filled only at the end; the last command is the one whose
+    // word began at commandStart.
+    if (proceduresOn_)
+        return {commandStart - 1, commandEnd - commandStart + 1};
+    return commandSpan(list.CommandCount);
+}
+
+std::vector<Checker::CommandSpan> Checker::callSpans(int number) const
+{
+    std::vector<CommandSpan> spans;
+    if (number < 1 || number > list.CommandCount)
+        return spans;
+    for (const CallSite *site : list.callsOf(number))
+        spans.push_back(spanOf(site->line, site->column, site->endLine, site->endColumn));
+    return spans;
+}
+
+Checker::CommandSpan Checker::spanOf(int line, int column, int endLine, int endColumn) const
+{
+    if (line < 1 || endLine > int(lineStarts.size()))
         return {};
-    const int start = lineStarts[entry.line - 1] + entry.column - 1;
-    const int end = lineStarts[entry.endLine - 1] + entry.endColumn;
+    const int start = lineStarts[line - 1] + column - 1;
+    const int end = lineStarts[endLine - 1] + endColumn;
     return {start, end - start};
+}
+
+void Checker::reportOn(CheckErrorNumber number, const CallSite &site)
+{
+    const CommandSpan span = spanOf(site.line, site.column, site.endLine, site.endColumn);
+    reportAt(number, span.start, span.length);
+}
+
+const ProcedureHeader *Checker::procedureNamed(QStringView name) const
+{
+    const auto found = headerIndex_.constFind(NameKey(name));
+    return found == headerIndex_.constEnd() ? nullptr : &headers_[std::size_t(*found)];
 }
 
 TestResult TestProgram(Checker &checker, const QString &text)
@@ -292,6 +350,17 @@ TestResult TestProgram(Checker &checker, const QString &text)
         return TestResult::NegativeRepeat;
     }
     return TestResult::Passed;
+}
+
+QString CommandPlaceText(const QString &text, const Checker &checker, int entry)
+{
+    const SourcePlace place = PlaceOf(checker.commands(), entry);
+    const EditorSelection span = ToEditorSelection(text, checker.commandSpan(entry));
+    return QStringLiteral("%1:%2 %3")
+               .arg(place.line)
+               .arg(place.column)
+               .arg(text.mid(span.start, span.length).simplified())
+         + CallsOf(checker.commands(), entry);
 }
 
 int ToEditorPosition(const QString &text, int offset)

@@ -94,6 +94,11 @@ public:
 
     Parting parting() const;
 
+    // Where the entries that calls of procedures put in stand, by entry number (1-based): "3:5,
+    // called at 7:1 SQUARE 20"; empty for the others. The sentence on such a run names it after
+    // the command.
+    void namePlaces(std::vector<QString> places) { places_ = std::move(places); }
+
     // What one run of a command did, kept to tell the pupil why.
     struct Run {
         int entry = 0;
@@ -145,9 +150,10 @@ private:
     bool exactPenDown_ = true;
     double driven_ = 0;  // cm of the program's path
     qint64 turns_ = 0;
-    std::vector<Share> shares_;  // by entry
-    int partsAt_ = 0;            // the entry after whose run the paths parted
-    int named_ = 0;              // the entry whose errors parted them
+    std::vector<Share> shares_;    // by entry
+    int partsAt_ = 0;              // the entry after whose run the paths parted
+    int named_ = 0;                // the entry whose errors parted them
+    std::vector<QString> places_;  // by entry: where a call of a procedure put it in
 };
 
 // The name a pupil reads: "Tobo 1", "Tobo 2".

@@ -3,7 +3,24 @@
 
 #include "robot_path_sink.h"
 
+#include <algorithm>
+
 namespace velt {
+
+namespace {
+
+std::vector<QString> CallPlaces(const CommandList &list)
+{
+    std::vector<QString> places(std::max(list.CommandCount, 0) + 1);
+    for (int entry = 1; entry <= list.CommandCount; ++entry) {
+        if (list.entry(entry).call != 0)
+            places[entry] = QStringLiteral("%1:%2").arg(list.entry(entry).line).arg(list.entry(entry).column)
+                          + CallsOf(list, entry);
+    }
+    return places;
+}
+
+}  // namespace
 
 RobotPathSink::RobotPathSink(const CommandList &list, const RobotPathOptions &options)
     : commands_(list)
@@ -11,6 +28,7 @@ RobotPathSink::RobotPathSink(const CommandList &list, const RobotPathOptions &op
 {
     if (UsesPen(commands_))
         path_.PenAtStart();
+    path_.namePlaces(CallPlaces(list));
 }
 
 void RobotPathSink::move(const Move &move)

@@ -317,6 +317,94 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <source>%1 is a word of language level %2, %3: choose that level in View &gt; Language level, or begin the program with the line %4.</source>
         <translation>%1 ist ein Wort der Sprachstufe %2, %3: Wähle diese Stufe unter Ansicht &gt; Sprachstufe, oder beginne das Programm mit der Zeile %4.</translation>
     </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Two words of a list, the last two of a longer one: &quot;SIZE and ANGLE&quot;.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 is no command and no procedure: define it with LEARN %1 [ ... ], or write a command such as FORWARD 10.</source>
+        <translation>%1 ist weder ein Befehl noch eine Prozedur: Lege sie mit LEARN %1 [ ... ] an, oder schreibe einen Befehl wie FORWARD 10.</translation>
+    </message>
+    <message>
+        <source>%1 takes no number: write %1 alone.</source>
+        <translation>%1 nimmt keine Zahl: Schreibe %1 allein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 takes %2 number(s), one for each of its parameter(s) %3: for example %4.</source>
+        <translation>
+            <numerusform>%1 nimmt %2 Zahl, für seinen Parameter %3: zum Beispiel %4.</numerusform>
+            <numerusform>%1 nimmt %2 Zahlen, eine für jeden seiner Parameter %3: zum Beispiel %4.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is a parameter of %2: it stands only between the [ ] of LEARN %2; write a number here.</source>
+        <translation>%1 ist ein Parameter von %2: Er steht nur zwischen den [ ] von LEARN %2; schreibe hier eine Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 is a parameter of %2, not of %3: write a number here, or give %3 a parameter of its own.</source>
+        <translation>%1 ist ein Parameter von %2, nicht von %3: Schreibe hier eine Zahl, oder gib %3 einen eigenen Parameter.</translation>
+    </message>
+    <message>
+        <source>%1 is a number: a name begins with a letter, for example LEARN SQUARE SIZE [ ... ].</source>
+        <translation>%1 ist eine Zahl: Ein Name beginnt mit einem Buchstaben, zum Beispiel LEARN QUADRAT SEITE [ ... ].</translation>
+    </message>
+    <message>
+        <source>%1 is a word of the language already: give the procedure or the parameter a name of its own, for example LEARN SQUARE SIZE [ ... ].</source>
+        <translation>%1 ist schon ein Wort der Sprache: Gib der Prozedur oder dem Parameter einen eigenen Namen, zum Beispiel LEARN QUADRAT SEITE [ ... ].</translation>
+    </message>
+    <message>
+        <source>A name is made of letters, digits and _ and begins with a letter: %1 is none.</source>
+        <translation>Ein Name besteht aus Buchstaben, Ziffern und _ und beginnt mit einem Buchstaben: %1 ist keiner.</translation>
+    </message>
+    <message>
+        <source>%1 names a procedure already: give the parameter another name.</source>
+        <translation>%1 ist schon der Name einer Prozedur: Gib dem Parameter einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 names a parameter already: give this one another name.</source>
+        <translation>%1 ist schon der Name eines Parameters: Gib diesem einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 calls itself: a procedure may not call itself; use REPEAT to do something again.</source>
+        <translation>%1 ruft sich selbst auf: Eine Prozedur darf sich nicht selbst aufrufen; nimm REPEAT, um etwas zu wiederholen.</translation>
+    </message>
+    <message>
+        <source>%1 calls itself through %2: a procedure may not call itself, not even through others.</source>
+        <translation>%1 ruft sich über %2 selbst auf: Eine Prozedur darf sich nicht selbst aufrufen, auch nicht über andere.</translation>
+    </message>
+    <message>
+        <source>%1 is a parameter of %2, not a command: write it after a command, for example FORWARD %1.</source>
+        <translation>%1 ist ein Parameter von %2, kein Befehl: Schreibe ihn hinter einen Befehl, zum Beispiel FORWARD %1.</translation>
+    </message>
+    <message>
+        <source>With the commands of its procedures put in where they are called, the program has more than %1 commands: call a procedure inside a REPEAT instead of one call after another.</source>
+        <translation>Mit den Befehlen seiner Prozeduren dort eingesetzt, wo sie aufgerufen werden, hat das Programm mehr als %1 Befehle: Rufe eine Prozedur in einem REPEAT auf statt einmal nach dem anderen.</translation>
+    </message>
+    <message>
+        <source>%1 on line %2%3, has a negative count: give it 1 or more (0 repeats %4 times).</source>
+        <translation>%1 in Zeile %2%3, hat eine negative Anzahl: Gib 1 oder mehr an (0 wiederholt %4-mal).</translation>
+    </message>
+    <message>
+        <source>%1 is defined already on line %2: give one of them another name.</source>
+        <translation>%1 ist schon in Zeile %2 angelegt: Gib einer der beiden einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>LEARN stands inside [ ]: define each procedure outside every REPEAT, and call it inside.</source>
+        <translation>LEARN steht in [ ]: Lege jede Prozedur außerhalb jedes REPEAT an und rufe sie darin auf.</translation>
+    </message>
+    <message>
+        <source>LEARN stands inside LEARN %1 [ ... ]: end %1 with its ] first; each procedure is defined on its own.</source>
+        <translation>LEARN steht in LEARN %1 [ ... ]: Schließe %1 zuerst mit seiner ] ab; jede Prozedur wird für sich angelegt.</translation>
+    </message>
+    <message>
+        <source>LEARN needs a name, its parameters and its commands in [ ]: for example LEARN SQUARE SIZE [ REPEAT 4 [ FORWARD SIZE RIGHT 90 ] ].</source>
+        <translation>LEARN braucht einen Namen, seine Parameter und seine Befehle in [ ]: zum Beispiel LEARN QUADRAT SEITE [ REPEAT 4 [ FORWARD SEITE RIGHT 90 ] ].</translation>
+    </message>
+    <message>
+        <source>A procedure may have at most %1 parameters: give %2 fewer, or make two procedures of it.</source>
+        <translation>Eine Prozedur darf höchstens %1 Parameter haben: Gib %2 weniger, oder mache zwei Prozeduren daraus.</translation>
+    </message>
 </context>
 <context>
     <name>velt-brick</name>
@@ -946,6 +1034,46 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <source>Number of REPEATs must be positive!</source>
         <translation>Die Anzahl der REPEATs muss positiv sein!</translation>
     </message>
+    <message>
+        <source>Unknown procedure!</source>
+        <translation>Unbekannte Prozedur!</translation>
+    </message>
+    <message>
+        <source>Wrong number of arguments!</source>
+        <translation>Falsche Anzahl von Argumenten!</translation>
+    </message>
+    <message>
+        <source>Parameter outside its procedure!</source>
+        <translation>Parameter außerhalb seiner Prozedur!</translation>
+    </message>
+    <message>
+        <source>Procedure defined twice!</source>
+        <translation>Prozedur doppelt angelegt!</translation>
+    </message>
+    <message>
+        <source>LEARN inside [ ]!</source>
+        <translation>LEARN in [ ]!</translation>
+    </message>
+    <message>
+        <source>Procedure calls itself!</source>
+        <translation>Prozedur ruft sich selbst auf!</translation>
+    </message>
+    <message>
+        <source>Name not allowed!</source>
+        <translation>Name nicht erlaubt!</translation>
+    </message>
+    <message>
+        <source>LEARN needs a name and [ ]!</source>
+        <translation>LEARN braucht einen Namen und [ ]!</translation>
+    </message>
+    <message>
+        <source>Too many parameters!</source>
+        <translation>Zu viele Parameter!</translation>
+    </message>
+    <message>
+        <source>, called at %1:%2 %3</source>
+        <translation>, aufgerufen bei %1:%2 %3</translation>
+    </message>
 </context>
 <context>
     <name>velt::CourseBuilder</name>
@@ -1182,6 +1310,18 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
     </message>
 </context>
 <context>
+    <name>velt::LanguageLevelMenu</name>
+    <message>
+        <source>La&amp;nguage level</source>
+        <translation>Sprachstu&amp;fe</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <extracomment>A level of the language: its number, which is the item&apos;s key, and its name.</extracomment>
+        <translation>&amp;%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>velt::PreviewDescription</name>
     <message>
         <source>%1, too many to follow</source>
@@ -1251,6 +1391,10 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
     <message>
         <source>Saved as UTF-8: the program holds characters that Windows-1252 has not.</source>
         <translation>Als UTF-8 gespeichert: Das Programm enthält Zeichen, die es in Windows-1252 nicht gibt.</translation>
+    </message>
+    <message>
+        <source>This program names language level %1, %2, in its first line: it is read at that level.</source>
+        <translation>Dieses Programm nennt in seiner ersten Zeile die Sprachstufe %1, %2: Es wird auf dieser Stufe gelesen.</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1553,13 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
     <message>
         <source>%1 right</source>
         <translation>%1 nach rechts</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2; %n run(s), %3 off in all)</source>
+        <translation>
+            <numerusform>%1 (%2; %n Lauf, zusammen %3 daneben)</numerusform>
+            <numerusform>%1 (%2; %n Läufe, zusammen %3 daneben)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1793,10 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>&amp;Continue the step run</source>
         <translation>Schrittweise Ausführung &amp;fortsetzen</translation>
+    </message>
+    <message>
+        <source>, in %1 at %2:%3</source>
+        <translation>, in %1 bei %2:%3</translation>
     </message>
 </context>
 <context>
@@ -3365,6 +3520,14 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>--slot takes a slot from 1 to %1</source>
         <translation>--slot nimmt einen Slot von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>the language level, 1 (First steps) or 2 (Procedures and pen); 1 when not given, or what the program&apos;s first line / level N names when that is higher</source>
+        <translation>die Sprachstufe, 1 (Erste Schritte) oder 2 (Prozeduren und Stift); 1, wenn nicht angegeben, oder die, die die erste Zeile des Programms mit / level N nennt, wenn sie höher ist</translation>
+    </message>
+    <message>
+        <source>--level takes a level from %1 to %2</source>
+        <translation>--level nimmt eine Stufe von %1 bis %2</translation>
     </message>
     <message>
         <source>Print the path as points, one line each: x and y in cm east and north of the start and the heading in degrees clockwise from north, then up for a point reached with the pen up.</source>

@@ -35,14 +35,17 @@ void printPoint(QTextStream &out, const velt::PathPoint &p, bool penDown)
 }
 
 // What the window says of the robot path, for a script: the robot's time, where the paths part
-// (LINE:COLUMN and the command's text) or none, and the window's sentence.
+// (LINE:COLUMN and the command's text, then the calls that led to a command of a procedure) or
+// none, and the window's sentence.
 void printSummary(QTextStream &out, const velt::CommandList &list, const velt::RobotPath &path)
 {
     out << "time " << QString::number(path.seconds(), 'f', 2) << '\n';
     const velt::Parting parting = path.parting();
     if (parting.responsible) {
-        const velt::CommandEntry &entry = list.entry(parting.responsible->entry);
-        out << "parts " << entry.line << ':' << entry.column << ' ' << parting.responsible->command << '\n';
+        const int number = parting.responsible->entry;
+        const velt::CommandEntry &entry = list.entry(number);
+        out << "parts " << entry.line << ':' << entry.column << ' ' << parting.responsible->command
+            << velt::CallsOf(list, number) << '\n';
     } else {
         out << "parts none\n";
     }
@@ -118,6 +121,7 @@ int runPath(const QStringList &arguments, QTextStream &standardOutput, QTextStre
 
     velt::CommandList list;
     velt::Checker checker(list);
+    checker.setLevel(args.level());
     QString text;
     if (const auto unreadable = ReadProgram(file, text, err))
         return *unreadable;

@@ -275,6 +275,15 @@ void TestRobotPathDriven::predictionMatchesTheDrivenPath_data()
          "/ level 2\nREPEAT 3 [ REPEAT 4 [ FORWARD 10 RIGHT 90 ] PENUP RIGHT 90 FORWARD 15 LEFT 90 PENDOWN ] *"},
         {"the pen lifted twice, lowered in a REPEAT, up at the end",
          "/ level 2\nPENUP PENUP FORWARD 20 REPEAT 2 [ PENDOWN LEFT 90 FORWARD 5 ] DIRECTION S PENUP FORWARD 10 *"},
+        // Level 2: each call is its procedure's commands with the arguments put in.
+        {"a house from procedures",
+         "/ level 2\nLEARN WALL SIZE [ REPEAT 4 [ FORWARD SIZE RIGHT 90 ] ]\n"
+         "LEARN ROOF SIZE [ RIGHT 30 FORWARD SIZE RIGHT 120 FORWARD SIZE RIGHT 30 ]\n"
+         "LEARN HOUSE SIZE [ WALL SIZE FORWARD SIZE ROOF SIZE FORWARD SIZE RIGHT 90 FORWARD SIZE RIGHT 90 ]\n"
+         "HOUSE 40 DIRECTION E FORWARD 50 DIRECTION N HOUSE 20 *"},
+        {"parameters passed on, a parameter word for an argument",
+         "/ level 2\nPOLY 5 20 72 LEARN SIDE LEN ANGLE [ FORWARD LEN RIGHT ANGLE ]\n"
+         "LEARN POLY COUNT LEN ANGLE [ REPEAT COUNT [ SIDE LEN ANGLE ] ]\nPOLY 3 NE 120 *"},
     };
     const QList<std::pair<const char *, QString>> calibrations = {
         {"installed", QString()},

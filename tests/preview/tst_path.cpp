@@ -66,6 +66,8 @@ private slots:
     void entriesWithoutANumberDoNothing();
     void slicedEqualsReference_data();
     void slicedEqualsReference();
+    void proceduresDrawAsWrittenOut_data();
+    void proceduresDrawAsWrittenOut();
     void stopEndsTheDrawing();
     void clearingThePictureStopsTheDrawing();
     void totalOfHugeProgramsSaturates();
@@ -519,6 +521,48 @@ void TestPath::slicedEqualsReference()
     QCOMPARE(sliced.turtle().PosY, reference.turtle().PosY);
     QCOMPARE(sliced.turtle().Heading, reference.turtle().Heading);
     QVERIFY(sliced.image() == reference.image());
+}
+
+// A program of level 2 draws the picture of its calls written out as level 1's commands.
+void TestPath::proceduresDrawAsWrittenOut_data()
+{
+    QTest::addColumn<QString>("procedures");
+    QTest::addColumn<QString>("writtenOut");
+
+    QTest::newRow("a house")
+        << "/ level 2\nLEARN WALL SIZE [ REPEAT 4 [ FORWARD SIZE RIGHT 90 ] ]\n"
+           "LEARN ROOF SIZE [ RIGHT 30 FORWARD SIZE RIGHT 120 FORWARD SIZE RIGHT 30 ]\n"
+           "LEARN HOUSE SIZE [ WALL SIZE FORWARD SIZE ROOF SIZE ] HOUSE 40 HOUSE 20 *"
+        << "REPEAT 4 [ FORWARD 40 RIGHT 90 ] FORWARD 40 RIGHT 30 FORWARD 40 RIGHT 120 FORWARD 40 RIGHT 30 "
+           "REPEAT 4 [ FORWARD 20 RIGHT 90 ] FORWARD 20 RIGHT 30 FORWARD 20 RIGHT 120 FORWARD 20 RIGHT 30 *";
+    QTest::newRow("calls inside REPEATs, missions and headings for arguments")
+        << "/ level 2\nLEARN FLAG M H [ DIRECTION H FORWARD 30 MISSION M FORWARD -30 ]\n"
+           "REPEAT 3 [ FLAG GAMMA NE RIGHT 120 FLAG 1 SSW ] *"
+        << "REPEAT 3 [ DIRECTION 45 FORWARD 30 MISSION 2 FORWARD -30 RIGHT 120 DIRECTION 203 FORWARD 30 "
+           "MISSION 1 FORWARD -30 ] *";
+    QTest::newRow("a REPEAT 0 in a procedure")
+        << "/ level 2\nLEARN SPIN N1 [ REPEAT N1 [ FORWARD 1 RIGHT 1 ] ] SPIN 0 *"
+        << "REPEAT 0 [ FORWARD 1 RIGHT 1 ] *";
+}
+
+void TestPath::proceduresDrawAsWrittenOut()
+{
+    QFETCH(QString, procedures);
+    QFETCH(QString, writtenOut);
+    const std::unique_ptr<CommandList> called = compiled(procedures);
+    const std::unique_ptr<CommandList> plain = compiled(writtenOut);
+    QVERIFY(called && plain);
+    Surface withCalls;
+    prepare(withCalls, StartArea, 0);
+    Reports reports;
+    QVERIFY(drawInSlices(withCalls, *called, reports, 7) > 0);
+    Surface without;
+    prepare(without, StartArea, 0);
+    QVERIFY(drawInSlices(without, *plain, reports, 7) > 0);
+    QVERIFY(reports.shown.isEmpty());
+    QCOMPARE(withCalls.turtle().PosX, without.turtle().PosX);
+    QCOMPARE(withCalls.turtle().PosY, without.turtle().PosY);
+    QVERIFY(withCalls.image() == without.image());
 }
 
 static const char *const HeavyProgram = "REPEAT 0 [ REPEAT 0 [ REPEAT 0 [ FORWARD 1 RIGHT 1 ] ] ] *";

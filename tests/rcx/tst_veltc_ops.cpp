@@ -27,6 +27,8 @@ void TestVeltcOps::initTestCase()
         {"jump.vlt", "FORWARD 10 JUMP 5 *"},
         {"lines.vlt", "/ a square\r\nREPEAT 4 [\r\n  FORWARD 10 RIGHT 90\r\n]\r\n*\r\n"},
         {"pen.vlt", "/ level 2\r\nPENUP FORWARD 10\r\n  PENDOWN\r\n*\r\n"},
+        {"procedures.vlt", "/ level 2\r\nLEARN SIDE SIZE [\r\n  FORWARD SIZE RIGHT 90\r\n]\r\n"
+                           "LEARN SQUARE SIZE [ REPEAT 4 [ SIDE SIZE ] ]\r\nSQUARE 20\r\n*\r\n"},
     };
     QVERIFY(dir.write(files));
 }
@@ -67,6 +69,18 @@ void TestVeltcOps::run_data()
            "pen.vlt:3:3: SetDirectionOne(\"1\")\npen.vlt:3:3: MotorsOn(\"1\")\npen.vlt:3:3: WaitTime(2, 25)\n"
            "pen.vlt:3:3: MotorsOff(\"1\")\npen.vlt: CloseTask()\n"
         << QString();
+    QTest::newRow("--lines: a command of a procedure with the calls that led to it")
+        << QStringList{"ops", "procedures.vlt", "--lines"} << 0
+        << "procedures.vlt: SelectProgram(0)\nprocedures.vlt: OpenTask(1)\nprocedures.vlt: SetVariable(7, 2, 0)\n"
+           "procedures.vlt:5:21 REPEAT 4, called at 6:1 SQUARE 20: OpenLoop(2, 4)\n"
+           "procedures.vlt:3:3 FORWARD SIZE, called at 5:32 SIDE SIZE, called at 6:1 SQUARE 20: "
+           "SetVariable(0, 2, 20)\n"
+           "procedures.vlt:3:3 FORWARD SIZE, called at 5:32 SIDE SIZE, called at 6:1 SQUARE 20: CallSubroutine(0)\n"
+           "procedures.vlt:3:16 RIGHT 90, called at 5:32 SIDE SIZE, called at 6:1 SQUARE 20: "
+           "SetVariable(0, 2, 90)\n"
+           "procedures.vlt:3:16 RIGHT 90, called at 5:32 SIDE SIZE, called at 6:1 SQUARE 20: CallSubroutine(2)\n"
+           "procedures.vlt:5:42 ], called at 6:1 SQUARE 20: CloseLoop()\nprocedures.vlt: CloseTask()\n"
+        << "";
     QTest::newRow("--lines of an install: no program file")
         << QStringList{"ops", "--install", "tobo1", "--lines"} << 2 << "" << expected;
     QTest::newRow("a check error")

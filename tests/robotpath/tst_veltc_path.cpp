@@ -75,6 +75,17 @@ void TestVeltcPath::path_data()
         << "time 13.63\nparts none\nTobo 1 keeps to the preview's path all the way and ends 0.02 cm from its end, "
            "about 14 s on the robot.\n"
         << "";
+    QTest::newRow("the summary names a procedure's command with the call that led to it")
+        << QByteArray("/ level 2\r\nLEARN TURN A [\r\n  RIGHT A\r\n]\r\nREPEAT 20 [ FORWARD 30 TURN 10 ] *")
+        << QStringList{"--robot", "tobo2", "--summary"} << 0
+        << "time 70.82\nparts 3:3 RIGHT 10, called at 5:24 TURN 10\nRIGHT 10 (3:3, called at 5:24 TURN 10; 20 runs, "
+           "52 degrees off in all): Tobo 2 turns in steps of 3.6 degrees and turns 7.4 a time. Tobo 2 ends 198.5 cm "
+           "from the preview's end, facing 52 degrees further left, about 1 min 11 s on the robot.\n"
+        << "";
+    QTest::newRow("the points of a procedure's calls")
+        << QByteArray("/ level 2\r\nLEARN GO A [ FORWARD A ]\r\nGO 10 GO -5 *") << QStringList() << 0
+        << "0.00 0.00 0.00\n0.00 10.00 0.00\n0.00 5.00 0.00\n"
+        << "";
     QTest::newRow("a summary without a robot") << square << QStringList{"--summary"} << 2 << ""
                                                << "--summary needs --robot";
     QTest::newRow("a battery of nothing")
