@@ -12,6 +12,7 @@
 #include "editor_text.h"
 #include "editor_text_size.h"
 #include "examples_menu.h"
+#include "language_level_menu.h"
 #include "lessons.h"
 #include "path_drawing.h"
 #include "preview_description.h"
@@ -192,6 +193,14 @@ void TFormVelt::keepSettingsIn(QSettings *settings)
 {
     robotPath_->keepSettingsIn(settings);
     brick_->virtualBrick().keepSettingsIn(settings);
+    levels_->keepSettingsIn(settings);
+}
+
+void TFormVelt::languageLevelChosen(LanguageLevel level)
+{
+    checker_.setLevel(level);
+    files_->setLanguageLevel(level);
+    Memo1->setLanguageLevel(level);
 }
 
 void TFormVelt::createComponents()
@@ -308,6 +317,8 @@ void TFormVelt::createMenu()
     addMenuItem(Install1, QStringLiteral("FitDrawing1"), tr("&Fit the drawing"),
                 &TFormVelt::FitDrawing1Click);
     new EditorTextSize(Install1, Memo1);
+    levels_ = new LanguageLevelMenu(Install1, this);
+    connect(levels_, &LanguageLevelMenu::chosenChanged, this, &TFormVelt::languageLevelChosen);
     Install1->addSeparator();
     addMenuItem(Install1, QStringLiteral("Test1"), tr("&Test"), &TFormVelt::Button1Click)
         ->setShortcut(QKeySequence(Qt::Key_F9));
@@ -356,12 +367,16 @@ std::optional<StepRunControls::Program> TFormVelt::checkForStepRun()
     stepRun_->setRobot(robot);
     stepRun_->showRobotTurtle(robotPath_->robot().has_value());
     previewMarks_->drawingBegins();
-    StepRunControls::Program program{&commandList_, {}, std::nullopt};
+    StepRunControls::Program program{&commandList_, {}, {}, std::nullopt};
     if (result == TestResult::NegativeRepeat)
         program.error =
             StepRunControls::RunError{checkErrorReport_->lastSentence(), checkErrorReport_->lastMark()};
-    for (int n = 1; n <= commandList_.CommandCount; ++n)
+    for (int n = 1; n <= commandList_.CommandCount; ++n) {
         program.entries.push_back(ToEditorSelection(checkedText_, checker_.commandSpan(n)));
+        std::vector<EditorSelection> &calls = program.calls.emplace_back();
+        for (const Checker::CommandSpan &call : checker_.callSpans(n))
+            calls.push_back(ToEditorSelection(checkedText_, call));
+    }
     return program;
 }
 

@@ -24,6 +24,7 @@ class QSettings;
 namespace velt {
 
 class CheckErrorReport;
+class LanguageLevelMenu;
 struct Lesson;
 class PreviewMarks;
 class PreviewView;
@@ -66,6 +67,8 @@ public:
     VirtualBrick &virtualBrick() { return brick_->virtualBrick(); }
     CourseView &courseView() { return *courseView_; }
     ProgramFileSession &files() { return *files_; }
+    // View > Language level.
+    LanguageLevelMenu &languageLevel() { return *levels_; }
 
     // The preview picture and the drawing of a path in progress.
     const Surface &surface() const { return surface_; }
@@ -130,6 +133,7 @@ private:
     void createComponents();
     void createMenu();
     void createStepRun();
+    void languageLevelChosen(LanguageLevel level);
     QAction *addMenuItem(QMenu *menu, const QString &objectName, const QString &caption,
                          void (TFormVelt::*handler)());
     // Every handler runs through the default error box's guard, also when triggered from code.
@@ -175,6 +179,7 @@ private:
     RobotPathView *robotPath_ = nullptr;
     PreviewMarks *previewMarks_ = nullptr;
     CourseView *courseView_ = nullptr;
+    LanguageLevelMenu *levels_ = nullptr;
 
     const VeltWindows *windows_ = nullptr;
 

@@ -53,8 +53,9 @@ QString TitleOf(const QString &path, const QString &otherwise)
 
 QString ProgramTitle(const QString &program)
 {
-    const int titleLine = LevelLineOf(program) ? 1 : 0;
-    const QString first = program.section(u'\n', titleLine, titleLine).trimmed();
+    // The level line of a program of a higher level comes before the title.
+    const int line = LevelLineOf(program) ? 1 : 0;
+    const QString first = program.section(u'\n', line, line).trimmed();
     return first.startsWith(u'/') ? first.mid(1).trimmed() : QString();
 }
 

@@ -44,8 +44,8 @@ std::optional<Lesson> FindLesson(const QStringList &dataFolders, const QString &
 // The guide's link to a lesson: "lessons/NAME".
 QString LessonLink(const QString &name);
 
-// A program's title: its first line when that is a comment, without the "/" (the line after a
-// level line, "/ level 2", which a program of a higher level begins with); else empty.
+// A program's title: its first line when that is a comment, without the "/" (the line after the
+// level line of a program that has one); else empty.
 QString ProgramTitle(const QString &program);
 
 }  // namespace velt

@@ -32,7 +32,9 @@ QString PreviewDescription::PathSentence(const CommandList &list, std::shared_pt
     const QString moves = tr("path of %1 move(s)", nullptr, PluralCount(summary.moves)).arg(summary.moves);
     if (!summary.followed)
         return tr("%1, too many to follow").arg(moves);
-    const QString length = tr("%1 cm").arg(std::llround(summary.centimetres));
+    QString length = tr("%1 cm").arg(std::llround(summary.centimetres));
+    if (summary.penUpCentimetres > 0)
+        length += tr(", %1 cm of them with the pen up").arg(std::llround(summary.penUpCentimetres));
     // Less than half a centimetre is the rounding of turns, not a place of its own.
     const QString end = summary.endFromStart < 0.5
                           ? tr("ends at the start")

@@ -104,8 +104,8 @@ void PreviewView::paintEvent(QPaintEvent *event)
         background -= bitmap;
     }
     if (glide_ && glide_->drivenLine) {
-        // As the canvas draws the path: round caps, no smoothing.
-        painter.setPen(QPen(glide_->colour, glide_->width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        // As the canvas draws the path: its pen, no smoothing.
+        painter.setPen(glide_->pen);
         painter.drawLine(*glide_->drivenLine);
     }
     for (const QRect &rect : background)

@@ -42,7 +42,9 @@ class StepRunControls : public QObject {
     Q_OBJECT
 public:
     // What a run starts from, after a check that the window runs: the compiled list and where
-    // each entry stands in the editor (entries[n - 1] for entry n). Nothing when the check failed.
+    // each entry stands in the editor (entries[n - 1] for entry n), and for an entry that calls of
+    // procedures put in, where those calls stand, the innermost first (calls[n - 1]). Nothing
+    // when the check failed.
     // An error that the run meets (a negative REPEAT count): told at its end as Test tells it.
     struct RunError {
         QString sentence;
@@ -51,6 +53,7 @@ public:
     struct Program {
         const CommandList *list = nullptr;
         std::vector<EditorSelection> entries;
+        std::vector<std::vector<EditorSelection>> calls;
         std::optional<RunError> error;
     };
     using CheckProgram = std::function<std::optional<Program>()>;
@@ -112,6 +115,8 @@ private:
     std::shared_ptr<const TouchFloor> floor_;
     StepRunner runner_;
     std::vector<EditorSelection> entries_;
+    std::vector<std::vector<EditorSelection>> calls_;
+    const CommandList *list_ = nullptr;
     std::optional<RunError> error_;
     StepTally tally_;
     QString sentence_;    // the last run's sentence on the status bar

@@ -11,6 +11,7 @@ namespace velt::brick {
 
 namespace {
 constexpr int OutputA = 0;
+constexpr int OutputB = 1;
 constexpr int OutputC = 2;
 
 double cross(double ax, double ay, double bx, double by)
@@ -70,6 +71,9 @@ bool Robot::isCurving() const
 void Robot::advance(double milliseconds)
 {
     const double seconds = milliseconds / 1000.0;
+    const Motor &pen = motors_[OutputB];
+    if (pen.mode == MotorMode::On)
+        penArm_ = robots::SwungPen(settings_, penArm_, seconds, pen.power, pen.forward);
     const double distance = speed() * seconds;
     const double turn = turnRate() * seconds;
     if (distance == 0 && turn == 0)

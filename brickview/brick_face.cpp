@@ -28,6 +28,7 @@ namespace {
 // The robot's motors: output A is 0, output C is 2.
 constexpr int MotorOutputs[2] = {0, 2};
 constexpr char MotorNames[2] = {'A', 'C'};
+constexpr int PenOutputIndex = 1;  // output B
 constexpr int ShownVariables = 9;
 constexpr int GridLine = 1;  // pixels
 
@@ -55,6 +56,15 @@ QString motorText(const brick::Motor &motor)
     return BrickFace::tr("float, %1, power %2")
         .arg(motor.forward ? BrickFace::tr("forward") : BrickFace::tr("reverse"))
         .arg(motor.power);
+}
+
+// The pen on output B: where its arm stands, and which way motor B moves it.
+QString penText(const brick::Robot &robot)
+{
+    const brick::Motor &motor = robot.motors()[PenOutputIndex];
+    if (motor.mode == brick::MotorMode::On)
+        return motor.forward ? BrickFace::tr("<b>lowering</b>") : BrickFace::tr("<b>lifting</b>");
+    return robot.penDown() ? BrickFace::tr("<b>down</b>, drawing") : BrickFace::tr("<b>up</b>");
 }
 
 QString runningText(const brick::Firmware &firmware)
@@ -192,6 +202,7 @@ BrickFace::BrickFace(brick::Brick &brick, QWidget *parent)
     for (int i = 0; i < 2; ++i)
         motorLabels_[i] =
             addFact(tr("Motor %1:").arg(MotorNames[i]), QStringLiteral("Motor%1").arg(MotorNames[i]));
+    penLabel_ = addFact(tr("Pen (motor B):"), QStringLiteral("PenLabel"));
     rotationLabel_ = addFact(tr("Rotation sensor:"), QStringLiteral("RotationLabel"));
     touchLabel_ = addFact(tr("Touch sensor (input 3):"), QStringLiteral("TouchLabel"));
     beepLabel_ = addFact(tr("Sound:"), QStringLiteral("BeepLabel"));
@@ -335,6 +346,7 @@ void BrickFace::refreshMotors()
     for (int i = 0; i < 2; ++i) {
         showText(motorLabels_[i], motorText(brick_.robot().motors()[MotorOutputs[i]]));
     }
+    showText(penLabel_, penText(brick_.robot()));
 }
 
 void BrickFace::refreshVariables()

@@ -67,6 +67,7 @@ private:
     QLabel *slotLabel_;
     QLabel *taskLabel_;
     QLabel *motorLabels_[2];
+    QLabel *penLabel_;
     QLabel *rotationLabel_;
     QLabel *touchLabel_;
     QLabel *beepLabel_;

@@ -272,8 +272,9 @@ void BrickWindow::takeNewTrace()
     if (firstNewPoint > 0)
         field_->moveLastDrivenPoint(position(path[firstNewPoint - 1]));
     for (qsizetype i = firstNewPoint; i < path.size(); ++i)
-        field_->appendDrivenPoint(position(path[i]));
+        field_->appendDrivenPoint(position(path[i]), path[i].penDown);
     pathSeen_ = trace.pathPointsAdded();
+    field_->setPenDown(brick_.robot().penDown());
 
     const QList<brick::TraceEvent> &events = trace.events();
     const qsizetype firstNewEvent =
@@ -371,7 +372,9 @@ void BrickWindow::backToStart()
     if (brick_.firmware().isRunning() || brick_.robot().isMoving())
         brick_.stop();
     brick_.robot().place(brick::Pose{});
-    brick_.trace().addPathPoint(brick_.now(), brick_.robot().pose());
+    // As the robot stood at its start: the pen down.
+    brick_.robot().placePen(robots::PenLowered);
+    brick_.trace().addPathPoint(brick_.now(), brick_.robot().pose(), brick_.robot().penDown());
     pathSeen_ = brick_.trace().pathPointsAdded();
     field_->setDrivenPath({QPointF(0, 0)});
     refresh();

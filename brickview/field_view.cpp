@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace velt {
 
@@ -48,6 +49,26 @@ const QColor CourseEdge(120, 120, 120);
 const QColor WallColour(64, 32, 0);
 const QColor Bumper(90, 90, 90);
 const QColor BumperPressed(220, 0, 0);
+
+// The stretches of a path that the pen drew, or did not, in one go: each as one line, from the
+// point before its first move to the end of its last; penDown holds per point whether the move to
+// it was made with the pen down (a point it has no word on was). before(drawn) readies the
+// painter, or says to leave the stretch out.
+void drawStretches(QPainter &painter, const QList<QPointF> &points, const QList<bool> &penDown,
+                   const std::function<bool(bool)> &before)
+{
+    const qsizetype count = points.size();
+    const auto downAt = [&](qsizetype i) { return i >= penDown.size() || penDown[i]; };
+    for (qsizetype first = 1; first < count;) {
+        const bool drawn = downAt(first);
+        qsizetype last = first;
+        while (last + 1 < count && downAt(last + 1) == drawn)
+            ++last;
+        if (before(drawn))
+            painter.drawPolyline(points.constData() + first - 1, int(last - first + 2));
+        first = last + 1;
+    }
+}
 
 QString lengthText(double centimetres)
 {
@@ -107,16 +128,30 @@ void FieldView::setBumperPressed(bool pressed)
 void FieldView::setDrivenPath(const QList<QPointF> &points)
 {
     driven_ = points;
+    drivenPenDown_ = QList<bool>(points.size(), true);
     update();
 }
 
-void FieldView::appendDrivenPoint(QPointF point)
+void FieldView::appendDrivenPoint(QPointF point, bool penDown)
 {
     if (!driven_.isEmpty() && driven_.last() == point)
         return;
-    if (driven_.size() >= brick::Trace::PathCapacity)
-        driven_.remove(0, driven_.size() - brick::Trace::PathCapacity + brick::Trace::PathCapacity / 10);
+    if (driven_.size() >= brick::Trace::PathCapacity) {
+        const qsizetype dropped =
+            driven_.size() - brick::Trace::PathCapacity + brick::Trace::PathCapacity / 10;
+        driven_.remove(0, dropped);
+        drivenPenDown_.remove(0, dropped);
+    }
     driven_.append(point);
+    drivenPenDown_.append(penDown);
+    update();
+}
+
+void FieldView::setPenDown(bool down)
+{
+    if (down == penDown_)
+        return;
+    penDown_ = down;
     update();
 }
 
@@ -313,9 +348,15 @@ void FieldView::paintPreview(QPainter &painter) const
 {
     if (preview_.points.size() < 2)
         return;
-    painter.setPen(screenPen(PreviewLine, 7));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(preview_.points.constData(), int(preview_.points.size()));
+    // As the preview draws it: wide where the pen is down, a thin dashed line where it is up.
+    const QPen down = screenPen(PreviewLine, 7);
+    QPen up = screenPen(PreviewLine, 2);
+    up.setStyle(Qt::DashLine);
+    drawStretches(painter, preview_.points, preview_.penDown, [&](bool drawn) {
+        painter.setPen(drawn ? down : up);
+        return true;
+    });
 }
 
 void FieldView::paintDriven(QPainter &painter) const
@@ -324,9 +365,9 @@ void FieldView::paintDriven(QPainter &painter) const
         return;
     painter.setPen(screenPen(DrivenLine, 2.5));
     painter.setBrush(Qt::NoBrush);
-    if (driven_.size() >= 2)
-        painter.drawPolyline(driven_.constData(), int(driven_.size()));
-    if (driven_.last() != robot_.position)
+    // Where the pen was up the floor stays clean.
+    drawStretches(painter, driven_, drivenPenDown_, [](bool drawn) { return drawn; });
+    if (penDown_ && driven_.last() != robot_.position)
         painter.drawLine(driven_.last(), robot_.position);
 }
 
@@ -367,6 +408,13 @@ void FieldView::paintRobot(QPainter &painter) const
     painter.setPen(screenPen(Nose.darker(130), 1));
     painter.setBrush(Nose);
     painter.drawPolygon(arrow);
+
+    // The pen over the middle of the axle: a dot of the path's colour while it draws, a ring
+    // while it is up.
+    const double pen = std::max(0.9, 3 / scale_);
+    painter.setPen(screenPen(DrivenLine.darker(140), 1.5));
+    painter.setBrush(penDown_ ? QBrush(DrivenLine) : QBrush(Qt::NoBrush));
+    painter.drawEllipse(QPointF(0, 0), pen, pen);
 
     // The bumper's bar where it meets a wall, on two struts from the body.
     if (bumperWidth_ > 0) {

@@ -197,7 +197,11 @@ void CourseSink::move(const Move &move)
         lastRobot_ = step.robot;
         if (keepSteps_) {
             const FloorPoint stood = InPathFrame(start_, robotAt_);
-            steps_.push_back({step.entry, {stood.x, stood.y, step.robot.heading}, step.exact});
+            steps_.push_back({step.entry,
+                              {stood.x, stood.y, step.robot.heading},
+                              step.exact,
+                              step.robotPenDown,
+                              step.exactPenDown});
         }
     }
     if (move.disc) {
@@ -242,16 +246,6 @@ QString WallText(const std::optional<WallHit> &hit, const QString &place)
     if (!hit)
         return QCoreApplication::translate("velt::CourseCheck", "no wall hit");
     return QCoreApplication::translate("velt::CourseCheck", "wall hit at %1").arg(place);
-}
-
-QString CommandPlaceText(const QString &text, const Checker &checker, int entry)
-{
-    const SourcePlace place = PlaceOf(checker.commands(), entry);
-    const EditorSelection span = ToEditorSelection(text, checker.commandSpan(entry));
-    return QStringLiteral("%1:%2 %3")
-        .arg(place.line)
-        .arg(place.column)
-        .arg(text.mid(span.start, span.length).simplified());
 }
 
 }  // namespace velt

@@ -155,8 +155,4 @@ QString TargetText(const TargetOutcome &target);
 // checked text (CommandPlaceText); "no wall hit".
 QString WallText(const std::optional<WallHit> &hit, const QString &place);
 
-// Where a command of the last check stands and how it reads: "3:1 FORWARD 50" (line and column
-// 1-based).
-QString CommandPlaceText(const QString &text, const Checker &checker, int entry);
-
 }  // namespace velt

@@ -309,7 +309,11 @@ QString FormatCourseError(const QString &fileName, const QString &text, const Co
     int offset = 0;
     for (int i = 0; i < error.line - 1 && i < lines.size(); ++i)
         offset += int(lines[i].size()) + 2;
-    return FormatCheckError(fileName, text, {{}, error.message, offset + error.column, error.length});
+    CheckError shown;
+    shown.message = error.message;
+    shown.selectionStart = offset + error.column;
+    shown.selectionLength = error.length;
+    return FormatCheckError(fileName, text, shown);
 }
 
 std::optional<Course> ReadCourseFile(const QString &path, QString *error)

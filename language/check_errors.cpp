@@ -24,6 +24,11 @@ QString tr(const char *text)
     return QCoreApplication::translate("velt", text);
 }
 
+QString tr(const char *text, const char *comment, int n)
+{
+    return QCoreApplication::translate("velt", text, comment, n);
+}
+
 // Letters wrong, missing, extra, or two neighbours swapped (optimal string alignment).
 int SlipCount(QStringView a, QStringView b)
 {
@@ -134,9 +139,109 @@ QString AdviceOnUnknownWord(const QString &typed, const CheckError &error, const
         .arg(typed);
 }
 
-QString AdviceOnParameterAsCommand(const QString &typed)
+// "A", "A and B", "A, B and C", in the pupil's words.
+QString Listed(const QStringList &words)
+{
+    if (words.size() < 2)
+        return words.join(QString());
+    //: Two words of a list, the last two of a longer one: "SIZE and ANGLE".
+    return tr("%1 and %2").arg(words.mid(0, words.size() - 1).join(QStringLiteral(", ")), words.back());
+}
+
+QStringList ProcedureNames(const Checker &checker)
+{
+    QStringList names;
+    for (const ProcedureHeader &header : checker.procedures())
+        names << header.name;
+    return names;
+}
+
+// A word where a command belongs that is no command and that no LEARN defines.
+QString AdviceOnUnknownProcedure(const QString &typed, const Checker &checker)
+{
+    if (const QString higher = AdviceOnHigherWord(typed, checker.level()); !higher.isEmpty())
+        return higher;
+    if (const QString apart = MissingBlank(typed, checker.level()); !apart.isEmpty())
+        return tr("A blank is missing: write \"%1\", not \"%2\".").arg(apart, typed);
+    QString nearest = NearestWord(typed, false, checker.level());
+    if (nearest.isEmpty())
+        nearest = NearestOf(typed, ProcedureNames(checker));
+    if (!nearest.isEmpty())
+        return tr("%1 is no command: did you mean %2?").arg(typed, nearest);
+    return tr("%1 is no command and no procedure: define it with LEARN %1 [ ... ], or write a command such as "
+              "FORWARD 10.")
+        .arg(typed);
+}
+
+// The call's procedure and what it takes.
+QString AdviceOnArgumentCount(const QString &call, const Checker &checker)
+{
+    const ProcedureHeader *procedure = checker.procedureNamed(call.section(u' ', 0, 0));
+    if (!procedure)
+        return {};
+    const auto count = int(procedure->parameters.size());
+    if (count == 0)
+        return tr("%1 takes no number: write %1 alone.").arg(procedure->name);
+    QString example = procedure->name;
+    for (int i = 1; i <= count; ++i)
+        example += QStringLiteral(" %1").arg(10 * i);
+    return tr("%1 takes %2 number(s), one for each of its parameter(s) %3: for example %4.", nullptr, count)
+        .arg(procedure->name)
+        .arg(count)
+        .arg(Listed(procedure->parameters), example);
+}
+
+QString AdviceOnParameterOutside(const QString &typed, const CheckError &error, const Checker &checker)
+{
+    QString owner;
+    for (const ProcedureHeader &header : checker.procedures()) {
+        if (std::any_of(header.parameters.begin(), header.parameters.end(),
+                        [&](const QString &parameter) { return NameKey(parameter) == NameKey(typed); })) {
+            owner = header.name;
+            break;
+        }
+    }
+    if (error.procedure.isEmpty())
+        return tr("%1 is a parameter of %2: it stands only between the [ ] of LEARN %2; write a number here.")
+            .arg(typed, owner);
+    return tr("%1 is a parameter of %2, not of %3: write a number here, or give %3 a parameter of its own.")
+        .arg(typed, owner, error.procedure);
+}
+
+QString AdviceOnName(const QString &typed, const Checker &checker)
+{
+    if (TextToInt(typed))
+        return tr("%1 is a number: a name begins with a letter, for example LEARN SQUARE SIZE [ ... ].")
+            .arg(typed);
+    if (FindWord(typed, HighestLevel) != 0)
+        return tr("%1 is a word of the language already: give the procedure or the parameter a name of its own, "
+                  "for example LEARN SQUARE SIZE [ ... ].")
+            .arg(typed);
+    if (!IsNameWord(typed))
+        return tr("A name is made of letters, digits and _ and begins with a letter: %1 is none.").arg(typed);
+    if (checker.procedureNamed(typed))
+        return tr("%1 names a procedure already: give the parameter another name.").arg(typed);
+    return tr("%1 names a parameter already: give this one another name.").arg(typed);
+}
+
+QString AdviceOnCircle(const Checker &checker)
+{
+    const QStringList &circle = checker.callCircle();
+    if (circle.size() < 2)
+        return {};
+    if (circle.size() == 2)
+        return tr("%1 calls itself: a procedure may not call itself; use REPEAT to do something again.")
+            .arg(circle.front());
+    return tr("%1 calls itself through %2: a procedure may not call itself, not even through others.")
+        .arg(circle.front(), Listed(circle.mid(1, circle.size() - 2)));
+}
+
+QString AdviceOnParameterAsCommand(const QString &typed, const CheckError &error)
 {
     const int index = FindWord(typed, LowestLevel);
+    if (!IsParameterWord(index))
+        return tr("%1 is a parameter of %2, not a command: write it after a command, for example FORWARD %1.")
+            .arg(typed, error.procedure);
     const QString word = QString::fromUtf16(WordAt(index).word);
     if (index <= LastMissionWord)
         return tr("%1 is a mission, not a command: write MISSION %1.").arg(word);
@@ -222,7 +327,7 @@ const CheckErrorRow CheckErrors[] = {
      }},
     {Number::UnknownCommand, QT_TRANSLATE_NOOP("velt::Checker", "Unknown command"),
      [](const ErrorScene &scene, ErrorAdvice &advice) {
-         advice.line = AdviceOnParameterAsCommand(scene.typed);
+         advice.line = AdviceOnParameterAsCommand(scene.typed, scene.error);
      }},
     {Number::TooManyLines, QT_TRANSLATE_NOOP("velt::Checker", "Too many lines!"),
      [](const ErrorScene &, ErrorAdvice &advice) {
@@ -237,9 +342,15 @@ const CheckErrorRow CheckErrors[] = {
          advice.mark = {scene.error.selectionStart + scene.error.selectionLength, 1};
      }},
     {Number::TooManyCommands, QT_TRANSLATE_NOOP("velt::Checker", "Too many commands!"),
-     [](const ErrorScene &, ErrorAdvice &advice) {
-         advice.line = tr("A program may have at most %1 commands: put repeated commands into a REPEAT.")
-                           .arg(MaxCommands);
+     [](const ErrorScene &scene, ErrorAdvice &advice) {
+         advice.line =
+             scene.error.throughCalls
+                 ? tr("With the commands of its procedures put in where they are called, the program "
+                      "has more than %1 commands: call a procedure inside a REPEAT instead of one call "
+                      "after another.")
+                       .arg(MaxCommands)
+                 : tr("A program may have at most %1 commands: put repeated commands into a REPEAT.")
+                       .arg(MaxCommands);
      }},
     {Number::NumberOutOfRange, QT_TRANSLATE_NOOP("velt::Checker", "Number out of range!"),
      [](const ErrorScene &, ErrorAdvice &advice) {
@@ -263,11 +374,67 @@ const CheckErrorRow CheckErrors[] = {
          if (repeat == 0)
              return;
          const Checker::CommandSpan span = scene.checker.commandSpan(repeat);
-         advice.line = tr("%1 on line %2 has a negative count: give it 1 or more (0 repeats %3 times).")
-                           .arg(scene.text.at(span).simplified())
-                           .arg(list.entry(repeat).line)
-                           .arg(RepeatsOfZero);
+         const QString calls = CallsOf(list, repeat);
+         advice.line =
+             calls.isEmpty()
+                 ? tr("%1 on line %2 has a negative count: give it 1 or more (0 repeats %3 times).")
+                       .arg(scene.text.at(span).simplified())
+                       .arg(list.entry(repeat).line)
+                       .arg(RepeatsOfZero)
+                 : tr("%1 on line %2%3, has a negative count: give it 1 or more (0 repeats %4 times).")
+                       .arg(scene.text.at(span).simplified())
+                       .arg(list.entry(repeat).line)
+                       .arg(calls)
+                       .arg(RepeatsOfZero);
          advice.mark = span;
+     }},
+    {Number::UnknownProcedure, QT_TRANSLATE_NOOP("velt::Checker", "Unknown procedure!"),
+     [](const ErrorScene &scene, ErrorAdvice &advice) {
+         advice.line = AdviceOnUnknownProcedure(scene.typed, scene.checker);
+     }},
+    {Number::WrongArgumentCount, QT_TRANSLATE_NOOP("velt::Checker", "Wrong number of arguments!"),
+     [](const ErrorScene &scene, ErrorAdvice &advice) {
+         advice.line = AdviceOnArgumentCount(scene.typed.simplified(), scene.checker);
+     }},
+    {Number::ParameterOutside, QT_TRANSLATE_NOOP("velt::Checker", "Parameter outside its procedure!"),
+     [](const ErrorScene &scene, ErrorAdvice &advice) {
+         advice.line = AdviceOnParameterOutside(scene.typed, scene.error, scene.checker);
+     }},
+    {Number::DefinedTwice, QT_TRANSLATE_NOOP("velt::Checker", "Procedure defined twice!"),
+     [](const ErrorScene &scene, ErrorAdvice &advice) {
+         if (const ProcedureHeader *first = scene.checker.procedureNamed(scene.typed))
+             advice.line = tr("%1 is defined already on line %2: give one of them another name.")
+                               .arg(first->name)
+                               .arg(first->line);
+     }},
+    {Number::LearnInside, QT_TRANSLATE_NOOP("velt::Checker", "LEARN inside [ ]!"),
+     [](const ErrorScene &scene, ErrorAdvice &advice) {
+         advice.line =
+             scene.error.procedure.isEmpty()
+                 ? tr("LEARN stands inside [ ]: define each procedure outside every REPEAT, and call it "
+                      "inside.")
+                 : tr("LEARN stands inside LEARN %1 [ ... ]: end %1 with its ] first; each procedure is "
+                      "defined on its own.")
+                       .arg(scene.error.procedure);
+     }},
+    {Number::CallsItself, QT_TRANSLATE_NOOP("velt::Checker", "Procedure calls itself!"),
+     [](const ErrorScene &scene, ErrorAdvice &advice) { advice.line = AdviceOnCircle(scene.checker); }},
+    {Number::NameNotAllowed, QT_TRANSLATE_NOOP("velt::Checker", "Name not allowed!"),
+     [](const ErrorScene &scene, ErrorAdvice &advice) {
+         advice.line = AdviceOnName(scene.typed, scene.checker);
+     }},
+    {Number::LearnWithoutBody, QT_TRANSLATE_NOOP("velt::Checker", "LEARN needs a name and [ ]!"),
+     [](const ErrorScene &, ErrorAdvice &advice) {
+         advice.line =
+             tr("LEARN needs a name, its parameters and its commands in [ ]: for example LEARN SQUARE "
+                "SIZE [ REPEAT 4 [ FORWARD SIZE RIGHT 90 ] ].");
+     }},
+    {Number::TooManyParameters, QT_TRANSLATE_NOOP("velt::Checker", "Too many parameters!"),
+     [](const ErrorScene &scene, ErrorAdvice &advice) {
+         advice.line =
+             tr("A procedure may have at most %1 parameters: give %2 fewer, or make two procedures of it.")
+                 .arg(MaxParameters)
+                 .arg(scene.error.procedure);
      }},
     {Number::UntilWithoutForward, QT_TRANSLATE_NOOP("velt::Checker", "UNTIL without FORWARD"),
      [](const ErrorScene &scene, ErrorAdvice &advice) {
@@ -291,11 +458,15 @@ const CheckErrorRow CheckErrors[] = {
     {Number::TouchDriveOutOfRange, QT_TRANSLATE_NOOP("velt::Checker", "Limit of UNTIL TOUCH out of range!"),
      [](const ErrorScene &scene, ErrorAdvice &advice) {
          advice.line =
-             tr("%1 is no limit for FORWARD ... UNTIL TOUCH: it drives at most 1 to %2 cm ahead, or -1 "
-                "to -%2 backwards; without a number it drives at most %3 cm.")
-                 .arg(scene.typed)
-                 .arg(LongestTouchDrive)
-                 .arg(DefaultTouchDrive);
+             scene.error.throughCalls
+                 ? tr("This call gives a FORWARD ... UNTIL TOUCH of its procedure a limit of 0 or beyond %1 "
+                      "cm: give it 1 to %1 cm ahead, or -1 to -%1 backwards.")
+                       .arg(LongestTouchDrive)
+                 : tr("%1 is no limit for FORWARD ... UNTIL TOUCH: it drives at most 1 to %2 cm ahead, or -1 "
+                      "to -%2 backwards; without a number it drives at most %3 cm.")
+                       .arg(scene.typed)
+                       .arg(LongestTouchDrive)
+                       .arg(DefaultTouchDrive);
      }},
 };
 
@@ -312,22 +483,30 @@ const CheckErrorRow *RowOf(int number)
 
 QString NearestWord(QStringView token, bool argumentExpected, LanguageLevel level)
 {
-    if (token.size() < 2)
-        return {};
-    const QString typed = token.toString().toUpper();
-    QString nearest;
-    int fewest = 0;
+    QStringList words;
     for (int index = 1; index <= WordCount; ++index) {
         const WordTableEntry &entry = WordAt(index);
         // The "]" is no slip.
-        if (entry.level > level || entry.group == WordGroup::Close
-            || IsParameterWord(index) != argumentExpected)
-            continue;
-        const QString word = QString::fromUtf16(WordAt(index).word);
+        if (entry.level <= level && entry.group != WordGroup::Close
+            && IsParameterWord(index) == argumentExpected)
+            words << QString::fromUtf16(entry.word);
+    }
+    return NearestOf(token, words);
+}
+
+QString NearestOf(QStringView token, const QStringList &candidates)
+{
+    if (token.size() < 2)
+        return {};
+    const QString typed = NameKey(token);
+    QString nearest;
+    int fewest = 0;
+    for (const QString &candidate : candidates) {
+        const QString word = NameKey(candidate);
         const int allowed = word.size() >= 6 ? 2 : 1;
         const int slips = SlipCount(typed, word);
         if (slips <= allowed && slips < word.size() && (nearest.isEmpty() || slips < fewest)) {
-            nearest = word;
+            nearest = candidate;
             fewest = slips;
         }
     }
@@ -344,7 +523,7 @@ ErrorAdvice AdviseOn(const QString &text, const Checker &checker)
                            checked,
                            selection,
                            Quoted(checked.at(selection)),
-                           checked.at(checker.commandSpan(checker.commands().CommandCount))};
+                           checked.at(checker.lastCommandSpan())};
     ErrorAdvice advice{{}, selection, ErrorGuideHeading(error.number)};
     if (const CheckErrorRow *row = RowOf(int(error.number)))
         row->advise(scene, advice);

@@ -24,6 +24,16 @@ enum class CheckErrorNumber : int {
     UnknownParameter = 30,   // a command word where an argument is expected
     MissingParameter = 31,   // the last command has no argument
     NegativeRepeat = 32,     // a REPEAT with a negative count, found by the walk after the text passed
+    // Level 2: procedures.
+    UnknownProcedure = 33,    // a word where a command is expected that no LEARN defines
+    WrongArgumentCount = 34,  // a call with more or fewer numbers than its procedure's parameters
+    ParameterOutside = 35,    // a procedure's parameter outside that procedure
+    DefinedTwice = 36,        // a second LEARN of one name
+    LearnInside = 37,         // LEARN inside a procedure's or a REPEAT's [ ]
+    CallsItself = 38,         // a procedure that calls itself, directly or through others
+    NameNotAllowed = 39,      // a name that is a word of the language, a number, or taken
+    LearnWithoutBody = 40,    // LEARN without a name or without its [ ]
+    TooManyParameters = 41,   // more than MaxParameters parameters
     // Level 3: the touch sensor.
     UntilWithoutForward = 50,   // UNTIL after anything but FORWARD or FORWARD and its number
     TouchWithoutUntil = 51,     // TOUCH anywhere but after UNTIL

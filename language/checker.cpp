@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 
 namespace velt {
@@ -57,10 +56,11 @@ bool Checker::check(const QString &text)
     ExpectArgument = false;
     TokenPending = false;
     tokenSeen = false;
-    forwardArgumentLast = false;
-    TouchExpected = false;
+    commandStart = 0;
+    commandEnd = 0;
     textLength = twoCharBreakLength(text);
     level_ = LevelOfText(text, chosenLevel_);
+    startProcedures(text);
 
     const QList<QStringView> lines = ProgramLines(text);
     // Nothing has been scanned yet, so there is no token to select: the caret goes to the start.
@@ -108,6 +108,12 @@ void Checker::scanLine(QStringView line)
         if (c == u'[') {
             // Counted, then skipped as if it were not there: FOR[WARD reads as FORWARD.
             ++OpenCount;
+            // A LEARN's header ends at the first "[" after it, which opens its body.
+            if (header_ != Header::None && !bodyOpened_) {
+                bodyOpened_ = true;
+                bodyOpenedAt_ = TextPos;
+                bodyBalance_ = OpenCount - CloseCount;
+            }
             continue;
         }
         if (c == u' ' || c == u'*') {
@@ -123,6 +129,7 @@ void Checker::scanLine(QStringView line)
         }
         if (c == u']') {
             ++CloseCount;
+            closeBalance = OpenCount - CloseCount;
             if (CloseCount > OpenCount) {
                 ReportError(CheckErrorNumber::CloseBeforeOpen);
                 return;
@@ -136,6 +143,10 @@ void Checker::scanLine(QStringView line)
 // A token still pending here is never entered: the end of the text does not end a token.
 void Checker::finishScan()
 {
+    if (call_)
+        finishCall();
+    if (checkFailed)
+        return;
     if (OpenCount != CloseCount || !StarSeen) {
         const CheckErrorNumber number =
             OpenCount != CloseCount ? CheckErrorNumber::UnbalancedBrackets : CheckErrorNumber::NoStar;
@@ -150,8 +161,10 @@ void Checker::finishScan()
     // or the brick.
     if (ExpectArgument)
         reportAt(CheckErrorNumber::MissingParameter, commandStart - 1, commandEnd - commandStart + 1);
-    else if (TouchExpected)
-        reportAt(CheckErrorNumber::UntilWithoutTouch, untilStart - 1, untilEnd - untilStart + 1);
+    else if (touchExpected_)
+        reportAt(CheckErrorNumber::UntilWithoutTouch, untilStart_ - 1, untilEnd_ - untilStart_ + 1);
+    if (proceduresOn_ && !checkFailed)
+        finishProcedures();
 }
 
 void Checker::EndToken()
@@ -159,23 +172,14 @@ void Checker::EndToken()
     if (!TokenPending)
         return;
     TokenPending = false;
+    if (proceduresOn_) {
+        endProcedureToken();
+        TokenText.clear();
+        return;
+    }
     const std::optional<TranslatedWord> translated = TranslateWord(TokenText);
     if (!translated) {
         ReportError(CheckErrorNumber::CodeError);
-        return;
-    }
-    const bool afterForwardArgument = forwardArgumentLast;
-    forwardArgumentLast = false;
-    if (TouchExpected && !translated->touch) {
-        ReportError(CheckErrorNumber::UntilWithoutTouch);
-        return;
-    }
-    if (translated->until) {
-        untilToken(*translated, afterForwardArgument);
-        return;
-    }
-    if (translated->touch) {
-        touchToken();
         return;
     }
     QString word = translated->word;
@@ -190,6 +194,7 @@ void Checker::EndToken()
         commandEnd = tokenEnd;
         CommandEntry &entry = list.entry(list.CommandCount);
         entry.setArgument(QString());
+        entry.call = 0;
         entry.line = tokenLine;
         entry.column = tokenColumn;
         markEnd(entry);
@@ -217,53 +222,7 @@ void Checker::EndToken()
         markEnd(entry);
         entry.setArgument(word);
         listingLines.append(list.listingLine(list.CommandCount));
-        argumentStart = TokenStart;
-        argumentEnd = tokenEnd;
-        forwardArgumentLast = entry.Code == u"F";
     }
-    TokenText.clear();
-}
-
-// UNTIL turns the FORWARD before it into a drive until touch: straight after the word (its limit
-// then is the default) or after its number, which must be a limit the drive can have.
-void Checker::untilToken(const TranslatedWord &until, bool afterForwardArgument)
-{
-    CommandEntry *entry = list.CommandCount > 0 ? &list.entry(list.CommandCount) : nullptr;
-    const bool afterForward = ExpectArgument && entry && entry->Code == u"F";
-    if (!afterForward && !afterForwardArgument) {
-        ReportError(CheckErrorNumber::UntilWithoutForward);
-        return;
-    }
-    if (afterForward) {
-        ExpectArgument = false;
-        entry->setArgument(QString::number(DefaultTouchDrive));
-    } else {
-        const std::optional<qint32> limit = TextToInt(entry->Argument);
-        if (!limit || *limit == 0 || std::abs(*limit) > LongestTouchDrive) {
-            reportAt(CheckErrorNumber::TouchDriveOutOfRange, argumentStart - 1,
-                     argumentEnd - argumentStart + 1);
-            return;
-        }
-        // The entry is complete only with its TOUCH.
-        listingLines.removeLast();
-    }
-    entry->setCode(until.word);
-    markEnd(*entry);
-    TouchExpected = true;
-    untilStart = TokenStart;
-    untilEnd = tokenEnd;
-    TokenText.clear();
-}
-
-void Checker::touchToken()
-{
-    if (!TouchExpected) {
-        ReportError(CheckErrorNumber::TouchWithoutUntil);
-        return;
-    }
-    TouchExpected = false;
-    markEnd(list.entry(list.CommandCount));
-    listingLines.append(list.listingLine(list.CommandCount));
     TokenText.clear();
 }
 
@@ -295,9 +254,8 @@ std::optional<Checker::TranslatedWord> Checker::TranslateWord(QStringView token)
     }
     if (index == 0)
         return std::nullopt;
-    const WordGroup group = WordAt(index).group;
-    return TranslatedWord{QString::fromUtf16(WordAt(index).translation), group == WordGroup::WholeCommand,
-                          group == WordGroup::Until, group == WordGroup::Sensor};
+    return TranslatedWord{QString::fromUtf16(WordAt(index).translation),
+                          WordAt(index).group == WordGroup::WholeCommand};
 }
 
 void Checker::ReportError(CheckErrorNumber number)
@@ -308,7 +266,7 @@ void Checker::ReportError(CheckErrorNumber number)
         reportAt(number, TokenStart - 1, TextPos - TokenStart);
 }
 
-void Checker::reportAt(CheckErrorNumber number, int selectionStart, int selectionLength)
+void Checker::reportAt(CheckErrorNumber number, int selectionStart, int selectionLength, bool throughCalls)
 {
     if (checkFailed)
         return;
@@ -318,6 +276,8 @@ void Checker::reportAt(CheckErrorNumber number, int selectionStart, int selectio
     error.selectionStart = std::max(selectionStart, 0);
     error.selectionLength = std::max(selectionLength, 0);
     error.argumentExpected = ExpectArgument;
+    error.procedure = current_ >= 0 ? bodies_[current_].name : QString();
+    error.throughCalls = throughCalls;
     if (sink)
         sink(error);
 }
@@ -342,11 +302,48 @@ Checker::CommandSpan Checker::commandSpan(int number) const
     if (number < 1 || number > list.CommandCount)
         return {};
     const CommandEntry &entry = list.entry(number);
-    if (entry.line < 1 || entry.endLine > int(lineStarts.size()))
+    return spanOf(entry.line, entry.column, entry.endLine, entry.endColumn);
+}
+
+Checker::CommandSpan Checker::lastCommandSpan() const
+{
+    // On the second level the list is filled only at the end; the last command is the one whose
+    // word began at commandStart (none before the first).
+    if (proceduresOn_)
+        return commandStart == 0 ? CommandSpan{}
+                                 : CommandSpan{commandStart - 1, commandEnd - commandStart + 1};
+    return commandSpan(list.CommandCount);
+}
+
+std::vector<Checker::CommandSpan> Checker::callSpans(int number) const
+{
+    std::vector<CommandSpan> spans;
+    if (number < 1 || number > list.CommandCount)
+        return spans;
+    for (const CallSite *site : list.callsOf(number))
+        spans.push_back(spanOf(site->line, site->column, site->endLine, site->endColumn));
+    return spans;
+}
+
+Checker::CommandSpan Checker::spanOf(int line, int column, int endLine, int endColumn) const
+{
+    if (line < 1 || endLine > int(lineStarts.size()))
         return {};
-    const int start = lineStarts[entry.line - 1] + entry.column - 1;
-    const int end = lineStarts[entry.endLine - 1] + entry.endColumn;
+    const int start = lineStarts[line - 1] + column - 1;
+    const int end = lineStarts[endLine - 1] + endColumn;
     return {start, end - start};
+}
+
+void Checker::reportOn(CheckErrorNumber number, const CallSite &site, bool throughCalls)
+{
+    const CommandSpan span = spanOf(site.line, site.column, site.endLine, site.endColumn);
+    reportAt(number, span.start, span.length, throughCalls);
+}
+
+const ProcedureHeader *Checker::procedureNamed(QStringView name) const
+{
+    const auto found = headerIndex_.constFind(NameKey(name));
+    return found == headerIndex_.constEnd() ? nullptr : &headers_[std::size_t(*found)];
 }
 
 TestResult TestProgram(Checker &checker, const QString &text)
@@ -358,6 +355,17 @@ TestResult TestProgram(Checker &checker, const QString &text)
         return TestResult::NegativeRepeat;
     }
     return TestResult::Passed;
+}
+
+QString CommandPlaceText(const QString &text, const Checker &checker, int entry)
+{
+    const SourcePlace place = PlaceOf(checker.commands(), entry);
+    const EditorSelection span = ToEditorSelection(text, checker.commandSpan(entry));
+    return QStringLiteral("%1:%2 %3")
+               .arg(place.line)
+               .arg(place.column)
+               .arg(text.mid(span.start, span.length).simplified())
+         + CallsOf(checker.commands(), entry);
 }
 
 int ToEditorPosition(const QString &text, int offset)

@@ -56,6 +56,29 @@ std::vector<bool> BodiesThatAct(const DecodedCommands &commands)
 
 namespace {
 
+bool AnyEntry(const DecodedCommands &commands, bool (*is)(const Command &))
+{
+    for (int i = 1; i <= commands.count(); ++i) {
+        if (is(commands.at(i)))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool UsesPen(const DecodedCommands &commands)
+{
+    return AnyEntry(commands, IsPen);
+}
+
+bool DrivesUntilTouch(const DecodedCommands &commands)
+{
+    return AnyEntry(commands, [](const Command &c) { return c.kind == CommandKind::ForwardUntilTouch; });
+}
+
+namespace {
+
 qint64 saturatingAdd(qint64 a, qint64 b)
 {
     qint64 sum;

@@ -20,7 +20,8 @@ inline qint64 Repetitions(qint32 count)
 }
 
 // An entry that does something of its own where it stands (FORWARD, FORWARD UNTIL TOUCH, LEFT,
-// RIGHT, DIRECTION, MISSION), given its number. A new command that acts is one more case here.
+// RIGHT, DIRECTION, MISSION given their number; PENUP and PENDOWN, which take none). A new command
+// that acts is one more case here.
 inline bool Acts(const Command &command)
 {
     switch (command.kind) {
@@ -31,16 +32,28 @@ inline bool Acts(const Command &command)
     case CommandKind::Direction:
     case CommandKind::Mission:
         return command.argument.has_value();
+    case CommandKind::PenUp:
+    case CommandKind::PenDown:
+        return true;
     case CommandKind::Repeat:
     case CommandKind::Close:
     case CommandKind::Other:
-    // The pen's commands are entries of their own that no reader acts on yet.
-    case CommandKind::PenUp:
-    case CommandKind::PenDown:
         return false;
     }
     return false;
 }
+
+// The pen's commands: they move nothing, they lift or lower the pen.
+inline bool IsPen(const Command &command)
+{
+    return command.kind == CommandKind::PenUp || command.kind == CommandKind::PenDown;
+}
+
+// The list lifts or lowers the pen somewhere (a PENUP or a PENDOWN among its entries, run or not):
+// such a program's task on the brick lowers the pen first, as the preview starts with it down.
+bool UsesPen(const DecodedCommands &commands);
+// The list drives until touch somewhere: such a program's task sets the touch sensor's input.
+bool DrivesUntilTouch(const DecodedCommands &commands);
 
 // A REPEAT given its number: the one entry that steers the walk.
 inline bool IsLoop(const Command &command)

@@ -29,5 +29,7 @@ ErrorAdvice AdviseOn(const QString &text, const Checker &checker);
 // missing, extra or two letters swapped, two such slips in a word of six letters or more. Empty
 // otherwise.
 QString NearestWord(QStringView token, bool argumentExpected, LanguageLevel level);
+// The same among any words (procedures' names), compared without case; the candidate as given.
+QString NearestOf(QStringView token, const QStringList &candidates);
 
 }  // namespace velt

@@ -15,6 +15,7 @@ namespace velt {
 enum class WordGroup : quint8 {
     Command,       // a command that takes the next word as its argument (FORWARD 10)
     WholeCommand,  // a command without an argument (PENUP): its entry is complete at once
+    Learn,         // LEARN, which defines a procedure: no entry of its own
     Close,         // the "]", a command of its own that closes a REPEAT
     Until,         // UNTIL, which makes the FORWARD before it a drive that a sensor ends
     Sensor,        // TOUCH, the sensor that UNTIL waits for
@@ -29,7 +30,7 @@ struct WordTableEntry {
     LanguageLevel level;  // the lowest level that has the word
 };
 
-inline constexpr int WordCount = 32;
+inline constexpr int WordCount = 33;
 
 // Indices 1 to 7 are the first level's command words (the "]" counts as one), 8 to 28 its
 // parameter words: the Greek letters give mission numbers, the compass points degrees clockwise
@@ -52,7 +53,7 @@ inline const WordTableEntry &WordAt(int index)
     return WordTable[index - 1];
 }
 
-// A command word, a command without an argument or the "]" (index 1-based; 0 is no word).
+// A command word, a command without an argument, LEARN or the "]" (index 1-based; 0 is no word).
 inline bool IsCommandWord(int index)
 {
     return index >= 1 && WordAt(index).group <= WordGroup::Close;

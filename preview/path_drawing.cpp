@@ -108,11 +108,18 @@ struct PlainTurtle {
         t.Heading = heading;
         sink.move({entry, from, t, false, std::nullopt});
     }
+    void setPen(int entry, bool down)
+    {
+        const Turtle from = t;
+        t.PenDown = down;
+        sink.move({entry, from, t, false, std::nullopt});
+    }
 };
 
 void PlainTurtle::act(int entry, const Command &c)
 {
-    const qint32 argument = *c.argument;
+    // The pen's commands take no argument; every other acting entry has one.
+    const qint32 argument = c.argument.value_or(0);
     switch (c.kind) {
     case CommandKind::Forward: {
         const Turtle from = t;
@@ -139,11 +146,13 @@ void PlainTurtle::act(int entry, const Command &c)
     case CommandKind::Mission:
         sink.move({entry, t, t, false, argument});
         break;
+    case CommandKind::PenUp:
+    case CommandKind::PenDown:
+        setPen(entry, c.kind == CommandKind::PenDown);
+        break;
     case CommandKind::Repeat:
     case CommandKind::Close:
     case CommandKind::Other:
-    case CommandKind::PenUp:
-    case CommandKind::PenDown:
         break;
     }
 }
@@ -203,7 +212,7 @@ PathDrawing::Program::Program(const CommandList &list, const PathGeometry &geome
         if (!Acts(c))
             continue;
         op.kind = c.kind;
-        op.argument = *c.argument;
+        op.argument = c.argument.value_or(0);
         if (op.kind == CommandKind::Forward)
             op.pixels = forwardPixels(geometry, op.argument);
         op.turn = wholeTurnIndex(op.kind == CommandKind::Left ? -qint64(op.argument) : op.argument);
@@ -302,11 +311,16 @@ void PathDrawing::run(Sink &sink, qint64 budget)
             case Kind::Mission:
                 sink.move(Move{position, t, t, false, op.argument});
                 break;
+            case Kind::PenUp:
+            case Kind::PenDown: {
+                const Turtle from = t;
+                t.PenDown = op.kind == Kind::PenDown;
+                sink.move(Move{position, from, t, false, std::nullopt});
+                break;
+            }
             case Kind::Repeat:
             case Kind::Close:
             case Kind::Other:
-            case Kind::PenUp:
-            case Kind::PenDown:
                 break;
             }
             break;

@@ -12,16 +12,21 @@ namespace velt {
 
 namespace {
 
-// Adds up the forward moves; the turns only turn.
+// Adds up the forward moves, and those with the pen up; the turns only turn.
 class LengthSink final : public MoveSink {
 public:
     void move(const Move &move) override
     {
-        if (move.pen)
-            centimetres += std::hypot(move.to.PosX - move.from.PosX, move.to.PosY - move.from.PosY);
         toLimit = toLimit || move.toLimit;
+        if (!move.forward)
+            return;
+        const double length = std::hypot(move.to.PosX - move.from.PosX, move.to.PosY - move.from.PosY);
+        centimetres += length;
+        if (!move.to.PenDown)
+            penUpCentimetres += length;
     }
     double centimetres = 0;
+    double penUpCentimetres = 0;
     bool toLimit = false;
 };
 
@@ -43,6 +48,7 @@ PathSummary SummarisePath(const CommandList &list, std::shared_ptr<const TouchFl
     drawing->finish();
     summary.followed = true;
     summary.centimetres = sink.centimetres;
+    summary.penUpCentimetres = sink.penUpCentimetres;
     summary.drivesToLimits = sink.toLimit;
     const Turtle &end = drawing->turtle();
     summary.endFromStart = std::hypot(end.PosX - geometry.startX, end.PosY - geometry.startY);

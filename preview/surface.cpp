@@ -19,6 +19,10 @@ const QColor Black(0, 0, 0);
 const QColor White(255, 255, 255);
 const QColor Silver(192, 192, 192);
 const QColor Navy(0, 0, 128);
+// Of the same sixteen colours as the navy path, the silver grid and the missions' colours, and
+// apart from every other mark of the picture (a course's grey edge and brown walls, the robot's
+// red-orange path among them).
+const QColor Teal(0, 128, 128);
 
 // Brush colours of the missions ALPHA to EPSILON: lime, fuchsia, aqua, yellow, silver.
 const std::array<QColor, MissionCount> MissionColours = {
@@ -92,6 +96,20 @@ QColor Surface::PathPenColour()
     return Navy;
 }
 
+QColor Surface::PenUpColour()
+{
+    return Teal;
+}
+
+void Surface::takeLinePen(bool penDown, bool toLimit)
+{
+    lineDown_ = penDown;
+    lineToLimit_ = toLimit;
+    canvas_.setPenColor(penDown ? Navy : Teal);
+    canvas_.setPenWidth(penDown ? pathPenWidth_ : PenUpWidth);
+    canvas_.setPenDashed(!penDown || toLimit);
+}
+
 void Surface::DrawGrid()
 {
     ++clearCount_;
@@ -121,7 +139,9 @@ void Surface::DrawGrid()
 
     pathPenWidth_ = pathPenWidthFor(cellsAcross_);
     canvas_.setPenWidth(pathPenWidth_);
-    turtle_.Heading = 0;
+    lineDown_ = true;
+    lineToLimit_ = false;
+    turtle_ = Turtle{};
     canvas_.moveTo(QPointF(startX_, startY_));
     turtle_.PosX = startX_;
     turtle_.PosY = startY_;

@@ -47,6 +47,16 @@ public:
     int PathPenWidth() const { return pathPenWidth_; }
     // The colour Test's path is drawn in.
     static QColor PathPenColour();
+    // A move with the pen up: a thin dashed teal line, so that the pupil sees where the robot
+    // goes without drawing (it still drives there, and a wall is still in its way).
+    static QColor PenUpColour();
+    static constexpr int PenUpWidth = 1;
+    // The pen a FORWARD's line is drawn with, with the turtle's pen down or up.
+    QPen linePen(bool penDown) const
+    {
+        return penDown ? Canvas::LinePen(PathPenColour(), pathPenWidth_, false)
+                       : Canvas::LinePen(PenUpColour(), PenUpWidth, true);
+    }
 
     // The paint step, run after the window has laid out its controls: the image control now has
     // the size area. Resets the start point to its default, then DrawGrid and DrawStartMarker.
@@ -71,9 +81,9 @@ public:
     void setTouchFloor(std::shared_ptr<const TouchFloor> floor) { floor_ = std::move(floor); }
     const std::shared_ptr<const TouchFloor> &touchFloor() const { return floor_; }
 
-    // The path drawn on the picture: lines in the path pen, mission discs, the turtle kept up.
-    // Final, and defined here, so that the interpreter's loop calls it directly: every move of
-    // the turtle comes through it.
+    // The path drawn on the picture: lines in the path pen (thin and dashed where the turtle's
+    // pen is up), mission discs, the turtle kept up. Final, and defined here, so that the
+    // interpreter's loop calls it directly: every move of the turtle comes through it.
     class PathSink final : public MoveSink {
     public:
         explicit PathSink(Surface &surface)
@@ -85,11 +95,14 @@ public:
         {
             surface_.turtle_ = move.to;
             // A line ends on the nearest pixel; the turtle keeps the fractions.
-            if (move.pen) {
-                surface_.canvas_.setPenDashed(move.toLimit);
+            if (move.forward) {
+                if (move.to.PenDown != surface_.lineDown_ || move.toLimit != surface_.lineToLimit_)
+                    surface_.takeLinePen(move.to.PenDown, move.toLimit);
                 surface_.canvas_.lineTo(RoundHalfEven(move.to.PosX), RoundHalfEven(move.to.PosY));
             } else if (move.disc) {
-                surface_.canvas_.setPenDashed(false);
+                // A disc is the mission's mark, not the pen's: drawn in the path pen either way.
+                if (!surface_.lineDown_ || surface_.lineToLimit_)
+                    surface_.takeLinePen(true, false);
                 surface_.drawMissionDisc(move.to, *move.disc);
             }
         }
@@ -115,6 +128,9 @@ public:
 
 private:
     void drawMissionDisc(const Turtle &at, qint32 mission);
+    // The canvas's pen for lines with the turtle's pen down (the path pen, dashed for a drive to
+    // its limit) or up (always dashed).
+    void takeLinePen(bool penDown, bool toLimit);
 
     QImage image_;
     Canvas canvas_;
@@ -125,6 +141,8 @@ private:
     int startX_ = 0;
     int startY_ = 0;
     int pathPenWidth_ = 3;
+    bool lineDown_ = true;      // the canvas holds the path pen (not the pen-up line's)
+    bool lineToLimit_ = false;  // dashed, for a drive until touch to its limit
     Turtle turtle_;
     std::shared_ptr<const TouchFloor> floor_;
     quint64 clearCount_ = 0;

@@ -3,6 +3,8 @@
 
 #include "robot_path.h"
 
+#include "calling_convention.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
@@ -328,6 +330,20 @@ RobotPath::RobotPath(const RobotPathOptions &options)
     clock_.run(1);
 }
 
+void RobotPath::PenAtStart()
+{
+    // The power's setting.
+    clock_.run(1);
+    Pen(true);
+}
+
+void RobotPath::Pen(bool down)
+{
+    const qint64 ms = clock_.motorRun(rcx::PenRunHundredths);
+    penArm_ = robots::SwungPen(wheels_, penArm_, ms / 1000.0, rcx::PenPower, down);
+    exactPenDown_ = down;
+}
+
 void RobotPath::Forward(int entry, qint32 centimetres)
 {
     const auto value = brickValue(centimetres);
@@ -528,13 +544,20 @@ Departure RobotPath::departureOf(const Share &share) const
     const Run &run = share.last;
     const bool many = share.runs > 1;
     const QString command = commandText(run);
-    QString named = command;
+    // Where a call of a procedure put the command in: "3:3, called at 5:24 TURN 10".
+    const QString place =
+        run.entry >= 0 && run.entry < int(places_.size()) ? places_[std::size_t(run.entry)] : QString();
+    QString named = place.isEmpty() ? command : QStringLiteral("%1 (%2)").arg(command, place);
     if (many) {
         const QString off =
             run.drive ? centimetres(decimal(std::fabs(share.error))) : degrees(std::fabs(share.error));
-        named = QCoreApplication::translate("velt::RobotPath", "%1 (%n run(s), %2 off in all)", "",
-                                            int(share.runs))
-                    .arg(command, off);
+        named = place.isEmpty()
+                  ? QCoreApplication::translate("velt::RobotPath", "%1 (%n run(s), %2 off in all)", "",
+                                                int(share.runs))
+                        .arg(command, off)
+                  : QCoreApplication::translate("velt::RobotPath", "%1 (%2; %n run(s), %3 off in all)", "",
+                                                int(share.runs))
+                        .arg(command, place, off);
     }
     return {run.entry, command,
             run.drive ? driveMessage(named, run, options_, many) : turnMessage(named, run, options_, many)};

@@ -77,6 +77,11 @@ public:
     void Direction(int entry, qint32 heading);
     // MISSION: the task calls a subroutine that neither resident program has.
     void Mission() { clock_.callUndefined(); }
+    // The task's start for a program that lifts or lowers the pen: motor B's power set, the pen
+    // lowered.
+    void PenAtStart();
+    // PENUP and PENDOWN: the task runs motor B itself, while the wheels stand.
+    void Pen(bool down);
     // The downloaded task's loop instructions for a REPEAT.
     void RepetitionBegun() { clock_.run(3); }  // setting or jumping back, the test, the count
     void LoopLeft() { clock_.run(2); }         // the jump back and the test that ends it
@@ -94,12 +99,20 @@ public:
 
     const PathPoint &robot() const { return robot_; }
     const PathPoint &exact() const { return exact_; }
+    // The robot's pen draws (its arm stands low enough), and the program's is down.
+    bool robotPenDown() const { return robots::PenWrites(penArm_); }
+    bool exactPenDown() const { return exactPenDown_; }
     const RobotPathOptions &options() const { return options_; }
 
     // The robot's time for the commands so far, as the downloaded task runs them.
     double seconds() const { return clock_.millisecond() / 1000.0; }
 
     Parting parting() const;
+
+    // Where the entries that calls of procedures put in stand, by entry number (1-based): "3:5,
+    // called at 7:1 SQUARE 20"; empty for the others. The sentence on such a run names it after
+    // the command.
+    void namePlaces(std::vector<QString> places) { places_ = std::move(places); }
 
     // What one run of a command did, kept to tell the pupil why.
     struct Run {
@@ -152,11 +165,14 @@ private:
     TaskClock clock_;
     PathPoint robot_;
     PathPoint exact_;
+    double penArm_ = robots::PenLowered;  // where the robot's pen arm stands
+    bool exactPenDown_ = true;
     double driven_ = 0;  // cm of the program's path
     qint64 turns_ = 0;
-    std::vector<Share> shares_;  // by entry
-    int partsAt_ = 0;            // the entry after whose run the paths parted
-    int named_ = 0;              // the entry whose errors parted them
+    std::vector<Share> shares_;    // by entry
+    int partsAt_ = 0;              // the entry after whose run the paths parted
+    int named_ = 0;                // the entry whose errors parted them
+    std::vector<QString> places_;  // by entry: where a call of a procedure put it in
 };
 
 // The name a pupil reads: "Tobo 1", "Tobo 2".

@@ -44,6 +44,9 @@ public:
     // motors ran.
     qint64 touchDrive(rcx::RobotModel model, qint16 bound, std::optional<qint64> pressedAfter,
                       double impulsesPerMillisecond);
+    // The task's own run of a motor for the pen: its direction, on, the wait, off. The
+    // milliseconds the motor ran.
+    qint64 motorRun(qint16 hundredths);
 
 private:
     void sensorLoop(qint16 impulses, qint64 motorsOn, double impulsesPerMillisecond);

@@ -318,6 +318,94 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <translation>%1 ist ein Wort der Sprachstufe %2, %3: Wähle diese Stufe unter Ansicht &gt; Sprachstufe, oder beginne das Programm mit der Zeile %4.</translation>
     </message>
     <message>
+        <source>%1 and %2</source>
+        <extracomment>Two words of a list, the last two of a longer one: &quot;SIZE and ANGLE&quot;.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 is no command and no procedure: define it with LEARN %1 [ ... ], or write a command such as FORWARD 10.</source>
+        <translation>%1 ist weder ein Befehl noch eine Prozedur: Lege sie mit LEARN %1 [ ... ] an, oder schreibe einen Befehl wie FORWARD 10.</translation>
+    </message>
+    <message>
+        <source>%1 takes no number: write %1 alone.</source>
+        <translation>%1 nimmt keine Zahl: Schreibe %1 allein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 takes %2 number(s), one for each of its parameter(s) %3: for example %4.</source>
+        <translation>
+            <numerusform>%1 nimmt %2 Zahl, für seinen Parameter %3: zum Beispiel %4.</numerusform>
+            <numerusform>%1 nimmt %2 Zahlen, eine für jeden seiner Parameter %3: zum Beispiel %4.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is a parameter of %2: it stands only between the [ ] of LEARN %2; write a number here.</source>
+        <translation>%1 ist ein Parameter von %2: Er steht nur zwischen den [ ] von LEARN %2; schreibe hier eine Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 is a parameter of %2, not of %3: write a number here, or give %3 a parameter of its own.</source>
+        <translation>%1 ist ein Parameter von %2, nicht von %3: Schreibe hier eine Zahl, oder gib %3 einen eigenen Parameter.</translation>
+    </message>
+    <message>
+        <source>%1 is a number: a name begins with a letter, for example LEARN SQUARE SIZE [ ... ].</source>
+        <translation>%1 ist eine Zahl: Ein Name beginnt mit einem Buchstaben, zum Beispiel LEARN QUADRAT SEITE [ ... ].</translation>
+    </message>
+    <message>
+        <source>%1 is a word of the language already: give the procedure or the parameter a name of its own, for example LEARN SQUARE SIZE [ ... ].</source>
+        <translation>%1 ist schon ein Wort der Sprache: Gib der Prozedur oder dem Parameter einen eigenen Namen, zum Beispiel LEARN QUADRAT SEITE [ ... ].</translation>
+    </message>
+    <message>
+        <source>A name is made of letters, digits and _ and begins with a letter: %1 is none.</source>
+        <translation>Ein Name besteht aus Buchstaben, Ziffern und _ und beginnt mit einem Buchstaben: %1 ist keiner.</translation>
+    </message>
+    <message>
+        <source>%1 names a procedure already: give the parameter another name.</source>
+        <translation>%1 ist schon der Name einer Prozedur: Gib dem Parameter einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 names a parameter already: give this one another name.</source>
+        <translation>%1 ist schon der Name eines Parameters: Gib diesem einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 calls itself: a procedure may not call itself; use REPEAT to do something again.</source>
+        <translation>%1 ruft sich selbst auf: Eine Prozedur darf sich nicht selbst aufrufen; nimm REPEAT, um etwas zu wiederholen.</translation>
+    </message>
+    <message>
+        <source>%1 calls itself through %2: a procedure may not call itself, not even through others.</source>
+        <translation>%1 ruft sich über %2 selbst auf: Eine Prozedur darf sich nicht selbst aufrufen, auch nicht über andere.</translation>
+    </message>
+    <message>
+        <source>%1 is a parameter of %2, not a command: write it after a command, for example FORWARD %1.</source>
+        <translation>%1 ist ein Parameter von %2, kein Befehl: Schreibe ihn hinter einen Befehl, zum Beispiel FORWARD %1.</translation>
+    </message>
+    <message>
+        <source>With the commands of its procedures put in where they are called, the program has more than %1 commands: call a procedure inside a REPEAT instead of one call after another.</source>
+        <translation>Mit den Befehlen seiner Prozeduren dort eingesetzt, wo sie aufgerufen werden, hat das Programm mehr als %1 Befehle: Rufe eine Prozedur in einem REPEAT auf statt einmal nach dem anderen.</translation>
+    </message>
+    <message>
+        <source>%1 on line %2%3, has a negative count: give it 1 or more (0 repeats %4 times).</source>
+        <translation>%1 in Zeile %2%3, hat eine negative Anzahl: Gib 1 oder mehr an (0 wiederholt %4-mal).</translation>
+    </message>
+    <message>
+        <source>%1 is defined already on line %2: give one of them another name.</source>
+        <translation>%1 ist schon in Zeile %2 angelegt: Gib einer der beiden einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>LEARN stands inside [ ]: define each procedure outside every REPEAT, and call it inside.</source>
+        <translation>LEARN steht in [ ]: Lege jede Prozedur außerhalb jedes REPEAT an und rufe sie darin auf.</translation>
+    </message>
+    <message>
+        <source>LEARN stands inside LEARN %1 [ ... ]: end %1 with its ] first; each procedure is defined on its own.</source>
+        <translation>LEARN steht in LEARN %1 [ ... ]: Schließe %1 zuerst mit seiner ] ab; jede Prozedur wird für sich angelegt.</translation>
+    </message>
+    <message>
+        <source>LEARN needs a name, its parameters and its commands in [ ]: for example LEARN SQUARE SIZE [ REPEAT 4 [ FORWARD SIZE RIGHT 90 ] ].</source>
+        <translation>LEARN braucht einen Namen, seine Parameter und seine Befehle in [ ]: zum Beispiel LEARN QUADRAT SEITE [ REPEAT 4 [ FORWARD SEITE RIGHT 90 ] ].</translation>
+    </message>
+    <message>
+        <source>A procedure may have at most %1 parameters: give %2 fewer, or make two procedures of it.</source>
+        <translation>Eine Prozedur darf höchstens %1 Parameter haben: Gib %2 weniger, oder mache zwei Prozeduren daraus.</translation>
+    </message>
+    <message>
         <source>%1 is no word of a target: after its radius may stand touching, for a target reached only against a wall</source>
         <translation>%1 ist kein Wort eines Ziels: Nach seinem Radius darf touching stehen, für ein Ziel, das nur an einer Wand erreicht wird</translation>
     </message>
@@ -449,6 +537,18 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <translation>Der Parcours auf dem Boden: Seine Wände halten den Roboter auf (eine .VCOURSE-Datei; das Fenster zeigt ihn).</translation>
     </message>
     <message>
+        <source>The robot on the brick: tobo1 (default; 10 cm in %1 s, 90 degrees in %2 s) or tobo2 (%3 impulses per 10 cm, %4 per 90 degrees).</source>
+        <translation>Der Roboter am Baustein: tobo1 (Vorgabe; 10 cm in %1 s, 90 Grad in %2 s) oder tobo2 (%3 Impulse je 10 cm, %4 je 90 Grad).</translation>
+    </message>
+    <message>
+        <source>Battery voltage in millivolts (default %1); the motors run slower on a lower one.</source>
+        <translation>Batteriespannung in Millivolt (Vorgabe %1); bei einer niedrigeren laufen die Motoren langsamer.</translation>
+    </message>
+    <message>
+        <source>--battery needs millivolts from 0 to %1</source>
+        <translation>--battery braucht Millivolt von 0 bis %1</translation>
+    </message>
+    <message>
         <source>cannot keep the memory in %1: %2</source>
         <translation>kann den Speicher nicht in %1 aufheben: %2</translation>
     </message>
@@ -463,18 +563,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
     <message>
         <source>The course on the floor is the one in FILE, followed as FILE is written, changed and removed (VELT writes the course it shows there). When the process of --while-pid ends, FILE is removed.</source>
         <translation>Der Parcours auf dem Boden ist der in DATEI; er folgt DATEI, wenn sie geschrieben, geändert und entfernt wird (VELT schreibt dort den Parcours, den es zeigt). Endet der Prozess von --while-pid, wird DATEI entfernt.</translation>
-    </message>
-    <message>
-        <source>The robot on the brick: tobo1 (default; 10 cm in %1 s, 90 degrees in %2 s) or tobo2 (%3 impulses per 10 cm, %4 per 90 degrees).</source>
-        <translation>Der Roboter am Baustein: tobo1 (Vorgabe; 10 cm in %1 s, 90 Grad in %2 s) oder tobo2 (%3 Impulse je 10 cm, %4 je 90 Grad).</translation>
-    </message>
-    <message>
-        <source>Battery voltage in millivolts (default %1); the motors run slower on a lower one.</source>
-        <translation>Batteriespannung in Millivolt (Vorgabe %1); bei einer niedrigeren laufen die Motoren langsamer.</translation>
-    </message>
-    <message>
-        <source>--battery needs millivolts from 0 to %1</source>
-        <translation>--battery braucht Millivolt von 0 bis %1</translation>
     </message>
 </context>
 <context>
@@ -721,6 +809,40 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <source>silent</source>
         <translation>still</translation>
     </message>
+    <message numerus="yes">
+        <source>task(s) %1 running</source>
+        <translation>
+            <numerusform>Task %1 läuft</numerusform>
+            <numerusform>Tasks %1 laufen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%1&lt;/b&gt; impulse(s)</source>
+        <translation>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt; Impuls</numerusform>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt; Impulse</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;lowering&lt;/b&gt;</source>
+        <translation>&lt;b&gt;senkt sich&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;lifting&lt;/b&gt;</source>
+        <translation>&lt;b&gt;hebt sich&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;down&lt;/b&gt;, drawing</source>
+        <translation>&lt;b&gt;unten&lt;/b&gt;, zeichnet</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;up&lt;/b&gt;</source>
+        <translation>&lt;b&gt;oben&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Pen (motor B):</source>
+        <translation>Stift (Motor B):</translation>
+    </message>
     <message>
         <source>Robot:</source>
         <translation>Roboter:</translation>
@@ -736,20 +858,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
     <message>
         <source>Tobo 2&apos;s</source>
         <translation>der von Tobo 2</translation>
-    </message>
-    <message numerus="yes">
-        <source>task(s) %1 running</source>
-        <translation>
-            <numerusform>Task %1 läuft</numerusform>
-            <numerusform>Tasks %1 laufen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>&lt;b&gt;%1&lt;/b&gt; impulse(s)</source>
-        <translation>
-            <numerusform>&lt;b&gt;%1&lt;/b&gt; Impuls</numerusform>
-            <numerusform>&lt;b&gt;%1&lt;/b&gt; Impulse</numerusform>
-        </translation>
     </message>
     <message>
         <source>Touch sensor (input 3):</source>
@@ -878,14 +986,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <source>Tobo &amp;2&apos;s robot</source>
         <translation>Roboter von Tobo &amp;2</translation>
     </message>
-    <message>
-        <source>Switch the brick o&amp;ff or on</source>
-        <translation>Baustein aus- oder ein&amp;schalten</translation>
-    </message>
-    <message>
-        <source>Speed and robot</source>
-        <translation>Tempo und Roboter</translation>
-    </message>
     <message numerus="yes">
         <source>%n time(s) faster than real time</source>
         <translation>
@@ -899,6 +999,14 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
             <numerusform>Vorschau: %1 (seine erste Fahrt)</numerusform>
             <numerusform>Vorschau: %1 (seine ersten %n Fahrten)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Switch the brick o&amp;ff or on</source>
+        <translation>Baustein aus- oder ein&amp;schalten</translation>
+    </message>
+    <message>
+        <source>Speed and robot</source>
+        <translation>Tempo und Roboter</translation>
     </message>
 </context>
 <context>
@@ -961,6 +1069,46 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
     <message>
         <source>Number of REPEATs must be positive!</source>
         <translation>Die Anzahl der REPEATs muss positiv sein!</translation>
+    </message>
+    <message>
+        <source>Unknown procedure!</source>
+        <translation>Unbekannte Prozedur!</translation>
+    </message>
+    <message>
+        <source>Wrong number of arguments!</source>
+        <translation>Falsche Anzahl von Argumenten!</translation>
+    </message>
+    <message>
+        <source>Parameter outside its procedure!</source>
+        <translation>Parameter außerhalb seiner Prozedur!</translation>
+    </message>
+    <message>
+        <source>Procedure defined twice!</source>
+        <translation>Prozedur doppelt angelegt!</translation>
+    </message>
+    <message>
+        <source>LEARN inside [ ]!</source>
+        <translation>LEARN in [ ]!</translation>
+    </message>
+    <message>
+        <source>Procedure calls itself!</source>
+        <translation>Prozedur ruft sich selbst auf!</translation>
+    </message>
+    <message>
+        <source>Name not allowed!</source>
+        <translation>Name nicht erlaubt!</translation>
+    </message>
+    <message>
+        <source>LEARN needs a name and [ ]!</source>
+        <translation>LEARN braucht einen Namen und [ ]!</translation>
+    </message>
+    <message>
+        <source>Too many parameters!</source>
+        <translation>Zu viele Parameter!</translation>
+    </message>
+    <message>
+        <source>, called at %1:%2 %3</source>
+        <translation>, aufgerufen bei %1:%2 %3</translation>
     </message>
     <message>
         <source>UNTIL without FORWARD</source>
@@ -1194,16 +1342,16 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <translation>die Vorschau%1</translation>
     </message>
     <message>
-        <source>Drop a .vlt program on the floor to compare it with the preview</source>
-        <translation>Lege ein .vlt-Programm auf den Boden, um es mit der Vorschau zu vergleichen</translation>
-    </message>
-    <message>
         <source>%1 m</source>
         <translation>%1 m</translation>
     </message>
     <message>
         <source>%1 cm</source>
         <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>Drop a .vlt program on the floor to compare it with the preview</source>
+        <translation>Lege ein .vlt-Programm auf den Boden, um es mit der Vorschau zu vergleichen</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1367,18 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
     <message>
         <source>The robot that feels</source>
         <translation>Der Roboter, der fühlt</translation>
+    </message>
+</context>
+<context>
+    <name>velt::LanguageLevelMenu</name>
+    <message>
+        <source>La&amp;nguage level</source>
+        <translation>Sprachstu&amp;fe</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <extracomment>A level of the language: its number, which is the item&apos;s key, and its name.</extracomment>
+        <translation>&amp;%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1409,10 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
             <numerusform>Weg aus %1 Fahrt</numerusform>
             <numerusform>Weg aus %1 Fahrten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>, %1 cm of them with the pen up</source>
+        <translation>, davon %1 cm mit gehobenem Stift</translation>
     </message>
     <message>
         <source>%1; its drives until touch drawn to their limits: the floor decides how far they go</source>
@@ -1291,6 +1455,10 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
     <message>
         <source>Saved as UTF-8: the program holds characters that Windows-1252 has not.</source>
         <translation>Als UTF-8 gespeichert: Das Programm enthält Zeichen, die es in Windows-1252 nicht gibt.</translation>
+    </message>
+    <message>
+        <source>This program names language level %1, %2, in its first line: it is read at that level.</source>
+        <translation>Dieses Programm nennt in seiner ersten Zeile die Sprachstufe %1, %2: Es wird auf dieser Stufe gelesen.</translation>
     </message>
 </context>
 <context>
@@ -1449,6 +1617,13 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
     <message>
         <source>%1 right</source>
         <translation>%1 nach rechts</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2; %n run(s), %3 off in all)</source>
+        <translation>
+            <numerusform>%1 (%2; %n Lauf, zusammen %3 daneben)</numerusform>
+            <numerusform>%1 (%2; %n Läufe, zusammen %3 daneben)</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: %2 drives %3 until its bumper is pressed</source>
@@ -1691,6 +1866,10 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
         <source>&amp;Continue the step run</source>
         <translation>Schrittweise Ausführung &amp;fortsetzen</translation>
     </message>
+    <message>
+        <source>, in %1 at %2:%3</source>
+        <translation>, in %1 bei %2:%3</translation>
+    </message>
 </context>
 <context>
     <name>velt::TFormGrid</name>
@@ -1852,12 +2031,12 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>Download &amp;and run</source>
-        <translation>Download &amp;und starten</translation>
-    </message>
-    <message>
         <source>There is no lesson %1</source>
         <translation>Die Lektion %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Download &amp;and run</source>
+        <translation>Download &amp;und starten</translation>
     </message>
     <message>
         <source>The dashed lines are drives until touch, drawn to their limits: how far the robot really drives depends on what it meets on the floor. View &gt; Course puts walls there.</source>
@@ -1908,10 +2087,6 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>disasm [SLOT]  the stored pieces disassembled (all slots, or one)</source>
         <translation>disasm [SLOT]  die gespeicherten Programmteile disassembliert (alle Slots oder einer)</translation>
-    </message>
-    <message>
-        <source>path           the path driven so far: time, x and y in cm (y to the north), heading in degrees</source>
-        <translation>path           der bisher gefahrene Weg: Zeit, x und y in cm (y nach Norden), Richtung in Grad</translation>
     </message>
     <message>
         <source>follow         print the path as it is driven; again to stop</source>
@@ -1966,10 +2141,6 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
         <translation>unbekannter Befehl &quot;%1&quot;; tippe help für die Befehle</translation>
     </message>
     <message>
-        <source>status         power, selected slot, firmware and battery, running tasks, motors, where the robot stands, which robot it is, the walls on the floor</source>
-        <translation>status         Strom, gewählter Platz, Firmware und Batterie, laufende Tasks, Motoren, wo der Roboter steht, welcher Roboter es ist, die Wände auf dem Boden</translation>
-    </message>
-    <message>
         <source>run [SLOT]     press Run: start task 0 of program slot SLOT (1 to %1; default: the selected one)</source>
         <translation>run [SLOT]     Run drücken: Task 0 des Programmplatzes SLOT starten (1 bis %1; Vorgabe: der gewählte)</translation>
     </message>
@@ -2001,6 +2172,22 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
             <numerusform>%n Ereignis</numerusform>
             <numerusform>%n Ereignisse</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>path           the path driven so far: time, x and y in cm (y to the north), heading in degrees, pen up where it was</source>
+        <translation>path           der bisher gefahrene Weg: Zeit, x und y in cm (y nach Norden), Richtung in Grad, pen up, wo der Stift oben war</translation>
+    </message>
+    <message>
+        <source>status         power, selected slot, firmware and battery, running tasks, motors, where the robot stands, its pen, which robot it is, the walls on the floor</source>
+        <translation>status         an oder aus, gewählter Slot, Firmware und Batterie, laufende Tasks, Motoren, wo der Roboter steht, sein Stift, welcher Roboter es ist, die Wände auf dem Boden</translation>
+    </message>
+    <message>
+        <source>path           the path driven so far: time, x and y in cm (y to the north), heading in degrees</source>
+        <translation>path           der bisher gefahrene Weg: Zeit, x und y in cm (y nach Norden), Richtung in Grad</translation>
+    </message>
+    <message>
+        <source>status         power, selected slot, firmware and battery, running tasks, motors, where the robot stands, which robot it is, the walls on the floor</source>
+        <translation>status         Strom, gewählter Platz, Firmware und Batterie, laufende Tasks, Motoren, wo der Roboter steht, welcher Roboter es ist, die Wände auf dem Boden</translation>
     </message>
 </context>
 <context>
@@ -3204,10 +3391,6 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
         <translation>den Weg, den dieser Roboter fährt, über den des Programms zeichnen</translation>
     </message>
     <message>
-        <source>Print the path as points, one line each: x and y in cm east and north of the start and the heading in degrees clockwise from north.</source>
-        <translation>Den Weg als Punkte ausgeben, einen je Zeile: x und y in cm östlich und nördlich vom Start und die Richtung in Grad im Uhrzeigersinn von Norden.</translation>
-    </message>
-    <message>
         <source>write the points into FILE; - (or no -o) writes them on standard output</source>
         <translation>die Punkte in DATEI schreiben; - (oder kein -o) schreibt sie auf die Standardausgabe</translation>
     </message>
@@ -3427,8 +3610,24 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
         <translation>--slot nimmt einen Slot von 1 bis %1</translation>
     </message>
     <message>
+        <source>the language level, 1 (First steps) or 2 (Procedures and pen); 1 when not given, or what the program&apos;s first line / level N names when that is higher</source>
+        <translation>die Sprachstufe, 1 (Erste Schritte) oder 2 (Prozeduren und Stift); 1, wenn nicht angegeben, oder die, die die erste Zeile des Programms mit / level N nennt, wenn sie höher ist</translation>
+    </message>
+    <message>
+        <source>--level takes a level from %1 to %2</source>
+        <translation>--level nimmt eine Stufe von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Print the path as points, one line each: x and y in cm east and north of the start and the heading in degrees clockwise from north, then up for a point reached with the pen up.</source>
+        <translation>Den Weg als Punkte ausgeben, einen je Zeile: x und y in cm östlich und nördlich vom Start und die Richtung in Grad im Uhrzeigersinn von Norden, dann up für einen Punkt, der mit gehobenem Stift erreicht wurde.</translation>
+    </message>
+    <message>
         <source>then select the slot and start its program once the transfer has landed, as the brick&apos;s Run button does</source>
         <translation>danach den Slot wählen und sein Programm starten, sobald die Übertragung angekommen ist, wie die Run-Taste des RCX</translation>
+    </message>
+    <message>
+        <source>Print the path as points, one line each: x and y in cm east and north of the start and the heading in degrees clockwise from north.</source>
+        <translation>Den Weg als Punkte ausgeben, einen je Zeile: x und y in cm östlich und nördlich vom Start und die Richtung in Grad im Uhrzeigersinn von Norden.</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,13 @@
             <numerusform>%1 commands</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 takes %2 number(s), one for each of its parameter(s) %3: for example %4.</source>
+        <translation>
+            <numerusform>%1 takes %2 number, for its parameter %3: for example %4.</numerusform>
+            <numerusform>%1 takes %2 numbers, one for each of its parameters %3: for example %4.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velt::BrickFace</name>
@@ -69,6 +76,13 @@
         <translation>
             <numerusform>%1 (%n run, %2 off in all)</numerusform>
             <numerusform>%1 (%n runs, %2 off in all)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2; %n run(s), %3 off in all)</source>
+        <translation>
+            <numerusform>%1 (%2; %n run, %3 off in all)</numerusform>
+            <numerusform>%1 (%2; %n runs, %3 off in all)</numerusform>
         </translation>
     </message>
 </context>

@@ -49,14 +49,14 @@ const HelpLine HelpText[] = {
                        "disasm [SLOT]  the stored pieces disassembled (all slots, or one)")},
     {QT_TRANSLATE_NOOP(
         "velt::brick::BrickConsole",
-        "path           the path driven so far: time, x and y in cm (y to the north), heading in degrees")},
+        "path           the path driven so far: time, x and y in cm (y to the north), heading in degrees, pen up where it was")},
     {QT_TRANSLATE_NOOP("velt::brick::BrickConsole",
                        "follow         print the path as it is driven; again to stop")},
     {QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "events         everything the brick did so far")},
     {QT_TRANSLATE_NOOP(
         "velt::brick::BrickConsole",
         "status         power, selected slot, firmware and battery, running tasks, motors, where the robot stands, "
-        "which robot it is, the walls on the floor")},
+        "its pen, which robot it is, the walls on the floor")},
     {QT_TRANSLATE_NOOP("velt::brick::BrickConsole",
                        "off, on        switch the brick off or on (programs and variables stay)")},
     {QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "help           this list")},
@@ -308,6 +308,7 @@ QStringList BrickConsole::status() const
             .arg(pose.y, 0, 'f', 1)
             .arg(pose.heading, 0, 'f', 1)
             .arg(brick_.robot().rotationCount()),
+        QStringLiteral("pen: %1").arg(brick_.robot().penDown() ? "down" : "up"),
         robotModelText(),
         QStringLiteral("walls on the floor: %1").arg(brick_.robot().barriers().size()),
     };

@@ -44,12 +44,14 @@ inline std::optional<velt::rcx::RobotModel> ModelNamed(const QString &name)
     return std::nullopt;
 }
 
-// Reads and compiles the program in path as Download does, through Test's check. An error is
+// Reads and compiles the program in path as Download does, through Test's check at the level. An error is
 // printed as `veltc check` prints it; the result is then the exit status (Failure for a program
 // error, UsageError for an unreadable file).
-inline std::optional<int> CompileForDownload(const QString &path, velt::CommandList &list, QTextStream &err)
+inline std::optional<int> CompileForDownload(const QString &path, velt::LanguageLevel level,
+                                             velt::CommandList &list, QTextStream &err)
 {
     velt::Checker checker(list);
+    checker.setLevel(level);
     QString text;
     return ReadAndCheck(path, checker, text, err);
 }

@@ -45,6 +45,7 @@ struct ReportOptions {
     std::optional<velt::Course> course;
     QString courseFile;
     velt::RobotPathOptions robot;
+    velt::LanguageLevel level = velt::LowestLevel;
     bool quiet = false;
 };
 
@@ -54,6 +55,7 @@ ProgramResult judge(const QString &file, const ReportOptions &options)
     result.file = file == StandardStream ? ProgramName(file) : ShownFileName(QFileInfo(file).fileName());
     velt::CommandList list;
     velt::Checker checker(list);
+    checker.setLevel(options.level);
     QString text;
     QString fault;
     QTextStream faultStream(&fault);
@@ -163,6 +165,7 @@ std::optional<ReportOptions> parse(const Arguments &args, QTextStream &err)
     ReportOptions options;
     options.files = args.positional();
     options.quiet = args.isSet("q");
+    options.level = args.level();
     options.robot = std::get<std::optional<velt::RobotPathOptions>>(robot).value_or(velt::RobotPathOptions{});
     const OutputFile page{QStringLiteral("-o"), args.value("o")};
     const OutputFile table{QStringLiteral("--csv"), args.value("csv")};

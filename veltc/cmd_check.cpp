@@ -25,6 +25,7 @@ int runCheck(const QStringList &arguments, QTextStream &, QTextStream &err)
     int status = Success;
     velt::CommandList list;
     velt::Checker checker(list);
+    checker.setLevel(args.level());
     for (const QString &path : args.positional()) {
         QString text;
         const auto failed = ReadAndCheck(path, checker, text, err);

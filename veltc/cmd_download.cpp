@@ -23,7 +23,7 @@ int runDownload(const QStringList &arguments, QTextStream &out, QTextStream &err
         return UsageError;
     const QString path = args.positional().first();
     velt::CommandList list;
-    if (const auto status = CompileForDownload(path, list, err))
+    if (const auto status = CompileForDownload(path, args.level(), list, err))
         return *status;
     BrickSession session(err);
     if (!session.probe())

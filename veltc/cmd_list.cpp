@@ -19,6 +19,7 @@ int runList(const QStringList &arguments, QTextStream &out, QTextStream &err)
     const QString path = args.positional().first();
     velt::CommandList list;
     velt::Checker checker(list);
+    checker.setLevel(args.level());
     QString text;
     if (const auto unreadable = ReadProgram(path, text, err))
         return *unreadable;

@@ -10,11 +10,16 @@ namespace veltc {
 
 namespace {
 
-// "FILE:LINE:COLUMN: " for an operation that a command entry issued, "FILE: " for the others.
-QString placeText(const QString &file, const velt::SourcePlace &place)
+// "FILE:LINE:COLUMN: " for an operation that a command entry issued, "FILE: " for the others; for
+// a command that calls of procedures put in, its text and the calls too: "FILE:3:5 FORWARD SIZE,
+// called at 7:1 SQUARE 20: ".
+QString placeText(const QString &file, const QString &text, const velt::Checker &checker,
+                  const velt::SourcePlace &place)
 {
     if (place.line == 0)
         return file + QStringLiteral(": ");
+    if (place.entry >= 1 && checker.commands().entry(place.entry).call != 0)
+        return QStringLiteral("%1:%2: ").arg(file, velt::CommandPlaceText(text, checker, place.entry));
     return QStringLiteral("%1:%2:%3: ").arg(file).arg(place.line).arg(place.column);
 }
 
@@ -36,6 +41,10 @@ int runOps(const QStringList &arguments, QTextStream &out, QTextStream &err)
                            err);
     velt::rcx::OperationRecorder brick;
     QString file;
+    QString text;
+    velt::CommandList list;
+    velt::Checker checker(list);
+    checker.setLevel(args.level());
     if (install) {
         const auto model = ModelNamed(args.value("install"));
         if (!model)
@@ -43,14 +52,13 @@ int runOps(const QStringList &arguments, QTextStream &out, QTextStream &err)
         velt::rcx::RecordInstall(brick, *model, *slot);
     } else {
         file = args.positional().first();
-        velt::CommandList list;
-        if (const auto status = CompileForDownload(file, list, err))
+        if (const auto status = ReadAndCheck(file, checker, text, err))
             return *status;
         velt::rcx::RecordDownload(brick, list, *slot);
     }
     for (qsizetype i = 0; i < brick.lines().size(); ++i) {
         if (withLines)
-            out << placeText(ProgramName(file), brick.sources()[i]);
+            out << placeText(ProgramName(file), text, checker, brick.sources()[i]);
         out << brick.lines()[i] << '\n';
     }
     return Success;

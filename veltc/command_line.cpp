@@ -38,6 +38,12 @@ const ArgumentRow CourseArgument{QT_TRANSLATE_NOOP("veltc", "COURSE"),
                                  QT_TRANSLATE_NOOP("veltc", "a course file (.VCOURSE)")};
 const OptionRow SlotRow{"slot", QT_TRANSLATE_NOOP("veltc", "N"),
                         QT_TRANSLATE_NOOP("veltc", "the program slot, 1 to 5 (1 when not given)")};
+const OptionRow LevelRow{"level", QT_TRANSLATE_NOOP("veltc", "N"),
+                         QT_TRANSLATE_NOOP("veltc",
+                                           "the language level, 1 (First steps) or 2 (Procedures and "
+                                           "pen); 1 when not given, or what the program's first line "
+                                           "/ level N names when that is higher"),
+                         false, false};
 const OptionRow QuietRow{"q", nullptr, QT_TRANSLATE_NOOP("veltc", "say nothing when all went well")};
 
 std::vector<OptionRow> robotRows(const char *robotHelp)
@@ -68,8 +74,10 @@ QString Synopsis(const CommandLine &line)
     QString text = QLatin1String(line.name);
     if (*line.arguments)
         text += u' ' + tr(line.arguments);
-    for (const OptionRow &row : line.options)
-        text += row.required ? u' ' + optionText(row) : QStringLiteral(" [%1]").arg(optionText(row));
+    for (const OptionRow &row : line.options) {
+        if (row.inUsage)
+            text += row.required ? u' ' + optionText(row) : QStringLiteral(" [%1]").arg(optionText(row));
+    }
     return text;
 }
 
@@ -116,6 +124,18 @@ Arguments::Arguments(const CommandLine &line, const QStringList &arguments)
             return;
         }
     }
+    if (isSet(LevelRow.name)) {
+        bool number = false;
+        const std::optional<velt::LanguageLevel> level =
+            velt::LevelFromNumber(value(LevelRow.name).toInt(&number));
+        if (!number || !level) {
+            problem_ = QCoreApplication::translate("veltc", "--level takes a level from %1 to %2")
+                           .arg(int(velt::LowestLevel))
+                           .arg(int(velt::HighestLevel));
+            return;
+        }
+        level_ = *level;
+    }
 }
 
 bool Arguments::valid(QTextStream &err) const
@@ -161,7 +181,7 @@ const CommandLine &CheckLine()
         {ProgramArgument},
         1,
         -1,
-        {}};
+        {LevelRow}};
     return line;
 }
 
@@ -175,7 +195,7 @@ const CommandLine &ListLine()
         {ProgramArgument},
         1,
         1,
-        {}};
+        {LevelRow}};
     return line;
 }
 
@@ -216,7 +236,8 @@ const CommandLine &DrawLine()
                                    "stop after N moves (a command carried out or a repetition begun) "
                                    "and write what was drawn")},
             },
-            robotRows(QT_TRANSLATE_NOOP("veltc", "draw the path that robot drives over the program's own"))),
+            robotRows(QT_TRANSLATE_NOOP("veltc", "draw the path that robot drives over the program's own")),
+            std::vector<OptionRow>{LevelRow}),
     };
     return line;
 }
@@ -228,7 +249,8 @@ const CommandLine &PathLine()
         QT_TRANSLATE_NOOP("veltc", "FILE"),
         QT_TRANSLATE_NOOP(
             "veltc", "Print the path as points, one line each: x and y in cm east and north of the start "
-                     "and the heading in degrees clockwise from north."),
+                     "and the heading in degrees clockwise from north, then up for a point reached with the "
+                     "pen up."),
         QT_TRANSLATE_NOOP("veltc", "one program file expected"),
         {ProgramArgument},
         1,
@@ -241,7 +263,8 @@ const CommandLine &PathLine()
             std::vector<OptionRow>{
                 {"summary", nullptr,
                  QT_TRANSLATE_NOOP("veltc", "with --robot: print the robot's time, where the paths part and "
-                                            "the window's sentence instead of the points")}}),
+                                            "the window's sentence instead of the points")},
+                LevelRow}),
     };
     return line;
 }
@@ -258,7 +281,9 @@ const CommandLine &CourseLine()
         {CourseArgument, ProgramArgument},
         2,
         2,
-        robotRows(QT_TRANSLATE_NOOP("veltc", "judge the path that robot drives instead of the preview's")),
+        joined(robotRows(
+                   QT_TRANSLATE_NOOP("veltc", "judge the path that robot drives instead of the preview's")),
+               std::vector<OptionRow>{LevelRow}),
     };
     return line;
 }
@@ -314,7 +339,7 @@ const CommandLine &ReportLine()
                  QT_TRANSLATE_NOOP("veltc", "hold each program against this course")},
             },
             robotRows(QT_TRANSLATE_NOOP("veltc", "the robot whose path is judged (tobo1 when not given)")),
-            std::vector<OptionRow>{QuietRow}),
+            std::vector<OptionRow>{LevelRow, QuietRow}),
     };
     return line;
 }
@@ -335,6 +360,7 @@ const CommandLine &OpsLine()
             {"install", QT_TRANSLATE_NOOP("veltc", "tobo1|tobo2"),
              QT_TRANSLATE_NOOP("veltc", "the operations of installing that robot's main program instead")},
             SlotRow,
+            LevelRow,
             {"lines", nullptr,
              QT_TRANSLATE_NOOP("veltc", "put the program's FILE:LINE:COLUMN before each operation that a "
                                         "command issued")},
@@ -394,6 +420,7 @@ const CommandLine &DownloadLine()
           QT_TRANSLATE_NOOP("veltc",
                             "then select the slot and start its program once the transfer has landed, as "
                             "the brick's Run button does")},
+         LevelRow,
          QuietRow},
     };
     return line;

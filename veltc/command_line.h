@@ -7,6 +7,8 @@
 // the usage line, `veltc COMMAND --help` and the parsing of the command's arguments all come:
 // an option added to a row list is parsed, listed in the usage and described by --help.
 
+#include "language_level.h"
+
 #include <QCommandLineParser>
 #include <QStringList>
 #include <QTextStream>
@@ -24,6 +26,9 @@ struct OptionRow {
     const char *value;
     const char *help;
     bool required = false;
+    // Shown in the usage line; an option that every command reading a program takes (--level)
+    // is listed by --help only, as -- and --help are.
+    bool inUsage = true;
 };
 
 struct ArgumentRow {
@@ -63,12 +68,16 @@ public:
     QString value(const char *option) const;
     // The arguments that are no option, in their order.
     QStringList positional() const;
+    // "--level N" of a command that checks programs: the level chosen for them, the first when
+    // not given (a program's level line may raise it, as in the window).
+    velt::LanguageLevel level() const { return level_; }
     const CommandLine &line() const { return line_; }
 
 private:
     const CommandLine &line_;
     QCommandLineParser parser_;
     QString problem_;
+    velt::LanguageLevel level_ = velt::LowestLevel;
 };
 
 // The command line of each command, by name.

@@ -34,6 +34,7 @@ int runCourse(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return UsageError;
     velt::CommandList list;
     velt::Checker checker(list);
+    checker.setLevel(args.level());
     QString text;
     if (ReadAndCheck(file, checker, text, err))
         return UsageError;

@@ -194,6 +194,7 @@ int runDraw(const QStringList &arguments, QTextStream &, QTextStream &err)
 
     velt::CommandList list;
     velt::Checker checker(list);
+    checker.setLevel(args.level());
     QString text;
     if (const auto unreadable = ReadProgram(options.file, text, err))
         return *unreadable;

@@ -26,20 +26,26 @@ QString hundredths(double value)
     return QString::number(rounded == 0 ? 0.0 : rounded, 'f', 2);
 }
 
-void printPoint(QTextStream &out, const velt::PathPoint &p)
+void printPoint(QTextStream &out, const velt::PathPoint &p, bool penDown)
 {
-    out << hundredths(p.x) << ' ' << hundredths(p.y) << ' ' << hundredths(p.heading) << '\n';
+    out << hundredths(p.x) << ' ' << hundredths(p.y) << ' ' << hundredths(p.heading);
+    if (!penDown)
+        out << " up";
+    out << '\n';
 }
 
 // What the window says of the robot path, for a script: the robot's time, where the paths part
-// (LINE:COLUMN and the command's text) or none, and the window's sentence.
+// (LINE:COLUMN and the command's text, then the calls that led to a command of a procedure) or
+// none, and the window's sentence.
 void printSummary(QTextStream &out, const velt::CommandList &list, const velt::RobotPath &path)
 {
     out << "time " << QString::number(path.seconds(), 'f', 2) << '\n';
     const velt::Parting parting = path.parting();
     if (parting.responsible) {
-        const velt::CommandEntry &entry = list.entry(parting.responsible->entry);
-        out << "parts " << entry.line << ':' << entry.column << ' ' << parting.responsible->command << '\n';
+        const int number = parting.responsible->entry;
+        const velt::CommandEntry &entry = list.entry(number);
+        out << "parts " << entry.line << ':' << entry.column << ' ' << parting.responsible->command
+            << velt::CallsOf(list, number) << '\n';
     } else {
         out << "parts none\n";
     }
@@ -90,7 +96,8 @@ private:
 }  // namespace
 
 // The path of a program, one line a point: the start, then the point after each movement command,
-// as "x y heading" (cm east, cm north, degrees clockwise from north), on stdout or into -o FILE.
+// as "x y heading" (cm east, cm north, degrees clockwise from north) and "up" after it where the
+// pen was up, on stdout or into -o FILE.
 // With --robot it is the path the robot drives with the installed resident program; without, the
 // program's own path, as the preview draws it but without the rounding to pixels. A negative
 // REPEAT count is reported as Test reports it; the program's own path up to it is printed first,
@@ -114,6 +121,7 @@ int runPath(const QStringList &arguments, QTextStream &standardOutput, QTextStre
 
     velt::CommandList list;
     velt::Checker checker(list);
+    checker.setLevel(args.level());
     QString text;
     if (const auto unreadable = ReadProgram(file, text, err))
         return *unreadable;
@@ -133,7 +141,7 @@ int runPath(const QStringList &arguments, QTextStream &standardOutput, QTextStre
     velt::RobotPathSink sink(list, robot.value_or(velt::RobotPathOptions{}));
     const bool listPoints = !args.isSet("summary");
     if (listPoints)
-        printPoint(out, {});
+        printPoint(out, {}, true);
     const auto run = velt::TraceRobotPath(list, sink);
     bool more = true;
     std::vector<velt::RobotPathStep> steps;
@@ -142,7 +150,8 @@ int runPath(const QStringList &arguments, QTextStream &standardOutput, QTextStre
         sink.takeSteps(steps);
         for (const velt::RobotPathStep &step : steps) {
             if (listPoints)
-                printPoint(out, robot ? step.robot : step.exact);
+                printPoint(out, robot ? step.robot : step.exact,
+                           robot ? step.robotPenDown : step.exactPenDown);
         }
     }
     if (!listPoints)

@@ -66,13 +66,17 @@ bool Downloadable(const DecodedCommands &commands)
     return true;
 }
 
-bool DrivesUntilTouch(const DecodedCommands &commands)
+// One run of motor B against the pen's stop: forwards lowers the pen, in reverse lifts it.
+void RunPen(BrickOperations &brick, bool lower)
 {
-    for (int i = 1; i <= commands.count(); ++i) {
-        if (commands.at(i).kind == CommandKind::ForwardUntilTouch)
-            return true;
-    }
-    return false;
+    const QString output = QString::fromLatin1(PenOutput);
+    if (lower)
+        brick.SetDirectionOne(output);
+    else
+        brick.SetDirectionTwo(output);
+    brick.MotorsOn(output);
+    brick.WaitTime(Source::Constant, PenRunHundredths);
+    brick.MotorsOff(output);
 }
 
 }  // namespace
@@ -93,6 +97,10 @@ bool RecordDownload(BrickOperations &brick, const CommandList &list, qint16 slot
     // A drive until touch reads input 3 as a touch sensor: the task sets it so, where it drives so.
     if (DrivesUntilTouch(commands))
         brick.SetSensorKind(TouchInput, TouchSensorKind);
+    if (UsesPen(commands)) {
+        brick.SetMotorPower(QString::fromLatin1(PenOutput), Source::Constant, PenPower);
+        RunPen(brick, true);
+    }
     // The brick runs the loops itself: the task is the list as written.
     CommandWalker walker(commands, WalkOrder::AsWritten);
     for (WalkStep step = walker.next(); step.event != WalkEvent::End; step = walker.next()) {
@@ -105,6 +113,8 @@ bool RecordDownload(BrickOperations &brick, const CommandList &list, qint16 slot
                 brick.CallSubroutine(*subroutine);
             } else if (c.kind == CommandKind::ForwardUntilTouch) {
                 RecordTouchDrive(brick, *BrickNumber(c.argument));
+            } else if (IsPen(c)) {
+                RunPen(brick, c.kind == CommandKind::PenDown);
             }
             break;
         case WalkEvent::Loop:

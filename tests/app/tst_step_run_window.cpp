@@ -49,6 +49,7 @@ private slots:
 
     void eachStepMarksItsCommand_data();
     void eachStepMarksItsCommand();
+    void stepsIntoAProcedure();
     void typingEndsTheRunAndTypesAtTheCaret_data();
     void typingEndsTheRunAndTypesAtTheCaret();
     void aMoveGlidesAndATurnTurns();
@@ -163,6 +164,36 @@ void TstStepRunWindow::eachStepMarksItsCommand()
         QCOMPARE(mark.heading, t.Heading);
         QCOMPARE(mark.side, 22);  // the start marker's size at the start-up scale
     }
+}
+
+// F10 runs a procedure's commands one at a time: each is marked where it stands in the procedure,
+// the calls that led to it with a paler mark of their own, and the status bar names the call.
+void TstStepRunWindow::stepsIntoAProcedure()
+{
+    const QString program = QStringLiteral("/ level 2\nLEARN SIDE LEN [ FORWARD LEN RIGHT 90 ]\n"
+                                           "LEARN SQ LEN [ REPEAT 2 [ SIDE LEN ] ]\nSQ 20 FORWARD 5 *");
+    memo()->setPlainText(program);
+    const QStringList selected{"FORWARD LEN", "RIGHT 90", "FORWARD LEN", "RIGHT 90", "FORWARD 5"};
+    const QStringList statuses{
+        "REPEAT 2: pass 1 of 2, in SIDE LEN at 3:27", "REPEAT 2: pass 1 of 2, in SIDE LEN at 3:27",
+        "REPEAT 2: pass 2 of 2, in SIDE LEN at 3:27", "REPEAT 2: pass 2 of 2, in SIDE LEN at 3:27", "Step 5"};
+    const QList<QStringList> calls{
+        {"SIDE LEN", "SQ 20"}, {"SIDE LEN", "SQ 20"}, {"SIDE LEN", "SQ 20"}, {"SIDE LEN", "SQ 20"}, {}};
+    for (int k = 0; k < selected.size(); ++k) {
+        key(Qt::Key_F10);
+        QVERIFY(memo()->stepMark());
+        const auto [start, length] = *memo()->stepMark();
+        QCOMPARE(program.mid(start, length), selected[k]);
+        QStringList marked;
+        for (const auto &[callStart, callLength] : memo()->callMarks())
+            marked << program.mid(callStart, callLength);
+        QCOMPARE(marked, calls[k]);
+        QCOMPARE(status(), statuses[k] + " (paused)");
+    }
+    key(Qt::Key_F10);
+    QVERIFY(!form()->stepRun().isOn());
+    QVERIFY(memo()->callMarks().empty());
+    QVERIFY(form()->surface().image() == testedPicture(*form(), program));
 }
 
 void TstStepRunWindow::runPauseContinueToTheEnd()

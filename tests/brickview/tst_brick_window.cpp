@@ -86,6 +86,7 @@ private slots:
     void keepsUpWithTenTimes();
     void slowerRobotFallsShortOfThePreview();
     void backToStart();
+    void penDrawsOnTheFloorOnlyWhereDown();
     void stoppedByACourseWall();
     void aWallPressesTheBumper();
     void settingsDialogButtons();
@@ -283,6 +284,70 @@ void TestBrickWindow::backToStart()
         window.clock().elapse(100);
     QCOMPARE(window.field()->drivenPath().first(), QPointF(0, 0));
     QVERIFY(window.field()->robotPose().position.y() > 5);
+}
+
+// A program with the pen, downloaded over the pty with VELT's own link and run: motor B lifts and
+// lowers the pen, the face says so, and the floor shows the path only where the pen was down.
+void TestBrickWindow::penDrawsOnTheFloorOnlyWhereDown()
+{
+    BrickOnPty served;
+    QVERIFY(served.installAndDownload(
+        rcx::RobotModel::Tobo1,
+        "/ level 2\nFORWARD 20 PENUP RIGHT 90 FORWARD 20 PENDOWN RIGHT 90 FORWARD 20 PENUP *"));
+    BrickWindow window(served.brick);
+    window.resize(1000, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *penLabel = window.face()->findChild<QLabel *>("PenLabel");
+    QVERIFY(penLabel);
+    QVERIFY(penLabel->text().contains("down"));
+
+    served.brick.pressRun();
+    QStringList shown;
+    for (int frames = 0; frames < 4000 && (frames == 0 || served.brick.isBusy()); ++frames) {
+        window.clock().elapse(20);
+        if (shown.isEmpty() || shown.last() != penLabel->text())
+            shown << penLabel->text();
+    }
+    QVERIFY(!served.brick.isBusy());
+    QVERIFY2(shown.contains("<b>lifting</b>") && shown.contains("<b>lowering</b>"),
+             qPrintable(shown.join(", ")));
+    QCOMPARE(shown.last(), QString("<b>up</b>"));
+    QVERIFY(!window.field()->penDown());
+
+    // The points the robot drove to, and whether the pen drew on the way to each.
+    const QList<QPointF> &path = window.field()->drivenPath();
+    const QList<bool> &down = window.field()->drivenPenDown();
+    QCOMPARE(down.size(), path.size());
+    auto drewTo = [&](QPointF corner) {
+        for (qsizetype i = 1; i < path.size(); ++i) {
+            if (distance(path[i], corner) < 0.5 && path[i - 1] != path[i])
+                return std::optional<bool>(down[i]);
+        }
+        return std::optional<bool>();
+    };
+    QCOMPARE(drewTo(QPointF(0, 20)), std::optional<bool>(true));
+    QCOMPARE(drewTo(QPointF(20, 20)), std::optional<bool>(false));
+    QCOMPARE(drewTo(QPointF(20, 0)), std::optional<bool>(true));
+
+    // On the floor: the path's colour half way along the sides drawn, none along the side driven
+    // with the pen up.
+    window.field()->showFloorRect(QRectF(-10, -10, 40, 40));
+    const QImage floor = window.field()->grab().toImage();
+    auto inked = [&](QPointF floorPoint) {
+        const QColor c =
+            floor.pixelColor((window.field()->toWidget(floorPoint) * floor.devicePixelRatio()).toPoint());
+        return c.red() > 180 && c.green() < 140 && c.blue() < 110;
+    };
+    QVERIFY(inked(QPointF(0, 10)));
+    QVERIFY(inked(QPointF(20, 10)));
+    QVERIFY(!inked(QPointF(10, 20)));
+    QVERIFY(!inked(QPointF(15, 20)));
+
+    // Back to start: the robot as it stood at the start, its pen down.
+    window.backToStart();
+    QVERIFY(served.brick.robot().penDown());
+    QCOMPARE(penLabel->text(), QString("<b>down</b>, drawing"));
 }
 
 void TestBrickWindow::stoppedByACourseWall()

@@ -22,7 +22,8 @@ struct Unrolled {
 // rules of REPEAT apart from the walker under test: a body runs up to the first "]" of its nesting
 // number after it (to the end of the list when there is none), REPEAT 0 runs 500 times, a negative
 // count ends the range it stands in and no body begins after it, the ranges around going on with
-// their own entries; an entry whose argument is no number does nothing.
+// their own entries; an entry whose argument is no number does nothing, but for the pen's, which
+// take none.
 class UnrolledRun {
 public:
     explicit UnrolledRun(const CommandList &list)
@@ -49,10 +50,15 @@ private:
     void range(int first, int last, const QStringList &passes)
     {
         static const QStringList acting{"F", "L", "R", "K", "P"};
+        static const QStringList pen{"PU", "PD"};
         if (failed_)
             return;
         for (int i = first; i <= last; ++i) {
             const CommandEntry &e = list_.entry(i);
+            if (pen.contains(e.Code)) {
+                out_.append({i, passes});
+                continue;
+            }
             const auto argument = TextToInt(e.Argument);
             if (!argument)
                 continue;

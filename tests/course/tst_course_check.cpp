@@ -186,6 +186,27 @@ void TestCourseCheck::programsAgainstACourse_data()
     QTest::newRow("backwards into a wall until touch")
         << room << "/ level 3\nRIGHT 180 FORWARD -200 UNTIL TOUCH MISSION BETA *" << 1
         << QStringList{"ALPHA missed: no MISSION ALPHA ran", "BETA missed by 28.6 cm"} << 2;
+    // A target is reached by a MISSION where it runs, whatever the pen; a move with the pen up
+    // still meets a wall: the preview's path goes through it, the robots stop at it.
+    const QString penUp =
+        "/ level 2\nPENUP FORWARD 80 RIGHT 90 FORWARD 100 MISSION ALPHA PENDOWN RIGHT 90 FORWARD 60 "
+        "LEFT 90 PENUP FORWARD 100 MISSION BETA *";
+    QTest::newRow("the pen up, the preview: reached, and the wall crossed")
+        << Classroom << penUp << 0 << QStringList{"ALPHA reached", "BETA reached"} << 11;
+    for (int model : {1, 2})
+        QTest::addRow("the pen up, Tobo %d: stopped at the wall as with it down", model)
+            << Classroom << penUp << model << QStringList{"ALPHA reached", "BETA missed by 40.1 cm"} << 11;
+    QTest::newRow("the pen up all the way, missed as with it down")
+        << Classroom << "/ level 2\nPENUP FORWARD 110 RIGHT 90 FORWARD 100 MISSION ALPHA *" << 0
+        << QStringList{"ALPHA missed by 20.0 cm", "BETA missed: no MISSION BETA ran"} << 0;
+    // Level 3 has level 2: a procedure's drive until touch, its limit a parameter, with the pen up,
+    // stops at the walls as with the pen down.
+    for (const int model : {0, 1, 2})
+        QTest::addRow("along two walls until touch in a procedure, the pen up, %d", model)
+            << room
+            << "/ level 3\nLEARN FEEL LIMIT [ FORWARD LIMIT UNTIL TOUCH ]\nPENUP FEEL 300 RIGHT 90 FEEL 300 "
+               "MISSION ALPHA *"
+            << model << QStringList{"ALPHA reached", "BETA missed: no MISSION BETA ran"} << 0;
 }
 
 void TestCourseCheck::programsAgainstACourse()

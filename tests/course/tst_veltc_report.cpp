@@ -66,6 +66,7 @@ private slots:
     void initTestCase();
     void classAgainstACourse();
     void withoutACourse();
+    void followsThePen();
     void refused_data();
     void refused();
     void namesEscaped();
@@ -133,6 +134,37 @@ void TestVeltcReport::withoutACourse()
     QVERIFY(html.contains(QStringLiteral("<tr><th>Program</th><th>Check</th><th>Robot's time</th></tr>")));
     QVERIFY(html.contains(QStringLiteral("<p>Tobo 1, about 19 s on the robot</p>")));
     QVERIFY(!html.contains(QStringLiteral("wall")));
+}
+
+// Anna's program with the pen up for the first two moves and lifted and lowered 20 times at the
+// end: the same targets reached, its picture with the pen-up line and the robot's dashed, and the
+// robot's time with every run of motor B (0.25 s each, 42 of them).
+void TestVeltcReport::followsThePen()
+{
+    QVERIFY(WriteFiles(dir.path(),
+                       {{QStringLiteral("lena.vlt"),
+                         "/ level 2\nPENUP FORWARD 80 RIGHT 90 FORWARD 100 MISSION ALPHA PENDOWN "
+                         "FORWARD 100 RIGHT 90 FORWARD 60 MISSION BETA REPEAT 20 [ PENUP PENDOWN ] *"}}));
+    const VeltcRun run =
+        RunVeltc({"report", "lena.vlt", "--course", "task.VCOURSE", "-o", "pen.html"}, dir.path());
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    const QString html = Written(dir.filePath(QStringLiteral("pen.html")));
+    QVERIFY(
+        html.contains(QStringLiteral("<td>passed</td><td>Tobo 1, about 30 s on the robot</td><td>2 of 2</td>"
+                                     "<td>no wall hit</td><td>yes</td>")));
+    const QStringList pictures =
+        Captured(html, QStringLiteral("src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\""));
+    QCOMPARE(pictures.size(), 1);
+    const QImage image = QImage::fromData(QByteArray::fromBase64(pictures.first().toLatin1()), "PNG")
+                             .convertToFormat(QImage::Format_RGB32);
+    int penUp = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            penUp += image.pixelColor(x, y) == QColor(0, 128, 128);
+    }
+    // 180 cm at 30 cells of 1 dm, 23 pixels, half of them dashes, under the robot's dashed line.
+    QVERIFY2(penUp > 20 && penUp < 120, qPrintable(QString::number(penUp)));
 }
 
 void TestVeltcReport::refused_data()

@@ -24,7 +24,8 @@
 // After every movement command (one switching off of both motors),
 // the robot must stand within 1 cm plus 5 cm for every 100 cm driven so far of the prediction,
 // and face within 0.5 degree plus 0.3 degree for every turn so far: the virtual robot runs a few
-// instructions past each count before its motors stop.
+// instructions past each count before its motors stop. Where it moved, its pen drew or did not
+// as predicted.
 
 namespace {
 
@@ -32,26 +33,29 @@ struct Pose {
     double x = 0;
     double y = 0;
     double heading = 0;
+    bool penDown = true;  // on the way here
 };
 
 QString Describe(const QList<Pose> &poses)
 {
     QStringList parts;
     for (const Pose &p : poses)
-        parts << QStringLiteral("(%1, %2, %3)")
+        parts << QStringLiteral("(%1, %2, %3%4)")
                      .arg(p.x, 0, 'f', 1)
                      .arg(p.y, 0, 'f', 1)
-                     .arg(p.heading, 0, 'f', 1);
+                     .arg(p.heading, 0, 'f', 1)
+                     .arg(p.penDown ? "" : " up");
     return parts.join(u' ');
 }
 
+// veltc path's points: "x y heading", and "up" after them where the pen was up.
 QList<Pose> ParsePath(const QString &printed)
 {
     QList<Pose> poses;
     for (const QString &line : printed.split(u'\n', Qt::SkipEmptyParts)) {
         const QStringList v = line.split(u' ');
-        if (v.size() == 3)
-            poses.append({v[0].toDouble(), v[1].toDouble(), v[2].toDouble()});
+        if (v.size() == 3 || (v.size() == 4 && v[3] == QLatin1String("up")))
+            poses.append({v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v.size() == 3});
     }
     return poses;
 }
@@ -65,7 +69,7 @@ QList<Pose> DrivenAfterEachCommand(VirtualBrickProcess &brick)
     if (!brick.waitForLine(QStringLiteral(" events"), from, 10000))
         return {};
     static const QRegularExpression pathLine(
-        QStringLiteral("^\\s*(\\S+) s  path  x (\\S+) cm  y (\\S+) cm  heading (\\S+)$"));
+        QStringLiteral("^\\s*(\\S+) s  path  x (\\S+) cm  y (\\S+) cm  heading (\\S+)(  pen up)?$"));
     // Both motors switched off while they ran; the directions are also set while they are off.
     static const QRegularExpression motorLine(QStringLiteral("^\\s*(\\S+) s  motor  (.*)$"));
     QList<std::pair<double, Pose>> points;
@@ -75,7 +79,8 @@ QList<Pose> DrivenAfterEachCommand(VirtualBrickProcess &brick)
         const QString &line = brick.lines()[i];
         if (const auto m = pathLine.match(line); m.hasMatch()) {
             points.append({m.captured(1).toDouble(),
-                           {m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble()}});
+                           {m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble(),
+                            !m.hasCaptured(5)}});
         } else if (const auto motor = motorLine.match(line); motor.hasMatch()) {
             const QString text = motor.captured(2);
             if (running && text.startsWith(QLatin1String("A off")) && text.contains(QLatin1String("C off")))
@@ -300,6 +305,24 @@ void TestRobotPathDriven::predictionMatchesTheDrivenPath_data()
         {"drives until touch to their limits",
          "/ level 3\nFORWARD 45 UNTIL TOUCH RIGHT 90 FORWARD -33 UNTIL TOUCH FORWARD 7 UNTIL TOUCH *"},
         {"a drive until touch in a REPEAT", "/ level 3\nREPEAT 3 [ FORWARD 20 UNTIL TOUCH LEFT 120 ] *"},
+        // The pen's runs on motor B, from the task itself, while the wheels stand.
+        {"a row of squares, the pen up between them",
+         "/ level 2\nREPEAT 3 [ REPEAT 4 [ FORWARD 10 RIGHT 90 ] PENUP RIGHT 90 FORWARD 15 LEFT 90 PENDOWN ] *"},
+        {"the pen lifted twice, lowered in a REPEAT, up at the end",
+         "/ level 2\nPENUP PENUP FORWARD 20 REPEAT 2 [ PENDOWN LEFT 90 FORWARD 5 ] DIRECTION S PENUP FORWARD 10 *"},
+        // Level 2: each call is its procedure's commands with the arguments put in.
+        {"a house from procedures",
+         "/ level 2\nLEARN WALL SIZE [ REPEAT 4 [ FORWARD SIZE RIGHT 90 ] ]\n"
+         "LEARN ROOF SIZE [ RIGHT 30 FORWARD SIZE RIGHT 120 FORWARD SIZE RIGHT 30 ]\n"
+         "LEARN HOUSE SIZE [ WALL SIZE FORWARD SIZE ROOF SIZE FORWARD SIZE RIGHT 90 FORWARD SIZE RIGHT 90 ]\n"
+         "HOUSE 40 DIRECTION E FORWARD 50 DIRECTION N HOUSE 20 *"},
+        {"parameters passed on, a parameter word for an argument",
+         "/ level 2\nPOLY 5 20 72 LEARN SIDE LEN ANGLE [ FORWARD LEN RIGHT ANGLE ]\n"
+         "LEARN POLY COUNT LEN ANGLE [ REPEAT COUNT [ SIDE LEN ANGLE ] ]\nPOLY 3 NE 120 *"},
+        // Level 3 has level 2's procedures and pen: a drive until touch in a procedure, its limit a
+        // parameter, with the pen up and down.
+        {"drives until touch in a procedure, the pen up and down",
+         "/ level 3\nLEARN FEEL SIZE [ FORWARD SIZE UNTIL TOUCH RIGHT 90 ]\nPENUP FEEL 30 PENDOWN FEEL -20 FEEL 15 *"},
     };
     const QList<std::pair<const char *, QString>> calibrations = {
         {"installed", QString()},
@@ -333,6 +356,12 @@ void TestRobotPathDriven::predictionMatchesTheDrivenPath_data()
         << "tobo1" << QString() << "REPEAT 4 [ FORWARD 50 RIGHT 90 ] *" << 7000;
     QTest::newRow("tobo2: weak batteries")
         << "tobo2" << QString() << "REPEAT 4 [ FORWARD 50 RIGHT 90 ] *" << 7000;
+    // The pen's arm swings slower on a weak battery: at 7 V it still gets there, at 2 V it does
+    // not come half way up in its run, and so goes on drawing.
+    const QString penProgram = "/ level 2\nFORWARD 10 PENUP FORWARD 10 PENDOWN FORWARD 10 *";
+    QTest::newRow("tobo1: the pen on weak batteries") << "tobo1" << QString() << penProgram << 7000;
+    QTest::newRow("tobo2: the pen on weak batteries") << "tobo2" << QString() << penProgram << 7000;
+    QTest::newRow("tobo1: a battery too weak to lift the pen") << "tobo1" << QString() << penProgram << 2000;
 }
 
 void TestRobotPathDriven::predictionMatchesTheDrivenPath()
@@ -366,6 +395,11 @@ void TestRobotPathDriven::predictionMatchesTheDrivenPath()
             + both;
         QVERIFY2(off <= 1.0 + 0.05 * distance, qPrintable(at));
         QVERIFY2(turnedOff <= 0.5 + 0.3 * turns, qPrintable(at));
+        // A command that moves the robot not at all leaves no point of its own to tell.
+        const bool movedAtAll = moved > 0 || p.heading != predicted[i - 1].heading;
+        if (movedAtAll)
+            QVERIFY2(p.penDown == driven[i].penDown,
+                     qPrintable(QStringLiteral("the pen after command %1").arg(i) + both));
     }
     std::vector<velt::RobotPathStep> steps;
     const auto sink = Predicted(program, model, calibration, battery, &steps);

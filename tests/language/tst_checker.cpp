@@ -30,6 +30,27 @@ QStringList entryTexts(const QString &text, const Checker &checker)
     return seen;
 }
 
+// A program with its expected selection between « and »: the text without them, and the selection
+// in the checker's offsets (a line break counts two).
+struct MarkedText {
+    QString text;
+    int start = 0;
+    int length = 0;
+};
+
+MarkedText unmarked(QString marked)
+{
+    const qsizetype open = marked.indexOf(u'«');
+    const qsizetype close = marked.indexOf(u'»');
+    MarkedText result;
+    result.text = marked.left(open) + marked.mid(open + 1, close - open - 1) + marked.mid(close + 1);
+    const auto breaksBefore = [&](qsizetype index) { return int(result.text.left(index).count(u'\n')); };
+    result.start = int(open) + breaksBefore(open);
+    const qsizetype end = close - 1;
+    result.length = int(end) + breaksBefore(end) - result.start;
+    return result;
+}
+
 QStringList listingOf(const CommandList &list)
 {
     QStringList lines;
@@ -65,6 +86,12 @@ private slots:
     void touchDrives();
     void touchErrors_data();
     void touchErrors();
+    void procedures_data();
+    void procedures();
+    void procedureErrors_data();
+    void procedureErrors();
+    void placesThroughCalls_data();
+    void placesThroughCalls();
 };
 
 void TestChecker::passes_data()
@@ -459,6 +486,18 @@ void TestChecker::touchDrives_data()
     QTest::newRow("a plain FORWARD before it")
         << "FORWARD 10 FORWARD UNTIL TOUCH *" << QStringList{"F 10", "FT 300"}
         << QStringList{"FORWARD 10", "FORWARD UNTIL TOUCH"};
+    // Level 3 has level 2's procedures: each call puts in the drive, standing where it stands in
+    // the procedure, its limit the call's argument.
+    QTest::newRow("in a procedure, its limit a parameter")
+        << "LEARN FEEL LEN [ FORWARD LEN UNTIL TOUCH ] FEEL 120 FEEL -500 FEEL 500 *"
+        << QStringList{"FT 120", "FT -500", "FT 500"}
+        << QStringList{"FORWARD LEN UNTIL TOUCH", "FORWARD LEN UNTIL TOUCH", "FORWARD LEN UNTIL TOUCH"};
+    QTest::newRow("in a procedure, the default limit, after a PENUP")
+        << "LEARN WALL [ PENUP FORWARD UNTIL TOUCH ] WALL *" << QStringList{"PU", "FT 300"}
+        << QStringList{"PENUP", "FORWARD UNTIL TOUCH"};
+    QTest::newRow("a parameter passed on, a parameter word for the argument")
+        << "LEARN FEEL LEN [ FORWARD LEN UNTIL TOUCH ] LEARN TWICE LEN [ FEEL LEN FEEL LEN ] TWICE NE *"
+        << QStringList{"FT 45", "FT 45"} << QStringList{"FORWARD LEN UNTIL TOUCH", "FORWARD LEN UNTIL TOUCH"};
 }
 
 void TestChecker::touchDrives()
@@ -508,6 +547,23 @@ void TestChecker::touchErrors_data()
     QTest::newRow("a limit on the line before") << "FORWARD 600\nUNTIL TOUCH *" << 53 << "600";
     QTest::newRow("at level 2, UNTIL is an unknown word")
         << "/ level 2\nFORWARD UNTIL TOUCH *" << 1 << "UNTIL";
+    // With procedures: the limit a call gives is checked where the call puts it in.
+    QTest::newRow("a call gives one past the longest drive")
+        << "LEARN FEEL LEN [ FORWARD LEN UNTIL TOUCH ]\nFEEL 500 FEEL 501 *" << 53 << "FEEL 501";
+    QTest::newRow("a call gives one past the longest drive backwards")
+        << "LEARN FEEL LEN [ FORWARD LEN UNTIL TOUCH ]\nFEEL -501 *" << 53 << "FEEL -501";
+    QTest::newRow("a call through another gives a drive of nothing")
+        << "LEARN FEEL LEN [ FORWARD LEN UNTIL TOUCH ] LEARN TWO LEN [ FEEL LEN ]\nTWO 0 *" << 53 << "TWO 0";
+    QTest::newRow("a literal limit in a procedure")
+        << "LEARN FEEL [ FORWARD 900 UNTIL TOUCH ] *" << 53 << "900";
+    QTest::newRow("UNTIL after a call's arguments")
+        << "LEARN GO LEN [ FORWARD LEN ] GO 10 UNTIL TOUCH *" << 50 << "UNTIL";
+    QTest::newRow("UNTIL after a parameter of REPEAT")
+        << "LEARN ROW LEN [ REPEAT LEN UNTIL TOUCH ] *" << 50 << "UNTIL";
+    QTest::newRow("TOUCH in a procedure") << "LEARN F2 [ FORWARD 5 TOUCH ] *" << 51 << "TOUCH";
+    QTest::newRow("UNTIL without TOUCH before the procedure's ]")
+        << "LEARN F2 [ FORWARD UNTIL ] *" << 52 << "]";
+    QTest::newRow("UNTIL or TOUCH for a name") << "LEARN UNTIL [ ] *" << 39 << "UNTIL";
 }
 
 void TestChecker::touchErrors()
@@ -525,6 +581,202 @@ void TestChecker::touchErrors()
     QVERIFY(!checker.lastError().message.isEmpty());
     const EditorSelection selection = ToEditorSelection(text, checker.lastError());
     QCOMPARE(text.mid(selection.start, selection.length).trimmed(), selected);
+}
+
+// LEARN and calls: each call is replaced by its procedure's commands with its arguments put in.
+void TestChecker::procedures_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("listing");
+
+    QTest::newRow("a square from a procedure")
+        << "LEARN SQUARE SIZE [ REPEAT 4 [ FORWARD SIZE RIGHT 90 ] ] SQUARE 20 *"
+        << QStringList{"D1 4", "F 20", "R 90", "]1 0"};
+    QTest::newRow("called before its LEARN")
+        << "SQUARE 20 LEARN SQUARE SIZE [ FORWARD SIZE ] *" << QStringList{"F 20"};
+    QTest::newRow("two parameters, a parameter word for an argument")
+        << "LEARN TURN A B [ LEFT A FORWARD B ] TURN 90 NE *" << QStringList{"L 90", "F 45"};
+    QTest::newRow("a parameter passed on to another procedure")
+        << "LEARN SIDE LEN [ FORWARD LEN RIGHT 90 ] LEARN BOX LEN [ REPEAT 4 [ SIDE LEN ] ] BOX 30 *"
+        << QStringList{"D1 4", "F 30", "R 90", "]1 0"};
+    QTest::newRow("nesting numbers counted after the calls are put in")
+        << "LEARN TRI [ REPEAT 3 [ FORWARD 10 LEFT 120 ] ] REPEAT 2 [ TRI RIGHT 60 ] *"
+        << QStringList{"D1 2", "D2 3", "F 10", "L 120", "]2 0", "R 60", "]1 0"};
+    QTest::newRow("a parameter as a REPEAT's count")
+        << "LEARN ROW COUNT [ REPEAT COUNT [ FORWARD 5 ] ] ROW 3 *" << QStringList{"D1 3", "F 5", "]1 0"};
+    QTest::newRow("the [ glued to the name, a command without an argument")
+        << "LEARN UP[ PENUP ] UP UP *" << QStringList{"PU", "PU"};
+    QTest::newRow("the [ glued to the last parameter")
+        << "LEARN GO LEN[ FORWARD LEN ] GO 4 *" << QStringList{"F 4"};
+    QTest::newRow("an argument stays as typed")
+        << "LEARN GO LEN [ FORWARD LEN ] GO +010 GO $A *" << QStringList{"F +010", "F $A"};
+    QTest::newRow("a procedure never called gives nothing")
+        << "LEARN X [ FORWARD 10 ] LEFT 5 *" << QStringList{"L 5"};
+    QTest::newRow("an empty procedure")
+        << "LEARN NOTHING [ ] NOTHING FORWARD 1 NOTHING *" << QStringList{"F 1"};
+    QTest::newRow("names in any case")
+        << "learn Square len [ forward LEN ] SQUARE 5 square 6 *" << QStringList{"F 5", "F 6"};
+    QTest::newRow("four parameters") << "LEARN P A B C D [ FORWARD A LEFT B RIGHT C DIRECTION D ] P 1 2 3 4 *"
+                                     << QStringList{"F 1", "L 2", "R 3", "K 4"};
+    QTest::newRow("a call over lines") << "LEARN GO LEN [\n  FORWARD LEN\n]\nGO\n7 *" << QStringList{"F 7"};
+    QTest::newRow("a [ ] of its own inside a procedure")
+        << "LEARN A [ [ FORWARD 1 ] ] A *" << QStringList{"F 1", "]0 0"};
+
+    QStringList twoThousand;
+    for (int i = 0; i < MaxCommands; ++i)
+        twoThousand << "F 1";
+    QTest::newRow("2000 entries after the calls are put in")
+        << "LEARN TEN [ " + repeated("FORWARD 1 ", 10) + "] " + repeated("TEN ", MaxCommands / 10) + "*"
+        << twoThousand;
+}
+
+void TestChecker::procedures()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, listing);
+
+    CommandList list;
+    Checker checker(list);
+    checker.setLevel(LanguageLevel::ProceduresAndPen);
+    const bool passed = checker.check(text);
+    QVERIFY2(passed, qPrintable(checker.lastError().message));
+    QCOMPARE(listingOf(list), listing);
+    QCOMPARE(checker.listing(), listing);
+
+    // The first level has no procedures, and neither does a level line lower than the second.
+    checker.setLevel(LanguageLevel::FirstSteps);
+    QVERIFY(!checker.check(text));
+    QVERIFY(checker.check("/ level 2\n" + text));
+    QCOMPARE(listingOf(list), listing);
+}
+
+void TestChecker::procedureErrors_data()
+{
+    QTest::addColumn<QString>("marked");  // the text, its selection between « and »
+    QTest::addColumn<int>("number");
+
+    QTest::newRow("an unknown procedure") << "«SQARE» 20 LEARN SQUARE S [ FORWARD S ] *" << 33;
+    QTest::newRow("an unknown procedure that is no slip") << "FORWARD 10 «JUMP» 5 *" << 33;
+    QTest::newRow("too many arguments") << "LEARN SQ LEN [ FORWARD LEN ] «SQ 10 20» *" << 34;
+    QTest::newRow("too few arguments") << "LEARN SQ LEN [ FORWARD LEN ] «SQ» FORWARD 5 *" << 34;
+    QTest::newRow("too few arguments at the end") << "LEARN SQ LEN [ FORWARD LEN ] «SQ» *" << 34;
+    QTest::newRow("an argument for a procedure without parameters") << "LEARN UP [ PENUP ] «UP\n10» *" << 34;
+    QTest::newRow("a parameter in the main program")
+        << "LEARN SQ SIZE [ FORWARD SIZE ] FORWARD «SIZE» *" << 35;
+    QTest::newRow("a parameter in another procedure")
+        << "LEARN A LEN [ FORWARD LEN ] LEARN B [ FORWARD «LEN» ] *" << 35;
+    QTest::newRow("a parameter of another procedure as an argument")
+        << "LEARN A LEN [ FORWARD LEN ] LEARN B [ A «LEN» ] *" << 35;
+    QTest::newRow("a parameter where a command belongs") << "LEARN A LEN [ FORWARD LEN ] «LEN» *" << 35;
+    QTest::newRow("a parameter of a procedure defined later") << "FORWARD «LEN» LEARN A LEN [ ] *" << 35;
+    QTest::newRow("its own parameter where a command belongs") << "LEARN A LEN [ «LEN» ] *" << 10;
+    QTest::newRow("defined twice") << "LEARN A [ ] LEARN «A» [ ] *" << 36;
+    QTest::newRow("defined twice, in another case") << "LEARN A [ ] LEARN «a» [ ] *" << 36;
+    QTest::newRow("LEARN inside LEARN") << "LEARN A [ «LEARN» B [ ] ] *" << 37;
+    QTest::newRow("LEARN inside a REPEAT") << "REPEAT 2 [ «LEARN» B [ ] ] *" << 37;
+    QTest::newRow("a call of itself") << "LEARN A [ FORWARD 1 «A» ] A *" << 38;
+    QTest::newRow("a call of itself through another") << "LEARN A [ «B» ] LEARN B [ A ] A *" << 38;
+    QTest::newRow("a circle that is never called")
+        << "LEARN A [ FORWARD 1 ] LEARN B [ «C» ] LEARN C [ B ] A *" << 38;
+    QTest::newRow("a circle with arguments") << "LEARN A X [ «B X» ] LEARN B Y [ A Y ] *" << 38;
+    QTest::newRow("a command for a name") << "LEARN «FORWARD» [ ] *" << 39;
+    QTest::newRow("a compass point for a name") << "LEARN «ne» [ ] *" << 39;
+    QTest::newRow("a number for a name") << "LEARN «10» [ ] *" << 39;
+    QTest::newRow("a pen command for a name") << "LEARN «PENUP» [ ] *" << 39;
+    QTest::newRow("LEARN for a name") << "LEARN «LEARN» [ ] *" << 39;
+    QTest::newRow("a command for a parameter") << "LEARN SQ «LEFT» [ ] *" << 39;
+    QTest::newRow("a procedure's name for a parameter: the first of the two")
+        << "LEARN «A» [ ] LEARN B A [ ] *" << 39;
+    QTest::newRow("a parameter's name for a procedure: the first of the two")
+        << "LEARN A «LEN» [ ] LEARN LEN [ ] *" << 39;
+    QTest::newRow("a parameter twice") << "LEARN A LEN «len» [ ] *" << 39;
+    QTest::newRow("the procedure's own name for a parameter") << "LEARN «A» A [ ] *" << 39;
+    QTest::newRow("no word for a name") << "LEARN «A-B» [ ] *" << 39;
+    QTest::newRow("five parameters") << "LEARN P A B C D «F» [ ] *" << 41;
+    QTest::newRow("LEARN without a name") << "«LEARN» [ FORWARD 10 ] *" << 40;
+    QTest::newRow("LEARN without [ ]") << "«LEARN» SQ *" << 40;
+    QTest::newRow("a procedure where a number belongs") << "LEARN A [ ] FORWARD «A» *" << 1;
+    QTest::newRow("no name, no command") << "«4FORWARD» 10 *" << 1;
+    QTest::newRow("an argument out of range") << "LEARN A X [ FORWARD X ] A «40000» *" << 15;
+    QTest::newRow("a command where an argument belongs") << "LEARN A [ FORWARD «PENUP» ] *" << 30;
+    QTest::newRow("the ] of a procedure where an argument belongs") << "LEARN A [ FORWARD «]» *" << 30;
+    QTest::newRow("an argument missing at the end") << "LEARN A [ ] «FORWARD» *" << 31;
+    QTest::newRow("an unclosed procedure") << "LEARN A [ FORWARD «1 »*" << 7;
+
+    const QString ten =
+        "LEARN TEN [ " + repeated("FORWARD 1 ", 10) + "] " + repeated("TEN ", MaxCommands / 10);
+    QTest::newRow("2001 entries after the calls are put in: the call") << ten + "«TEN» *" << 14;
+    QTest::newRow("2001 entries after the calls are put in: a command") << ten + "«FORWARD 1» *" << 14;
+    QTest::newRow("2001 commands without procedures")
+        << repeated("FORWARD 1 ", MaxCommands) + "«FORWARD 1» *" << 14;
+}
+
+void TestChecker::procedureErrors()
+{
+    QFETCH(QString, marked);
+    QFETCH(int, number);
+    const MarkedText expected = unmarked(marked);
+
+    CommandList list;
+    Checker checker(list);
+    checker.setLevel(LanguageLevel::ProceduresAndPen);
+    QList<CheckError> reported;
+    checker.setErrorSink([&](const CheckError &error) { reported << error; });
+    QVERIFY(!checker.check(expected.text));
+    QCOMPARE(reported.size(), 1);
+    QCOMPARE(int(reported.first().number), number);
+    QCOMPARE(reported.first().message, ErrorMessage(number));
+    QCOMPARE(reported.first().selectionStart, expected.start);
+    QCOMPARE(reported.first().selectionLength, expected.length);
+    QVERIFY(list.CommandCount <= MaxCommands);
+}
+
+// An entry that a call put in stands where its command stands in the procedure, and names the
+// calls that led to it.
+void TestChecker::placesThroughCalls_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("places");  // CommandPlaceText of each entry
+
+    QTest::newRow("one call") << "LEARN SQ X [\n  FORWARD X\n]\nSQ 20\nFORWARD 5 *"
+                              << QStringList{"2:3 FORWARD X, called at 4:1 SQ 20", "5:1 FORWARD 5"};
+    QTest::newRow("a call through another")
+        << "LEARN A X [ FORWARD X ]\nLEARN B [ A 5 RIGHT 90 ]\nB *"
+        << QStringList{"1:13 FORWARD X, called at 2:11 A 5, called at 3:1 B",
+                       "2:15 RIGHT 90, called at 3:1 B"};
+    QTest::newRow("a call over two lines")
+        << "LEARN GO X [ FORWARD X ]\nGO\n7 *" << QStringList{"1:14 FORWARD X, called at 2:1 GO 7"};
+    QTest::newRow("a drive until touch") << "/ level 3\nLEARN FEEL X [ FORWARD X\n  UNTIL TOUCH ]\nFEEL 90 *"
+                                         << QStringList{"2:16 FORWARD X UNTIL TOUCH, called at 4:1 FEEL 90"};
+}
+
+void TestChecker::placesThroughCalls()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, places);
+    CommandList list;
+    Checker checker(list);
+    checker.setLevel(LanguageLevel::ProceduresAndPen);
+    QVERIFY(checker.check(text));
+    QStringList found;
+    for (int n = 1; n <= list.CommandCount; ++n)
+        found << CommandPlaceText(text, checker, n);
+    QCOMPARE(found, places);
+    // The call's mark in the editor: its name through its last argument.
+    const std::vector<Checker::CommandSpan> calls = checker.callSpans(1);
+    QVERIFY(!calls.empty());
+    const EditorSelection call = ToEditorSelection(text, calls.front());
+    QCOMPARE(text.mid(call.start, call.length).simplified(),
+             places.front().section(" called at ", 1).section(u' ', 1).section(u',', 0, 0));
+
+    // The next check into the same list, at the first level, leaves no call behind.
+    const QString plain = QStringLiteral("FORWARD 1 FORWARD 2 FORWARD 3 *");
+    checker.setLevel(LanguageLevel::FirstSteps);
+    QVERIFY(checker.check(plain));
+    for (int n = 1; n <= list.CommandCount; ++n) {
+        QCOMPARE(list.entry(n).call, 0);
+        QVERIFY(!CommandPlaceText(plain, checker, n).contains(u','));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestChecker)

@@ -167,8 +167,8 @@ void TestCommandWalker::asWritten_data()
     QTest::newRow("a ] without REPEAT closes")
         << QStringList{"[ FORWARD 10 ] *"} << QStringList{"act 1", "left 2"};
     QTest::newRow("a number in command position passes") << QStringList{"10 20 *"} << QStringList{"pass 1"};
-    QTest::newRow("the pen's entries are passed over")
-        << QStringList{"PU", "F 10", "PD"} << QStringList{"pass 1", "act 2", "pass 3"};
+    QTest::newRow("the pen's entries act, without an argument")
+        << QStringList{"PU", "F 10", "PD"} << QStringList{"act 1", "act 2", "act 3"};
 }
 
 void TestCommandWalker::asWritten()

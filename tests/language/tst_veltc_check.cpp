@@ -16,6 +16,8 @@ private slots:
     void run();
     void commandLine_data();
     void commandLine();
+    void everyCommandReadsAtTheLevel_data();
+    void everyCommandReadsAtTheLevel();
     void quietWithoutADisplay_data();
     void quietWithoutADisplay();
 
@@ -31,6 +33,9 @@ void TestVeltcCheck::initTestCase()
         {"bracket.vlt", "FORWARD 10\r\n]\r\n"},
         {"linebreak.vlt", "FORWARD 10 JUMP\n5 *"},
         {"empty.vlt", ""},
+        {"pen.vlt", "PENUP FORWARD 10 PENDOWN *\r\n"},
+        {"pen-level.vlt", "/ level 2\r\nPENUP FORWARD 10 *\r\n"},
+        {"open.VCOURSE", "floor 300 300\nstart 100 100 0\n"},
         {"negative.vlt", "REPEAT 2 [ REPEAT -1 [ FORWARD 10 ] ]\r\n*"},
         {"umlaut.vlt", "FORWARD 10 \xE4 *"},  // not UTF-8, so read as Windows-1252
         {"escape.vlt", "FORWARD 10 \x1B]0;owned\x07\x1B[2J *"},
@@ -103,6 +108,24 @@ void TestVeltcCheck::run_data()
     QTest::newRow("list failing")
         << QStringList{"list", "jump.vlt"} << 1 << ""
         << "jump.vlt:1:12: Error : Code error\nFORWARD 10 JUMP 5 *\n           ^~~~\n";
+    const QString penAdvice = "PENUP is a word of language level 2, Procedures and pen: choose that level in "
+                              "View > Language level, or begin the program with the line / level 2.\n";
+    QTest::newRow("check a word of level 2 at level 1")
+        << QStringList{"check", "pen.vlt"} << 1 << ""
+        << "pen.vlt:1:1: Error : Code error\nPENUP FORWARD 10 PENDOWN *\n^~~~~\n" + penAdvice;
+    QTest::newRow("check at level 2") << QStringList{"check", "--level", "2", "pen.vlt"} << 0 << ""
+                                      << "";
+    QTest::newRow("check at the level of the file's first line")
+        << QStringList{"check", "pen-level.vlt"} << 0 << ""
+        << "";
+    QTest::newRow("list at level 2") << QStringList{"list", "--level=2", "pen.vlt"} << 0 << "PU\nF 10\nPD\n"
+                                     << "";
+    QTest::newRow("a level that does not exist")
+        << QStringList{"check", "--level", "3", "pen.vlt"} << 2 << ""
+        << "veltc check: --level takes a level from 1 to 2\nusage: veltc check FILE...\n";
+    QTest::newRow("a level that is no number")
+        << QStringList{"list", "--level", "two", "pen.vlt"} << 2 << ""
+        << "veltc list: --level takes a level from 1 to 2\nusage: veltc list FILE\n";
     QTest::newRow("list two files") << QStringList{"list", "square.vlt", "jump.vlt"} << 2 << ""
                                     << "veltc list: one program file expected\nusage: veltc list FILE\n";
 }
@@ -162,6 +185,34 @@ void TestVeltcCheck::commandLine()
     QVERIFY(outBegins.isEmpty() ? run.out.isEmpty() : run.out.endsWith(u'\n'));
     QVERIFY(errBegins.isEmpty() ? run.err.isEmpty() : run.err.endsWith(u'\n'));
     QCOMPARE(run.exitCode, exitCode);
+}
+
+// Each command that reads a program refuses a word of level 2 at level 1 and takes it with
+// --level 2: each sets the level on its own checker.
+void TestVeltcCheck::everyCommandReadsAtTheLevel_data()
+{
+    QTest::addColumn<QStringList>("args");  // "pen.vlt" among them
+    QTest::newRow("check") << QStringList{"check", "pen.vlt"};
+    QTest::newRow("list") << QStringList{"list", "pen.vlt"};
+    QTest::newRow("draw") << QStringList{"draw", "pen.vlt", "-o", "pen.png"};
+    QTest::newRow("path") << QStringList{"path", "pen.vlt"};
+    QTest::newRow("path of a robot") << QStringList{"path", "pen.vlt", "--robot", "tobo2", "--summary"};
+    QTest::newRow("course") << QStringList{"course", "open.VCOURSE", "pen.vlt"};
+    QTest::newRow("report") << QStringList{"report", "pen.vlt", "--csv", "-"};
+    QTest::newRow("ops") << QStringList{"ops", "pen.vlt"};
+}
+
+void TestVeltcCheck::everyCommandReadsAtTheLevel()
+{
+    QFETCH(QStringList, args);
+    const VeltcRun first = dir.run(args);
+    QVERIFY2(first.err.contains("Code error") || first.out.contains("Code error"),
+             qPrintable(first.out + first.err));
+    const VeltcRun second = dir.run(args + QStringList{"--level", "2"});
+    QVERIFY2(!second.err.contains("Error") && !second.out.contains("Code error"),
+             qPrintable(second.out + second.err));
+    // A course without targets is passed when no wall is hit; a report is written with a fault.
+    QVERIFY2(second.exitCode == 0, qPrintable(second.out + second.err));
 }
 
 void TestVeltcCheck::quietWithoutADisplay_data()

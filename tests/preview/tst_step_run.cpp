@@ -81,6 +81,8 @@ void TestStepRun::eachStepIsTestUpToThatCommand_data()
     QTest::newRow("DIRECTION") << "DIRECTION E FORWARD 20 DIRECTION SSW FORWARD 20 DIRECTION -45 FORWARD 20 *"
                                << 0;
     QTest::newRow("numbers in command position do nothing") << "10 20 FORWARD 10 *" << 0;
+    QTest::newRow("the pen up and down, a step each")
+        << "/ level 2\nREPEAT 3 [ PENUP FORWARD 20 PENDOWN FORWARD 20 RIGHT 120 ] PENUP MISSION BETA *" << 0;
 }
 
 void TestStepRun::eachStepIsTestUpToThatCommand()

@@ -104,7 +104,7 @@ void TestTouchDrive::toItsLimitWithoutAFloor()
     TracePath(surface.geometry(), *list, kept)->finish();
     QList<bool> marked;
     for (const Move &move : kept.moves) {
-        if (move.pen)
+        if (move.forward)
             marked << move.toLimit;
     }
     QCOMPARE(marked, toLimit);

@@ -79,6 +79,10 @@ void TestVeltcDraw::picture_data()
     QTest::newRow("10 m cells at 5 across")
         << QByteArray("DIRECTION E FORWARD 2000 *") << QStringList{"--cells", "5", "--grid", "10m"}
         << QSize(228, 294) << 5 << 2 << QPoint(-1, -1) << 0;
+    QTest::newRow("the pen up between squares") << QByteArray(
+        "/ level 2\r\nREPEAT 3 [ REPEAT 4 [ FORWARD 20 RIGHT 90 ] PENUP RIGHT 90 FORWARD 30 LEFT 90 "
+        "PENDOWN ] *\r\n") << QStringList() << QSize(228, 294)
+                                                << 10 << 0 << QPoint(-1, -1) << 0;
     QTest::newRow("negative REPEAT: reported, the picture before it kept")
         << QByteArray("FORWARD 30 REPEAT -2 [ LEFT 5 ] FORWARD 10 *") << QStringList() << QSize(228, 294)
         << 10 << 0 << QPoint(-1, -1) << 1;
@@ -121,6 +125,7 @@ void TestVeltcDraw::picture()
     QCOMPARE(written.size(), QSize(400, 600));
     QVERIFY(written.convertToFormat(QImage::Format_RGB32) == expected.image());
     QVERIFY(pixels::contains(written, pixels::Navy, QRect(QPoint(0, 45), QPoint(399, 599))));
+    QCOMPARE(pixels::contains(written, Surface::PenUpColour()), program.contains("PENUP"));
 }
 
 void TestVeltcDraw::fit_data()

@@ -30,6 +30,9 @@ void TestVeltcOps::initTestCase()
         {"touch.vlt",
          "/ level 3\r\n/ to the wall and back\r\nFORWARD 120\r\n  UNTIL TOUCH\r\nRIGHT 90 *\r\n"},
         {"touch1.vlt", "FORWARD 10 UNTIL TOUCH *\r\n"},
+        {"pen.vlt", "/ level 2\r\nPENUP FORWARD 10\r\n  PENDOWN\r\n*\r\n"},
+        {"procedures.vlt", "/ level 2\r\nLEARN SIDE SIZE [\r\n  FORWARD SIZE RIGHT 90\r\n]\r\n"
+                           "LEARN SQUARE SIZE [ REPEAT 4 [ SIDE SIZE ] ]\r\nSQUARE 20\r\n*\r\n"},
     };
     QVERIFY(dir.write(files));
 }
@@ -59,6 +62,28 @@ void TestVeltcOps::run_data()
            "lines.vlt:2:1: OpenLoop(2, 4)\nlines.vlt:3:3: SetVariable(0, 2, 10)\nlines.vlt:3:3: CallSubroutine(0)\n"
            "lines.vlt:3:14: SetVariable(0, 2, 90)\nlines.vlt:3:14: CallSubroutine(2)\nlines.vlt:4:1: CloseLoop()\n"
            "lines.vlt: CloseTask()\n"
+        << "";
+    QTest::newRow("--lines: the pen's runs after PENUP's and PENDOWN's places, the first run the task's")
+        << QStringList{"ops", "pen.vlt", "--lines"} << 0
+        << "pen.vlt: SelectProgram(0)\npen.vlt: OpenTask(1)\npen.vlt: SetVariable(7, 2, 0)\n"
+           "pen.vlt: SetMotorPower(\"1\", 2, 3)\npen.vlt: SetDirectionOne(\"1\")\npen.vlt: MotorsOn(\"1\")\n"
+           "pen.vlt: WaitTime(2, 25)\npen.vlt: MotorsOff(\"1\")\n"
+           "pen.vlt:2:1: SetDirectionTwo(\"1\")\npen.vlt:2:1: MotorsOn(\"1\")\npen.vlt:2:1: WaitTime(2, 25)\n"
+           "pen.vlt:2:1: MotorsOff(\"1\")\npen.vlt:2:7: SetVariable(0, 2, 10)\npen.vlt:2:7: CallSubroutine(0)\n"
+           "pen.vlt:3:3: SetDirectionOne(\"1\")\npen.vlt:3:3: MotorsOn(\"1\")\npen.vlt:3:3: WaitTime(2, 25)\n"
+           "pen.vlt:3:3: MotorsOff(\"1\")\npen.vlt: CloseTask()\n"
+        << QString();
+    QTest::newRow("--lines: a command of a procedure with the calls that led to it")
+        << QStringList{"ops", "procedures.vlt", "--lines"} << 0
+        << "procedures.vlt: SelectProgram(0)\nprocedures.vlt: OpenTask(1)\nprocedures.vlt: SetVariable(7, 2, 0)\n"
+           "procedures.vlt:5:21 REPEAT 4, called at 6:1 SQUARE 20: OpenLoop(2, 4)\n"
+           "procedures.vlt:3:3 FORWARD SIZE, called at 5:32 SIDE SIZE, called at 6:1 SQUARE 20: "
+           "SetVariable(0, 2, 20)\n"
+           "procedures.vlt:3:3 FORWARD SIZE, called at 5:32 SIDE SIZE, called at 6:1 SQUARE 20: CallSubroutine(0)\n"
+           "procedures.vlt:3:16 RIGHT 90, called at 5:32 SIDE SIZE, called at 6:1 SQUARE 20: "
+           "SetVariable(0, 2, 90)\n"
+           "procedures.vlt:3:16 RIGHT 90, called at 5:32 SIDE SIZE, called at 6:1 SQUARE 20: CallSubroutine(2)\n"
+           "procedures.vlt:5:42 ], called at 6:1 SQUARE 20: CloseLoop()\nprocedures.vlt: CloseTask()\n"
         << "";
     QTest::newRow("--lines of an install: no program file")
         << QStringList{"ops", "--install", "tobo1", "--lines"} << 2 << "" << expected;

@@ -56,6 +56,8 @@ private slots:
     void partsAtOneCommandNamesAnother_data();
     void partsAtOneCommandNamesAnother();
     void stepsComeOnePerMovementCommand();
+    void penOfTheSteps_data();
+    void penOfTheSteps();
     void robotTime_data();
     void robotTime();
     void robotTimeText_data();
@@ -303,6 +305,38 @@ void TestRobotPath::stepsComeOnePerMovementCommand()
     QVERIFY(steps.empty());
 }
 
+void TestRobotPath::penOfTheSteps_data()
+{
+    QTest::addColumn<int>("battery");  // mV
+    QTest::addColumn<QList<bool>>("robot");
+    // The run of 0.25 s at power 3 swings the arm from a stop to the middle, where the pen leaves
+    // the floor, from about 2136 mV up.
+    QTest::newRow("the nominal battery") << 8900 << QList<bool>{true, false, true};
+    QTest::newRow("2200 mV: the arm still comes half way") << 2200 << QList<bool>{true, false, true};
+    QTest::newRow("2100 mV: the pen stays on the floor") << 2100 << QList<bool>{true, true, true};
+}
+
+// PENUP and PENDOWN move neither path; each step says whether each path drew it.
+void TestRobotPath::penOfTheSteps()
+{
+    QFETCH(int, battery);
+    QFETCH(QList<bool>, robot);
+    RobotPathOptions options = Options(RobotModel::Tobo1);
+    options.batteryMillivolts = battery;
+    const auto sink = RunProgram("/ level 2\nFORWARD 10 PENUP FORWARD 10 PENDOWN FORWARD 10 *", options);
+    QVERIFY(sink);
+    std::vector<RobotPathStep> steps;
+    sink->takeSteps(steps);
+    QCOMPARE(steps.size(), std::size_t(3));
+    const QList<int> entries{1, 3, 5};
+    const QList<bool> exact{true, false, true};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        QCOMPARE(steps[i].entry, entries[int(i)]);
+        QCOMPARE(steps[i].exactPenDown, exact[int(i)]);
+        QCOMPARE(steps[i].robotPenDown, robot[int(i)]);
+    }
+}
+
 void TestRobotPath::robotTime_data()
 {
     QTest::addColumn<QString>("program");
@@ -331,6 +365,11 @@ void TestRobotPath::robotTime_data()
     // times and once more: 3 + 3 x 5 instructions, 6 ms.
     QTest::newRow("an empty REPEAT and a MISSION")
         << "REPEAT 5 [ ] MISSION ALPHA *" << Options(RobotModel::Tobo2) << 0.006;
+    // Motor B's power and the first lowering, then the pen's runs of 0.25 s each: its direction,
+    // on, the wait and off, in the task itself.
+    const QString pen = "/ level 2\nPENUP FORWARD 20 PENDOWN RIGHT 90 REPEAT 3 [ PENUP PENDOWN ] *";
+    QTest::newRow("Tobo 1 with the pen") << pen << Options(RobotModel::Tobo1) << 4.170;
+    QTest::newRow("Tobo 2 with the pen") << pen << Options(RobotModel::Tobo2) << 5.477;
 }
 
 void TestRobotPath::robotTime()

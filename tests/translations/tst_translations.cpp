@@ -191,6 +191,10 @@ void TstTranslations::countsAndDecimals_data()
                                << "Weg aus 2 Fahrten, 20 cm, endet 20 cm vom Start entfernt";
     QTest::newRow("no move") << pathSentence("RIGHT 90\n*") << "path of 0 moves, 0 cm, ends at the start"
                              << "Weg aus 0 Fahrten, 0 cm, endet am Start";
+    QTest::newRow("with the pen up")
+        << pathSentence("/ level 2\nFORWARD 10 PENUP FORWARD 20\n*")
+        << "path of 2 moves, 30 cm, 20 cm of them with the pen up, ends 30 cm from the start"
+        << "Weg aus 2 Fahrten, 30 cm, davon 20 cm mit gehobenem Stift, endet 30 cm vom Start entfernt";
     QTest::newRow("one command") << StepRunFinishedText({1, 50, 2.5})
                                  << "Step run finished: 1 command, 50 cm, 2.5 s"
                                  << "Schrittweise Ausführung beendet: 1 Befehl, 50 cm, 2,5 s";
