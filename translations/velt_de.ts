@@ -429,6 +429,10 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <source>%1 is no limit for FORWARD ... UNTIL TOUCH: it drives at most 1 to %2 cm ahead, or -1 to -%2 backwards; without a number it drives at most %3 cm.</source>
         <translation>%1 ist keine Grenze für FORWARD ... UNTIL TOUCH: Es fährt höchstens 1 bis %2 cm vorwärts, oder -1 bis -%2 rückwärts; ohne Zahl fährt es höchstens %3 cm.</translation>
     </message>
+    <message>
+        <source>This call gives a FORWARD ... UNTIL TOUCH of its procedure a limit of 0 or beyond %1 cm: give it 1 to %1 cm ahead, or -1 to -%1 backwards.</source>
+        <translation>Dieser Aufruf gibt einem FORWARD ... UNTIL TOUCH seiner Prozedur die Grenze 0 oder mehr als %1 cm: Gib ihm 1 bis %1 cm vorwärts, oder -1 bis -%1 rückwärts.</translation>
+    </message>
 </context>
 <context>
     <name>velt-brick</name>
@@ -2181,14 +2185,6 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
         <source>status         power, selected slot, firmware and battery, running tasks, motors, where the robot stands, its pen, which robot it is, the walls on the floor</source>
         <translation>status         an oder aus, gewählter Slot, Firmware und Batterie, laufende Tasks, Motoren, wo der Roboter steht, sein Stift, welcher Roboter es ist, die Wände auf dem Boden</translation>
     </message>
-    <message>
-        <source>path           the path driven so far: time, x and y in cm (y to the north), heading in degrees</source>
-        <translation>path           der bisher gefahrene Weg: Zeit, x und y in cm (y nach Norden), Richtung in Grad</translation>
-    </message>
-    <message>
-        <source>status         power, selected slot, firmware and battery, running tasks, motors, where the robot stands, which robot it is, the walls on the floor</source>
-        <translation>status         Strom, gewählter Platz, Firmware und Batterie, laufende Tasks, Motoren, wo der Roboter steht, welcher Roboter es ist, die Wände auf dem Boden</translation>
-    </message>
 </context>
 <context>
     <name>velt::brick::ProcessWatch</name>
@@ -3624,10 +3620,6 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>then select the slot and start its program once the transfer has landed, as the brick&apos;s Run button does</source>
         <translation>danach den Slot wählen und sein Programm starten, sobald die Übertragung angekommen ist, wie die Run-Taste des RCX</translation>
-    </message>
-    <message>
-        <source>Print the path as points, one line each: x and y in cm east and north of the start and the heading in degrees clockwise from north.</source>
-        <translation>Den Weg als Punkte ausgeben, einen je Zeile: x und y in cm östlich und nördlich vom Start und die Richtung in Grad im Uhrzeigersinn von Norden.</translation>
     </message>
 </context>
 </TS>
