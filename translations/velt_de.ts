@@ -3606,8 +3606,8 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
         <translation>--slot nimmt einen Slot von 1 bis %1</translation>
     </message>
     <message>
-        <source>the language level, 1 (First steps) or 2 (Procedures and pen); 1 when not given, or what the program&apos;s first line / level N names when that is higher</source>
-        <translation>die Sprachstufe, 1 (Erste Schritte) oder 2 (Prozeduren und Stift); 1, wenn nicht angegeben, oder die, die die erste Zeile des Programms mit / level N nennt, wenn sie höher ist</translation>
+        <source>the language level, 1 (First steps), 2 (Procedures and pen) or 3 (The robot that feels); 1 when not given, or what the program&apos;s first line / level N names when that is higher</source>
+        <translation>die Sprachstufe, 1 (Erste Schritte), 2 (Prozeduren und Stift) oder 3 (Der Roboter, der fühlt); 1, wenn nicht angegeben, oder die, die die erste Zeile des Programms mit / level N nennt, wenn sie höher ist</translation>
     </message>
     <message>
         <source>--level takes a level from %1 to %2</source>
