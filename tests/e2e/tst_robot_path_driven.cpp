@@ -559,9 +559,14 @@ void TestRobotPathDriven::alongTwoWallsToATarget_data()
         QStringLiteral("/ level 3\nFORWARD UNTIL TOUCH RIGHT 90 FORWARD UNTIL TOUCH MISSION ALPHA *");
     const QString turnFirst = QStringLiteral(
         "/ level 3\nRIGHT 180 FORWARD 150 UNTIL TOUCH RIGHT 90 FORWARD UNTIL TOUCH MISSION ALPHA *");
+    // Level 3 has level 2: the same way in a procedure, its limit a parameter, with the pen up.
+    const QString procedure = QStringLiteral("/ level 3\nLEARN FEEL LIMIT [ FORWARD LIMIT UNTIL TOUCH ]\n"
+                                             "PENUP FEEL 300 RIGHT 90 PENDOWN FEEL 250 MISSION ALPHA *");
     for (const char *model : {"tobo1", "tobo2"}) {
         QTest::addRow("%s along the north wall, then the east", model)
             << model << room << feel << "ALPHA reached\nno wall hit\n";
+        QTest::addRow("%s along both walls in a procedure, the pen up on the first", model)
+            << model << room << procedure << "ALPHA reached\nno wall hit\n";
         QTest::addRow("%s turned round first", model)
             << model << turned << turnFirst << "ALPHA reached\nno wall hit\n";
     }
