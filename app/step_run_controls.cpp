@@ -331,8 +331,10 @@ void StepRunControls::showGlide(double progress)
     }
     preview_->setTurtles(std::move(turtles));
     if (frame.drivenLine) {
-        preview_->setGlide(
-            GlideOverlay{run->imageBefore(), frame.drivenLine, surface_.linePen(surface_.turtle().PenDown)});
+        // Without a floor a drive until touch runs to its limit, dashed as the picture has it.
+        const bool toLimit = kind == CommandKind::ForwardUntilTouch && !surface_.touchFloor();
+        preview_->setGlide(GlideOverlay{run->imageBefore(), frame.drivenLine,
+                                        surface_.linePen(surface_.turtle().PenDown, toLimit)});
     } else {
         preview_->setGlide(std::nullopt);
     }

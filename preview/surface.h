@@ -51,10 +51,11 @@ public:
     // goes without drawing (it still drives there, and a wall is still in its way).
     static QColor PenUpColour();
     static constexpr int PenUpWidth = 1;
-    // The pen a FORWARD's line is drawn with, with the turtle's pen down or up.
-    QPen linePen(bool penDown) const
+    // The pen a FORWARD's line is drawn with, with the turtle's pen down or up; a drive until touch
+    // to its limit dashes the path pen.
+    QPen linePen(bool penDown, bool toLimit) const
     {
-        return penDown ? Canvas::LinePen(PathPenColour(), pathPenWidth_, false)
+        return penDown ? Canvas::LinePen(PathPenColour(), pathPenWidth_, toLimit)
                        : Canvas::LinePen(PenUpColour(), PenUpWidth, true);
     }
 

@@ -53,6 +53,7 @@ private slots:
     void typingEndsTheRunAndTypesAtTheCaret_data();
     void typingEndsTheRunAndTypesAtTheCaret();
     void aMoveGlidesAndATurnTurns();
+    void aDriveToItsLimitGlidesDashed();
     void anErrorMetIsToldAtTheEnd();
     void runPauseContinueToTheEnd();
     void waysOfEndingTheRun_data();
@@ -281,12 +282,26 @@ void TstStepRunWindow::aMoveGlidesAndATurnTurns()
     QTest::qWait(200);
     QVERIFY(image1->turtles().front().position.y() < onTheWay.position.y());
 
+    QCOMPARE(image1->glide()->pen.style(), Qt::SolidLine);
     QTRY_COMPARE_WITH_TIMEOUT(form()->stepRun().runner().run()->entry(), 2, 3000);
     QVERIFY(!image1->gliding());  // the line is the picture's now
     QTest::qWait(400);
     const double heading = image1->turtles().front().heading;
     QVERIFY2(heading > 10 && heading < 80, qPrintable(QStringLiteral("heading %1").arg(heading)));
     QTRY_VERIFY_WITH_TIMEOUT(!form()->stepRun().isOn(), 3000);
+}
+
+// Without a course a drive until touch runs to its limit: its growing line is dashed, as the
+// picture draws it.
+void TstStepRunWindow::aDriveToItsLimitGlidesDashed()
+{
+    memo()->setPlainText("/ level 3\nFORWARD 50 UNTIL TOUCH *");
+    auto *image1 = child<PreviewView>("Image1");
+    key(Qt::Key_F5);
+    QTRY_VERIFY_WITH_TIMEOUT(image1->gliding(), 2000);
+    QCOMPARE(image1->glide()->pen.style(), Qt::CustomDashLine);
+    QCOMPARE(image1->glide()->pen.color(), Surface::PathPenColour());
+    key(Qt::Key_Escape);
 }
 
 void TstStepRunWindow::anErrorMetIsToldAtTheEnd()

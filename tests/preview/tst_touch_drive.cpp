@@ -53,14 +53,17 @@ std::unique_ptr<CommandList> levelThree(const QString &program)
     return compiled(QStringLiteral("/ level 3\n") + program);
 }
 
-// The pixels of the vertical line x = column between the rows, navy and not.
-std::pair<int, int> navyAlong(const QImage &image, int column, int fromRow, int toRow)
+// The pixels of the straight line between two pixels (across or down), of the colour and not.
+std::pair<int, int> colourAlong(const QImage &image, QPoint from, QPoint to, QColor colour = Navy)
 {
-    int navy = 0;
+    int same = 0;
     int other = 0;
-    for (int y = fromRow; y <= toRow; ++y)
-        (image.pixelColor(column, y) == Navy ? navy : other) += 1;
-    return {navy, other};
+    const QPoint step((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+    for (QPoint at = from;; at += step) {
+        (image.pixelColor(at) == colour ? same : other) += 1;
+        if (at == to)
+            return {same, other};
+    }
 }
 
 }  // namespace
@@ -71,6 +74,7 @@ private slots:
     void toItsLimitWithoutAFloor_data();
     void toItsLimitWithoutAFloor();
     void dashedToItsLimit();
+    void withThePen();
     void theFloorEndsTheDrive();
     void slicedEqualsReference_data();
     void slicedEqualsReference();
@@ -127,10 +131,38 @@ void TestTouchDrive::dashedToItsLimit()
         prepare(surface, StartArea, 0);
         Reports reports;
         QCOMPARE(drawInSlices(surface, *list, reports, 100), qint64(1));
-        const auto [navy, other] = navyAlong(surface.image(), 110, 24, 130);
+        const auto [navy, other] = colourAlong(surface.image(), QPoint(110, 24), QPoint(110, 130));
         QVERIFY2(navy > 30, program);
         QVERIFY2(dashed ? other > 30 : other == 0, program);
     }
+}
+
+// With the pen up a drive until touch is a pen-up line, as any drive is; after a dashed drive to
+// its limit the next plain FORWARD is solid again.
+void TestTouchDrive::withThePen()
+{
+    const auto list =
+        levelThree(QStringLiteral("PENUP FORWARD 50 UNTIL TOUCH RIGHT 90 PENDOWN FORWARD 50 UNTIL "
+                                  "TOUCH RIGHT 90 FORWARD 50 *"));
+    QVERIFY(list);
+    Surface surface;
+    prepare(surface, StartArea, 0);
+    Reports reports;
+    drawWithReference(surface, *list, reports);
+    const QImage &image = surface.image();
+    // North from the start with the pen up: no path pen, the pen-up colour in dashes.
+    const auto [upNavy, upOther] = colourAlong(image, QPoint(110, 30), QPoint(110, 124));
+    QCOMPARE(upNavy, 0);
+    const auto [teal, notTeal] =
+        colourAlong(image, QPoint(110, 30), QPoint(110, 124), Surface::PenUpColour());
+    QVERIFY(teal > 20 && notTeal > 20);
+    // East with the pen down, to the limit: the path pen in dashes.
+    const auto [dashNavy, gaps] = colourAlong(image, QPoint(118, 22), QPoint(212, 22));
+    QVERIFY(dashNavy > 20 && gaps > 20);
+    // South, a plain FORWARD: solid.
+    const auto [solid, none] = colourAlong(image, QPoint(220, 30), QPoint(220, 124));
+    QCOMPARE(none, 0);
+    QVERIFY(solid > 90);
 }
 
 void TestTouchDrive::theFloorEndsTheDrive()
@@ -166,7 +198,7 @@ void TestTouchDrive::theFloorEndsTheDrive()
     drawWithReference(surface, *list, reports);
     QCOMPARE(surface.turtle().PosX, 198.0);
     QCOMPARE(surface.turtle().PosY, 0.0);
-    const auto [navy, other] = navyAlong(surface.image(), 198, 2, 86);
+    const auto [navy, other] = colourAlong(surface.image(), QPoint(198, 2), QPoint(198, 86));
     QVERIFY(navy > 80 && other == 0);
 }
 
