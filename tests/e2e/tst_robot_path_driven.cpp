@@ -273,6 +273,14 @@ struct CourseRun {
         }
         return true;
     }
+
+    // veltc course's verdict on the program, as the model's robot path predicts it.
+    VeltcRun judge(const QString &model)
+    {
+        return folder.run({"course", "task.VCOURSE", "program.vlt", "--robot", model});
+    }
+    // The downloaded program run on the brick to its end.
+    bool runToEnd() { return brick.runToEnd(3, VirtualBrickProcess::FullSpeedRunMilliseconds); }
 };
 
 }  // namespace
@@ -500,9 +508,8 @@ void TestRobotPathDriven::aWallHoldsBothRobotsBack()
 
     CourseRun run;
     QVERIFY2(run.prepare(model, course, program), qPrintable(run.problem));
-    VeltcFolder &folder = run.folder;
     VirtualBrickProcess &brick = run.brick;
-    const VeltcRun verdict = folder.run({"course", "task.VCOURSE", "program.vlt", "--robot", model});
+    const VeltcRun verdict = run.judge(model);
     QVERIFY2(verdict.out.contains(QLatin1String("wall hit at")), qPrintable(verdict.out + verdict.err));
     static const QRegularExpression missed(QStringLiteral("BETA missed by (\\S+) cm"));
     const auto match = missed.match(verdict.out);
@@ -510,8 +517,7 @@ void TestRobotPathDriven::aWallHoldsBothRobotsBack()
              qPrintable(verdict.out));
     const double predicted = match.hasMatch() ? match.captured(1).toDouble() : 0;
 
-    QVERIFY2(brick.runToEnd(3, VirtualBrickProcess::FullSpeedRunMilliseconds),
-             qPrintable(brick.lines().join(u'\n')));
+    QVERIFY2(run.runToEnd(), qPrintable(brick.lines().join(u'\n')));
     const QList<VirtualBrickProcess::PathPoint> driven = brick.path();
     QVERIFY(!driven.isEmpty());
     // The brick's floor has the course's start at its origin, facing north.
@@ -586,13 +592,11 @@ void TestRobotPathDriven::alongTwoWallsToATarget()
 
     CourseRun run;
     QVERIFY2(run.prepare(model, course, program), qPrintable(run.problem));
-    VeltcFolder &folder = run.folder;
     VirtualBrickProcess &brick = run.brick;
-    const VeltcRun judged = folder.run({"course", "task.VCOURSE", "program.vlt", "--robot", model});
+    const VeltcRun judged = run.judge(model);
     QCOMPARE(judged.out, verdict);
     QCOMPARE(judged.exitCode, verdict.startsWith(QLatin1String("ALPHA reached")) ? 0 : 1);
-    QVERIFY2(brick.runToEnd(3, VirtualBrickProcess::FullSpeedRunMilliseconds),
-             qPrintable(brick.lines().join(u'\n')));
+    QVERIFY2(run.runToEnd(), qPrintable(brick.lines().join(u'\n')));
     const QList<Pose> driven = DrivenAfterEachCommand(brick);
 
     // The course's check, step by step: where the robot stands after each command.
