@@ -23,9 +23,10 @@ inline constexpr int MaxCommands = 2000;
 inline constexpr qint32 DefaultTouchDrive = 300;
 inline constexpr qint32 LongestTouchDrive = 500;
 
+// A limit a drive until touch may have (the checker lets no other through, Download sends none).
 inline bool IsTouchLimit(std::optional<qint32> limit)
 {
-    return limit && *limit != 0 && (*limit >= -LongestTouchDrive && *limit <= LongestTouchDrive);
+    return limit && *limit != 0 && *limit >= -LongestTouchDrive && *limit <= LongestTouchDrive;
 }
 
 // One compiled command: a code ("F", "L", "R", "K", "P", "D<n>", "]<n>", "PU", "PD", "FT" or the

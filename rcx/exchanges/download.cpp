@@ -8,7 +8,6 @@
 #include "touch_drive.h"
 
 #include <QCoreApplication>
-#include <cstdlib>
 #include <limits>
 
 namespace velt::rcx {
@@ -48,19 +47,13 @@ bool TakesArgument(CommandKind kind)
     return MovementSubroutine(kind) || kind == CommandKind::Repeat;
 }
 
-// A limit of FORWARD UNTIL TOUCH that the checker lets through.
-bool TouchLimit(const Command &c)
-{
-    return c.argument && *c.argument != 0 && std::abs(*c.argument) <= LongestTouchDrive;
-}
-
 bool Downloadable(const DecodedCommands &commands)
 {
     for (int i = 1; i <= commands.count(); ++i) {
         const Command &c = commands.at(i);
         if (TakesArgument(c.kind) && !BrickNumber(c.argument))
             return false;
-        if (c.kind == CommandKind::ForwardUntilTouch && !TouchLimit(c))
+        if (c.kind == CommandKind::ForwardUntilTouch && !IsTouchLimit(c.argument))
             return false;
     }
     return true;
