@@ -132,6 +132,7 @@ TFormVelt::TFormVelt(QWidget *parent)
     connect(&runner_, &PathRunner::finished, this, [this] {
         if (downloadable_)
             RunGuarded([this] {
+                tellOfDrivesToLimits();
                 robotPath_->draw(commandList_);
                 courseView_->check(commandList_, checkedText_, checker_, robotPath_->options());
             });
@@ -139,6 +140,7 @@ TFormVelt::TFormVelt(QWidget *parent)
     connect(courseView_, &CourseView::courseChanged, this, [this] {
         // The course VELT shows is the one on its virtual brick's floor.
         brick_->virtualBrick().showCourse(courseView_->course());
+        chooseTouchFloor();
         RunGuarded([this] { resetPreview(); });
     });
     status_->stepAsideWhile([this] { return courseView_->showsMessage(); });
@@ -462,6 +464,33 @@ void TFormVelt::showPreviewChange()
     Image1->update();
 }
 
+void TFormVelt::chooseTouchFloor()
+{
+    const std::optional<Course> &course = courseView_->course();
+    const rcx::RobotModel model = robotPath_->robot().value_or(rcx::RobotModel::Tobo1);
+    std::shared_ptr<const TouchFloor> floor;
+    if (course)
+        floor = std::make_shared<CourseTouchFloor>(*course, RobotOf(model).bumper);
+    surface_.setTouchFloor(floor);
+    robotPath_->setTouchFloor(floor);
+}
+
+void TFormVelt::tellOfDrivesToLimits()
+{
+    if (surface_.touchFloor())
+        return;
+    const DecodedCommands commands(commandList_);
+    for (int entry = 1; entry <= commands.count(); ++entry) {
+        if (commands.at(entry).kind == CommandKind::ForwardUntilTouch) {
+            status_->say(tr("The dashed lines are drives until touch, drawn to their limits: how far the "
+                            "robot really drives depends on what it meets on the floor. View > Course puts "
+                            "walls there."),
+                         StatusSentences::SaveMilliseconds);
+            return;
+        }
+    }
+}
+
 void TFormVelt::showDrawingProgress(qint64 done, qint64 total)
 {
     if (runner_.isRunning())
@@ -471,6 +500,7 @@ void TFormVelt::showDrawingProgress(qint64 done, qint64 total)
 void TFormVelt::DrawPath()
 {
     robotPath_->stop();
+    chooseTouchFloor();
     std::unique_ptr<PathDrawing> drawing = ::velt::DrawPath(surface_, commandList_);
     courseView_->drawOnPicture();
     drawnClearCount_ = surface_.clearCount();

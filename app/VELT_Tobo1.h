@@ -150,6 +150,11 @@ private:
     std::optional<StepRunControls::Program> checkForStepRun();
     void showPreviewChange();
     void showDrawingProgress(qint64 done, qint64 total);
+    // The floor the drives until touch meet: the course's walls for the bumper of the robot whose
+    // path is drawn (Tobo 1's when none is), or none without a course.
+    void chooseTouchFloor();
+    // After Test's drawing: where a drive until touch ran to its limit, that the floor decides.
+    void tellOfDrivesToLimits();
 
     // False when the window must stay open: a save that the pupil asked for did not happen.
     bool FormClose();

@@ -26,9 +26,9 @@ PreviewDescription::PreviewDescription(QWidget *preview, const Surface &surface,
     show();
 }
 
-QString PreviewDescription::PathSentence(const CommandList &list)
+QString PreviewDescription::PathSentence(const CommandList &list, std::shared_ptr<const TouchFloor> floor)
 {
-    const PathSummary summary = SummarisePath(list);
+    const PathSummary summary = SummarisePath(list, std::move(floor));
     const QString moves = tr("path of %1 move(s)", nullptr, PluralCount(summary.moves)).arg(summary.moves);
     if (!summary.followed)
         return tr("%1, too many to follow").arg(moves);
@@ -39,12 +39,17 @@ QString PreviewDescription::PathSentence(const CommandList &list)
     const QString end = summary.endFromStart < 0.5
                           ? tr("ends at the start")
                           : tr("ends %1 cm from the start").arg(std::llround(summary.endFromStart));
-    return QStringLiteral("%1, %2, %3").arg(moves, length, end);
+    const QString sentence = QStringLiteral("%1, %2, %3").arg(moves, length, end);
+    return summary.drivesToLimits
+             ? tr("%1; its drives until touch drawn to their limits: the floor decides how far "
+                  "they go")
+                   .arg(sentence)
+             : sentence;
 }
 
 void PreviewDescription::describe(const CommandList &list)
 {
-    path_ = PathSentence(list);
+    path_ = PathSentence(list, surface_.touchFloor());
     drawnClearCount_ = surface_.clearCount();
     show();
 }

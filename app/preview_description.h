@@ -4,6 +4,7 @@
 #pragma once
 
 #include "command_list.h"
+#include "turtle.h"
 
 #include <QObject>
 
@@ -24,8 +25,9 @@ public:
     // Test has drawn the path of this list on the surface.
     void describe(const CommandList &list);
 
-    // The sentence for a drawn path.
-    static QString PathSentence(const CommandList &list);
+    // The sentence for a path drawn on the floor given (none: drives until touch run to their
+    // limits).
+    static QString PathSentence(const CommandList &list, std::shared_ptr<const TouchFloor> floor = nullptr);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -56,6 +56,7 @@ public:
     // Shown instead of the bitmap while set.
     void setGlide(std::optional<GlideOverlay> glide);
     bool gliding() const { return glide_.has_value(); }
+    const std::optional<GlideOverlay> &glide() const { return glide_; }
 
     QSize sizeHint() const override { return {}; }
     QSize minimumSizeHint() const override { return {0, 0}; }

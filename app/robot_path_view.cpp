@@ -259,6 +259,8 @@ void RobotPathView::draw(const CommandList &list)
     if (!options)
         return;
     sink_ = std::make_unique<RobotPathSink>(list, *options);
+    // The picture's robot is not held back by walls: both paths meet the course where they are.
+    sink_->setFloors(floor_.get(), floor_.get());
     picture_ = std::make_unique<RobotPathPicture>(surface_);
     message_->setSentence(tr("%1: following the path ...").arg(RobotName(options->model)));
     emit messageChanged();

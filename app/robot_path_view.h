@@ -69,6 +69,8 @@ public:
     const rcx::Calibration &calibration() const { return calibration_; }
     // The robot and calibration its path is drawn with, or nothing while the choice is None.
     std::optional<RobotPathOptions> options() const;
+    // The floor its drives until touch meet from now on (the course's), or none.
+    void setTouchFloor(std::shared_ptr<const TouchFloor> floor) { floor_ = std::move(floor); }
 
     // After Test has drawn the preview's path of a list that can be downloaded: the robot's path
     // over it, a slice at a time with its progress on the status bar, then the message. After the
@@ -119,6 +121,7 @@ private:
 
     Surface &surface_;
     std::unique_ptr<RobotPathSink> sink_;
+    std::shared_ptr<const TouchFloor> floor_;
     std::unique_ptr<PathDrawing> run_;
     std::vector<RobotPathStep> steps_;  // one slice's, the buffer kept from slice to slice
     QTimer slice_;

@@ -238,6 +238,9 @@ void StepRunControls::start(bool paused)
     // The robot follows the commands in the order they run, from the task's start; its time for
     // each is what "as fast as the robot" waits.
     robotPath_ = std::make_shared<RobotPathSink>(*program->list, robot_);
+    // Its drives until touch meet the floor the picture's meet.
+    floor_ = surface_.touchFloor();
+    robotPath_->setFloors(floor_.get(), floor_.get());
     auto run = std::make_unique<StepRun>(surface_, *program->list);
     robotStart_ = QPointF(surface_.StartX(), surface_.StartY());
     pixelsPerCentimetre_ = surface_.GridStep() / (10.0 * surface_.GridUnit());
@@ -246,14 +249,16 @@ void StepRunControls::start(bool paused)
         std::move(run),
         [this, robot = robotPath_](const StepRun &step) {
             const double before = robot->path().seconds();
+            const PathPoint exactBefore = robot->path().exact();
             robotBefore_ = robot->path().robot();
             // The robot path takes only the entry of a move.
             robot->move(Move{step.entry(), {}, {}, false, std::nullopt});
             std::vector<RobotPathStep> steps;
             robot->takeSteps(steps);
             ++tally_.commands;
-            if (KindOfCode(step.command().Code) == CommandKind::Forward)
-                tally_.centimetres += std::abs(TextToInt(step.command().Argument).value_or(0));
+            if (IsDrive(KindOfCode(step.command().Code)))
+                tally_.centimetres += std::hypot(robot->path().exact().x - exactBefore.x,
+                                                 robot->path().exact().y - exactBefore.y);
             tally_.seconds = robot->path().seconds();
             return 1000 * (robot->path().seconds() - before);
         },
@@ -326,8 +331,10 @@ void StepRunControls::showGlide(double progress)
     }
     preview_->setTurtles(std::move(turtles));
     if (frame.drivenLine) {
-        preview_->setGlide(
-            GlideOverlay{run->imageBefore(), frame.drivenLine, surface_.linePen(surface_.turtle().PenDown)});
+        // Without a floor a drive until touch runs to its limit, dashed as the picture has it.
+        const bool toLimit = kind == CommandKind::ForwardUntilTouch && !surface_.touchFloor();
+        preview_->setGlide(GlideOverlay{run->imageBefore(), frame.drivenLine,
+                                        surface_.linePen(surface_.turtle().PenDown, toLimit)});
     } else {
         preview_->setGlide(std::nullopt);
     }

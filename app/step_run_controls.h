@@ -111,6 +111,8 @@ private:
     PreviewView *preview_;
     Surface &surface_;
     CheckProgram check_;
+    // The floor of the run's drives until touch, kept while the run's robot path asks it.
+    std::shared_ptr<const TouchFloor> floor_;
     StepRunner runner_;
     std::vector<EditorSelection> entries_;
     std::vector<std::vector<EditorSelection>> calls_;

@@ -63,6 +63,12 @@ void Brick::tick()
     // as the pen stood before.
     if (robot_.penDown() != drew || (robot_.isCurving() && now_ % CurvePointInterval == 0))
         trace_.addPathPoint(now_, robot_.pose(), drew);
+    if (const bool pressed = robot_.bumperPressed(); pressed != bumperPressed_) {
+        bumperPressed_ = pressed;
+        trace_.addEvent(now_, TraceEvent::Kind::Sensor,
+                        pressed ? QStringLiteral("touch sensor on input 3 pressed")
+                                : QStringLiteral("touch sensor on input 3 let go"));
+    }
     if (on_)
         firmware_.tick();
 }

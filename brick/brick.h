@@ -104,6 +104,7 @@ private:
     qint64 now_ = 0;
     bool on_ = true;
     bool firmwareLoaded_;
+    bool bumperPressed_ = false;  // as the trace last told it
     FirmwareLoader loader_;
     Robot robot_;
     Trace trace_;

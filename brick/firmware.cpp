@@ -23,8 +23,8 @@ std::int16_t wrap16(long long value)
 std::uint8_t defaultMode(std::uint8_t type)
 {
     switch (type) {
-    case 1:  // touch: boolean
-        return 0x20;
+    case TouchSensorType:
+        return BooleanMode;
     case 2:  // temperature: Celsius
         return 0xA0;
     case 3:  // light: percent
@@ -37,7 +37,9 @@ std::uint8_t defaultMode(std::uint8_t type)
 }
 
 constexpr int TimerTickMs = 100;
-constexpr int RawIdle = 1023;  // raw reading of an open input
+constexpr int RawIdle = 1023;          // raw reading of an open input
+constexpr int RawPressed = 50;         // raw reading of a touch sensor pressed in
+constexpr int BooleanThreshold = 460;  // raw readings below it are true
 constexpr const char *OutputLetters = "ABC";
 }  // namespace
 
@@ -100,6 +102,11 @@ int Firmware::motorState(int output) const
     return state;
 }
 
+int Firmware::rawValue(int input) const
+{
+    return input == TouchInput && robot_.bumperPressed() ? RawPressed : RawIdle;
+}
+
 int Firmware::sensorValue(int input) const
 {
     if (input < 0 || input >= InputCount)
@@ -107,7 +114,15 @@ int Firmware::sensorValue(int input) const
     const Sensor &s = sensors_[input];
     if (input == RotationInput && s.type == RotationSensorType && (s.mode & 0xE0) == AngleMode)
         return robot_.rotationCount();
-    return (s.mode & 0xE0) == 0 ? RawIdle : 0;
+    const int raw = rawValue(input);
+    switch (s.mode & 0xE0) {
+    case 0:
+        return raw;
+    case BooleanMode:
+        return raw < BooleanThreshold ? 1 : 0;
+    default:
+        return 0;
+    }
 }
 
 int Firmware::evaluate(Operand operand)
@@ -133,7 +148,9 @@ int Firmware::evaluate(Operand operand)
     case src::SensorMode:
         return n >= 0 && n < InputCount ? sensors_[n].mode : 0;
     case src::SensorRaw:
-        return RawIdle;
+        return n >= 0 && n < InputCount ? rawValue(n) : 0;
+    case src::SensorBoolean:
+        return n >= 0 && n < InputCount && rawValue(n) < BooleanThreshold ? 1 : 0;
     case src::Watch:
         return int((now_ - watchStart_) / 60000 % qint64(24 * 60));
     case src::Message:

@@ -132,6 +132,9 @@ private:
     bool compare(const rcx::Instruction &in);
     void outputsChanged(std::uint8_t mask);
     int sensorValue(int input) const;
+    // What an input reads before its mode: 1023 open, low while the bumper presses input 3's touch
+    // sensor.
+    int rawValue(int input) const;
     int motorState(int output) const;
 
     Robot &robot_;

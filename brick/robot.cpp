@@ -95,6 +95,12 @@ void Robot::advance(double milliseconds)
         rotation_ += wheel(OutputA, false) * seconds * settings_.impulsesPerCentimetre();
 }
 
+bool Robot::bumperPressed() const
+{
+    return !barriers_.empty()
+        && robots::BumperPressed({pose_.x, pose_.y, pose_.heading}, settings_.bumper, barriers_);
+}
+
 int Robot::rotationCount() const
 {
     // A 16-bit counter in the firmware, truncated towards zero: an impulse counts once it is whole.

@@ -4,9 +4,10 @@
 #pragma once
 
 // The robot on the brick's outputs: two wheels on outputs A and C, a rotation sensor on input 1,
-// the pen's arm on output B (forwards lowers it, reverse lifts it). Ahead is A forward with C
-// reverse (the wheels face each other); both forward turn it left on the spot, both reverse turn
-// it right. The floor has x to the east and y to the north, in cm;
+// the pen's arm on output B (forwards lowers it, reverse lifts it), a touch sensor behind the
+// bumper at its front on input 3. Ahead is A forward with C reverse (the wheels face each other);
+// both forward turn it left on the spot, both reverse turn it right. The floor has x to the east
+// and y to the north, in cm;
 // the heading is in degrees clockwise from north.
 
 #include "tobo_robots.h"
@@ -40,16 +41,12 @@ struct Pose {
 
 // A wall on the floor that the robot cannot pass, from one end to the other, in cm of the floor
 // (from the robot's start, as its pose).
-struct Barrier {
-    double fromX = 0;
-    double fromY = 0;
-    double toX = 0;
-    double toY = 0;
-};
+using Barrier = robots::WallSegment;
 
 inline constexpr int OutputCount = 3;  // A, B, C
 inline constexpr int InputCount = 3;
 inline constexpr int RotationInput = 0;  // input 1 on the brick's face
+inline constexpr int TouchInput = robots::TouchSensorInput;
 
 class Robot {
 public:
@@ -88,6 +85,10 @@ public:
     bool sensorCounting = false;
     int rotationCount() const;
     void clearRotationCount() { rotation_ = 0; }
+
+    // The bumper at the front (settings().bumper) against the barriers: a wall lies between the
+    // wheels' axle and its front edge.
+    bool bumperPressed() const;
 
 private:
     // A wheel's speed on the floor in cm/s, positive when it pushes the robot ahead.

@@ -57,6 +57,8 @@ QString kindName(TraceEvent::Kind kind)
         return QStringLiteral("fault");
     case TraceEvent::Kind::Command:
         return QStringLiteral("command");
+    case TraceEvent::Kind::Sensor:
+        return QStringLiteral("sensor");
     }
     return {};
 }

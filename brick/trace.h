@@ -31,6 +31,7 @@ struct TraceEvent {
         Message,   // an infrared message that a program sent
         Fault,     // a fault of the running program (unknown instruction, bad jump, nested call)
         Command,   // a request that the brick does not know
+        Sensor,    // the touch sensor's bumper was pressed or let go
     };
     qint64 time = 0;  // ms on the brick's clock
     Kind kind = Kind::Program;

@@ -204,6 +204,7 @@ BrickFace::BrickFace(brick::Brick &brick, QWidget *parent)
             addFact(tr("Motor %1:").arg(MotorNames[i]), QStringLiteral("Motor%1").arg(MotorNames[i]));
     penLabel_ = addFact(tr("Pen (motor B):"), QStringLiteral("PenLabel"));
     rotationLabel_ = addFact(tr("Rotation sensor:"), QStringLiteral("RotationLabel"));
+    touchLabel_ = addFact(tr("Touch sensor (input 3):"), QStringLiteral("TouchLabel"));
     beepLabel_ = addFact(tr("Sound:"), QStringLiteral("BeepLabel"));
     robotLabel_ = addFact(tr("Robot:"), QStringLiteral("RobotModelLabel"));
     facts->setColumnStretch(1, 1);
@@ -335,6 +336,7 @@ void BrickFace::refresh()
     showText(rotationLabel_,
              tr("<b>%1</b> impulse(s)", nullptr, std::abs(int(brick_.robot().rotationCount())))
                  .arg(brick_.robot().rotationCount()));
+    showText(touchLabel_, brick_.robot().bumperPressed() ? tr("<b>pressed</b>") : tr("free"));
     refreshMotors();
     refreshVariables();
 }

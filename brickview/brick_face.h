@@ -69,6 +69,7 @@ private:
     QLabel *motorLabels_[2];
     QLabel *penLabel_;
     QLabel *rotationLabel_;
+    QLabel *touchLabel_;
     QLabel *beepLabel_;
     QLabel *robotLabel_;
     QTableWidget *variables_ = nullptr;  // made after the style sheet, whose change fits it

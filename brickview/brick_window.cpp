@@ -254,6 +254,7 @@ void BrickWindow::refresh()
         updateRobotSize();
     const FloorPose pose = floorPose(brick_.robot().pose());
     field_->setRobotPose(pose);
+    field_->setBumperPressed(brick_.robot().bumperPressed());
     if (brick_.robot().isMoving())
         field_->keepInView(pose.position);
     face_->refresh();
@@ -321,7 +322,9 @@ void BrickWindow::showStatus()
 
 bool BrickWindow::openPreview(const QString &path)
 {
-    const PreviewFile loaded = LoadPreviewFile(path);
+    // Its drives until touch meet the walls on the floor, at the bumper of the robot on it.
+    const PreviewFile loaded =
+        LoadPreviewFile(path, WallsAsFloor(brick_.robot().barriers(), brick_.robot().settings().bumper));
     const QString name = QFileInfo(path).fileName();
     if (!loaded.path.points.isEmpty()) {
         field_->setPreviewPath(loaded.path, name);
@@ -415,6 +418,7 @@ void BrickWindow::updateRobotSize()
     shownRobot_ = brick_.robot().settings();
     const double clamped = std::clamp(brick_.robot().settings().track, 8.0, 30.0);
     field_->setRobotSize(clamped, clamped * 0.85);
+    field_->setBumper(brick_.robot().settings().bumper.reach, brick_.robot().settings().bumper.width);
     showRobotModel();
 }
 

@@ -47,6 +47,8 @@ const QColor Display(140, 160, 140);
 const QColor Nose(200, 30, 30);
 const QColor CourseEdge(120, 120, 120);
 const QColor WallColour(64, 32, 0);
+const QColor Bumper(90, 90, 90);
+const QColor BumperPressed(220, 0, 0);
 
 // The stretches of a path that the pen drew, or did not, in one go: each as one line, from the
 // point before its first move to the end of its last; penDown holds per point whether the move to
@@ -105,6 +107,21 @@ void FieldView::setRobotSize(double trackCentimetres, double lengthCentimetres)
 {
     trackCentimetres_ = trackCentimetres;
     lengthCentimetres_ = lengthCentimetres;
+    update();
+}
+
+void FieldView::setBumper(double reach, double width)
+{
+    bumperReach_ = reach;
+    bumperWidth_ = width;
+    update();
+}
+
+void FieldView::setBumperPressed(bool pressed)
+{
+    if (pressed == bumperPressed_)
+        return;
+    bumperPressed_ = pressed;
     update();
 }
 
@@ -398,6 +415,17 @@ void FieldView::paintRobot(QPainter &painter) const
     painter.setPen(screenPen(DrivenLine.darker(140), 1.5));
     painter.setBrush(penDown_ ? QBrush(DrivenLine) : QBrush(Qt::NoBrush));
     painter.drawEllipse(QPointF(0, 0), pen, pen);
+
+    // The bumper's bar where it meets a wall, on two struts from the body.
+    if (bumperWidth_ > 0) {
+        const QColor bar = bumperPressed_ ? BumperPressed : Bumper;
+        painter.setPen(screenPen(bar, 1));
+        for (double side : {-1.0, 1.0})
+            painter.drawLine(QPointF(side * bodyHalf * 0.5, front),
+                             QPointF(side * bodyHalf * 0.5, bumperReach_));
+        painter.setPen(screenPen(bar, bumperPressed_ ? 4 : 3));
+        painter.drawLine(QPointF(-bumperWidth_ / 2, bumperReach_), QPointF(bumperWidth_ / 2, bumperReach_));
+    }
 
     // A robot too small to see at this zoom still shows where it is and where it heads.
     if (lengthCentimetres_ * scale_ < 14) {

@@ -25,6 +25,11 @@ public:
     const FloorPose &robotPose() const { return robot_; }
     // The robot's outline: wheel track (distance between the wheels) and body length, in cm.
     void setRobotSize(double trackCentimetres, double lengthCentimetres);
+    // The touch sensor's bumper as it is built (cm ahead of the axle, cm across), drawn red
+    // while a wall presses it.
+    void setBumper(double reach, double width);
+    void setBumperPressed(bool pressed);
+    bool bumperPressed() const { return bumperPressed_; }
 
     // The path the robot drove, one point per change of its motors (and along curves), drawn
     // only where its pen was down, as the pen leaves it on the floor; the last stretch, to where
@@ -102,6 +107,9 @@ private:
     FloorPose robot_;
     double trackCentimetres_ = 12;
     double lengthCentimetres_ = 16;
+    double bumperReach_ = 0;
+    double bumperWidth_ = 0;
+    bool bumperPressed_ = false;
     QList<QPointF> driven_;
     QList<bool> drivenPenDown_;
     bool penDown_ = true;

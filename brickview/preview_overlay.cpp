@@ -57,12 +57,36 @@ private:
 // Steps between two looks at whether the path is full.
 constexpr qint64 TraceSlice = 4096;
 
+class WallFloor final : public TouchFloor {
+public:
+    WallFloor(std::vector<robots::WallSegment> walls, const robots::Bumper &bumper)
+        : walls_(std::move(walls))
+        , bumper_(bumper)
+    {
+    }
+    std::optional<double> contact(double x, double y, double heading, double limit) const override
+    {
+        return robots::BumperContact({x, y, heading}, bumper_, walls_, limit);
+    }
+
+private:
+    std::vector<robots::WallSegment> walls_;
+    robots::Bumper bumper_;
+};
+
 }  // namespace
 
-PreviewPath TracePreviewPath(const CommandList &list, int gridStep, qint64 mostMoves)
+std::shared_ptr<const TouchFloor> WallsAsFloor(std::vector<robots::WallSegment> walls,
+                                               const robots::Bumper &bumper)
+{
+    return std::make_shared<WallFloor>(std::move(walls), bumper);
+}
+
+PreviewPath TracePreviewPath(const CommandList &list, int gridStep, qint64 mostMoves,
+                             std::shared_ptr<const TouchFloor> floor)
 {
     // The start point of Test's picture at start-up scale, at gridStep pixels a decimetre.
-    const PathGeometry geometry{5.0 * gridStep, double(gridStep), gridStep, 1};
+    const PathGeometry geometry{5.0 * gridStep, double(gridStep), gridStep, 1, std::move(floor)};
     FloorPathSink sink(geometry, mostMoves);
     const std::unique_ptr<PathDrawing> drawing = TracePath(geometry, list, sink);
     while (!sink.full() && drawing->step(TraceSlice)) {
@@ -70,7 +94,7 @@ PreviewPath TracePreviewPath(const CommandList &list, int gridStep, qint64 mostM
     return sink.take();
 }
 
-PreviewFile LoadPreviewFile(const QString &filePath)
+PreviewFile LoadPreviewFile(const QString &filePath, std::shared_ptr<const TouchFloor> floor)
 {
     PreviewFile result;
     QString reason;
@@ -89,7 +113,7 @@ PreviewFile LoadPreviewFile(const QString &filePath)
     // After error 32 the path up to the negative count is traced beside the error, as Test draws it.
     if (TestProgram(checker, program->text) == TestResult::TextRejected)
         return result;
-    result.path = TracePreviewPath(list);
+    result.path = TracePreviewPath(list, FineGridStep, MostTracedMoves, std::move(floor));
     return result;
 }
 

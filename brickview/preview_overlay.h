@@ -5,9 +5,14 @@
 
 #include "floor_path.h"
 
+#include "bumper.h"
 #include "command_list.h"
+#include "turtle.h"
 
 #include <QString>
+
+#include <memory>
+#include <vector>
 
 namespace velt {
 
@@ -25,8 +30,15 @@ inline constexpr qint64 MostTracedMoves = 100000;
 // semantics (REPEAT 0, a negative count ending its range, a REPEAT without its bracket) are
 // Test's; with gridStep 22 the points are those of Test's picture at start-up, divided back into
 // centimetres.
+// Its drives until touch end where the floor given presses the bumper (none: at their limits).
 PreviewPath TracePreviewPath(const CommandList &list, int gridStep = FineGridStep,
-                             qint64 mostMoves = MostTracedMoves);
+                             qint64 mostMoves = MostTracedMoves,
+                             std::shared_ptr<const TouchFloor> floor = nullptr);
+
+// The brick's floor, its walls in the floor's own cm (the start at the origin, north up), as the
+// floor of a robot with that bumper.
+std::shared_ptr<const TouchFloor> WallsAsFloor(std::vector<robots::WallSegment> walls,
+                                               const robots::Bumper &bumper);
 
 // A program file for the overlay: read, checked, traced. On failure path is empty and error says
 // why, as the pupil should read it ("FILE:LINE:COLUMN: Error : ..." for a program error).
@@ -34,6 +46,6 @@ struct PreviewFile {
     PreviewPath path;
     QString error;
 };
-PreviewFile LoadPreviewFile(const QString &filePath);
+PreviewFile LoadPreviewFile(const QString &filePath, std::shared_ptr<const TouchFloor> floor = nullptr);
 
 }  // namespace velt

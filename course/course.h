@@ -30,6 +30,9 @@ struct Target {
     int mission = 0;  // 0..4, ALPHA..EPSILON, as the language numbers them
     FloorPoint centre;
     double radius = 0;
+    // A target that lies at a wall, behind the robot's bumper: reached only by a MISSION run
+    // with the bumper pressed against a wall (a robot that felt its way there).
+    bool touching = false;
 
     bool operator==(const Target &) const = default;
 };

@@ -87,6 +87,30 @@ FloorPoint StoppedByWalls(const FloorPoint &from, const FloorPoint &to, const st
     return {from.x + dx * share, from.y + dy * share};
 }
 
+CourseTouchFloor::CourseTouchFloor(const Course &course, const robots::Bumper &bumper)
+    : start_(course.start)
+    , bumper_(bumper)
+{
+    for (const Wall &wall : course.walls)
+        walls_.push_back({wall.from.x, wall.from.y, wall.to.x, wall.to.y});
+}
+
+std::optional<double> CourseTouchFloor::contact(double x, double y, double heading, double limit) const
+{
+    return contactOnFloor(OnFloor(start_, x, y), heading, limit);
+}
+
+std::optional<double> CourseTouchFloor::contactOnFloor(const FloorPoint &at, double heading,
+                                                       double limit) const
+{
+    return robots::BumperContact({at.x, at.y, start_.heading + heading}, bumper_, walls_, limit);
+}
+
+bool CourseTouchFloor::pressedOnFloor(const FloorPoint &at, double heading) const
+{
+    return robots::BumperPressed({at.x, at.y, start_.heading + heading}, bumper_, walls_);
+}
+
 bool CourseOutcome::passed() const
 {
     return !wallHit
@@ -97,7 +121,7 @@ CourseCheck::CourseCheck(const Course &course)
     : course_(course)
 {
     for (const Target &target : course.targets)
-        outcome_.targets.push_back({target.mission, false, 0});
+        outcome_.targets.push_back({target.mission, false, 0, target.touching, false});
 }
 
 void CourseCheck::move(int entry, const FloorPoint &from, const FloorPoint &to)
@@ -115,16 +139,21 @@ void CourseCheck::move(int entry, const FloorPoint &from, const FloorPoint &to)
             WallHit{entry, {from.x + (to.x - from.x) * *first, from.y + (to.y - from.y) * *first}};
 }
 
-void CourseCheck::mission(int mission, const FloorPoint &at)
+void CourseCheck::mission(int mission, const FloorPoint &at, bool pressed)
 {
     for (std::size_t i = 0; i < course_.targets.size(); ++i) {
         const Target &target = course_.targets[i];
         if (target.mission != mission)
             continue;
         TargetOutcome &outcome = outcome_.targets[i];
+        // A touching target is missed by a MISSION that ran with the bumper free, however near.
+        if (target.touching && outcome.ranAgainstAWall && !pressed)
+            continue;
         const double missedBy = std::max(0.0, distance(at, target.centre) - target.radius);
-        outcome.missedBy = outcome.ran ? std::min(outcome.missedBy, missedBy) : missedBy;
+        const bool first = !outcome.ran || (target.touching && pressed && !outcome.ranAgainstAWall);
+        outcome.missedBy = first ? missedBy : std::min(outcome.missedBy, missedBy);
         outcome.ran = true;
+        outcome.ranAgainstAWall = outcome.ranAgainstAWall || pressed;
     }
 }
 
@@ -132,12 +161,26 @@ CourseSink::CourseSink(const Course &course, const CommandList &list, const Robo
                        bool keepSteps)
     : start_(course.start)
     , walls_(course.walls)
+    , floor_(course, RobotOf(options.model).bumper)
     , path_(list, options)
     , preview_(course)
     , robot_(course)
     , robotAt_(course.start.at)
     , keepSteps_(keepSteps)
 {
+    path_.setFloors(&floor_, &robotFloor_);
+}
+
+FloorPoint CourseSink::robotOnFloor(const PathPoint &point) const
+{
+    const FloorPoint unstopped = onFloor(point);
+    const FloorPoint before = onFloor(lastRobot_);
+    return {robotAt_.x + unstopped.x - before.x, robotAt_.y + unstopped.y - before.y};
+}
+
+std::optional<double> CourseSink::RobotFloor::contact(double x, double y, double heading, double limit) const
+{
+    return sink_.floor_.contactOnFloor(sink_.robotOnFloor({x, y, heading}), heading, limit);
 }
 
 void CourseSink::move(const Move &move)
@@ -147,9 +190,7 @@ void CourseSink::move(const Move &move)
     for (RobotPathStep &step : taken_) {
         preview_.move(step.entry, onFloor(lastExact_), onFloor(step.exact));
         // The brick's robot drives its move from where it stands, which a wall may have held back.
-        const FloorPoint unstopped = onFloor(step.robot);
-        const FloorPoint before = onFloor(lastRobot_);
-        const FloorPoint wanted{robotAt_.x + unstopped.x - before.x, robotAt_.y + unstopped.y - before.y};
+        const FloorPoint wanted = robotOnFloor(step.robot);
         robot_.move(step.entry, robotAt_, wanted);
         robotAt_ = StoppedByWalls(robotAt_, wanted, walls_);
         lastExact_ = step.exact;
@@ -164,8 +205,9 @@ void CourseSink::move(const Move &move)
         }
     }
     if (move.disc) {
-        preview_.mission(*move.disc, onFloor(lastExact_));
-        robot_.mission(*move.disc, robotAt_);
+        const FloorPoint exactAt = onFloor(lastExact_);
+        preview_.mission(*move.disc, exactAt, floor_.pressedOnFloor(exactAt, lastExact_.heading));
+        robot_.mission(*move.disc, robotAt_, floor_.pressedOnFloor(robotAt_, lastRobot_.heading));
     }
 }
 
@@ -189,6 +231,10 @@ QString TargetText(const TargetOutcome &target)
     const QString name = MissionName(target.mission);
     if (!target.ran)
         return QCoreApplication::translate("velt::CourseCheck", "%1 missed: no MISSION %1 ran").arg(name);
+    if (target.touching && !target.ranAgainstAWall)
+        return QCoreApplication::translate("velt::CourseCheck",
+                                           "%1 missed: no MISSION %1 ran with the bumper against a wall")
+            .arg(name);
     if (target.reached())
         return QCoreApplication::translate("velt::CourseCheck", "%1 reached").arg(name);
     return QCoreApplication::translate("velt::CourseCheck", "%1 missed by %2 cm")

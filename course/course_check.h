@@ -5,6 +5,7 @@
 
 #include "course.h"
 
+#include "bumper.h"
 #include "checker.h"
 #include "robot_path_sink.h"
 
@@ -19,7 +20,10 @@ struct TargetOutcome {
     int mission = 0;
     bool ran = false;     // a MISSION of that name ran at all
     double missedBy = 0;  // cm from the target's rim to the nearest of those missions; 0 when within
-    bool reached() const { return ran && missedBy == 0; }
+    // A touching target counts only the missions that ran with the bumper pressed against a wall.
+    bool touching = false;
+    bool ranAgainstAWall = false;
+    bool reached() const { return ran && missedBy == 0 && (!touching || ranAgainstAWall); }
 };
 
 // The first place where a path crosses or touches a wall, and the command that drove it there.
@@ -41,7 +45,8 @@ public:
     explicit CourseCheck(const Course &course);
 
     void move(int entry, const FloorPoint &from, const FloorPoint &to);
-    void mission(int mission, const FloorPoint &at);
+    // pressed: the robot's bumper was pressed against a wall there.
+    void mission(int mission, const FloorPoint &at, bool pressed);
 
     const CourseOutcome &outcome() const { return outcome_; }
 
@@ -55,12 +60,32 @@ private:
 // line is not stopped by it.
 FloorPoint StoppedByWalls(const FloorPoint &from, const FloorPoint &to, const std::vector<Wall> &walls);
 
+// The course's walls as the floor that a drive until touch meets, for a robot with that bumper:
+// asked in the path's frame (cm from the start point, the path starting north), answered on the
+// floor through the course's start.
+class CourseTouchFloor final : public TouchFloor {
+public:
+    CourseTouchFloor(const Course &course, const robots::Bumper &bumper);
+
+    std::optional<double> contact(double x, double y, double heading, double limit) const override;
+    // The same for a robot standing at a floor point, facing heading in the path's frame.
+    std::optional<double> contactOnFloor(const FloorPoint &at, double heading, double limit) const;
+    bool pressedOnFloor(const FloorPoint &at, double heading) const;
+
+private:
+    StartPose start_;
+    std::vector<robots::WallSegment> walls_;
+    robots::Bumper bumper_;
+};
+
 // The interpreter's moves held against a course twice: as the preview draws the program (its
 // exact path in cm) and as the chosen robot drives it (robotpath/), both put on the floor at the
 // course's start. The preview's path goes on through a wall; the robot stops at it as the brick's
 // does, while its move's time or impulses run out, and drives its next move from there, so that
-// its missions run where the brick's robot stands. The robot's steps, so stopped, are kept for a
-// picture when asked for (keepSteps).
+// its missions run where the brick's robot stands. Each drive until touch ends where the model's
+// bumper meets a wall (the preview's path from where it is, the robot's from where the walls left
+// it), or at its limit. The robot's steps, so stopped, are kept for a picture when asked for
+// (keepSteps).
 class CourseSink final : public MoveSink {
 public:
     CourseSink(const Course &course, const CommandList &list, const RobotPathOptions &options,
@@ -82,9 +107,26 @@ public:
 
 private:
     FloorPoint onFloor(const PathPoint &point) const { return OnFloor(start_, point.x, point.y); }
+    // Where the robot stands for a pose of its unstopped path: held back by the walls as it was.
+    FloorPoint robotOnFloor(const PathPoint &point) const;
+
+    // The robot's floor: asked with the poses of the robot's path, which goes through walls.
+    class RobotFloor final : public TouchFloor {
+    public:
+        explicit RobotFloor(const CourseSink &sink)
+            : sink_(sink)
+        {
+        }
+        std::optional<double> contact(double x, double y, double heading, double limit) const override;
+
+    private:
+        const CourseSink &sink_;
+    };
 
     StartPose start_;
     std::vector<Wall> walls_;
+    CourseTouchFloor floor_;
+    RobotFloor robotFloor_{*this};
     RobotPathSink path_;
     CourseCheck preview_;
     CourseCheck robot_;

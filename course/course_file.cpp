@@ -74,6 +74,8 @@ enum class ItemKind { Floor, Start, Target, Wall };
 
 // "name Round the wall": the course's name, the rest of the line before its comment.
 constexpr QStringView NameWord = u"name";
+// "target ALPHA 250 170 10 touching": reached only against a wall.
+constexpr QStringView TouchingWord = u"touching";
 
 struct ItemForm {
     const char16_t *word;
@@ -97,6 +99,7 @@ struct Item {
     std::vector<Token> tokens;
     std::vector<double> numbers;
     int mission = -1;
+    bool touching = false;
 };
 
 std::variant<Item, CourseError> readItem(int line, const std::vector<Token> &tokens)
@@ -110,9 +113,19 @@ std::variant<Item, CourseError> readItem(int line, const std::vector<Token> &tok
         return errorAt(line, tokens.front(),
                        tr("%1 is no course line: a line is name, floor, start, target or wall")
                            .arg(tokens.front().text));
-    if (int(tokens.size()) != form->words)
+    std::vector<Token> words = tokens;
+    const bool touching = form->kind == ItemKind::Target && int(words.size()) == form->words + 1;
+    if (touching) {
+        if (words.back().text.compare(TouchingWord, Qt::CaseInsensitive) != 0)
+            return errorAt(line, words.back(),
+                           tr("%1 is no word of a target: after its radius may stand touching, for a target "
+                              "reached only against a wall")
+                               .arg(words.back().text));
+        words.pop_back();
+    }
+    if (int(words.size()) != form->words)
         return errorOnItem(line, tokens, tr(form->usage));
-    Item item{form->kind, line, tokens, {}, -1};
+    Item item{form->kind, line, tokens, {}, -1, touching};
     std::size_t first = 1;
     if (form->kind == ItemKind::Target) {
         item.mission = MissionOfName(tokens[1].text);
@@ -122,10 +135,10 @@ std::variant<Item, CourseError> readItem(int line, const std::vector<Token> &tok
                                .arg(tokens[1].text));
         first = 2;
     }
-    for (std::size_t i = first; i < tokens.size(); ++i) {
-        const auto number = numberOf(tokens[i].text);
+    for (std::size_t i = first; i < words.size(); ++i) {
+        const auto number = numberOf(words[i].text);
         if (!number)
-            return errorAt(line, tokens[i], tr("%1 is not a number").arg(tokens[i].text));
+            return errorAt(line, words[i], tr("%1 is not a number").arg(words[i].text));
         item.numbers.push_back(*number);
     }
     return item;
@@ -178,7 +191,7 @@ std::optional<CourseError> CourseBuilder::add(const Item &item)
         if (!(n[2] > 0 && n[2] <= LargestFloor))
             return errorAt(item.line, item.tokens[4],
                            tr("A target's radius is more than 0 and at most %1 cm").arg(LargestFloor));
-        course.targets.push_back({item.mission, {n[0], n[1]}, n[2]});
+        course.targets.push_back({item.mission, {n[0], n[1]}, n[2], item.touching});
         break;
     }
     case ItemKind::Wall:
@@ -278,9 +291,10 @@ QString CourseText(const Course &course)
                 .arg(numberText(course.start.at.x), numberText(course.start.at.y),
                      numberText(course.start.heading));
     for (const Target &target : course.targets)
-        text += QStringLiteral("target %1 %2 %3 %4\n")
-                    .arg(MissionName(target.mission), numberText(target.centre.x),
-                         numberText(target.centre.y), numberText(target.radius));
+        text +=
+            QStringLiteral("target %1 %2 %3 %4%5\n")
+                .arg(MissionName(target.mission), numberText(target.centre.x), numberText(target.centre.y),
+                     numberText(target.radius), target.touching ? QStringLiteral(" touching") : QString());
     for (const Wall &wall : course.walls)
         text += QStringLiteral("wall %1 %2 %3 %4\n")
                     .arg(numberText(wall.from.x), numberText(wall.from.y), numberText(wall.to.x),

@@ -159,6 +159,8 @@ QStringList ProcedureNames(const Checker &checker)
 // A word where a command belongs that is no command and that no LEARN defines.
 QString AdviceOnUnknownProcedure(const QString &typed, const Checker &checker)
 {
+    if (const QString higher = AdviceOnHigherWord(typed, checker.level()); !higher.isEmpty())
+        return higher;
     if (const QString apart = MissingBlank(typed, checker.level()); !apart.isEmpty())
         return tr("A blank is missing: write \"%1\", not \"%2\".").arg(apart, typed);
     QString nearest = NearestWord(typed, false, checker.level());
@@ -433,6 +435,38 @@ const CheckErrorRow CheckErrors[] = {
              tr("A procedure may have at most %1 parameters: give %2 fewer, or make two procedures of it.")
                  .arg(MaxParameters)
                  .arg(scene.error.procedure);
+     }},
+    {Number::UntilWithoutForward, QT_TRANSLATE_NOOP("velt::Checker", "UNTIL without FORWARD"),
+     [](const ErrorScene &scene, ErrorAdvice &advice) {
+         advice.line =
+             scene.command.isEmpty()
+                 ? tr("UNTIL TOUCH belongs after FORWARD: write FORWARD UNTIL TOUCH, or FORWARD 100 "
+                      "UNTIL TOUCH to drive at most 100 cm.")
+                 : tr("%1 cannot wait for the touch sensor: only FORWARD drives until it is pressed, as "
+                      "in FORWARD UNTIL TOUCH or FORWARD 100 UNTIL TOUCH.")
+                       .arg(scene.command);
+     }},
+    {Number::TouchWithoutUntil, QT_TRANSLATE_NOOP("velt::Checker", "TOUCH without UNTIL"),
+     [](const ErrorScene &, ErrorAdvice &advice) {
+         advice.line = tr("TOUCH is the sensor that UNTIL waits for: write FORWARD UNTIL TOUCH.");
+     }},
+    {Number::UntilWithoutTouch, QT_TRANSLATE_NOOP("velt::Checker", "UNTIL without TOUCH"),
+     [](const ErrorScene &, ErrorAdvice &advice) {
+         advice.line = tr("UNTIL waits for the touch sensor: write TOUCH straight after it, as in FORWARD "
+                          "UNTIL TOUCH.");
+     }},
+    {Number::TouchDriveOutOfRange, QT_TRANSLATE_NOOP("velt::Checker", "Limit of UNTIL TOUCH out of range!"),
+     [](const ErrorScene &scene, ErrorAdvice &advice) {
+         advice.line =
+             scene.error.throughCalls
+                 ? tr("This call gives a FORWARD ... UNTIL TOUCH of its procedure a limit of 0 or beyond %1 "
+                      "cm: give it 1 to %1 cm ahead, or -1 to -%1 backwards.")
+                       .arg(LongestTouchDrive)
+                 : tr("%1 is no limit for FORWARD ... UNTIL TOUCH: it drives at most 1 to %2 cm ahead, or -1 "
+                      "to -%2 backwards; without a number it drives at most %3 cm.")
+                       .arg(scene.typed)
+                       .arg(LongestTouchDrive)
+                       .arg(DefaultTouchDrive);
      }},
 };
 

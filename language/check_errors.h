@@ -34,6 +34,11 @@ enum class CheckErrorNumber : int {
     NameNotAllowed = 39,      // a name that is a word of the language, a number, or taken
     LearnWithoutBody = 40,    // LEARN without a name or without its [ ]
     TooManyParameters = 41,   // more than MaxParameters parameters
+    // Level 3: the touch sensor.
+    UntilWithoutForward = 50,   // UNTIL after anything but FORWARD or FORWARD and its number
+    TouchWithoutUntil = 51,     // TOUCH anywhere but after UNTIL
+    UntilWithoutTouch = 52,     // UNTIL not followed by TOUCH
+    TouchDriveOutOfRange = 53,  // FORWARD n UNTIL TOUCH with n 0, or beyond LongestTouchDrive either way
 };
 
 // Every error of the table, in its order.

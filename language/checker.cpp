@@ -56,6 +56,8 @@ bool Checker::check(const QString &text)
     ExpectArgument = false;
     TokenPending = false;
     tokenSeen = false;
+    commandStart = 0;
+    commandEnd = 0;
     textLength = twoCharBreakLength(text);
     level_ = LevelOfText(text, chosenLevel_);
     startProcedures(text);
@@ -159,6 +161,8 @@ void Checker::finishScan()
     // or the brick.
     if (ExpectArgument)
         reportAt(CheckErrorNumber::MissingParameter, commandStart - 1, commandEnd - commandStart + 1);
+    else if (touchExpected_)
+        reportAt(CheckErrorNumber::UntilWithoutTouch, untilStart_ - 1, untilEnd_ - untilStart_ + 1);
     if (proceduresOn_ && !checkFailed)
         finishProcedures();
 }
@@ -304,9 +308,10 @@ Checker::CommandSpan Checker::commandSpan(int number) const
 Checker::CommandSpan Checker::lastCommandSpan() const
 {
     // On the second level the list is filled only at the end; the last command is the one whose
-    // word began at commandStart.
+    // word began at commandStart (none before the first).
     if (proceduresOn_)
-        return {commandStart - 1, commandEnd - commandStart + 1};
+        return commandStart == 0 ? CommandSpan{}
+                                 : CommandSpan{commandStart - 1, commandEnd - commandStart + 1};
     return commandSpan(list.CommandCount);
 }
 
@@ -329,10 +334,10 @@ Checker::CommandSpan Checker::spanOf(int line, int column, int endLine, int endC
     return {start, end - start};
 }
 
-void Checker::reportOn(CheckErrorNumber number, const CallSite &site)
+void Checker::reportOn(CheckErrorNumber number, const CallSite &site, bool throughCalls)
 {
     const CommandSpan span = spanOf(site.line, site.column, site.endLine, site.endColumn);
-    reportAt(number, span.start, span.length);
+    reportAt(number, span.start, span.length, throughCalls);
 }
 
 const ProcedureHeader *Checker::procedureNamed(QStringView name) const

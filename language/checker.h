@@ -139,7 +139,7 @@ private:
     void reportAt(CheckErrorNumber number, int selectionStart, int selectionLength,
                   bool throughCalls = false);
     CommandSpan spanOf(int line, int column, int endLine, int endColumn) const;
-    void reportOn(CheckErrorNumber number, const CallSite &site);
+    void reportOn(CheckErrorNumber number, const CallSite &site, bool throughCalls = false);
 
     // Level 2 (checker_procedures.cpp).
     void startProcedures(const QString &text);
@@ -149,7 +149,9 @@ private:
     void bodyWord(const QString &token);
     std::optional<ProcedureArgument> argumentOf(const QString &token);
     void argumentWord(const QString &token);
-    void commandWord(const QString &token);
+    void commandWord(const QString &token, bool afterForwardArgument);
+    void untilWord(const QString &code, bool afterForwardArgument);
+    void touchWord();
     BodyItem &newEntry(const QString &code);
     void finishCall();
     void finishProcedures();
@@ -179,6 +181,8 @@ private:
     bool tokenSeen = false;  // a token has begun in this check
     int commandStart = 0;    // the token of the last command entry, for a missing argument
     int commandEnd = 0;
+    int argumentStart = 0;  // the token of the last argument, for a drive's limit out of range
+    int argumentEnd = 0;
     int TextPos = 0;
     int lineNumber = 0;  // of the line being scanned, 1-based
     int lineBase = 0;    // TextPos just before the line's first character
@@ -212,6 +216,12 @@ private:
     int learnLength_ = 0;
     std::optional<BodyItem> call_;  // the call whose arguments are being read
     QStringList circle_;
+
+    // Level 3: the touch sensor.
+    bool forwardArgumentLast_ = false;  // the last word was a FORWARD's argument: UNTIL may follow
+    bool touchExpected_ = false;        // UNTIL was read: TOUCH must come next
+    int untilStart_ = 0;                // the UNTIL's token, for a TOUCH that never came
+    int untilEnd_ = 0;
 };
 
 enum class TestResult {

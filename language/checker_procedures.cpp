@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The VELT developers
 
-// The checker's second level: LEARN NAME P1 P2 [ ... ] defines a procedure, NAME 20 30 calls it.
-// The text is scanned as on the first level; commands and calls go into the body they stand in,
-// and at the end every call of the main program is replaced by its procedure's commands with the
-// arguments put in, so that the list holds the first level's codes only.
+// The checker's second level and those above it: LEARN NAME P1 P2 [ ... ] defines a procedure,
+// NAME 20 30 calls it. The text is scanned as on the first level; commands and calls go into the
+// body they stand in, and at the end every call of the main program is replaced by its procedure's
+// commands with the arguments put in, so that the list holds entries of the levels' codes only.
+// The third level's FORWARD n UNTIL TOUCH is one entry (FT), in a procedure as anywhere.
 
 #include "checker.h"
 
@@ -26,6 +27,8 @@ void Checker::startProcedures(const QString &text)
     bodyOpened_ = false;
     call_.reset();
     circle_.clear();
+    forwardArgumentLast_ = false;
+    touchExpected_ = false;
     list.calls.clear();
     headerIndex_.clear();
     parameterNames_.clear();
@@ -121,6 +124,17 @@ void Checker::openBody()
 
 void Checker::bodyWord(const QString &token)
 {
+    const bool afterForwardArgument = forwardArgumentLast_;
+    forwardArgumentLast_ = false;
+    if (touchExpected_) {
+        const int index = FindWord(token, level_);
+        if (index == 0 || WordAt(index).group != WordGroup::Sensor) {
+            ReportError(CheckErrorNumber::UntilWithoutTouch);
+            return;
+        }
+        touchWord();
+        return;
+    }
     if (call_) {
         if (const std::optional<ProcedureArgument> argument = argumentOf(token)) {
             call_->arguments.push_back(*argument);
@@ -138,7 +152,7 @@ void Checker::bodyWord(const QString &token)
     if (ExpectArgument)
         argumentWord(token);
     else
-        commandWord(token);
+        commandWord(token, afterForwardArgument);
 }
 
 // What may stand where a number may: a number, a parameter word, a parameter of the procedure
@@ -168,12 +182,56 @@ void Checker::argumentWord(const QString &token)
         markEnd(item.entry);
         item.entry.setArgument(argument->text);
         item.parameter = argument->parameter;
+        argumentStart = TokenStart;
+        argumentEnd = tokenEnd;
+        commandEnd = tokenEnd;  // the command read is its word and its argument
+        forwardArgumentLast_ = item.entry.Code == u"F";
         return;
     }
     if (checkFailed)
         return;
-    ReportError(IsCommandWord(FindWord(token, level_)) ? CheckErrorNumber::UnknownParameter
-                                                       : CheckErrorNumber::CodeError);
+    const int index = FindWord(token, level_);
+    if (index != 0 && WordAt(index).group == WordGroup::Until) {
+        untilWord(QString::fromUtf16(WordAt(index).translation), false);
+        return;
+    }
+    if (index != 0 && WordAt(index).group == WordGroup::Sensor) {
+        ReportError(CheckErrorNumber::TouchWithoutUntil);
+        return;
+    }
+    ReportError(IsCommandWord(index) ? CheckErrorNumber::UnknownParameter : CheckErrorNumber::CodeError);
+}
+
+// UNTIL turns the FORWARD before it into a drive until touch (code FT): straight after the word
+// (its limit then is the default) or after its number, which must be a limit the drive can have.
+// A parameter's value is known only where a call puts it in (expand).
+void Checker::untilWord(const QString &code, bool afterForwardArgument)
+{
+    BodyItem *item = items().empty() ? nullptr : &items().back();
+    const bool afterForward = ExpectArgument && item && item->entry.Code == u"F";
+    if (!afterForward && !afterForwardArgument) {
+        ReportError(CheckErrorNumber::UntilWithoutForward);
+        return;
+    }
+    if (afterForward) {
+        ExpectArgument = false;
+        item->entry.setArgument(QString::number(DefaultTouchDrive));
+    } else if (item->parameter < 0 && !IsTouchLimit(TextToInt(item->entry.Argument))) {
+        reportAt(CheckErrorNumber::TouchDriveOutOfRange, argumentStart - 1, argumentEnd - argumentStart + 1);
+        return;
+    }
+    item->entry.setCode(code);
+    markEnd(item->entry);
+    touchExpected_ = true;
+    untilStart_ = TokenStart;
+    untilEnd_ = tokenEnd;
+}
+
+// The entry spans FORWARD through TOUCH.
+void Checker::touchWord()
+{
+    touchExpected_ = false;
+    markEnd(items().back().entry);
 }
 
 Checker::BodyItem &Checker::newEntry(const QString &code)
@@ -189,7 +247,7 @@ Checker::BodyItem &Checker::newEntry(const QString &code)
     return items().back();
 }
 
-void Checker::commandWord(const QString &token)
+void Checker::commandWord(const QString &token, bool afterForwardArgument)
 {
     if (TextToInt(token)) {
         // A number stands for a command as on the first level: an entry that nothing acts on.
@@ -229,6 +287,12 @@ void Checker::commandWord(const QString &token)
             newEntry(QString::fromUtf16(word.translation));
             ExpectArgument = true;
             return;
+        case WordGroup::Until:
+            untilWord(QString::fromUtf16(word.translation), afterForwardArgument);
+            return;
+        case WordGroup::Sensor:
+            ReportError(CheckErrorNumber::TouchWithoutUntil);
+            return;
         case WordGroup::Mission:
         case WordGroup::Compass:
             return;
@@ -244,6 +308,9 @@ void Checker::commandWord(const QString &token)
         call.callee = key;
         call.site = {tokenLine, tokenColumn, tokenLine, tokenColumn + tokenEnd - TokenStart, 0, token};
         call_ = std::move(call);
+        // The last command read, for an UNTIL after the call's arguments.
+        commandStart = TokenStart;
+        commandEnd = tokenEnd;
         return;
     }
     if (isParameterName(key)) {
@@ -464,6 +531,12 @@ bool Checker::expand()
                     ? spanOf(top.entry.line, top.entry.column, top.entry.endLine, top.entry.endColumn)
                     : spanOf(top.site.line, top.site.column, top.site.endLine, top.site.endColumn);
             reportAt(CheckErrorNumber::TooManyCommands, span.start, span.length, frame.outermost != nullptr);
+            return false;
+        }
+        if (item.parameter >= 0 && item.entry.Code == u"FT"
+            && !IsTouchLimit(TextToInt(frame.arguments[item.parameter]))) {
+            // A limit that only the call gave: the call of the main program that led to it is marked.
+            reportOn(CheckErrorNumber::TouchDriveOutOfRange, top.site, true);
             return false;
         }
         CommandEntry &entry = list.entry(++list.CommandCount);

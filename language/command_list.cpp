@@ -124,6 +124,8 @@ CommandKind KindOfCode(QStringView code)
         return CommandKind::PenUp;
     if (code == u"PD")
         return CommandKind::PenDown;
+    if (code == u"FT")
+        return CommandKind::ForwardUntilTouch;
     if (code.startsWith(u'D'))
         return CommandKind::Repeat;
     if (code.startsWith(u']'))

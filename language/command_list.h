@@ -16,9 +16,23 @@ namespace velt {
 inline constexpr int EntryFieldCapacity = 10;
 inline constexpr int MaxCommands = 2000;
 
-// One compiled command: a code ("F", "L", "R", "K", "P", "D<n>", "]<n>", "PU", "PD" or the text of
-// a number) and its operand, stored as the text that was typed (empty for PU and PD, which take
-// none; "0" for a "]"); and where it stands in the text, from the
+// FORWARD UNTIL TOUCH drives until the touch sensor is pressed, but never further than its limit,
+// so that a robot that meets nothing stops by itself: the number before UNTIL in cm (negative
+// backwards), from 1 to LongestTouchDrive either way, or DefaultTouchDrive ahead when there is
+// none.
+inline constexpr qint32 DefaultTouchDrive = 300;
+inline constexpr qint32 LongestTouchDrive = 500;
+
+// A limit a drive until touch may have (the checker lets no other through, Download sends none).
+inline bool IsTouchLimit(std::optional<qint32> limit)
+{
+    return limit && *limit != 0 && *limit >= -LongestTouchDrive && *limit <= LongestTouchDrive;
+}
+
+// One compiled command: a code ("F", "L", "R", "K", "P", "D<n>", "]<n>", "PU", "PD", "FT" or the
+// text of a number) and its operand, stored as the text that was typed (empty for PU and PD, which
+// take none; "0" for a "]"; FT's limit as typed, or DefaultTouchDrive's digits where none was);
+// and where it stands in the text, from the
 // first character of its word (as a compiler's line table keeps it) to the last of its argument
 // (of the word itself for a closing "]"): lines and columns 1-based, counting characters, a line
 // break as one (0 for an entry no checker wrote).
@@ -100,10 +114,17 @@ enum class CommandKind : quint8 {
     Repeat,
     Close,
     PenUp,
-    PenDown
+    PenDown,
+    ForwardUntilTouch,  // FT: ahead (or back) until the touch sensor is pressed, at most its argument's cm
 };
 
 CommandKind KindOfCode(QStringView code);
+
+// A command that moves the robot along its heading: FORWARD, and FORWARD UNTIL TOUCH.
+inline bool IsDrive(CommandKind kind)
+{
+    return kind == CommandKind::Forward || kind == CommandKind::ForwardUntilTouch;
+}
 
 // An entry as its readers act on it, decoded once.
 struct Command {

@@ -54,13 +54,27 @@ std::vector<bool> BodiesThatAct(const DecodedCommands &commands)
     return acting;
 }
 
-bool UsesPen(const DecodedCommands &commands)
+namespace {
+
+bool AnyEntry(const DecodedCommands &commands, bool (*is)(const Command &))
 {
     for (int i = 1; i <= commands.count(); ++i) {
-        if (IsPen(commands.at(i)))
+        if (is(commands.at(i)))
             return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool UsesPen(const DecodedCommands &commands)
+{
+    return AnyEntry(commands, IsPen);
+}
+
+bool DrivesUntilTouch(const DecodedCommands &commands)
+{
+    return AnyEntry(commands, [](const Command &c) { return c.kind == CommandKind::ForwardUntilTouch; });
 }
 
 namespace {
@@ -95,7 +109,7 @@ public:
         for (WalkStep step = walker.next(); step.event != WalkEvent::End; step = walker.next()) {
             switch (step.event) {
             case WalkEvent::Act:
-                if (commands_.at(step.entry).kind == CommandKind::Forward)
+                if (IsDrive(commands_.at(step.entry).kind))
                     result.forwardMoves = saturatingAdd(result.forwardMoves, 1);
                 break;
             case WalkEvent::Loop: {

@@ -19,13 +19,14 @@ inline qint64 Repetitions(qint32 count)
     return count == 0 ? RepeatsOfZero : count;
 }
 
-// An entry that does something of its own where it stands (FORWARD, LEFT, RIGHT, DIRECTION,
-// MISSION given their number; PENUP and PENDOWN, which take none). A new command that acts is one
-// more case here.
+// An entry that does something of its own where it stands (FORWARD, FORWARD UNTIL TOUCH, LEFT,
+// RIGHT, DIRECTION, MISSION given their number; PENUP and PENDOWN, which take none). A new command
+// that acts is one more case here.
 inline bool Acts(const Command &command)
 {
     switch (command.kind) {
     case CommandKind::Forward:
+    case CommandKind::ForwardUntilTouch:
     case CommandKind::Left:
     case CommandKind::Right:
     case CommandKind::Direction:
@@ -51,6 +52,8 @@ inline bool IsPen(const Command &command)
 // The list lifts or lowers the pen somewhere (a PENUP or a PENDOWN among its entries, run or not):
 // such a program's task on the brick lowers the pen first, as the preview starts with it down.
 bool UsesPen(const DecodedCommands &commands);
+// The list drives until touch somewhere: such a program's task sets the touch sensor's input.
+bool DrivesUntilTouch(const DecodedCommands &commands);
 
 // A REPEAT given its number: the one entry that steers the walk.
 inline bool IsLoop(const Command &command)
@@ -204,8 +207,8 @@ std::vector<bool> BodiesThatAct(const DecodedCommands &commands);
 // What running a list meets, found from its structure alone: each REPEAT body is walked once and
 // what it does counted as often as it runs.
 struct CommandWalk {
-    // FORWARD moves run in all (saturates at the largest 64-bit value for programs that could
-    // never run to their end anyway).
+    // FORWARD moves (those until touch too) run in all (saturates at the largest 64-bit value for programs
+    // that could never run to their end anyway).
     qint64 forwardMoves = 0;
     // A negative REPEAT count is met: that REPEAT ends its own range, the ranges around it go on
     // with their own entries, but no body runs again.

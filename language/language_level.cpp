@@ -24,6 +24,8 @@ QString LevelName(LanguageLevel level)
         return QCoreApplication::translate("velt::LanguageLevel", "First steps");
     case LanguageLevel::ProceduresAndPen:
         return QCoreApplication::translate("velt::LanguageLevel", "Procedures and pen");
+    case LanguageLevel::RobotThatFeels:
+        return QCoreApplication::translate("velt::LanguageLevel", "The robot that feels");
     }
     return {};
 }

@@ -16,10 +16,11 @@ namespace velt {
 enum class LanguageLevel : int {
     FirstSteps = 1,        // FORWARD, LEFT, RIGHT, REPEAT, DIRECTION, MISSION
     ProceduresAndPen = 2,  // LEARN and the procedures, PENUP, PENDOWN
+    RobotThatFeels = 3,    // FORWARD UNTIL TOUCH: a drive that the touch sensor ends
 };
 
 inline constexpr LanguageLevel LowestLevel = LanguageLevel::FirstSteps;
-inline constexpr LanguageLevel HighestLevel = LanguageLevel::ProceduresAndPen;
+inline constexpr LanguageLevel HighestLevel = LanguageLevel::RobotThatFeels;
 
 // The level of a number, nothing when there is no such level.
 std::optional<LanguageLevel> LevelFromNumber(int number);

@@ -30,6 +30,8 @@ std::optional<WordKind> kindOfWord(const QString &word, const WordContext &conte
     case WordGroup::Command:
     case WordGroup::WholeCommand:
     case WordGroup::Learn:
+    case WordGroup::Until:
+    case WordGroup::Sensor:
         return WordKind::Command;
     case WordGroup::Close:
         return WordKind::Bracket;

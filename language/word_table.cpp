@@ -46,6 +46,10 @@ const std::array<WordTableEntry, WordCount> WordTable = {{
     {u"PENDOWN", u"PD", WordGroup::WholeCommand, LanguageLevel::ProceduresAndPen},
     // LEARN NAME P1 P2 [ ... ]: a procedure, which its calls put into the list; no entry of its own.
     {u"LEARN", u"", WordGroup::Learn, LanguageLevel::ProceduresAndPen},
+    // FORWARD UNTIL TOUCH, FORWARD 100 UNTIL TOUCH: the FORWARD's entry becomes a drive until the
+    // touch sensor is pressed ("FT"); the two words make no entry of their own.
+    {u"UNTIL", u"FT", WordGroup::Until, LanguageLevel::RobotThatFeels},
+    {u"TOUCH", u"", WordGroup::Sensor, LanguageLevel::RobotThatFeels},
 }};
 
 namespace {

@@ -17,6 +17,8 @@ enum class WordGroup : quint8 {
     WholeCommand,  // a command without an argument (PENUP): its entry is complete at once
     Learn,         // LEARN, which defines a procedure: no entry of its own
     Close,         // the "]", a command of its own that closes a REPEAT
+    Until,         // UNTIL, which makes the FORWARD before it a drive that a sensor ends
+    Sensor,        // TOUCH, the sensor that UNTIL waits for
     Mission,       // a parameter word: the number of a mission
     Compass,       // a parameter word: a heading in degrees
 };
@@ -28,7 +30,7 @@ struct WordTableEntry {
     LanguageLevel level;  // the lowest level that has the word
 };
 
-inline constexpr int WordCount = 31;
+inline constexpr int WordCount = 33;
 
 // Indices 1 to 7 are the first level's command words (the "]" counts as one), 8 to 28 its
 // parameter words: the Greek letters give mission numbers, the compass points degrees clockwise

@@ -79,6 +79,21 @@ int forwardPixels(const PathGeometry &geometry, qint32 centimetres)
     return geometry.ToPixels(centimetres * 0.1);
 }
 
+// How far a drive until touch goes: to where the known floor presses the bumper, or to its limit
+// when nothing does; to its limit too, and then marked, where the floor is not known.
+struct TouchLength {
+    int pixels = 0;
+    bool toLimit = false;
+};
+TouchLength touchLength(const PathGeometry &geometry, const Turtle &t, qint32 limit)
+{
+    if (!geometry.floor)
+        return {forwardPixels(geometry, limit), true};
+    const std::optional<double> contact =
+        geometry.floor->contact(geometry.EastOf(t.PosX), geometry.NorthOf(t.PosY), t.Heading, limit);
+    return {geometry.ToPixels(contact.value_or(limit) * 0.1), false};
+}
+
 // The turtle moved entry by entry, each heading turned into sin and cos afresh: the measure the
 // sliced drawing's turn-by-turn index is held to.
 struct PlainTurtle {
@@ -110,6 +125,13 @@ void PlainTurtle::act(int entry, const Command &c)
         const Turtle from = t;
         advance(t, forwardPixels(geometry, argument), sinCosOfHeading(t.Heading));
         sink.move({entry, from, t, true, std::nullopt});
+        break;
+    }
+    case CommandKind::ForwardUntilTouch: {
+        const Turtle from = t;
+        const TouchLength length = touchLength(geometry, t, argument);
+        advance(t, length.pixels, sinCosOfHeading(t.Heading));
+        sink.move({entry, from, t, true, std::nullopt, length.toLimit});
         break;
     }
     case CommandKind::Left:
@@ -170,13 +192,15 @@ struct PathDrawing::Program {
 
     Program(const CommandList &list, const PathGeometry &geometry);
 
+    PathGeometry geometry;
     DecodedCommands commands;
     std::vector<Op> ops;  // ops[1] to ops[count]
     CommandWalker walker;
 };
 
 PathDrawing::Program::Program(const CommandList &list, const PathGeometry &geometry)
-    : commands(list)
+    : geometry(geometry)
+    , commands(list)
     , ops(commands.count() + 1)
     , walker(commands)
 {
@@ -253,6 +277,15 @@ void PathDrawing::run(Sink &sink, qint64 budget)
                 advance(t, op.pixels,
                         indexValid ? wholeDegrees(index, t.Heading < 0) : sinCosOfHeading(t.Heading));
                 sink.move(Move{position, from, t, true, std::nullopt});
+                ++moves;
+                break;
+            }
+            case Kind::ForwardUntilTouch: {
+                const Turtle from = t;
+                const TouchLength length = touchLength(program_->geometry, t, op.argument);
+                advance(t, length.pixels,
+                        indexValid ? wholeDegrees(index, t.Heading < 0) : sinCosOfHeading(t.Heading));
+                sink.move(Move{position, from, t, true, std::nullopt, length.toLimit});
                 ++moves;
                 break;
             }

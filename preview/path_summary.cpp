@@ -17,6 +17,7 @@ class LengthSink final : public MoveSink {
 public:
     void move(const Move &move) override
     {
+        toLimit = toLimit || move.toLimit;
         if (!move.forward)
             return;
         const double length = std::hypot(move.to.PosX - move.from.PosX, move.to.PosY - move.from.PosY);
@@ -26,16 +27,18 @@ public:
     }
     double centimetres = 0;
     double penUpCentimetres = 0;
+    bool toLimit = false;
 };
 
 }  // namespace
 
-PathSummary SummarisePath(const CommandList &list)
+PathSummary SummarisePath(const CommandList &list, std::shared_ptr<const TouchFloor> floor)
 {
     // One pixel a centimetre: cells of 10 pixels that are 1 dm each.
     PathGeometry geometry;
     geometry.gridStep = 10;
     geometry.gridUnit = 1;
+    geometry.floor = std::move(floor);
     LengthSink sink;
     const std::unique_ptr<PathDrawing> drawing = TracePath(geometry, list, sink);
     PathSummary summary;
@@ -46,6 +49,7 @@ PathSummary SummarisePath(const CommandList &list)
     summary.followed = true;
     summary.centimetres = sink.centimetres;
     summary.penUpCentimetres = sink.penUpCentimetres;
+    summary.drivesToLimits = sink.toLimit;
     const Turtle &end = drawing->turtle();
     summary.endFromStart = std::hypot(end.PosX - geometry.startX, end.PosY - geometry.startY);
     return summary;

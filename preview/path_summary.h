@@ -4,6 +4,7 @@
 #pragma once
 
 #include "command_list.h"
+#include "turtle.h"
 
 #include <QtGlobal>
 
@@ -17,13 +18,17 @@ struct PathSummary {
     double centimetres = 0;
     double penUpCentimetres = 0;  // of those, driven with the pen up
     double endFromStart = 0;      // the straight distance from the start point to the end
+    // A drive until touch was followed to its limit, no floor being known: how far it goes is the
+    // floor's.
+    bool drivesToLimits = false;
 };
 
 // Programs of more forward moves than this are not followed for their length (a REPEAT 0 nest
 // can make billions): the summary then counts them only.
 constexpr qint64 MostSummarisedMoves = 100000;
 
-// Follows the path of a list whose text check passed, without drawing it.
-PathSummary SummarisePath(const CommandList &list);
+// Follows the path of a list whose text check passed, without drawing it, on the floor given (the
+// drives until touch end where it presses the bumper; none: they run to their limits).
+PathSummary SummarisePath(const CommandList &list, std::shared_ptr<const TouchFloor> floor = nullptr);
 
 }  // namespace velt

@@ -29,6 +29,7 @@ GlideFrame GlideAt(CommandKind kind, const Turtle &from, const Turtle &to, doubl
     GlideFrame frame{to, std::nullopt};
     switch (kind) {
     case CommandKind::Forward:
+    case CommandKind::ForwardUntilTouch:
         frame.turtle.PosX = from.PosX + (to.PosX - from.PosX) * p;
         frame.turtle.PosY = from.PosY + (to.PosY - from.PosY) * p;
         if (p < 1)

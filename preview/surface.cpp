@@ -101,12 +101,13 @@ QColor Surface::PenUpColour()
     return Teal;
 }
 
-void Surface::takeLinePen(bool penDown)
+void Surface::takeLinePen(bool penDown, bool toLimit)
 {
     lineDown_ = penDown;
+    lineToLimit_ = toLimit;
     canvas_.setPenColor(penDown ? Navy : Teal);
     canvas_.setPenWidth(penDown ? pathPenWidth_ : PenUpWidth);
-    canvas_.setPenDashed(!penDown);
+    canvas_.setPenDashed(!penDown || toLimit);
 }
 
 void Surface::DrawGrid()
@@ -139,6 +140,7 @@ void Surface::DrawGrid()
     pathPenWidth_ = pathPenWidthFor(cellsAcross_);
     canvas_.setPenWidth(pathPenWidth_);
     lineDown_ = true;
+    lineToLimit_ = false;
     turtle_ = Turtle{};
     canvas_.moveTo(QPointF(startX_, startY_));
     turtle_.PosX = startX_;

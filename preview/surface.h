@@ -51,10 +51,11 @@ public:
     // goes without drawing (it still drives there, and a wall is still in its way).
     static QColor PenUpColour();
     static constexpr int PenUpWidth = 1;
-    // The pen a FORWARD's line is drawn with, with the turtle's pen down or up.
-    QPen linePen(bool penDown) const
+    // The pen a FORWARD's line is drawn with, with the turtle's pen down or up; a drive until touch
+    // to its limit dashes the path pen.
+    QPen linePen(bool penDown, bool toLimit) const
     {
-        return penDown ? Canvas::LinePen(PathPenColour(), pathPenWidth_, false)
+        return penDown ? Canvas::LinePen(PathPenColour(), pathPenWidth_, toLimit)
                        : Canvas::LinePen(PenUpColour(), PenUpWidth, true);
     }
 
@@ -75,8 +76,11 @@ public:
 
     // A length in decimetres as whole pixels at the current scale, halves to the even neighbour.
     int ToPixels(double decimetres) const { return geometry().ToPixels(decimetres); }
-    // The start point and the scale, as the path interpreter needs them.
-    PathGeometry geometry() const { return {double(startX_), double(startY_), gridStep_, gridUnit_}; }
+    // The start point and the scale, as the path interpreter needs them, with the floor.
+    PathGeometry geometry() const { return {double(startX_), double(startY_), gridStep_, gridUnit_, floor_}; }
+    // The floor the drives until touch meet in the drawings to come (a course's), or none.
+    void setTouchFloor(std::shared_ptr<const TouchFloor> floor) { floor_ = std::move(floor); }
+    const std::shared_ptr<const TouchFloor> &touchFloor() const { return floor_; }
 
     // The path drawn on the picture: lines in the path pen (thin and dashed where the turtle's
     // pen is up), mission discs, the turtle kept up. Final, and defined here, so that the
@@ -93,13 +97,13 @@ public:
             surface_.turtle_ = move.to;
             // A line ends on the nearest pixel; the turtle keeps the fractions.
             if (move.forward) {
-                if (move.to.PenDown != surface_.lineDown_)
-                    surface_.takeLinePen(move.to.PenDown);
+                if (move.to.PenDown != surface_.lineDown_ || move.toLimit != surface_.lineToLimit_)
+                    surface_.takeLinePen(move.to.PenDown, move.toLimit);
                 surface_.canvas_.lineTo(RoundHalfEven(move.to.PosX), RoundHalfEven(move.to.PosY));
             } else if (move.disc) {
                 // A disc is the mission's mark, not the pen's: drawn in the path pen either way.
-                if (!surface_.lineDown_)
-                    surface_.takeLinePen(true);
+                if (!surface_.lineDown_ || surface_.lineToLimit_)
+                    surface_.takeLinePen(true, false);
                 surface_.drawMissionDisc(move.to, *move.disc);
             }
         }
@@ -125,8 +129,9 @@ public:
 
 private:
     void drawMissionDisc(const Turtle &at, qint32 mission);
-    // The canvas's pen for lines with the turtle's pen down (the path pen) or up.
-    void takeLinePen(bool penDown);
+    // The canvas's pen for lines with the turtle's pen down (the path pen, dashed for a drive to
+    // its limit) or up (always dashed).
+    void takeLinePen(bool penDown, bool toLimit);
 
     QImage image_;
     Canvas canvas_;
@@ -137,8 +142,10 @@ private:
     int startX_ = 0;
     int startY_ = 0;
     int pathPenWidth_ = 3;
-    bool lineDown_ = true;  // the canvas holds the path pen (not the pen-up line's)
+    bool lineDown_ = true;      // the canvas holds the path pen (not the pen-up line's)
+    bool lineToLimit_ = false;  // dashed, for a drive until touch to its limit
     Turtle turtle_;
+    std::shared_ptr<const TouchFloor> floor_;
     quint64 clearCount_ = 0;
     PathSink pathSink_{*this};
 };

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
@@ -38,27 +39,47 @@ inline double RoundHalfEven(double value)
 #endif
 }
 
-// All the interpreter needs of a picture: where the turtle starts and how many pixels a length is.
+// The floor that a drive until touch meets, where it is known (a course): how far a drive from
+// (x, y), cm east and north of the start point, facing heading (degrees clockwise from north),
+// goes before something presses the robot's bumper, in cm signed as limit is (the drive's longest,
+// negative backwards); nothing when nothing presses it within the limit.
+class TouchFloor {
+public:
+    virtual ~TouchFloor() = default;
+    virtual std::optional<double> contact(double x, double y, double heading, double limit) const = 0;
+};
+
+// All the interpreter needs of a picture: where the turtle starts, how many pixels a length is,
+// and the floor, when one is known, that ends the drives until touch.
 struct PathGeometry {
     double startX = 0;  // pixels, y growing downwards
     double startY = 0;
     int gridStep = 1;  // pixels per cell
     int gridUnit = 1;  // decimetres per cell
+    // None: a drive until touch runs to its limit, since nothing is known to stop it.
+    std::shared_ptr<const TouchFloor> floor{};
 
     // A length in decimetres as whole pixels, halves to the even neighbour, clamped to int.
     int ToPixels(double decimetres) const;
+    // The cm east and north of the start point that a turtle's pixels stand for.
+    double EastOf(double posX) const { return (posX - startX) * 10.0 * gridUnit / gridStep; }
+    double NorthOf(double posY) const { return (startY - posY) * 10.0 * gridUnit / gridStep; }
 };
 
-// One thing the turtle did for one command entry: a FORWARD moves it from from to to (a line
-// where its pen is down, to.PenDown; a move without ink where it is up), LEFT, RIGHT and
-// DIRECTION turn it where it stands, PENUP and PENDOWN lift or lower its pen where it stands, a
-// MISSION puts a disc under it whatever the pen. REPEAT and closing entries make no move.
+// One thing the turtle did for one command entry: a FORWARD (or FORWARD UNTIL TOUCH) moves it
+// from from to to (a line where its pen is down, to.PenDown; a move without ink where it is up),
+// LEFT, RIGHT and DIRECTION turn it where it stands, PENUP and PENDOWN lift or lower its pen where
+// it stands, a MISSION puts a disc under it whatever the pen. REPEAT and closing entries make no
+// move.
 struct Move {
     int entry = 0;  // the command entry (1-based) that made it
     Turtle from;
     Turtle to;
     bool forward = false;
     std::optional<qint32> disc;  // MISSION: the mission number (0..4 ALPHA..EPSILON, any other: no colour)
+    // A drive until touch that no known floor ended: it runs to its limit, but the robot's drive
+    // is as long as the floor makes it (drawn dashed).
+    bool toLimit = false;
 };
 
 // Where the interpreter hands its moves: the surface's canvas, the virtual brick's overlay, a

@@ -140,6 +140,8 @@ QString batteryText(const RobotPathOptions &options)
 
 QString commandText(const RobotPath::Run &run)
 {
+    if (run.untilTouch)
+        return QStringLiteral("FORWARD %1 UNTIL TOUCH").arg(run.argument);
     if (run.drive)
         return QStringLiteral("FORWARD %1").arg(run.argument);
     if (run.direction)
@@ -158,9 +160,25 @@ QString centimetres(const QString &number)
     return QCoreApplication::translate("velt::RobotPath", "%1 cm").arg(number);
 }
 
+// A drive until touch goes as far as the floor lets it: where the bumper was pressed, or to the
+// limit, which the robot counts in its own steps.
+QString touchMessage(const QString &command, const RobotPath::Run &run, const RobotPathOptions &options,
+                     bool many)
+{
+    const QString drives = eachTime(centimetres(decimal(std::fabs(run.actual))), many);
+    if (run.pressed)
+        return QCoreApplication::translate("velt::RobotPath", "%1: %2 drives %3 until its bumper is pressed")
+            .arg(command, RobotName(options.model), drives);
+    return QCoreApplication::translate("velt::RobotPath",
+                                       "%1: nothing presses the bumper, %2 drives %3 to its limit")
+        .arg(command, RobotName(options.model), drives);
+}
+
 QString driveMessage(const QString &command, const RobotPath::Run &run, const RobotPathOptions &options,
                      bool many)
 {
+    if (run.untilTouch)
+        return touchMessage(command, run, options, many);
     const QString robot = RobotName(options.model);
     // Which way the robot went where the command meant the other.
     const bool reversed = run.actual != 0 && run.wanted != 0 && (run.actual < 0) != (run.wanted < 0);
@@ -332,6 +350,39 @@ void RobotPath::Forward(int entry, qint32 centimetres)
     if (!value)
         return;
     drive(entry, centimetres, brick_.Forward(*value));
+}
+
+void RobotPath::ForwardUntilTouch(int entry, qint32 limit)
+{
+    const auto value = brickValue(limit);
+    if (!value)
+        return;
+    const rcx::TouchDriveRun drive = rcx::TouchDriveOf(options_.model, options_.calibration, *value);
+    const auto contact = [limit](const TouchFloor *floor, const PathPoint &from) {
+        return floor ? floor->contact(from.x, from.y, from.heading, limit) : std::nullopt;
+    };
+    const std::optional<double> robotContact = contact(robotFloor_, robot_);
+    const double cmPerMillisecond = wheels_.centimetresPerSecond() / 1000.0;
+    std::optional<qint64> pressedAfter;
+    if (robotContact && cmPerMillisecond > 0)
+        pressedAfter = qint64(std::ceil(std::fabs(*robotContact) / cmPerMillisecond - 1e-7));
+    const qint64 ms =
+        clock_.touchDrive(options_.model, drive.bound, pressedAfter, ImpulsesPerMillisecond(wheels_));
+    Run run;
+    run.entry = entry;
+    run.untilTouch = true;
+    run.pressed = pressedAfter.has_value() && ms >= *pressedAfter;
+    run.argument = limit;
+    run.wanted = contact(exactFloor_, exact_).value_or(limit);
+    run.scale = brick_.driveScale();
+    run.motor.motion = drive.motion;
+    run.motor.wrapped = drive.wrapped;
+    run.actual = StepOf(drive.motion, ms, wheels_).centimetres;
+    run.plain = run.whole = run.powered = run.actual;
+    walk(exact_, run.wanted);
+    walk(robot_, run.actual);
+    driven_ += std::fabs(run.wanted);
+    check(run);
 }
 
 void RobotPath::drive(int entry, qint32 centimetres, const rcx::MotorRun &motor)

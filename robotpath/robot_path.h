@@ -5,6 +5,7 @@
 
 #include "robot_geometry.h"
 #include "task_clock.h"
+#include "turtle.h"
 
 #include <QString>
 
@@ -67,6 +68,10 @@ public:
     // The movement commands with their entry number and argument. An argument the brick cannot hold
     // (outside -32768..32767; no checked program has one) moves neither path.
     void Forward(int entry, qint32 centimetres);
+    // FORWARD UNTIL TOUCH with its limit in cm (negative backwards): each path drives until its
+    // floor presses the bumper (setFloors), or to its limit; the robot's as task 1 runs it, on the
+    // brick's clock, so it stops a few milliseconds after the press.
+    void ForwardUntilTouch(int entry, qint32 limit);
     void Left(int entry, qint32 degrees);
     void Right(int entry, qint32 degrees);
     void Direction(int entry, qint32 heading);
@@ -81,6 +86,16 @@ public:
     void RepetitionBegun() { clock_.run(3); }  // setting or jumping back, the test, the count
     void LoopLeft() { clock_.run(2); }         // the jump back and the test that ends it
     void EmptyLoopPassed(qint64 repetitions) { clock_.run(2 + 3 * repetitions); }
+
+    // The floors the drives until touch meet: the program's path on one, the robot on the other
+    // (a course, with the robot held back by its walls), both asked with the path's poses; none
+    // (the default) where the floor is not known, and the drives run to their limits. They must
+    // outlive the robot path.
+    void setFloors(const TouchFloor *exact, const TouchFloor *robot)
+    {
+        exactFloor_ = exact;
+        robotFloor_ = robot;
+    }
 
     const PathPoint &robot() const { return robot_; }
     const PathPoint &exact() const { return exact_; }
@@ -104,8 +119,10 @@ public:
         int entry = 0;
         rcx::MotorRun motor;
         bool drive = true;
-        bool left = false;       // a LEFT
-        bool direction = false;  // a DIRECTION, whose turn is not in its text
+        bool left = false;        // a LEFT
+        bool direction = false;   // a DIRECTION, whose turn is not in its text
+        bool untilTouch = false;  // a drive until touch, whose length is the floor's or its limit's
+        bool pressed = false;     // its bumper was pressed
         qint32 argument = 0;
         double wanted = 0;   // cm ahead, or degrees clockwise
         double plain = 0;    // what the calibration makes of it before the brick's whole steps
@@ -141,6 +158,8 @@ private:
     Departure departureOf(const Share &share) const;
 
     RobotPathOptions options_;
+    const TouchFloor *exactFloor_ = nullptr;
+    const TouchFloor *robotFloor_ = nullptr;
     robots::WheelRobot wheels_;
     rcx::ResidentArithmetic brick_;
     TaskClock clock_;

@@ -45,6 +45,9 @@ void RobotPathSink::move(const Move &move)
     case CommandKind::Forward:
         path_.Forward(move.entry, argument);
         break;
+    case CommandKind::ForwardUntilTouch:
+        path_.ForwardUntilTouch(move.entry, argument);
+        break;
     case CommandKind::Left:
         path_.Left(move.entry, argument);
         break;

@@ -25,11 +25,11 @@ struct RobotPathStep {
     bool exactPenDown = true;
 };
 
-// The robot's path fed by the interpreter's moves: every FORWARD, LEFT, RIGHT and DIRECTION that
-// the run makes goes to the robot path with its entry's argument, every PENUP and PENDOWN and
-// every REPEAT's loop to its clock (and a program with the pen's commands lowers the pen first).
-// A MISSION moves nothing: neither resident program has its subroutine. The steps pile up until
-// they are taken.
+// The robot's path fed by the interpreter's moves: every FORWARD (until touch too), LEFT, RIGHT and
+// DIRECTION that the run makes goes to the robot path with its entry's argument, every PENUP and
+// PENDOWN and every REPEAT's loop to its clock (and a program with the pen's commands lowers the
+// pen first). A MISSION moves nothing: neither resident program has its subroutine. The steps pile
+// up until they are taken.
 class RobotPathSink final : public MoveSink {
 public:
     RobotPathSink(const CommandList &list, const RobotPathOptions &options);
@@ -40,6 +40,8 @@ public:
     void emptyLoopPassed(int, qint64 repetitions) override { path_.EmptyLoopPassed(repetitions); }
 
     const RobotPath &path() const { return path_; }
+    // The floors the drives until touch meet (RobotPath::setFloors).
+    void setFloors(const TouchFloor *exact, const TouchFloor *robot) { path_.setFloors(exact, robot); }
     // The steps made since the last call, in order, into steps (what it held goes). The two
     // buffers change places, so neither grows from nothing again slice after slice.
     void takeSteps(std::vector<RobotPathStep> &steps);

@@ -27,7 +27,49 @@ qint64 millisecondsToCount(qint16 impulses, double impulsesPerMillisecond)
     return ms;
 }
 
+// The first pass k (0, 1, ...) of a loop whose passes begin at first + pass * k whose instruction
+// at offset runs in the millisecond ms or later.
+qint64 firstPassAt(qint64 first, int pass, int offset, qint64 ms)
+{
+    const qint64 needed = ms * InstructionsPerMillisecond - first - offset;
+    return needed <= 0 ? 0 : (needed + pass - 1) / pass;
+}
+
 }  // namespace
+
+qint64 TaskClock::touchDrive(rcx::RobotModel model, qint16 bound, std::optional<qint64> pressedAfter,
+                             double impulsesPerMillisecond)
+{
+    const rcx::TouchLoop loop = rcx::TouchLoopOf(model);
+    // Tobo 1 clears its timer with the last instruction before the motors go on.
+    const qint64 cleared = (position_ + rcx::TouchDriveSetup - 1) / InstructionsPerMillisecond;
+    run(rcx::TouchDriveSetup);
+    const qint64 on = millisecond();
+    run(1);
+    const qint64 first = position_;
+    // The pass whose test ends the loop at its limit: Tobo 1's timer counted the bound in tenths,
+    // or the test after the first read of Tobo 2's sensor that counted it. (A sensor that never
+    // counts is taken to end it at once, as a FORWARD's loop is.)
+    qint64 limitPass = 0;
+    if (bound > 0 && model == rcx::RobotModel::Tobo1)
+        limitPass = firstPassAt(first, loop.pass, 0, cleared + 100LL * bound);
+    else if (bound > 0 && impulsesPerMillisecond > 0)
+        limitPass = 1
+                  + firstPassAt(first, loop.pass, loop.countRead,
+                                on + millisecondsToCount(bound, impulsesPerMillisecond));
+    // The pass that reads the sensor pressed sets the bound to 0 and jumps back to the test,
+    // which ends the loop.
+    qint64 endingTest = first + loop.pass * limitPass;
+    if (pressedAfter) {
+        const qint64 touchPass = firstPassAt(first, loop.pass, loop.touchRead, on + *pressedAfter);
+        if (touchPass < limitPass)
+            endingTest = first + loop.pass * touchPass + loop.pass + 1;
+    }
+    position_ = endingTest + 1 + loop.beforeOff;
+    const qint64 off = millisecond();
+    run(1);
+    return off - on;
+}
 
 void TaskClock::wait(qint16 hundredths)
 {

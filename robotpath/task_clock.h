@@ -4,8 +4,11 @@
 #pragma once
 
 #include "resident_arithmetic.h"
+#include "touch_drive.h"
 
 #include <QtGlobal>
+
+#include <optional>
 
 namespace velt {
 
@@ -34,6 +37,13 @@ public:
     // A call of a subroutine that no resident program defines (MISSION): the argument and the call.
     void callUndefined() { run(2); }
 
+    // A drive until touch as task 1 runs it (rcx/exchanges/touch_drive.h): the loop counts to the
+    // bound (tenths of a second on the timer, or impulses counted at impulsesPerMillisecond), and
+    // ends at the pass after its read of the sensor finds it pressed, which happens once the
+    // motors have run pressedAfter milliseconds (none: nothing presses it). The milliseconds the
+    // motors ran.
+    qint64 touchDrive(rcx::RobotModel model, qint16 bound, std::optional<qint64> pressedAfter,
+                      double impulsesPerMillisecond);
     // The task's own run of a motor for the pen: its direction, on, the wait, off. The
     // milliseconds the motor ran.
     qint64 motorRun(qint16 hundredths);

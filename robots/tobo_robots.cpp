@@ -32,6 +32,7 @@ WheelRobot Tobo2Robot()
     robot.track = 4 * (25 / 3.2) / std::numbers::pi;
     // Geared down to turn as Tobo 1 does, 90 degrees in 0.90 s: 25 impulses of 48 a wheel turn.
     robot.wheelTurnsPerSecond = 25 / 0.9 / (SensorCountsPerTurn * robot.sensorGearing);
+    robot.bumper = Bumper{8, 14};
     return robot;
 }
 

@@ -10,6 +10,8 @@
 // per 10 cm, 25 per 90 degrees). Both carry a pen on output B. The virtual brick drives one of
 // them, the robot path predicts it.
 
+#include "bumper.h"
+
 namespace velt::robots {
 
 inline constexpr int SensorCountsPerTurn = 16;
@@ -43,6 +45,9 @@ struct WheelRobot {
     double track = 72.0 / Pi;          // cm between the wheels: 100 degrees/s
     double sensorGearing = 3.0;        // sensor turns a wheel turn
     double wheelTurnsPerSecond = 0.8;  // at power 3 on the nominal battery
+    // The touch sensor's bumper at the front: wider than the wheels, so that a wall is met by the
+    // bumper first.
+    Bumper bumper{14, 26};
     // The pen over the middle of the axle, so that it draws the path the robot's middle drives (a
     // turn on the spot leaves a dot): an arm that motor B swings down (forwards) or up (reverse)
     // from one stop to the other in 0.12 s at power 3 on the nominal battery, the same on both
@@ -62,10 +67,11 @@ struct WheelRobot {
     bool operator==(const WheelRobot &) const = default;
 };
 
-// Tobo 1: 20 cm/s and 100 degrees/s; a wheel of 25 cm round, 22.9 cm apart.
+// Tobo 1: 20 cm/s and 100 degrees/s; a wheel of 25 cm round, 22.9 cm apart; its bumper 14 cm
+// ahead of the axle, 26 cm across.
 WheelRobot Tobo1Robot();
 // Tobo 2: a smaller wheel (15 cm round) 9.9 cm apart: 3.2 impulses a cm, 25 per 90 degrees;
-// 100 degrees/s, and so 8.7 cm/s.
+// 100 degrees/s, and so 8.7 cm/s; its bumper 8 cm ahead, 14 cm across.
 WheelRobot Tobo2Robot();
 
 // The robot rebuilt to the figures of VELT's parameters dialog at power 3, one at a time: the time

@@ -405,6 +405,34 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <source>A procedure may have at most %1 parameters: give %2 fewer, or make two procedures of it.</source>
         <translation>Eine Prozedur darf höchstens %1 Parameter haben: Gib %2 weniger, oder mache zwei Prozeduren daraus.</translation>
     </message>
+    <message>
+        <source>%1 is no word of a target: after its radius may stand touching, for a target reached only against a wall</source>
+        <translation>%1 ist kein Wort eines Ziels: Nach seinem Radius darf touching stehen, für ein Ziel, das nur an einer Wand erreicht wird</translation>
+    </message>
+    <message>
+        <source>UNTIL TOUCH belongs after FORWARD: write FORWARD UNTIL TOUCH, or FORWARD 100 UNTIL TOUCH to drive at most 100 cm.</source>
+        <translation>UNTIL TOUCH gehört hinter FORWARD: Schreibe FORWARD UNTIL TOUCH, oder FORWARD 100 UNTIL TOUCH, um höchstens 100 cm zu fahren.</translation>
+    </message>
+    <message>
+        <source>%1 cannot wait for the touch sensor: only FORWARD drives until it is pressed, as in FORWARD UNTIL TOUCH or FORWARD 100 UNTIL TOUCH.</source>
+        <translation>%1 kann nicht auf den Tastsensor warten: Nur FORWARD fährt, bis er gedrückt wird, wie in FORWARD UNTIL TOUCH oder FORWARD 100 UNTIL TOUCH.</translation>
+    </message>
+    <message>
+        <source>TOUCH is the sensor that UNTIL waits for: write FORWARD UNTIL TOUCH.</source>
+        <translation>TOUCH ist der Sensor, auf den UNTIL wartet: Schreibe FORWARD UNTIL TOUCH.</translation>
+    </message>
+    <message>
+        <source>UNTIL waits for the touch sensor: write TOUCH straight after it, as in FORWARD UNTIL TOUCH.</source>
+        <translation>UNTIL wartet auf den Tastsensor: Schreibe TOUCH direkt danach, wie in FORWARD UNTIL TOUCH.</translation>
+    </message>
+    <message>
+        <source>%1 is no limit for FORWARD ... UNTIL TOUCH: it drives at most 1 to %2 cm ahead, or -1 to -%2 backwards; without a number it drives at most %3 cm.</source>
+        <translation>%1 ist keine Grenze für FORWARD ... UNTIL TOUCH: Es fährt höchstens 1 bis %2 cm vorwärts, oder -1 bis -%2 rückwärts; ohne Zahl fährt es höchstens %3 cm.</translation>
+    </message>
+    <message>
+        <source>This call gives a FORWARD ... UNTIL TOUCH of its procedure a limit of 0 or beyond %1 cm: give it 1 to %1 cm ahead, or -1 to -%1 backwards.</source>
+        <translation>Dieser Aufruf gibt einem FORWARD ... UNTIL TOUCH seiner Prozedur die Grenze 0 oder mehr als %1 cm: Gib ihm 1 bis %1 cm vorwärts, oder -1 bis -%1 rückwärts.</translation>
+    </message>
 </context>
 <context>
     <name>velt-brick</name>
@@ -835,6 +863,18 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <source>Tobo 2&apos;s</source>
         <translation>der von Tobo 2</translation>
     </message>
+    <message>
+        <source>Touch sensor (input 3):</source>
+        <translation>Tastsensor (Eingang 3):</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;pressed&lt;/b&gt;</source>
+        <translation>&lt;b&gt;gedrückt&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>frei</translation>
+    </message>
 </context>
 <context>
     <name>velt::BrickWindow</name>
@@ -1074,6 +1114,22 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <source>, called at %1:%2 %3</source>
         <translation>, aufgerufen bei %1:%2 %3</translation>
     </message>
+    <message>
+        <source>UNTIL without FORWARD</source>
+        <translation>UNTIL ohne FORWARD</translation>
+    </message>
+    <message>
+        <source>TOUCH without UNTIL</source>
+        <translation>TOUCH ohne UNTIL</translation>
+    </message>
+    <message>
+        <source>UNTIL without TOUCH</source>
+        <translation>UNTIL ohne TOUCH</translation>
+    </message>
+    <message>
+        <source>Limit of UNTIL TOUCH out of range!</source>
+        <translation>Grenze von UNTIL TOUCH außerhalb des Bereichs!</translation>
+    </message>
 </context>
 <context>
     <name>velt::CourseBuilder</name>
@@ -1131,6 +1187,10 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
     <message>
         <source>wall hit at %1</source>
         <translation>Wand berührt bei %1</translation>
+    </message>
+    <message>
+        <source>%1 missed: no MISSION %1 ran with the bumper against a wall</source>
+        <translation>%1 verfehlt: Keine MISSION %1 lief mit dem Stoßfänger an einer Wand</translation>
     </message>
 </context>
 <context>
@@ -1308,6 +1368,10 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <source>Procedures and pen</source>
         <translation>Prozeduren und Stift</translation>
     </message>
+    <message>
+        <source>The robot that feels</source>
+        <translation>Der Roboter, der fühlt</translation>
+    </message>
 </context>
 <context>
     <name>velt::LanguageLevelMenu</name>
@@ -1353,6 +1417,10 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
     <message>
         <source>, %1 cm of them with the pen up</source>
         <translation>, davon %1 cm mit gehobenem Stift</translation>
+    </message>
+    <message>
+        <source>%1; its drives until touch drawn to their limits: the floor decides how far they go</source>
+        <translation>%1; seine Fahrten bis zur Berührung bis zu ihren Grenzen gezeichnet: Der Boden entscheidet, wie weit sie gehen</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1628,14 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
             <numerusform>%1 (%2; %n Lauf, zusammen %3 daneben)</numerusform>
             <numerusform>%1 (%2; %n Läufe, zusammen %3 daneben)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2 drives %3 until its bumper is pressed</source>
+        <translation>%1: %2 fährt %3, bis sein Stoßfänger gedrückt wird</translation>
+    </message>
+    <message>
+        <source>%1: nothing presses the bumper, %2 drives %3 to its limit</source>
+        <translation>%1: Nichts drückt den Stoßfänger, %2 fährt %3 bis zur Grenze</translation>
     </message>
 </context>
 <context>
@@ -1965,6 +2041,10 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>Download &amp;and run</source>
         <translation>Download &amp;und starten</translation>
+    </message>
+    <message>
+        <source>The dashed lines are drives until touch, drawn to their limits: how far the robot really drives depends on what it meets on the floor. View &gt; Course puts walls there.</source>
+        <translation>Die gestrichelten Linien sind Fahrten bis zur Berührung, bis zu ihren Grenzen gezeichnet: Wie weit der Roboter wirklich fährt, hängt davon ab, worauf er auf dem Boden trifft. Ansicht &gt; Parcours stellt Wände dorthin.</translation>
     </message>
 </context>
 <context>
@@ -2554,6 +2634,10 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>slot %1 is not one of the brick&apos;s 0 to %2</source>
         <translation>Slot %1 ist keiner der Slots 0 bis %2 des Bausteins</translation>
+    </message>
+    <message>
+        <source>timer %1 does not exist on the brick (0 to 3)</source>
+        <translation>Den Timer %1 gibt es auf dem Baustein nicht (0 bis 3)</translation>
     </message>
 </context>
 <context>
@@ -3522,8 +3606,8 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
         <translation>--slot nimmt einen Slot von 1 bis %1</translation>
     </message>
     <message>
-        <source>the language level, 1 (First steps) or 2 (Procedures and pen); 1 when not given, or what the program&apos;s first line / level N names when that is higher</source>
-        <translation>die Sprachstufe, 1 (Erste Schritte) oder 2 (Prozeduren und Stift); 1, wenn nicht angegeben, oder die, die die erste Zeile des Programms mit / level N nennt, wenn sie höher ist</translation>
+        <source>the language level, 1 (First steps), 2 (Procedures and pen) or 3 (The robot that feels); 1 when not given, or what the program&apos;s first line / level N names when that is higher</source>
+        <translation>die Sprachstufe, 1 (Erste Schritte), 2 (Prozeduren und Stift) oder 3 (Der Roboter, der fühlt); 1, wenn nicht angegeben, oder die, die die erste Zeile des Programms mit / level N nennt, wenn sie höher ist</translation>
     </message>
     <message>
         <source>--level takes a level from %1 to %2</source>

@@ -70,8 +70,12 @@ ProgramResult judge(const QString &file, const ReportOptions &options)
     surface.paint(PictureArea);
     while (surface.CellsAcross() < PictureCells)
         surface.zoomOut();
-    if (options.course)
+    if (options.course) {
         surface.moveStart(velt::StartShowingFloor(surface, course));
+        // Its drives until touch end where the robot's bumper meets the course's walls.
+        surface.setTouchFloor(
+            std::make_shared<velt::CourseTouchFloor>(course, velt::RobotOf(options.robot.model).bumper));
+    }
     const auto drawing = velt::DrawPath(surface, list);
     if (options.course)
         velt::DrawCourse(surface, course);

@@ -40,9 +40,10 @@ const OptionRow SlotRow{"slot", QT_TRANSLATE_NOOP("veltc", "N"),
                         QT_TRANSLATE_NOOP("veltc", "the program slot, 1 to 5 (1 when not given)")};
 const OptionRow LevelRow{"level", QT_TRANSLATE_NOOP("veltc", "N"),
                          QT_TRANSLATE_NOOP("veltc",
-                                           "the language level, 1 (First steps) or 2 (Procedures and "
-                                           "pen); 1 when not given, or what the program's first line "
-                                           "/ level N names when that is higher"),
+                                           "the language level, 1 (First steps), 2 (Procedures and "
+                                           "pen) or 3 (The robot that feels); 1 when not given, or what "
+                                           "the program's first line / level N names when that is "
+                                           "higher"),
                          false, false};
 const OptionRow QuietRow{"q", nullptr, QT_TRANSLATE_NOOP("veltc", "say nothing when all went well")};
 

@@ -16,13 +16,16 @@ namespace velt::rcx {
 // Codes passed to the operations.
 namespace Source {
 inline constexpr qint16 Variable = 0;     // number = variable 0..31
+inline constexpr qint16 Timer = 1;        // number = timer 0..3: tenths of a second since its clearing
 inline constexpr qint16 Constant = 2;     // number = the value itself
 inline constexpr qint16 SensorValue = 9;  // number = sensor input, 0 = the first
+inline constexpr qint16 SensorType = 10;  // number = sensor input: the kind it was set to
 }  // namespace Source
 namespace Comparison {
 inline constexpr qint16 Greater = 0;
 inline constexpr qint16 Less = 1;
 }  // namespace Comparison
+inline constexpr qint16 TouchSensorKind = 1;
 inline constexpr qint16 RotationSensorKind = 4;
 
 // The bytes each piece of one program slot takes, 0 for a piece that is not there.
@@ -89,6 +92,8 @@ public:
     virtual bool WaitTime(qint16 source, qint16 number) = 0;
     virtual bool SetSensorKind(qint16 input, qint16 kind) = 0;
     virtual bool ResetSensorValue(qint16 input) = 0;
+    // Timer 0..3 counts tenths of a second from 0 again.
+    virtual bool ClearTimer(qint16 timer) = 0;
 
     // Beyond the control's operations: before the next piece closed is sent, compare its size with
     // the brick's free program memory, and refuse it (DownloadError::NoRoom, RefusalText) when it

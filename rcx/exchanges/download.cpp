@@ -5,6 +5,7 @@
 
 #include "command_walker.h"
 #include "download_error.h"
+#include "touch_drive.h"
 
 #include <QCoreApplication>
 #include <limits>
@@ -52,6 +53,8 @@ bool Downloadable(const DecodedCommands &commands)
         const Command &c = commands.at(i);
         if (TakesArgument(c.kind) && !BrickNumber(c.argument))
             return false;
+        if (c.kind == CommandKind::ForwardUntilTouch && !IsTouchLimit(c.argument))
+            return false;
     }
     return true;
 }
@@ -84,6 +87,9 @@ bool RecordDownload(BrickOperations &brick, const CommandList &list, qint16 slot
     brick.SelectProgram(slot);
     brick.OpenTask(DownloadedTask);
     brick.SetVariable(HeadingVariable, Source::Constant, 0);
+    // A drive until touch reads input 3 as a touch sensor: the task sets it so, where it drives so.
+    if (DrivesUntilTouch(commands))
+        brick.SetSensorKind(TouchInput, TouchSensorKind);
     if (UsesPen(commands)) {
         brick.SetMotorPower(QString::fromLatin1(PenOutput), Source::Constant, PenPower);
         RunPen(brick, true);
@@ -98,6 +104,8 @@ bool RecordDownload(BrickOperations &brick, const CommandList &list, qint16 slot
             if (const auto subroutine = MovementSubroutine(c.kind)) {
                 brick.SetVariable(ArgumentVariable, Source::Constant, *BrickNumber(c.argument));
                 brick.CallSubroutine(*subroutine);
+            } else if (c.kind == CommandKind::ForwardUntilTouch) {
+                RecordTouchDrive(brick, *BrickNumber(c.argument));
             } else if (IsPen(c)) {
                 RunPen(brick, c.kind == CommandKind::PenDown);
             }

@@ -209,4 +209,9 @@ bool OperationRecorder::ResetSensorValue(qint16 input)
     return record("ResetSensorValue", {text(input)});
 }
 
+bool OperationRecorder::ClearTimer(qint16 timer)
+{
+    return record("ClearTimer", {text(timer)});
+}
+
 }  // namespace velt::rcx

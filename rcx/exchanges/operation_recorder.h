@@ -78,6 +78,7 @@ public:
     bool WaitTime(qint16 source, qint16 number) override;
     bool SetSensorKind(qint16 input, qint16 kind) override;
     bool ResetSensorValue(qint16 input) override;
+    bool ClearTimer(qint16 timer) override;
 
 private:
     bool record(const char *operation, const QStringList &arguments = {});

@@ -552,6 +552,11 @@ bool TSpirit::ResetSensorValue(qint16 input)
     return record(ClearSensor(input), callText("ResetSensorValue", input));
 }
 
+bool TSpirit::ClearTimer(qint16 timer)
+{
+    return record(rcx::ClearTimer(timer), callText("ClearTimer", timer));
+}
+
 // Transfers and the state shown on the window.
 
 bool TSpirit::waitForTransfers(int timeoutMs)

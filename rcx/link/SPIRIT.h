@@ -87,6 +87,7 @@ public:
     bool WaitTime(qint16 source, qint16 number) override;
     bool SetSensorKind(qint16 input, qint16 kind) override;
     bool ResetSensorValue(qint16 input) override;
+    bool ClearTimer(qint16 timer) override;
 
     void CheckRoomBeforeTransfer() override { checkRoom_ = true; }
     QString RefusalText() const override { return refusal_; }

@@ -241,6 +241,15 @@ Encoded ClearSensor(qint16 input)
     return single(Bytes({op::ClearSensor, std::uint8_t(input)}));
 }
 
+Encoded ClearTimer(qint16 timer)
+{
+    if (!inRange(timer, 0, 3))
+        return refused(QCoreApplication::translate("velt::rcx::Operations",
+                                                   "timer %1 does not exist on the brick (0 to 3)")
+                           .arg(timer));
+    return single(Bytes({op::ClearTimer, std::uint8_t(timer)}));
+}
+
 Encoded PlaySound(qint16 sound)
 {
     if (!inRange(sound, 0, 5))

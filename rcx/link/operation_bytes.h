@@ -42,6 +42,7 @@ Encoded StartTask(qint16 task);
 // is set with its usual mode (rotation: angle, 16 steps a revolution).
 Encoded SensorKind(qint16 input, qint16 kind);
 Encoded ClearSensor(qint16 input);
+Encoded ClearTimer(qint16 timer);  // timers 0..3, counting tenths of a second from 0 again
 Encoded PlaySound(qint16 sound);
 Encoded SelectProgram(qint16 slot);
 

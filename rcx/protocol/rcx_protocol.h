@@ -144,6 +144,8 @@ inline constexpr std::uint8_t Forward = 0x80;
 inline constexpr std::uint8_t Flip = 0x40;
 }  // namespace output
 
+inline constexpr std::uint8_t TouchSensorType = 1;
+inline constexpr std::uint8_t BooleanMode = 0x20;  // mode << 5 | slope: 1 pressed, 0 not
 inline constexpr std::uint8_t RotationSensorType = 4;
 inline constexpr std::uint8_t AngleMode = 0xE0;  // mode << 5 | slope
 

@@ -20,8 +20,11 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 // The course on the real main window: Course > Open course (Close course, an error box for a bad
 // one), the course on the preview under the path, Test's sentence of the targets and the wall and
@@ -51,6 +54,7 @@ private slots:
     void cleanup();
     void courseUnderThePathAndItsSentence();
     void theRobotsPathDecides();
+    void drivesUntilTouchMeetTheCourse();
     void closedCourseLeavesThePicture();
     void badCourseIsToldWithItsLine();
     void floorMatPrinted_data();
@@ -133,6 +137,51 @@ void TstCourseWindow::theRobotsPathDecides()
     QCOMPARE(test(program), QStringLiteral("ALPHA reached; no wall hit"));
     child<QAction>("RobotPathTobo2")->trigger();
     QCOMPARE(test(program), QStringLiteral("ALPHA missed by 4.0 cm; no wall hit"));
+}
+
+// With the course open, Test's drives until touch end at its walls, where the bumper of the robot
+// whose path is drawn meets them, and the course's sentence judges the target against the wall;
+// once it is closed they run to their limits, dashed, and the status bar says that the floor
+// decides.
+void TstCourseWindow::drivesUntilTouchMeetTheCourse()
+{
+    QVERIFY(windows_->FormVelt->courseView().openCourse(
+        courseFile("floor 300 200\nstart 50 40 0\ntarget ALPHA 239 169 10 touching\n"
+                   "wall 0 180 300 180\nwall 250 0 250 200\n")));
+    const QString program =
+        QStringLiteral("/ level 3\nFORWARD UNTIL TOUCH RIGHT 90 FORWARD UNTIL TOUCH MISSION ALPHA *");
+    const Surface &surface = windows_->FormVelt->surface();
+    // Where Test's turtle ended, in cm east and north of the start.
+    const auto ended = [&] {
+        const double pixels = PixelsPerCentimetre(surface);
+        return QPointF((surface.turtle().PosX - surface.StartX()) / pixels,
+                       (surface.StartY() - surface.turtle().PosY) / pixels);
+    };
+    const auto near = [](QPointF a, QPointF b, double cm) {
+        return std::hypot(a.x() - b.x(), a.y() - b.y()) <= cm;
+    };
+    for (const auto &[choice, reach] : {std::pair{"RobotPathNone", 14.0}, std::pair{"RobotPathTobo1", 14.0},
+                                        std::pair{"RobotPathTobo2", 8.0}}) {
+        child<QAction>(choice)->trigger();
+        QCOMPARE(test(program), QStringLiteral("ALPHA reached; no wall hit"));
+        const double pixel = 1 / PixelsPerCentimetre(surface);
+        QVERIFY2(near(ended(), QPointF(200 - reach, 140 - reach), 2 * pixel), choice);
+        QVERIFY(windows_->FormVelt->statusBar()->currentMessage().isEmpty());
+    }
+    // The same program measured: beside ALPHA with the bumper free.
+    QCOMPARE(
+        test(QStringLiteral("FORWARD 126 RIGHT 90 FORWARD 182 MISSION ALPHA *")),
+        QStringLiteral("ALPHA missed: no MISSION ALPHA ran with the bumper against a wall; no wall hit"));
+
+    windows_->FormVelt->courseView().closeCourse();
+    child<QAction>("RobotPathNone")->trigger();
+    child<QPlainTextEdit>("Memo1")->setPlainText(program);
+    QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
+    QVERIFY(
+        QTest::qWaitFor([&] { return near(ended(), QPointF(300, 300), 2 / PixelsPerCentimetre(surface)); }));
+    QVERIFY2(windows_->FormVelt->statusBar()->currentMessage().contains(
+                 QLatin1String("how far the robot really drives depends on what it meets on the floor")),
+             qPrintable(windows_->FormVelt->statusBar()->currentMessage()));
 }
 
 void TstCourseWindow::closedCourseLeavesThePicture()

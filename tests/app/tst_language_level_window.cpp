@@ -90,6 +90,18 @@ void TstLanguageLevelWindow::theCheckFollowsTheChosenLevel()
     QCOMPARE(listing->count(), 3);
     QCOMPARE(listing->item(0)->text(), QStringLiteral("PU"));
 
+    // The highest level has the words of those below it.
+    QVERIFY(item(3));
+    QCOMPARE(item(3)->text(), QStringLiteral("&3 The robot that feels"));
+    const QString feel = QStringLiteral("PENUP FORWARD UNTIL TOUCH\n*");
+    QCOMPARE(test(feel), QStringList{"Error : Code error"});
+    item(3)->trigger();
+    QVERIFY(item(3)->isChecked() && !item(2)->isChecked());
+    QCOMPARE(test(program), QStringList{});
+    QCOMPARE(test(feel), QStringList{});
+    QCOMPARE(listing->count(), 2);
+    QCOMPARE(listing->item(1)->text(), QStringLiteral("FT 300"));
+
     item(1)->trigger();
     QCOMPARE(test(program), QStringList{"Error : Code error"});
 }
@@ -152,6 +164,14 @@ void TstLanguageLevelWindow::savingWritesTheLevelLine_data()
         << 1 << QByteArray("/ level 2\r\nPENUP *") << QByteArray("/ level 2\r\nPENUP *");
     QTest::newRow("a word of level 2 written at level 1 stays a fault, without a line")
         << 1 << QByteArray("PENUP *") << QByteArray("PENUP *");
+    QTest::newRow("a program of level 3 gets its line")
+        << 3 << QByteArray("PENUP FORWARD UNTIL TOUCH *")
+        << QByteArray("/ level 3\r\nPENUP FORWARD UNTIL TOUCH *");
+    QTest::newRow("a program of level 2 written at level 3 gets level 2's line")
+        << 3 << QByteArray("PENUP *") << QByteArray("/ level 2\r\nPENUP *");
+    QTest::newRow("a level line raised to the level the program needs")
+        << 3 << QByteArray("/ level 2\r\nFORWARD UNTIL TOUCH *")
+        << QByteArray("/ level 3\r\nFORWARD UNTIL TOUCH *");
 }
 
 void TstLanguageLevelWindow::savingWritesTheLevelLine()

@@ -49,10 +49,12 @@ private slots:
 
     void eachStepMarksItsCommand_data();
     void eachStepMarksItsCommand();
+    void stepsIntoAProcedure_data();
     void stepsIntoAProcedure();
     void typingEndsTheRunAndTypesAtTheCaret_data();
     void typingEndsTheRunAndTypesAtTheCaret();
     void aMoveGlidesAndATurnTurns();
+    void aDriveToItsLimitGlidesDashed();
     void anErrorMetIsToldAtTheEnd();
     void runPauseContinueToTheEnd();
     void waysOfEndingTheRun_data();
@@ -168,17 +170,40 @@ void TstStepRunWindow::eachStepMarksItsCommand()
 
 // F10 runs a procedure's commands one at a time: each is marked where it stands in the procedure,
 // the calls that led to it with a paler mark of their own, and the status bar names the call.
+void TstStepRunWindow::stepsIntoAProcedure_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("selected");
+    QTest::addColumn<QStringList>("statuses");
+    QTest::addColumn<QList<QStringList>>("calls");
+
+    QTest::newRow("level 2") << QStringLiteral("/ level 2\nLEARN SIDE LEN [ FORWARD LEN RIGHT 90 ]\n"
+                                               "LEARN SQ LEN [ REPEAT 2 [ SIDE LEN ] ]\nSQ 20 FORWARD 5 *")
+                             << QStringList{"FORWARD LEN", "RIGHT 90", "FORWARD LEN", "RIGHT 90", "FORWARD 5"}
+                             << QStringList{"REPEAT 2: pass 1 of 2, in SIDE LEN at 3:27",
+                                            "REPEAT 2: pass 1 of 2, in SIDE LEN at 3:27",
+                                            "REPEAT 2: pass 2 of 2, in SIDE LEN at 3:27",
+                                            "REPEAT 2: pass 2 of 2, in SIDE LEN at 3:27", "Step 5"}
+                             << QList<QStringList>{{"SIDE LEN", "SQ 20"},
+                                                   {"SIDE LEN", "SQ 20"},
+                                                   {"SIDE LEN", "SQ 20"},
+                                                   {"SIDE LEN", "SQ 20"},
+                                                   {}};
+    // Level 3 has the procedures: a drive until touch is marked from FORWARD to TOUCH.
+    QTest::newRow("a drive until touch in a procedure")
+        << QStringLiteral("/ level 3\nLEARN FEEL LEN [ FORWARD LEN UNTIL TOUCH RIGHT 90 ]\nFEEL 30 *")
+        << QStringList{"FORWARD LEN UNTIL TOUCH", "RIGHT 90"}
+        << QStringList{"Step 1, in FEEL 30 at 3:1", "Step 2, in FEEL 30 at 3:1"}
+        << QList<QStringList>{{"FEEL 30"}, {"FEEL 30"}};
+}
+
 void TstStepRunWindow::stepsIntoAProcedure()
 {
-    const QString program = QStringLiteral("/ level 2\nLEARN SIDE LEN [ FORWARD LEN RIGHT 90 ]\n"
-                                           "LEARN SQ LEN [ REPEAT 2 [ SIDE LEN ] ]\nSQ 20 FORWARD 5 *");
+    QFETCH(QString, program);
+    QFETCH(QStringList, selected);
+    QFETCH(QStringList, statuses);
+    QFETCH(QList<QStringList>, calls);
     memo()->setPlainText(program);
-    const QStringList selected{"FORWARD LEN", "RIGHT 90", "FORWARD LEN", "RIGHT 90", "FORWARD 5"};
-    const QStringList statuses{
-        "REPEAT 2: pass 1 of 2, in SIDE LEN at 3:27", "REPEAT 2: pass 1 of 2, in SIDE LEN at 3:27",
-        "REPEAT 2: pass 2 of 2, in SIDE LEN at 3:27", "REPEAT 2: pass 2 of 2, in SIDE LEN at 3:27", "Step 5"};
-    const QList<QStringList> calls{
-        {"SIDE LEN", "SQ 20"}, {"SIDE LEN", "SQ 20"}, {"SIDE LEN", "SQ 20"}, {"SIDE LEN", "SQ 20"}, {}};
     for (int k = 0; k < selected.size(); ++k) {
         key(Qt::Key_F10);
         QVERIFY(memo()->stepMark());
@@ -281,12 +306,26 @@ void TstStepRunWindow::aMoveGlidesAndATurnTurns()
     QTest::qWait(200);
     QVERIFY(image1->turtles().front().position.y() < onTheWay.position.y());
 
+    QCOMPARE(image1->glide()->pen.style(), Qt::SolidLine);
     QTRY_COMPARE_WITH_TIMEOUT(form()->stepRun().runner().run()->entry(), 2, 3000);
     QVERIFY(!image1->gliding());  // the line is the picture's now
     QTest::qWait(400);
     const double heading = image1->turtles().front().heading;
     QVERIFY2(heading > 10 && heading < 80, qPrintable(QStringLiteral("heading %1").arg(heading)));
     QTRY_VERIFY_WITH_TIMEOUT(!form()->stepRun().isOn(), 3000);
+}
+
+// Without a course a drive until touch runs to its limit: its growing line is dashed, as the
+// picture draws it.
+void TstStepRunWindow::aDriveToItsLimitGlidesDashed()
+{
+    memo()->setPlainText("/ level 3\nFORWARD 50 UNTIL TOUCH *");
+    auto *image1 = child<PreviewView>("Image1");
+    key(Qt::Key_F5);
+    QTRY_VERIFY_WITH_TIMEOUT(image1->gliding(), 2000);
+    QCOMPARE(image1->glide()->pen.style(), Qt::CustomDashLine);
+    QCOMPARE(image1->glide()->pen.color(), Surface::PathPenColour());
+    key(Qt::Key_Escape);
 }
 
 void TstStepRunWindow::anErrorMetIsToldAtTheEnd()

@@ -109,6 +109,8 @@ private slots:
     void squareByTime();
     void squareByRotationSensor();
     void stoppedByAWall();
+    void theBumperPressesTheTouchSensor_data();
+    void theBumperPressesTheTouchSensor();
     void pathCompacted_data();
     void pathCompacted();
     void penArmOnOutputB_data();
@@ -289,6 +291,71 @@ void TestBrickRobot::stoppedByAWall()
     compareCorners(host.brick, corners, 0.5, 1.0);
     for (const auto &point : host.brick.trace().path())
         QVERIFY2(point.pose.y < 20, qPrintable(QString::number(point.pose.y)));
+}
+
+// A wall across the way, 50 cm ahead: driving ahead until input 3 reads pressed (as a task polls
+// its touch sensor), the robot stops with its bumper against the wall, the reach of the bumper
+// before it; the trace tells the press, and driving back lets it go. The input reads as its type
+// and mode say: boolean 1 and 0, or raw values.
+void TestBrickRobot::theBumperPressesTheTouchSensor_data()
+{
+    QTest::addColumn<RobotSettings>("robot");
+    QTest::addColumn<int>("mode");     // set after the type; -1: the touch type's own (boolean)
+    QTest::addColumn<int>("pressed");  // the reading that ends the drive: equal to it
+    QTest::addColumn<double>("stopsAt");
+
+    QTest::newRow("Tobo 1, boolean") << Tobo1Robot() << -1 << 1 << 50.0 - 14;
+    QTest::newRow("Tobo 2, boolean") << Tobo2Robot() << -1 << 1 << 50.0 - 8;
+    QTest::newRow("Tobo 1, raw") << Tobo1Robot() << 0 << 50 << 50.0 - 14;
+}
+
+void TestBrickRobot::theBumperPressesTheTouchSensor()
+{
+    QFETCH(RobotSettings, robot);
+    QFETCH(int, mode);
+    QFETCH(int, pressed);
+    QFETCH(double, stopsAt);
+
+    Assembler a;
+    a.byte(op::MotorPower).byte(AC).byte(Const).byte(3);
+    a.byte(op::SensorType).byte(TouchInput).byte(TouchSensorType);
+    if (mode >= 0)
+        a.byte(op::SensorMode).byte(TouchInput).byte(mode);
+    ahead(a);
+    on(a);
+    const int test = a.here();
+    const int exit = a.compareNear(rel::Equal, Const, pressed, src::SensorValue, TouchInput);
+    a.jumpNear(test);
+    a.patchNear(exit, a.here());
+    off(a);
+    // Back 10 cm, by time.
+    a.byte(op::MotorDirection).byte(output::A).byte(op::MotorDirection).byte(output::Forward | output::C);
+    on(a).wait(int(10 / robot.centimetresPerSecond() * 100));
+    off(a);
+
+    BrickSettings settings;
+    settings.robot = robot;
+    Host host(settings);
+    host.brick.robot().setBarriers({{-50, 50, 50, 50}});
+    QCOMPARE(downloadTask(host, 0, a.code), status::Ok);
+    host.brick.run(0);
+    QVERIFY(runUntilEnd(host.brick));
+
+    const QList<TraceEvent> sensed = host.brick.trace().events(TraceEvent::Kind::Sensor);
+    QCOMPARE(sensed.size(), 2);
+    QCOMPARE(sensed[0].text, QStringLiteral("touch sensor on input 3 pressed"));
+    QCOMPARE(sensed[1].text, QStringLiteral("touch sensor on input 3 let go"));
+    // Where the motors went off: within the few milliseconds that the loop takes to see the press.
+    const QList<TraceEvent> motors = host.brick.trace().events(TraceEvent::Kind::Motor);
+    Pose stopped;
+    for (const auto &point : host.brick.trace().path()) {
+        if (point.time <= sensed[0].time + 5)
+            stopped = point.pose;
+    }
+    QVERIFY2(stopped.y > stopsAt - 1e-6 && stopped.y < stopsAt + 0.1, qPrintable(QString::number(stopped.y)));
+    QVERIFY(!host.brick.robot().bumperPressed());
+    QVERIFY(std::fabs(host.brick.robot().pose().y - (stopsAt - 10)) < 0.5);
+    QVERIFY(!motors.isEmpty());
 }
 
 // Points that go straight on merge into the last one; a corner, a turn, a reversal or a stop stays.

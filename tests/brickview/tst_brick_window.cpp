@@ -43,6 +43,16 @@ int runUntilIdle(BrickWindow &window, brick::Brick &brick, double frame, int max
     return frames;
 }
 
+// A program file in the folder, as a pupil drops or opens it.
+QString programFile(const QTemporaryDir &dir, const QString &name, const QByteArray &program)
+{
+    const QString path = dir.filePath(name);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(program) != program.size())
+        return {};
+    return path;
+}
+
 double distance(QPointF a, QPointF b)
 {
     return QLineF(a, b).length();
@@ -78,6 +88,7 @@ private slots:
     void backToStart();
     void penDrawsOnTheFloorOnlyWhereDown();
     void stoppedByACourseWall();
+    void aWallPressesTheBumper();
     void settingsDialogButtons();
     void robotBuiltAsAModel();
     void robotFollowsTheMainProgramInstalled();
@@ -361,6 +372,42 @@ void TestBrickWindow::stoppedByACourseWall()
         QVERIFY2(point.y() < 30, qPrintable(QString::number(point.y())));
 }
 
+// Driving until touch into the course's wall, 30 cm ahead on the brick's floor: the robot stops
+// its bumper's 14 cm before it, the face says input 3 is pressed and the floor draws the bumper
+// pressed; the same program dropped on the floor is compared with a preview that meets the wall
+// too.
+void TestBrickWindow::aWallPressesTheBumper()
+{
+    const auto course = ParseCourse(QStringLiteral("floor 300 200\nstart 100 40 90\nwall 130 0 130 200\n"));
+    QVERIFY(std::holds_alternative<Course>(course));
+    const QByteArray program = "/ level 3\r\nFORWARD UNTIL TOUCH *\r\n";
+    BrickOnPty served;
+    QVERIFY(served.installAndDownload(rcx::RobotModel::Tobo1, QString::fromLatin1(program)));
+    BrickWindow window(served.brick);
+    window.setCourse(std::get<Course>(course));
+    const QLabel *touch = window.findChild<QLabel *>(QStringLiteral("TouchLabel"));
+    QVERIFY(touch);
+    window.clock().elapse(10);
+    QCOMPARE(touch->text(), QStringLiteral("free"));
+    QVERIFY(!window.field()->bumperPressed());
+
+    served.brick.pressRun();
+    runUntilIdle(window, served.brick, 50, 2000);
+    QVERIFY2(distance(window.field()->robotPose().position, QPointF(0, 16)) < 0.2,
+             qPrintable(QStringLiteral("%1, %2")
+                            .arg(window.field()->robotPose().position.x())
+                            .arg(window.field()->robotPose().position.y())));
+    QCOMPARE(touch->text(), QStringLiteral("<b>pressed</b>"));
+    QVERIFY(window.field()->bumperPressed());
+
+    QTemporaryDir dir;
+    QVERIFY(window.openPreview(programFile(dir, QStringLiteral("feel.vlt"), program)));
+    const QList<QPointF> &preview = window.field()->previewPath().points;
+    QCOMPARE(preview.size(), 2);
+    QVERIFY2(distance(preview.last(), QPointF(0, 16)) < 1e-3,
+             qPrintable(QString::number(preview.last().y())));
+}
+
 void TestBrickWindow::settingsDialogButtons()
 {
     brick::Brick brick;
@@ -518,11 +565,8 @@ void TestBrickWindow::droppedProgramIsCompared()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTemporaryDir dir;
-    const QString file = dir.filePath("prog.vlt");
-    QFile out(file);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(program);
-    out.close();
+    const QString file = programFile(dir, QStringLiteral("prog.vlt"), program);
+    QVERIFY(!file.isEmpty());
 
     DialogAnswerer answers;
     if (!error.isEmpty())

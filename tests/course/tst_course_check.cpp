@@ -67,6 +67,8 @@ private slots:
     void aWallStopsTheRobot_data();
     void aWallStopsTheRobot();
     void theRobotsStepsStopAtTheWall();
+    void drivesUntilTouchOnATurnedCourse_data();
+    void drivesUntilTouchOnATurnedCourse();
     void startPoseTurnsThePath_data();
     void startPoseTurnsThePath();
     void aPathTooLongIsNotChecked();
@@ -144,6 +146,46 @@ void TestCourseCheck::programsAgainstACourse_data()
     QTest::newRow("the preview's path of the long move")
         << behind << "FORWARD 700 *" << 0 << QStringList{} << 0;
 
+    // A room's north wall (y 180) and east wall (x 250): along both until touch, the robot stands
+    // its bumper's reach before each, Tobo 1 at (236, 166), Tobo 2 at (242, 172), in ALPHA,
+    // which lies against the east wall and counts only against a wall.
+    const QString room = QStringLiteral("floor 300 200\nstart 50 40 0\ntarget ALPHA 239 169 10 touching\n"
+                                        "target BETA 50 141.33 10\nwall 0 180 300 180\nwall 250 0 250 200\n");
+    const QString feel =
+        QStringLiteral("/ level 3\nFORWARD UNTIL TOUCH RIGHT 90 FORWARD UNTIL TOUCH MISSION ALPHA *");
+    for (const int model : {0, 1, 2})
+        QTest::addRow("along two walls until touch, %d", model)
+            << room << feel << model << QStringList{"ALPHA reached", "BETA missed: no MISSION BETA ran"} << 0;
+    QTest::newRow("a touching target: near it with the bumper free")
+        << room << "FORWARD 120 RIGHT 90 FORWARD 180 MISSION ALPHA *" << 0
+        << QStringList{"ALPHA missed: no MISSION ALPHA ran with the bumper against a wall",
+                       "BETA missed: no MISSION BETA ran"}
+        << 0;
+    // Within ALPHA's radius at (230, 166) with the bumper free, then against the north wall at (80,
+    // 166), 149 cm past its rim: only the second counts.
+    QTest::newRow("a touching target: within it, the bumper free, then against a wall beyond it")
+        << room
+        << "/ level 3\nFORWARD 126 RIGHT 90 FORWARD 180 MISSION ALPHA RIGHT 180 FORWARD 150 RIGHT 90 "
+           "FORWARD UNTIL TOUCH MISSION ALPHA *"
+        << 0 << QStringList{"ALPHA missed by 149.0 cm", "BETA missed: no MISSION BETA ran"} << 0;
+    QTest::newRow("a drive until touch stops at its limit, short of the wall")
+        << room << "/ level 3\nFORWARD 100 UNTIL TOUCH MISSION BETA *" << 1
+        << QStringList{"ALPHA missed: no MISSION ALPHA ran", "BETA reached"} << 0;
+    // The preview's path goes on through the wall, to (50, 240), where nothing stops its drive east.
+    QTest::newRow("a plain FORWARD into the wall hits it")
+        << room << "/ level 3\nFORWARD 200 RIGHT 90 FORWARD UNTIL TOUCH MISSION ALPHA *" << 0
+        << QStringList{"ALPHA missed: no MISSION ALPHA ran with the bumper against a wall",
+                       "BETA missed: no MISSION BETA ran"}
+        << 1;
+    // Held by the wall it drove into, at (50, 179.95), the robot's bumper is pressed.
+    QTest::newRow("the robot driven into the wall: held, its bumper pressed")
+        << "floor 300 200\nstart 50 40 0\ntarget GAMMA 50 175 10 touching\nwall 0 180 300 180\n"
+        << "FORWARD 200 MISSION GAMMA *" << 1 << QStringList{"GAMMA reached"} << 1;
+    // Backwards, a wall behind stops the robot and presses nothing: the drive runs its time out
+    // at the wall, which it hits.
+    QTest::newRow("backwards into a wall until touch")
+        << room << "/ level 3\nRIGHT 180 FORWARD -200 UNTIL TOUCH MISSION BETA *" << 1
+        << QStringList{"ALPHA missed: no MISSION ALPHA ran", "BETA missed by 28.6 cm"} << 2;
     // A target is reached by a MISSION where it runs, whatever the pen; a move with the pen up
     // still meets a wall: the preview's path goes through it, the robots stop at it.
     const QString penUp =
@@ -157,6 +199,14 @@ void TestCourseCheck::programsAgainstACourse_data()
     QTest::newRow("the pen up all the way, missed as with it down")
         << Classroom << "/ level 2\nPENUP FORWARD 110 RIGHT 90 FORWARD 100 MISSION ALPHA *" << 0
         << QStringList{"ALPHA missed by 20.0 cm", "BETA missed: no MISSION BETA ran"} << 0;
+    // Level 3 has level 2: a procedure's drive until touch, its limit a parameter, with the pen up,
+    // stops at the walls as with the pen down.
+    for (const int model : {0, 1, 2})
+        QTest::addRow("along two walls until touch in a procedure, the pen up, %d", model)
+            << room
+            << "/ level 3\nLEARN FEEL LIMIT [ FORWARD LIMIT UNTIL TOUCH ]\nPENUP FEEL 300 RIGHT 90 FEEL 300 "
+               "MISSION ALPHA *"
+            << model << QStringList{"ALPHA reached", "BETA missed: no MISSION BETA ran"} << 0;
 }
 
 void TestCourseCheck::programsAgainstACourse()
@@ -255,6 +305,48 @@ void TestCourseCheck::theRobotsStepsStopAtTheWall()
     QVERIFY2(std::fabs(steps[3].robot.x - 149.95) < 0.05, qPrintable(QString::number(steps[3].robot.x)));
     QVERIFY2(std::fabs(steps[3].robot.y - 30) < 0.05, qPrintable(QString::number(steps[3].robot.y)));
     QCOMPARE(steps[1].exact.x, 250.0);
+}
+
+// The course's start faces east: a drive until touch meets the wall ahead on the floor, not the
+// one the path's frame would put there. Each model's robot stops its own bumper's reach before
+// it (and a few milliseconds on), the preview's path at Tobo 1's bumper.
+void TestCourseCheck::drivesUntilTouchOnATurnedCourse_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<double>("reach");
+    QTest::newRow("the preview's path") << 0 << 14.0;
+    QTest::newRow("Tobo 1") << 1 << 14.0;
+    QTest::newRow("Tobo 2") << 2 << 8.0;
+}
+
+void TestCourseCheck::drivesUntilTouchOnATurnedCourse()
+{
+    QFETCH(int, model);
+    QFETCH(double, reach);
+    CommandList list;
+    Checker checker(list);
+    QCOMPARE(
+        TestProgram(checker, QStringLiteral("/ level 3\nFORWARD UNTIL TOUCH LEFT 90 FORWARD UNTIL TOUCH *")),
+        TestResult::Passed);
+    // From (50, 40) facing east: the wall at x 200, then north to the wall at y 150.
+    const Course course = CourseOf(QStringLiteral("floor 300 200\nstart 50 40 90\nwall 200 0 200 200\n"
+                                                  "wall 0 150 300 150\nwall 0 60 40 60\n"));
+    RobotPathOptions options;
+    options.model = model == 2 ? rcx::RobotModel::Tobo2 : rcx::RobotModel::Tobo1;
+    CourseSink sink(course, list, options, true);
+    QVERIFY(RunAgainstCourse(list, sink, CourseStepLimit));
+    const std::vector<RobotPathStep> steps = sink.takeSteps();
+    QCOMPARE(steps.size(), std::size_t(3));
+    const auto onFloor = [&](const PathPoint &p) { return OnFloor(course.start, p.x, p.y); };
+    const FloorPoint first = onFloor(model == 0 ? steps[0].exact : steps[0].robot);
+    const FloorPoint last = onFloor(model == 0 ? steps[2].exact : steps[2].robot);
+    const double overrun = model == 0 ? 0.0 : 0.1;
+    QVERIFY2(first.x >= 200 - reach - 1e-6 && first.x <= 200 - reach + overrun,
+             qPrintable(QString::number(first.x)));
+    // Askew by a robot's turn, a corner of the bumper meets the wall first.
+    QVERIFY2(std::fabs(last.y - (150 - reach)) < 0.5, qPrintable(QString::number(last.y)));
+    const CourseOutcome &outcome = model == 0 ? sink.preview() : sink.robot();
+    QVERIFY(!outcome.wallHit);
 }
 
 void TestCourseCheck::startPoseTurnsThePath_data()

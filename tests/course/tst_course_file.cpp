@@ -56,6 +56,13 @@ void TestCourseFile::readsTheItems()
     QCOMPARE(course.walls.size(), std::size_t(1));
     QCOMPARE(course.walls[0], (Wall{{0, 0}, {300, 200}}));
     QCOMPARE(course.name, QString());
+    QVERIFY(!course.targets[0].touching);
+
+    // A target against a wall, the word in any case.
+    const auto touching =
+        ParseCourse(QStringLiteral("floor 300 200\nstart 0 0 0\ntarget BETA 236 166 10 Touching\n"));
+    QVERIFY(std::holds_alternative<Course>(touching));
+    QCOMPARE(std::get<Course>(touching).targets.at(0), (Target{1, {236, 166}, 10, true}));
 }
 
 // The name is the rest of its line before a comment, its blanks inside kept.
@@ -90,6 +97,17 @@ void TestCourseFile::faults_data()
                                      "             ^~~\n";
     QTest::newRow("no exponent") << head + "wall 1e2 1 2 2\n"
                                  << "c.VCOURSE:3:6: Error : 1e2 is not a number\nwall 1e2 1 2 2\n     ^~~\n";
+    QTest::newRow("a word after a target's radius that is not touching")
+        << head + "target ALPHA 1 1 5 near\n"
+        << "c.VCOURSE:3:20: Error : near is no word of a target: after its radius may stand touching, for a "
+           "target reached only against a wall\ntarget ALPHA 1 1 5 near\n                   ^~~~\n";
+    QTest::newRow("touching in the radius's place")
+        << head + "target ALPHA 1 1 touching\n"
+        << "c.VCOURSE:3:18: Error : touching is not a number\ntarget ALPHA 1 1 touching\n"
+           "                 ^~~~~~~~\n";
+    QTest::newRow("touching after a wall")
+        << head + "wall 1 1 2 2 touching\n"
+        << "c.VCOURSE:3:1: Error : wall takes X1 Y1 X2 Y2 in cm\nwall 1 1 2 2 touching\n^~~~~~~~~~~~~~~~~~~~~\n";
     QTest::newRow("no mission")
         << head + "target ZETA 1 1 5\n"
         << "c.VCOURSE:3:8: Error : ZETA is no mission: a target is named ALPHA, BETA, "
@@ -209,6 +227,8 @@ void TestCourseFile::roundTrip_data()
            "target DELTA 4 4 4\ntarget EPSILON 5 5 5\nwall 0 0 5000 5000\nwall 5000 0 0 5000\n";
     QTest::newRow("no target, no wall") << "floor 1 1\nstart 0 0 0\n";
     QTest::newRow("a name") << "name Round the wall\nfloor 1 1\nstart 0 0 0\n";
+    QTest::newRow("a touching target") << "floor 300 200\nstart 50 40 0\ntarget ALPHA 236 166 10 touching\n"
+                                          "target BETA 50 150 10\nwall 0 180 300 180\n";
 }
 
 void TestCourseFile::roundTrip()

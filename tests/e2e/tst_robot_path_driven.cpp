@@ -6,6 +6,7 @@
 
 #include "checker.h"
 #include "command_list.h"
+#include "course_check.h"
 #include "course_file.h"
 #include "resident_arithmetic.h"
 #include "robot_path_sink.h"
@@ -195,6 +196,8 @@ private slots:
     void sixteenBitArithmeticAsTheBrickHasIt();
     void aWallHoldsBothRobotsBack_data();
     void aWallHoldsBothRobotsBack();
+    void alongTwoWallsToATarget_data();
+    void alongTwoWallsToATarget();
 };
 
 namespace {
@@ -244,6 +247,42 @@ struct BrickRun {
     }
 };
 
+// A velt-brick of its own with the course on its floor (--course), the model installed into slot
+// 3 and the program downloaded there, not yet run.
+struct CourseRun {
+    VeltcFolder folder;
+    VirtualBrickProcess brick{folder.filePath(QStringLiteral("brick"))};
+    QString problem;  // why the run did not come about
+
+    bool prepare(const QString &model, const QByteArray &course, const QString &program)
+    {
+        if (!folder.write({{QStringLiteral("task.VCOURSE"), course},
+                           {QStringLiteral("program.vlt"), program.toLatin1() + "\r\n"}})
+            || !brick.start(
+                {"--speed", "0", "--robot", model, "--course", folder.filePath("task.VCOURSE")})) {
+            problem = QStringLiteral("no brick or no files");
+            return false;
+        }
+        for (const QStringList &args : QList<QStringList>{{"install", model, "--slot", "3"},
+                                                          {"download", "program.vlt", "--slot", "3"}}) {
+            const VeltcRun run = folder.run(args, brick.veltcEnvironment());
+            if (run.exitCode != 0) {
+                problem = args.join(u' ') + QStringLiteral(": ") + run.out + run.err;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // veltc course's verdict on the program, as the model's robot path predicts it.
+    VeltcRun judge(const QString &model)
+    {
+        return folder.run({"course", "task.VCOURSE", "program.vlt", "--robot", model});
+    }
+    // The downloaded program run on the brick to its end.
+    bool runToEnd() { return brick.runToEnd(3, VirtualBrickProcess::FullSpeedRunMilliseconds); }
+};
+
 }  // namespace
 
 void TestRobotPathDriven::predictionMatchesTheDrivenPath_data()
@@ -270,6 +309,10 @@ void TestRobotPathDriven::predictionMatchesTheDrivenPath_data()
         {"zero waits each way", "REPEAT 200 [ FORWARD 0 ] REPEAT 200 [ RIGHT 0 ] REPEAT 200 [ LEFT 0 ] *"},
         {"empty REPEATs", "REPEAT 300 [ ] FORWARD 10 REPEAT 2 [ REPEAT 100 [ ] LEFT 90 ] *"},
         {"a closed square", "REPEAT 4 [ FORWARD 50 RIGHT 90 ] *"},
+        // Nothing on the floor presses the bumper: each drive runs to its limit.
+        {"drives until touch to their limits",
+         "/ level 3\nFORWARD 45 UNTIL TOUCH RIGHT 90 FORWARD -33 UNTIL TOUCH FORWARD 7 UNTIL TOUCH *"},
+        {"a drive until touch in a REPEAT", "/ level 3\nREPEAT 3 [ FORWARD 20 UNTIL TOUCH LEFT 120 ] *"},
         // The pen's runs on motor B, from the task itself, while the wheels stand.
         {"a row of squares, the pen up between them",
          "/ level 2\nREPEAT 3 [ REPEAT 4 [ FORWARD 10 RIGHT 90 ] PENUP RIGHT 90 FORWARD 15 LEFT 90 PENDOWN ] *"},
@@ -284,6 +327,10 @@ void TestRobotPathDriven::predictionMatchesTheDrivenPath_data()
         {"parameters passed on, a parameter word for an argument",
          "/ level 2\nPOLY 5 20 72 LEARN SIDE LEN ANGLE [ FORWARD LEN RIGHT ANGLE ]\n"
          "LEARN POLY COUNT LEN ANGLE [ REPEAT COUNT [ SIDE LEN ANGLE ] ]\nPOLY 3 NE 120 *"},
+        // Level 3 has level 2's procedures and pen: a drive until touch in a procedure, its limit a
+        // parameter, with the pen up and down.
+        {"drives until touch in a procedure, the pen up and down",
+         "/ level 3\nLEARN FEEL SIZE [ FORWARD SIZE UNTIL TOUCH RIGHT 90 ]\nPENUP FEEL 30 PENDOWN FEEL -20 FEEL 15 *"},
     };
     const QList<std::pair<const char *, QString>> calibrations = {
         {"installed", QString()},
@@ -459,17 +506,10 @@ void TestRobotPathDriven::aWallHoldsBothRobotsBack()
     QFETCH(QByteArray, course);
     QFETCH(QString, program);
 
-    VeltcFolder folder;
-    VirtualBrickProcess brick(folder.filePath(QStringLiteral("brick")));
-    QVERIFY(folder.write({{QStringLiteral("task.VCOURSE"), course},
-                          {QStringLiteral("program.vlt"), program.toLatin1() + "\r\n"}}));
-    QVERIFY(brick.start({"--speed", "0", "--robot", model, "--course", folder.filePath("task.VCOURSE")}));
-    for (const QStringList &args :
-         QList<QStringList>{{"install", model, "--slot", "3"}, {"download", "program.vlt", "--slot", "3"}}) {
-        const VeltcRun run = folder.run(args, brick.veltcEnvironment());
-        QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
-    }
-    const VeltcRun verdict = folder.run({"course", "task.VCOURSE", "program.vlt", "--robot", model});
+    CourseRun run;
+    QVERIFY2(run.prepare(model, course, program), qPrintable(run.problem));
+    VirtualBrickProcess &brick = run.brick;
+    const VeltcRun verdict = run.judge(model);
     QVERIFY2(verdict.out.contains(QLatin1String("wall hit at")), qPrintable(verdict.out + verdict.err));
     static const QRegularExpression missed(QStringLiteral("BETA missed by (\\S+) cm"));
     const auto match = missed.match(verdict.out);
@@ -477,8 +517,7 @@ void TestRobotPathDriven::aWallHoldsBothRobotsBack()
              qPrintable(verdict.out));
     const double predicted = match.hasMatch() ? match.captured(1).toDouble() : 0;
 
-    QVERIFY2(brick.runToEnd(3, VirtualBrickProcess::FullSpeedRunMilliseconds),
-             qPrintable(brick.lines().join(u'\n')));
+    QVERIFY2(run.runToEnd(), qPrintable(brick.lines().join(u'\n')));
     const QList<VirtualBrickProcess::PathPoint> driven = brick.path();
     QVERIFY(!driven.isEmpty());
     // The brick's floor has the course's start at its origin, facing north.
@@ -503,6 +542,99 @@ void TestRobotPathDriven::aWallHoldsBothRobotsBack()
         std::fabs(brickMissed - predicted) <= 1.0 + 0.05 * length,
         qPrintable(
             QStringLiteral("veltc course: %1 cm, the brick's robot: %2 cm").arg(predicted).arg(brickMissed)));
+}
+
+// A program that feels its way along two walls to a target that lies against the second, on
+// velt-brick's floor (--course): the brick's robot stops at each wall its bumper meets, as veltc
+// course --robot says it does. After each command the driven robot stands where the course's
+// check puts it, within the path's tolerance; the target is reached on both.
+void TestRobotPathDriven::alongTwoWallsToATarget_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QByteArray>("course");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("verdict");  // veltc course --robot's lines
+
+    // The north wall at y 180, the east wall at x 250, ALPHA against the east one; the robot
+    // starts at (50, 40) facing north, or at (40, 150) facing south and turned round.
+    const QByteArray room = "floor 300 200\nstart 50 40 0\ntarget ALPHA 239 169 10 touching\n"
+                            "wall 0 180 300 180\nwall 250 0 250 200\n";
+    const QByteArray turned = "floor 300 200\nstart 40 150 180\ntarget ALPHA 239 169 10 touching\n"
+                              "wall 0 180 300 180\nwall 250 0 250 200\n";
+    const QString feel =
+        QStringLiteral("/ level 3\nFORWARD UNTIL TOUCH RIGHT 90 FORWARD UNTIL TOUCH MISSION ALPHA *");
+    const QString turnFirst = QStringLiteral(
+        "/ level 3\nRIGHT 180 FORWARD 150 UNTIL TOUCH RIGHT 90 FORWARD UNTIL TOUCH MISSION ALPHA *");
+    // Level 3 has level 2: the same way in a procedure, its limit a parameter, with the pen up.
+    const QString procedure = QStringLiteral("/ level 3\nLEARN FEEL LIMIT [ FORWARD LIMIT UNTIL TOUCH ]\n"
+                                             "PENUP FEEL 300 RIGHT 90 PENDOWN FEEL 250 MISSION ALPHA *");
+    for (const char *model : {"tobo1", "tobo2"}) {
+        QTest::addRow("%s along the north wall, then the east", model)
+            << model << room << feel << "ALPHA reached\nno wall hit\n";
+        QTest::addRow("%s along both walls in a procedure, the pen up on the first", model)
+            << model << room << procedure << "ALPHA reached\nno wall hit\n";
+        QTest::addRow("%s turned round first", model)
+            << model << turned << turnFirst << "ALPHA reached\nno wall hit\n";
+    }
+    // Measured, not felt: 4 cm short of the east wall, the bumper free.
+    QTest::newRow("tobo1 by distances")
+        << "tobo1" << room << "FORWARD 126 RIGHT 90 FORWARD 182 MISSION ALPHA *"
+        << "ALPHA missed: no MISSION ALPHA ran with the bumper against a wall\n"
+           "no wall hit\n";
+}
+
+void TestRobotPathDriven::alongTwoWallsToATarget()
+{
+    QFETCH(QString, model);
+    QFETCH(QByteArray, course);
+    QFETCH(QString, program);
+    QFETCH(QString, verdict);
+
+    CourseRun run;
+    QVERIFY2(run.prepare(model, course, program), qPrintable(run.problem));
+    VirtualBrickProcess &brick = run.brick;
+    const VeltcRun judged = run.judge(model);
+    QCOMPARE(judged.out, verdict);
+    QCOMPARE(judged.exitCode, verdict.startsWith(QLatin1String("ALPHA reached")) ? 0 : 1);
+    QVERIFY2(run.runToEnd(), qPrintable(brick.lines().join(u'\n')));
+    const QList<Pose> driven = DrivenAfterEachCommand(brick);
+
+    // The course's check, step by step: where the robot stands after each command.
+    velt::CommandList list;
+    velt::Checker checker(list);
+    QCOMPARE(velt::TestProgram(checker, program), velt::TestResult::Passed);
+    const auto read = velt::ParseCourse(QString::fromLatin1(course));
+    QVERIFY(std::holds_alternative<velt::Course>(read));
+    velt::CourseSink sink(std::get<velt::Course>(read), list, {ModelNamed(model)}, true);
+    QVERIFY(velt::RunAgainstCourse(list, sink, velt::CourseStepLimit));
+    const std::vector<velt::RobotPathStep> steps = sink.takeSteps();
+    QCOMPARE(driven.size(), qsizetype(steps.size()) + 1);
+    double distance = 0;
+    int turns = 0;
+    velt::PathPoint before;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const velt::PathPoint &p = steps[i].robot;
+        const double moved = std::hypot(p.x - before.x, p.y - before.y);
+        distance += moved;
+        turns += moved < 0.5;
+        before = p;
+        const Pose &at = driven[qsizetype(i) + 1];
+        const double off = std::hypot(p.x - at.x, p.y - at.y);
+        const double turnedOff = std::fabs(std::remainder(p.heading - at.heading, 360.0));
+        const QString where = QStringLiteral("after command %1: predicted (%2, %3, %4), driven %5")
+                                  .arg(i + 1)
+                                  .arg(p.x)
+                                  .arg(p.y)
+                                  .arg(p.heading)
+                                  .arg(Describe({at}));
+        QVERIFY2(off <= 1.0 + 0.05 * distance, qPrintable(where));
+        QVERIFY2(turnedOff <= 0.5 + 0.3 * turns, qPrintable(where));
+    }
+    // The robot's time, drives until touch and all.
+    const double seconds = TaskSeconds(brick);
+    const double predicted = sink.robotPath().seconds();
+    QVERIFY2(std::fabs(predicted - seconds) <= 0.05 + 0.02 * seconds,
+             qPrintable(QStringLiteral("predicted %1 s, the brick ran %2 s").arg(predicted).arg(seconds)));
 }
 
 QTEST_GUILESS_MAIN(TestRobotPathDriven)

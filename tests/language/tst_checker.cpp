@@ -17,6 +17,19 @@ QString repeated(const QString &piece, int times)
     return text;
 }
 
+// The editor's text of each entry of the last check of text (line breaks as the editor has them).
+QStringList entryTexts(const QString &text, const Checker &checker)
+{
+    QString editorText = text;
+    editorText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList seen;
+    for (int n = 1; n <= checker.commands().CommandCount; ++n) {
+        const EditorSelection selection = ToEditorSelection(editorText, checker.commandSpan(n));
+        seen << editorText.mid(selection.start, selection.length);
+    }
+    return seen;
+}
+
 // A program with its expected selection between « and »: the text without them, and the selection
 // in the checker's offsets (a line break counts two).
 struct MarkedText {
@@ -69,6 +82,10 @@ private slots:
     void levels();
     void levelTwoErrors_data();
     void levelTwoErrors();
+    void touchDrives_data();
+    void touchDrives();
+    void touchErrors_data();
+    void touchErrors();
     void procedures_data();
     void procedures();
     void procedureErrors_data();
@@ -134,10 +151,12 @@ void TestChecker::passes()
     QCOMPARE(checker.listing(), listing);
     QCOMPARE(listingOf(list), listing);
 
-    // Every program of the first level compiles the same at the second.
-    checker.setLevel(LanguageLevel::ProceduresAndPen);
-    QVERIFY(checker.check(text));
-    QCOMPARE(listingOf(list), listing);
+    // Every program of the first level compiles the same at the levels above.
+    for (const LanguageLevel level : {LanguageLevel::ProceduresAndPen, LanguageLevel::RobotThatFeels}) {
+        checker.setLevel(level);
+        QVERIFY(checker.check(text));
+        QCOMPARE(listingOf(list), listing);
+    }
 }
 
 // Selections are given twice: as the checker counts (a line break is two characters) and as the
@@ -295,14 +314,7 @@ void TestChecker::commandSpansInTheEditor()
     CommandList list;
     Checker checker(list);
     QVERIFY(checker.check(text));
-    QString editorText = text;
-    editorText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList seen;
-    for (int n = 1; n <= list.CommandCount; ++n) {
-        const EditorSelection selection = ToEditorSelection(editorText, checker.commandSpan(n));
-        seen << editorText.mid(selection.start, selection.length);
-    }
-    QCOMPARE(seen, entries);
+    QCOMPARE(entryTexts(text, checker), entries);
 }
 
 // Where each entry stands in the text: the command's word through its argument, as the window
@@ -385,7 +397,8 @@ void TestChecker::levels_data()
     QTest::newRow("a level line never lowers the level")
         << "/ level 1\nPENUP *" << 2 << 2 << QStringList{"PU"};
     QTest::newRow("a level that does not exist is a comment")
-        << "/ level 3\nPENUP *" << 1 << 1 << QStringList{};
+        << "/ level 4\nPENUP *" << 1 << 1 << QStringList{};
+    QTest::newRow("level 3 has the words of level 2") << "/ level 3\nPENUP *" << 1 << 3 << QStringList{"PU"};
     QTest::newRow("a level line with more after it is a comment")
         << "/ level 2 pen\nPENUP *" << 1 << 1 << QStringList{};
     QTest::newRow("a level line below the first line is a comment")
@@ -440,6 +453,134 @@ void TestChecker::levelTwoErrors()
     QCOMPARE(int(checker.lastError().number), number);
     QCOMPARE(checker.lastError().selectionStart, start);
     QCOMPARE(checker.lastError().selectionLength, length);
+}
+
+// Level 3: UNTIL TOUCH makes the FORWARD before it one entry FT, its argument the drive's limit.
+void TestChecker::touchDrives_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("listing");
+    QTest::addColumn<QStringList>("entries");  // the editor's text of each entry
+
+    QTest::newRow("without a number: the default limit")
+        << "FORWARD UNTIL TOUCH *" << QStringList{"FT 300"} << QStringList{"FORWARD UNTIL TOUCH"};
+    QTest::newRow("with a limit") << "FORWARD 120 UNTIL TOUCH RIGHT 90 *" << QStringList{"FT 120", "R 90"}
+                                  << QStringList{"FORWARD 120 UNTIL TOUCH", "RIGHT 90"};
+    QTest::newRow("backwards, in any case")
+        << "forward -40 until Touch *" << QStringList{"FT -40"} << QStringList{"forward -40 until Touch"};
+    QTest::newRow("the longest drive ahead")
+        << "FORWARD 500 UNTIL TOUCH *" << QStringList{"FT 500"} << QStringList{"FORWARD 500 UNTIL TOUCH"};
+    QTest::newRow("the longest drive backwards")
+        << "FORWARD -500 UNTIL TOUCH *" << QStringList{"FT -500"} << QStringList{"FORWARD -500 UNTIL TOUCH"};
+    QTest::newRow("the shortest drive")
+        << "FORWARD 1 UNTIL TOUCH *" << QStringList{"FT 1"} << QStringList{"FORWARD 1 UNTIL TOUCH"};
+    QTest::newRow("a number kept as typed, a compass word as its degrees")
+        << "FORWARD +20 UNTIL TOUCH FORWARD NE UNTIL TOUCH *" << QStringList{"FT +20", "FT 45"}
+        << QStringList{"FORWARD +20 UNTIL TOUCH", "FORWARD NE UNTIL TOUCH"};
+    QTest::newRow("over three lines")
+        << "FORWARD 100\nUNTIL\r\nTOUCH\nRIGHT 90 *" << QStringList{"FT 100", "R 90"}
+        << QStringList{"FORWARD 100\nUNTIL\nTOUCH", "RIGHT 90"};
+    QTest::newRow("inside a REPEAT") << "REPEAT 2 [ FORWARD UNTIL TOUCH RIGHT 90 ] *"
+                                     << QStringList{"D1 2", "FT 300", "R 90", "]1 0"}
+                                     << QStringList{"REPEAT 2", "FORWARD UNTIL TOUCH", "RIGHT 90", "]"};
+    QTest::newRow("a plain FORWARD before it")
+        << "FORWARD 10 FORWARD UNTIL TOUCH *" << QStringList{"F 10", "FT 300"}
+        << QStringList{"FORWARD 10", "FORWARD UNTIL TOUCH"};
+    // Level 3 has level 2's procedures: each call puts in the drive, standing where it stands in
+    // the procedure, its limit the call's argument.
+    QTest::newRow("in a procedure, its limit a parameter")
+        << "LEARN FEEL LEN [ FORWARD LEN UNTIL TOUCH ] FEEL 120 FEEL -500 FEEL 500 *"
+        << QStringList{"FT 120", "FT -500", "FT 500"}
+        << QStringList{"FORWARD LEN UNTIL TOUCH", "FORWARD LEN UNTIL TOUCH", "FORWARD LEN UNTIL TOUCH"};
+    QTest::newRow("in a procedure, the default limit, after a PENUP")
+        << "LEARN WALL [ PENUP FORWARD UNTIL TOUCH ] WALL *" << QStringList{"PU", "FT 300"}
+        << QStringList{"PENUP", "FORWARD UNTIL TOUCH"};
+    QTest::newRow("a parameter passed on, a parameter word for the argument")
+        << "LEARN FEEL LEN [ FORWARD LEN UNTIL TOUCH ] LEARN TWICE LEN [ FEEL LEN FEEL LEN ] TWICE NE *"
+        << QStringList{"FT 45", "FT 45"} << QStringList{"FORWARD LEN UNTIL TOUCH", "FORWARD LEN UNTIL TOUCH"};
+}
+
+void TestChecker::touchDrives()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, listing);
+    QFETCH(QStringList, entries);
+
+    CommandList list;
+    Checker checker(list);
+    checker.setLevel(LanguageLevel::RobotThatFeels);
+    QVERIFY2(checker.check(text), qPrintable(checker.lastError().message));
+    QCOMPARE(checker.listing(), listing);
+    QCOMPARE(listingOf(list), listing);
+    QCOMPARE(entryTexts(text, checker), entries);
+    const DecodedCommands commands(list);
+    for (int n = 1; n <= commands.count(); ++n) {
+        if (list.entry(n).Code == u"FT")
+            QCOMPARE(commands.at(n).kind, CommandKind::ForwardUntilTouch);
+    }
+}
+
+// Each error of the touch sensor's words with what it selects (the checker's offsets, a line
+// break as two), at level 3 unless the text says otherwise.
+void TestChecker::touchErrors_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("UNTIL first") << "UNTIL TOUCH *" << 50 << "UNTIL";
+    QTest::newRow("UNTIL after LEFT's word") << "LEFT UNTIL TOUCH *" << 50 << "UNTIL";
+    QTest::newRow("UNTIL after LEFT and its number") << "LEFT 90 UNTIL TOUCH *" << 50 << "UNTIL";
+    QTest::newRow("UNTIL after a whole touch drive") << "FORWARD UNTIL TOUCH UNTIL TOUCH *" << 50 << "UNTIL";
+    QTest::newRow("UNTIL after a number in command position") << "10 20 UNTIL TOUCH *" << 50 << "UNTIL";
+    QTest::newRow("TOUCH alone") << "TOUCH *" << 51 << "TOUCH";
+    QTest::newRow("TOUCH as FORWARD's number") << "FORWARD TOUCH *" << 51 << "TOUCH";
+    QTest::newRow("TOUCH after a plain FORWARD") << "FORWARD 10 TOUCH *" << 51 << "TOUCH";
+    QTest::newRow("a number after UNTIL") << "FORWARD UNTIL 10 *" << 52 << "10";
+    QTest::newRow("UNTIL twice") << "FORWARD UNTIL UNTIL TOUCH *" << 52 << "UNTIL";
+    QTest::newRow("UNTIL at the end, before the star") << "FORWARD 20 UNTIL *" << 52 << "UNTIL";
+    QTest::newRow("UNTIL ended by a line break, then the star") << "FORWARD UNTIL\n*" << 52 << "UNTIL";
+    QTest::newRow("one past the longest drive ahead") << "FORWARD 501 UNTIL TOUCH *" << 53 << "501";
+    QTest::newRow("one past the longest drive backwards") << "FORWARD -501 UNTIL TOUCH *" << 53 << "-501";
+    QTest::newRow("a drive of nothing") << "FORWARD 0 UNTIL TOUCH *" << 53 << "0";
+    QTest::newRow("the largest number") << "FORWARD 32767 UNTIL TOUCH *" << 53 << "32767";
+    QTest::newRow("a limit on the line before") << "FORWARD 600\nUNTIL TOUCH *" << 53 << "600";
+    QTest::newRow("at level 2, UNTIL is an unknown word")
+        << "/ level 2\nFORWARD UNTIL TOUCH *" << 1 << "UNTIL";
+    // With procedures: the limit a call gives is checked where the call puts it in.
+    QTest::newRow("a call gives one past the longest drive")
+        << "LEARN FEEL LEN [ FORWARD LEN UNTIL TOUCH ]\nFEEL 500 FEEL 501 *" << 53 << "FEEL 501";
+    QTest::newRow("a call gives one past the longest drive backwards")
+        << "LEARN FEEL LEN [ FORWARD LEN UNTIL TOUCH ]\nFEEL -501 *" << 53 << "FEEL -501";
+    QTest::newRow("a call through another gives a drive of nothing")
+        << "LEARN FEEL LEN [ FORWARD LEN UNTIL TOUCH ] LEARN TWO LEN [ FEEL LEN ]\nTWO 0 *" << 53 << "TWO 0";
+    QTest::newRow("a literal limit in a procedure")
+        << "LEARN FEEL [ FORWARD 900 UNTIL TOUCH ] *" << 53 << "900";
+    QTest::newRow("UNTIL after a call's arguments")
+        << "LEARN GO LEN [ FORWARD LEN ] GO 10 UNTIL TOUCH *" << 50 << "UNTIL";
+    QTest::newRow("UNTIL after a parameter of REPEAT")
+        << "LEARN ROW LEN [ REPEAT LEN UNTIL TOUCH ] *" << 50 << "UNTIL";
+    QTest::newRow("TOUCH in a procedure") << "LEARN F2 [ FORWARD 5 TOUCH ] *" << 51 << "TOUCH";
+    QTest::newRow("UNTIL without TOUCH before the procedure's ]")
+        << "LEARN F2 [ FORWARD UNTIL ] *" << 52 << "]";
+    QTest::newRow("UNTIL or TOUCH for a name") << "LEARN UNTIL [ ] *" << 39 << "UNTIL";
+}
+
+void TestChecker::touchErrors()
+{
+    QFETCH(QString, text);
+    QFETCH(int, number);
+    QFETCH(QString, selected);
+
+    CommandList list;
+    Checker checker(list);
+    if (!text.startsWith(u'/'))
+        text.prepend(QStringLiteral("/ level 3\n"));
+    QVERIFY(!checker.check(text));
+    QCOMPARE(int(checker.lastError().number), number);
+    QVERIFY(!checker.lastError().message.isEmpty());
+    const EditorSelection selection = ToEditorSelection(text, checker.lastError());
+    QCOMPARE(text.mid(selection.start, selection.length).trimmed(), selected);
 }
 
 // LEARN and calls: each call is replaced by its procedure's commands with its arguments put in.
@@ -605,6 +746,8 @@ void TestChecker::placesThroughCalls_data()
                        "2:15 RIGHT 90, called at 3:1 B"};
     QTest::newRow("a call over two lines")
         << "LEARN GO X [ FORWARD X ]\nGO\n7 *" << QStringList{"1:14 FORWARD X, called at 2:1 GO 7"};
+    QTest::newRow("a drive until touch") << "/ level 3\nLEARN FEEL X [ FORWARD X\n  UNTIL TOUCH ]\nFEEL 90 *"
+                                         << QStringList{"2:16 FORWARD X UNTIL TOUCH, called at 4:1 FEEL 90"};
 }
 
 void TestChecker::placesThroughCalls()

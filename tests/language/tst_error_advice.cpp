@@ -179,6 +179,53 @@ void TestErrorAdvice::adviceOnFaultyPrograms_data()
         << "PENUP is a word of language level 2, Procedures and pen: choose that level in View > Language "
            "level, or begin the program with the line / level 2."
         << "PENUP";
+    // At level 2 a word where a command belongs that no LEARN defines is an unknown procedure.
+    QTest::newRow("a word of level 3 at level 2")
+        << "/ level 2\nFORWARD 10 UNTIL TOUCH *"
+        << "Unknown procedure!"
+        << "UNTIL is a word of language level 3, The robot that feels: choose that level in View > Language "
+           "level, or begin the program with the line / level 3."
+        << "UNTIL";
+    QTest::newRow("UNTIL first")
+        << "/ level 3\nUNTIL TOUCH *"
+        << "UNTIL without FORWARD"
+        << "UNTIL TOUCH belongs after FORWARD: write FORWARD UNTIL TOUCH, or FORWARD 100 UNTIL TOUCH to drive "
+           "at most 100 cm."
+        << "UNTIL";
+    QTest::newRow("UNTIL after a turn")
+        << "/ level 3\nFORWARD 10 LEFT 90 UNTIL TOUCH *"
+        << "UNTIL without FORWARD"
+        << "LEFT 90 cannot wait for the touch sensor: only FORWARD drives until it is pressed, as in FORWARD "
+           "UNTIL TOUCH or FORWARD 100 UNTIL TOUCH."
+        << "UNTIL";
+    QTest::newRow("TOUCH without UNTIL")
+        << "/ level 3\nFORWARD 10 TOUCH *"
+        << "TOUCH without UNTIL"
+        << "TOUCH is the sensor that UNTIL waits for: write FORWARD UNTIL TOUCH."
+        << "TOUCH";
+    QTest::newRow("UNTIL without TOUCH")
+        << "/ level 3\nFORWARD UNTIL RIGHT 90 *"
+        << "UNTIL without TOUCH"
+        << "UNTIL waits for the touch sensor: write TOUCH straight after it, as in FORWARD UNTIL TOUCH."
+        << "RIGHT";
+    QTest::newRow("a limit too long")
+        << "/ level 3\nFORWARD 800 UNTIL TOUCH *"
+        << "Limit of UNTIL TOUCH out of range!"
+        << "800 is no limit for FORWARD ... UNTIL TOUCH: it drives at most 1 to 500 cm ahead, or -1 to -500 "
+           "backwards; without a number it drives at most 300 cm."
+        << "800";
+    QTest::newRow("a limit out of range through a call")
+        << "/ level 3\nLEARN FEEL LEN [ FORWARD LEN UNTIL TOUCH ]\nFEEL 0 *"
+        << "Limit of UNTIL TOUCH out of range!"
+        << "This call gives a FORWARD ... UNTIL TOUCH of its procedure a limit of 0 or beyond 500 cm: give it 1 "
+           "to 500 cm ahead, or -1 to -500 backwards."
+        << "FEEL 0";
+    QTest::newRow("UNTIL after a call")
+        << "/ level 3\nLEARN GO LEN [ FORWARD LEN ]\nFORWARD 5 GO 10 UNTIL TOUCH *"
+        << "UNTIL without FORWARD"
+        << "GO cannot wait for the touch sensor: only FORWARD drives until it is pressed, as in FORWARD UNTIL "
+           "TOUCH or FORWARD 100 UNTIL TOUCH."
+        << "UNTIL";
     const QString two = "/ level 2\n";
     QTest::newRow("a procedure misspelt") << two + "SQARE 20\nLEARN SQUARE LEN [ FORWARD LEN ] *"
                                           << "Unknown procedure!"
@@ -364,6 +411,8 @@ void TestErrorAdvice::nearestWordOfTheLevel_data()
     QTest::newRow("a pen word at level 2") << "PENUPP" << 2 << "PENUP";
     QTest::newRow("two slips at level 2") << "PENDWN" << 2 << "PENDOWN";
     QTest::newRow("the first level's words at level 2") << "FORWRD" << 2 << "FORWARD";
+    QTest::newRow("UNTIL at level 3") << "UNTL" << 3 << "UNTIL";
+    QTest::newRow("UNTIL is no word at level 2") << "UNTL" << 2 << "";
 }
 
 void TestErrorAdvice::nearestWordOfTheLevel()

@@ -35,6 +35,7 @@ void TestVeltcCheck::initTestCase()
         {"empty.vlt", ""},
         {"pen.vlt", "PENUP FORWARD 10 PENDOWN *\r\n"},
         {"pen-level.vlt", "/ level 2\r\nPENUP FORWARD 10 *\r\n"},
+        {"touch.vlt", "PENUP FORWARD 50 UNTIL TOUCH *\r\n"},
         {"open.VCOURSE", "floor 300 300\nstart 100 100 0\n"},
         {"negative.vlt", "REPEAT 2 [ REPEAT -1 [ FORWARD 10 ] ]\r\n*"},
         {"umlaut.vlt", "FORWARD 10 \xE4 *"},  // not UTF-8, so read as Windows-1252
@@ -120,12 +121,21 @@ void TestVeltcCheck::run_data()
         << "";
     QTest::newRow("list at level 2") << QStringList{"list", "--level=2", "pen.vlt"} << 0 << "PU\nF 10\nPD\n"
                                      << "";
-    QTest::newRow("a level that does not exist")
-        << QStringList{"check", "--level", "3", "pen.vlt"} << 2 << ""
-        << "veltc check: --level takes a level from 1 to 2\nusage: veltc check FILE...\n";
+    QTest::newRow("list at the highest level, which has the words below it")
+        << QStringList{"list", "--level", "3", "touch.vlt"} << 0 << "PU\nFT 50\n"
+        << "";
+    QTest::newRow("a word of level 3 at level 2")
+        << QStringList{"check", "--level", "2", "touch.vlt"} << 1 << ""
+        << "touch.vlt:1:18: Error : Unknown procedure!\nPENUP FORWARD 50 UNTIL TOUCH *\n"
+           "                 ^~~~~\n"
+           "UNTIL is a word of language level 3, The robot that feels: choose that level in View > Language "
+           "level, or begin the program with the line / level 3.\n";
+    QTest::newRow("a level one past the highest")
+        << QStringList{"check", "--level", "4", "pen.vlt"} << 2 << ""
+        << "veltc check: --level takes a level from 1 to 3\nusage: veltc check FILE...\n";
     QTest::newRow("a level that is no number")
         << QStringList{"list", "--level", "two", "pen.vlt"} << 2 << ""
-        << "veltc list: --level takes a level from 1 to 2\nusage: veltc list FILE\n";
+        << "veltc list: --level takes a level from 1 to 3\nusage: veltc list FILE\n";
     QTest::newRow("list two files") << QStringList{"list", "square.vlt", "jump.vlt"} << 2 << ""
                                     << "veltc list: one program file expected\nusage: veltc list FILE\n";
 }

@@ -130,6 +130,37 @@ void TestBytecodeEncoder::operationBytes_data()
         "32 00 04 42 00 e0");
     row(
         "ResetSensorValue(0)", [](TSpirit &s) { s.ResetSensorValue(0); }, "d1 00");
+    row(
+        "SetSensorKind(2, 1) is touch in boolean mode", [](TSpirit &s) { s.SetSensorKind(2, 1); },
+        "32 02 01 42 02 20");
+    row(
+        "ClearTimer(0)", [](TSpirit &s) { s.ClearTimer(0); }, "a1 00");
+    // The drive until touch's tests: the model by input 1's kind, the touch sensor pressed, the
+    // time on timer 0.
+    row(
+        "OpenIf(10, 0, 0, 2, 3): input 1's kind above 3",
+        [](TSpirit &s) {
+            s.OpenIf(10, 0, 0, 2, 3);
+            s.CallSubroutine(0);
+            s.CloseIf();
+        },
+        "85 42 0a 03 00 00 03  17 00");
+    row(
+        "OpenIf(9, 2, 0, 2, 0): input 3 pressed",
+        [](TSpirit &s) {
+            s.OpenIf(9, 2, 0, 2, 0);
+            s.SetVariable(0, 2, 0);
+            s.CloseIf();
+        },
+        "85 42 09 00 00 02 06  14 00 02 00 00");
+    row(
+        "OpenWhile(1, 0, 1, 0, 0): timer 0 below V0",
+        [](TSpirit &s) {
+            s.OpenWhile(1, 0, 1, 0, 0);
+            s.SetVariable(0, 2, 0);
+            s.CloseWhile();
+        },
+        "85 41 00 00 00 00 08  14 00 02 00 00  27 8d");
     // if V0 < 0 skips its body when 0 <= V0: the constant goes first, the relation turned round.
     row(
         "OpenIf(0, 0, 1, 2, 0) with a body",

@@ -10,6 +10,47 @@
 using namespace velt;
 using namespace velt::rcx;
 
+namespace {
+
+// FORWARD UNTIL TOUCH as task 1 drives it: the limit's size, the directions for its sign, then
+// by impulses where input 1 holds Tobo 2's rotation sensor, else by tenths of a second on timer 0,
+// each loop ended by the limit or by input 3 pressed.
+QStringList touchDrive(int size, bool backwards)
+{
+    const QStringList directions = backwards
+                                     ? QStringList{"SetDirectionOne(\"2\")", "SetDirectionTwo(\"0\")"}
+                                     : QStringList{"SetDirectionTwo(\"2\")", "SetDirectionOne(\"0\")"};
+    return QStringList{QStringLiteral("SetVariable(0, 2, %1)").arg(size)} + directions
+         + QStringList{"OpenIf(10, 0, 0, 2, 3)",
+                       "MultiplyVariable(0, 0, 4)",
+                       "DivideVariable(0, 2, 10)",
+                       "ResetSensorValue(0)",
+                       "SetVariable(6, 2, 0)",
+                       "MotorsOn(\"02\")",
+                       "OpenWhile(0, 6, 1, 0, 0)",
+                       "SetVariable(6, 9, 0)",
+                       "SetVariableAbsolute(6, 0, 6)",
+                       "OpenIf(9, 2, 0, 2, 0)",
+                       "SetVariable(0, 2, 0)",
+                       "CloseIf()",
+                       "CloseWhile()",
+                       "ElseBranch()",
+                       "MultiplyVariable(0, 0, 2)",
+                       "AddToVariable(0, 2, 50)",
+                       "DivideVariable(0, 2, 100)",
+                       "ClearTimer(0)",
+                       "MotorsOn(\"02\")",
+                       "OpenWhile(1, 0, 1, 0, 0)",
+                       "OpenIf(9, 2, 0, 2, 0)",
+                       "SetVariable(0, 2, 0)",
+                       "CloseIf()",
+                       "CloseWhile()",
+                       "CloseIf()",
+                       "MotorsOff(\"02\")"};
+}
+
+}  // namespace
+
 class TestDownload : public QObject {
     Q_OBJECT
 private slots:
@@ -75,6 +116,15 @@ void TestDownload::operations_data()
         << QStringList{"SelectProgram(4)",      "OpenTask(1)",       "SetVariable(7, 2, 0)",
                        "SetVariable(0, 2, 31)", "CallSubroutine(0)", "SetVariable(0, 2, 45)",
                        "CallSubroutine(1)",     "CloseTask()"};
+    const QStringList start{"SelectProgram(0)", "OpenTask(1)", "SetVariable(7, 2, 0)", "SetSensorKind(2, 1)"};
+    QTest::newRow("a drive until touch: input 3 a touch sensor first")
+        << "/ level 3\nFORWARD UNTIL TOUCH *" << 0
+        << start + touchDrive(300, false) + QStringList{"CloseTask()"};
+    QTest::newRow("backwards, between plain moves, the sensor set once")
+        << "/ level 3\nFORWARD 10 FORWARD -45 UNTIL TOUCH RIGHT 90 FORWARD 80 UNTIL TOUCH *" << 0
+        << start + QStringList{"SetVariable(0, 2, 10)", "CallSubroutine(0)"} + touchDrive(45, true)
+               + QStringList{"SetVariable(0, 2, 90)", "CallSubroutine(2)"} + touchDrive(80, false)
+               + QStringList{"CloseTask()"};
     QTest::newRow("the limits of a brick variable")
         << "FORWARD 32767 RIGHT -32768 *" << 2
         << QStringList{"SelectProgram(2)",         "OpenTask(1)",       "SetVariable(7, 2, 0)",
@@ -132,6 +182,12 @@ void TestDownload::notDownloadable_data()
                                                 << "32768";
     QTest::newRow("a REPEAT count that is no number") << "D1"
                                                       << "x";
+    QTest::newRow("a drive until touch of nothing") << "FT"
+                                                    << "0";
+    QTest::newRow("a drive until touch one past the longest") << "FT"
+                                                              << "-501";
+    QTest::newRow("a drive until touch without its limit") << "FT"
+                                                           << "";
 }
 
 void TestDownload::notDownloadable()

@@ -14,6 +14,7 @@ private slots:
     void initTestCase();
     void run_data();
     void run();
+    void aDriveUntilTouchByItsLine();
 
 private:
     VeltcFolder dir;
@@ -26,6 +27,9 @@ void TestVeltcOps::initTestCase()
         {"negative.vlt", "FORWARD 5\r\nREPEAT -1 [ FORWARD 10 ] *\r\n"},
         {"jump.vlt", "FORWARD 10 JUMP 5 *"},
         {"lines.vlt", "/ a square\r\nREPEAT 4 [\r\n  FORWARD 10 RIGHT 90\r\n]\r\n*\r\n"},
+        {"touch.vlt",
+         "/ level 3\r\n/ to the wall and back\r\nFORWARD 120\r\n  UNTIL TOUCH\r\nRIGHT 90 *\r\n"},
+        {"touch1.vlt", "FORWARD 10 UNTIL TOUCH *\r\n"},
         {"pen.vlt", "/ level 2\r\nPENUP FORWARD 10\r\n  PENDOWN\r\n*\r\n"},
         {"procedures.vlt", "/ level 2\r\nLEARN SIDE SIZE [\r\n  FORWARD SIZE RIGHT 90\r\n]\r\n"
                            "LEARN SQUARE SIZE [ REPEAT 4 [ SIDE SIZE ] ]\r\nSQUARE 20\r\n*\r\n"},
@@ -86,6 +90,9 @@ void TestVeltcOps::run_data()
     QTest::newRow("a check error")
         << QStringList{"ops", "jump.vlt"} << 1 << ""
         << "jump.vlt:1:12: Error : Code error\nFORWARD 10 JUMP 5 *\n           ^~~~\n";
+    QTest::newRow("UNTIL at level 1")
+        << QStringList{"ops", "touch1.vlt"} << 1 << ""
+        << "touch1.vlt:1:12: Error : Code error\nFORWARD 10 UNTIL TOUCH *\n           ^~~~~\n";
     QTest::newRow("a negative REPEAT sends nothing")
         << QStringList{"ops", "negative.vlt"} << 1 << ""
         << "negative.vlt:1:1: Error : Number of REPEATs must be positive!\nFORWARD 5\n^~~~~~~~~\n";
@@ -113,6 +120,26 @@ void TestVeltcOps::run()
     QCOMPARE(run.err, err);
     QCOMPARE(run.out, out);
     QCOMPARE(run.exitCode, exitCode);
+}
+
+// The sensor set before the first command, the drive's every operation after the place of its
+// FORWARD, the next command after it.
+void TestVeltcOps::aDriveUntilTouchByItsLine()
+{
+    const VeltcRun run = dir.run({"ops", "touch.vlt", "--lines"});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.mid(0, 4),
+             (QStringList{"touch.vlt: SelectProgram(0)", "touch.vlt: OpenTask(1)",
+                          "touch.vlt: SetVariable(7, 2, 0)", "touch.vlt: SetSensorKind(2, 1)"}));
+    const QStringList drive = lines.filter(QRegularExpression("^touch.vlt:3:1: "));
+    QCOMPARE(drive.size(), 29);
+    QCOMPARE(drive.first(), QStringLiteral("touch.vlt:3:1: SetVariable(0, 2, 120)"));
+    QCOMPARE(drive.last(), QStringLiteral("touch.vlt:3:1: MotorsOff(\"02\")"));
+    QCOMPARE(lines.indexOf(drive.first()), 4);
+    QCOMPARE(lines.mid(4 + 29), (QStringList{"touch.vlt:5:1: SetVariable(0, 2, 90)",
+                                             "touch.vlt:5:1: CallSubroutine(2)", "touch.vlt: CloseTask()"}));
 }
 
 QTEST_GUILESS_MAIN(TestVeltcOps)
