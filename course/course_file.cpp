@@ -4,6 +4,7 @@
 #include "course_file.h"
 
 #include "check_report.h"
+#include "printable_text.h"
 #include "program_text.h"
 
 #include <QCoreApplication>
@@ -104,9 +105,9 @@ std::variant<Item, CourseError> readItem(int line, const std::vector<Token> &tok
             form = &candidate;
     }
     if (!form)
-        return errorAt(
-            line, tokens.front(),
-            tr("%1 is no course line: a line is floor, start, target or wall").arg(tokens.front().text));
+        return errorAt(line, tokens.front(),
+                       tr("%1 is no course line: a line is floor, start, target or wall")
+                           .arg(PrintableText(tokens.front().text)));
     if (int(tokens.size()) != form->words)
         return errorOnItem(line, tokens, tr(form->usage));
     Item item{form->kind, line, tokens, {}, -1};
@@ -116,13 +117,13 @@ std::variant<Item, CourseError> readItem(int line, const std::vector<Token> &tok
         if (item.mission < 0)
             return errorAt(line, tokens[1],
                            tr("%1 is no mission: a target is named ALPHA, BETA, GAMMA, DELTA or EPSILON")
-                               .arg(tokens[1].text));
+                               .arg(PrintableText(tokens[1].text)));
         first = 2;
     }
     for (std::size_t i = first; i < tokens.size(); ++i) {
         const auto number = numberOf(tokens[i].text);
         if (!number)
-            return errorAt(line, tokens[i], tr("%1 is not a number").arg(tokens[i].text));
+            return errorAt(line, tokens[i], tr("%1 is not a number").arg(PrintableText(tokens[i].text)));
         item.numbers.push_back(*number);
     }
     return item;
@@ -240,9 +241,12 @@ std::variant<Course, CourseError> ParseCourse(const QString &text)
     CourseBuilder builder;
     const double width = floor->numbers[0];
     const double height = floor->numbers[1];
-    if (!(width > 0 && height > 0 && width <= LargestFloor && height <= LargestFloor))
+    if (!(width >= SmallestFloor && height >= SmallestFloor && width <= LargestFloor
+          && height <= LargestFloor))
         return errorOnItem(floor->line, floor->tokens,
-                           tr("A floor is more than 0 and at most %1 cm wide and long").arg(LargestFloor));
+                           tr("A floor is at least %1 and at most %2 cm wide and long")
+                               .arg(SmallestFloor)
+                               .arg(LargestFloor));
     builder.course.width = width;
     builder.course.height = height;
     for (const Item &item : items) {

@@ -159,10 +159,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <translation>Der Parcours hat keine start-Zeile (start X Y RICHTUNG)</translation>
     </message>
     <message>
-        <source>A floor is more than 0 and at most %1 cm wide and long</source>
-        <translation>Ein Boden ist mehr als 0 und höchstens %1 cm breit und lang</translation>
-    </message>
-    <message>
         <source>10 cm: measure this bar</source>
         <translation>10 cm: Miss diesen Balken nach</translation>
     </message>
@@ -301,6 +297,10 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     <message>
         <source>Step run finished: %1, %2, %3</source>
         <translation>Schrittlauf beendet: %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>A floor is at least %1 and at most %2 cm wide and long</source>
+        <translation>Ein Boden ist mindestens %1 und höchstens %2 cm breit und lang</translation>
     </message>
 </context>
 <context>

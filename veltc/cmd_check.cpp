@@ -5,7 +5,6 @@
 
 #include "program_check.h"
 
-#include "check_report.h"
 #include "error_advice.h"
 
 #include <algorithm>
@@ -29,7 +28,7 @@ int runCheck(const QStringList &args, QTextStream &out, QTextStream &err)
         QString text;
         const auto failed = ReadAndCheck(path, checker, text, out, err);
         if (failed == Failure)
-            out << velt::PrintableLine(velt::AdviseOn(text, checker).line) << '\n';
+            out << velt::AdviseOn(text, checker).line << '\n';
         if (failed)
             status = std::max(status, *failed);
     }
