@@ -11,8 +11,8 @@ namespace {
 // break one in some terminals and boxes), and not the replacement character.
 bool Shown(char32_t c)
 {
-    return QChar::isPrint(c) && c != QChar::ReplacementCharacter && QChar::category(c) != QChar::Separator_Line
-        && QChar::category(c) != QChar::Separator_Paragraph;
+    return QChar::isPrint(c) && c != QChar::ReplacementCharacter
+        && QChar::category(c) != QChar::Separator_Line && QChar::category(c) != QChar::Separator_Paragraph;
 }
 
 QString Escape(char32_t c)

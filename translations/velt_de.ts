@@ -2325,6 +2325,18 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <source>not a serial device (%1)</source>
         <translation>kein serielles Gerät (%1)</translation>
     </message>
+    <message>
+        <source>a device that reads as empty, as /dev/null does</source>
+        <translation>ein Gerät, das leer gelesen wird, wie /dev/null</translation>
+    </message>
+    <message>
+        <source>a device that gives bytes before it is spoken to, as /dev/zero does</source>
+        <translation>ein Gerät, das Bytes liefert, bevor es angesprochen wird, wie /dev/zero</translation>
+    </message>
+    <message>
+        <source>a device that cannot be read: %1</source>
+        <translation>ein Gerät, das sich nicht lesen lässt: %1</translation>
+    </message>
 </context>
 <context>
     <name>velt::rcx::SpiritView</name>

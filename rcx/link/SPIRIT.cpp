@@ -101,7 +101,7 @@ bool TSpirit::OpenLink()
         const bool ok = ports.openLink(path);
         SerialLink *link = ports.current();
         return Opened{ok, ok ? QString() : link->errorString(),
-                      LinkEvidence{link->openErrno(), link->isTty()}};
+                      LinkEvidence{link->openErrno(), link->nonSerialKind(), link->isTty()}};
     });
     evidence_ = evidence;
     lastAnswered_ = opened;

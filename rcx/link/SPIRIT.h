@@ -118,8 +118,9 @@ public:
     // What came back from the last BrickAlive that went unanswered, and about the device
     // OpenLink tried last: for the probe's diagnosis.
     struct LinkEvidence {
-        int openErrno = 0;  // of a failed OpenLink: ENOENT, EACCES, ...
-        bool tty = true;    // a tty (serial tower, adapter, pty) or not (USB tower)
+        int openErrno = 0;      // of a failed OpenLink: ENOENT, EACCES, ...
+        QString nonSerialKind;  // what stands there instead of a serial device (ENOTTY)
+        bool tty = true;        // a tty (serial tower, adapter, pty) or not (USB tower)
         bool heardAnything = false;
         bool echoHeard = false;
     };

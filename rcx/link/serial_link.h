@@ -28,6 +28,7 @@ public:
     bool isUsable() const;
     QString errorString() const { return device_.errorString(); }
     int openErrno() const { return device_.openErrno(); }
+    const QString &nonSerialKind() const { return device_.nonSerialKind(); }
     bool isTty() const { return device_.isTty(); }
 
     // Quad-speed frames (firmware_protocol.h) from now on, or normal ones again. False when the
