@@ -6,7 +6,8 @@
 // A pseudo-terminal whose other end the test plays itself, for what no brick does: staying silent
 // while the test counts what arrives, answering alive but never anything else, a brick that
 // runs every request it hears, repeats included, and whose reply to a download's last block is
-// lost once, or a brick's ROM taking a firmware with the faults set in RomFaults.
+// lost once, a brick's ROM taking a firmware with the faults set in RomFaults, or a brick with its
+// firmware whose requests are counted.
 
 #include "brick.h"
 #include "command_receiver.h"
@@ -39,6 +40,9 @@ public:
         LosesLastBlockReply,
         // A ROM-only virtual brick (normal and quad-speed frames) with the faults of RomFaults.
         Rom,
+        // A virtual brick with its firmware, every request counted (requestsHeard); the memory
+        // map goes unanswered with RomFaults::memoryMapUnanswered.
+        Brick,
     };
     struct RomFaults {
         int damagedBlock = -1;          // this block number is answered "block checksum bad" once
@@ -49,6 +53,7 @@ public:
         int silentFromBlock = -1;       // this block and all after it are heard but not answered:
                                         // a brick gone out of the tower's reach
         int firstBlockLosses = 0;       // the first copies of block 1 lost on the way
+        bool memoryMapUnanswered = false;
     };
 
     explicit ScriptedPeer(Role role)
@@ -58,7 +63,7 @@ public:
     ScriptedPeer(Role role, RomFaults faults)
         : role_(role)
         , faults_(faults)
-        , rom_(romSettings())
+        , rom_(brickSettings(role))
     {
         master_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
         if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0)
@@ -129,7 +134,7 @@ private:
                 continue;
             // The tower's echo, then the answers.
             [[maybe_unused]] auto written = ::write(master_, chunk, size_t(n));
-            if (role_ == Role::Rom) {
+            if (role_ == Role::Rom || role_ == Role::Brick) {
                 for (const velt::brick::Request &request : receiver_.feed(QByteArray(chunk, int(n))))
                     answerAsRom(request);
                 continue;
@@ -171,10 +176,10 @@ private:
         [[maybe_unused]] auto written = ::write(master_, frame.constData(), size_t(frame.size()));
     }
 
-    static velt::brick::BrickSettings romSettings()
+    static velt::brick::BrickSettings brickSettings(Role role)
     {
         velt::brick::BrickSettings settings;
-        settings.firmwareLoaded = false;
+        settings.firmwareLoaded = role == Role::Brick;
         return settings;
     }
 
@@ -188,6 +193,8 @@ private:
             blocksHeard_.push_back(std::uint8_t(request.payload.at(1))
                                    | std::uint8_t(request.payload.at(2)) << 8);
         if (command == cmd::UnlockFirmware && (faults_.unlockUnanswered || summing_))
+            return;
+        if (command == cmd::MemoryMap && faults_.memoryMapUnanswered)
             return;
         if (command == cmd::TransferBlock && blocksHeard_.back() == 1 && faults_.firstBlockLosses > 0) {
             --faults_.firstBlockLosses;

@@ -15,6 +15,7 @@
 #include "rcx_protocol.h"
 #include "scripted_peer.h"
 #include "serial_link.h"
+#include "slot_contents.h"
 #include "veltc_process.h"
 #include "virtual_brick_process.h"
 
@@ -190,6 +191,8 @@ private slots:
     void pieceGoesToTheSlotChosen();
     void pieceGoesToTheSlotChosenWhenTheSelectIsLost();
     void lostReplyToTheLastBlock();
+    void memoryMapReadOncePerDownload_data();
+    void memoryMapReadOncePerDownload();
     void calibrationNeedsAnsweredReads();
     void transferCannotLand_data();
     void transferCannotLand();
@@ -377,6 +380,81 @@ void TestLink::lostReplyToTheLastBlock()
     QCOMPARE(done.size(), 1);
     QCOMPARE(done.first(), (QList<QVariant>{0, 1}));
     QCOMPARE(spirit.linkState(), TSpirit::LinkState::Idle);
+}
+
+void TestLink::memoryMapReadOncePerDownload_data()
+{
+    // Steps: "probe"; "slot", what slot 1 holds (as veltc and the window ask before a Download);
+    // "download", 200 moves (1405 bytes) into slot 1; "fill", 700 moves (4905 bytes) into slot 2,
+    // after which 1239 bytes are free.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("mapAnswered");
+    QTest::addColumn<int>("mapRequests");  // memory map requests the brick heard
+    QTest::addColumn<QList<int>>("outcomes");
+
+    const int noRoom = DownloadError::NoRoom;
+    const int noMemory = DownloadError::NoMemory;
+    QTest::newRow("the slot's pieces, then the room from the same map")
+        << "probe slot download" << true << 1 << QList<int>{0};
+    QTest::newRow("a Download that reads no slot first reads the map for its room")
+        << "probe download" << true << 1 << QList<int>{0};
+    QTest::newRow("two Downloads, each after its probe")
+        << "probe slot download probe slot download" << true << 2 << QList<int>{0, 0};
+    QTest::newRow("two Downloads after one probe: the map is not kept from one to the next")
+        << "probe slot download slot download" << true << 2 << QList<int>{0, 0};
+    QTest::newRow("a new probe between the slot's read and the Download: another brick may be there")
+        << "probe slot probe download" << true << 2 << QList<int>{0};
+    QTest::newRow("no room, told from the one map: nothing sent")
+        << "probe fill slot download" << true << 2 << QList<int>{0, noRoom};
+    // The Download asks no second time: the brick's own begin-download status says there is no room.
+    QTest::newRow("the map unanswered: the brick tells of the room")
+        << "probe fill slot download" << false << 2 * velt::rcx::SerialLink::MaxAttempts
+        << QList<int>{0, noMemory};
+}
+
+// Selecting a slot changes no memory: one read of the memory map serves a Download's question
+// what the slot holds and its room check.
+void TestLink::memoryMapReadOncePerDownload()
+{
+    QFETCH(QString, steps);
+    QFETCH(bool, mapAnswered);
+    QFETCH(int, mapRequests);
+    QFETCH(QList<int>, outcomes);
+    const auto moves = [](int count) {
+        velt::CommandList list;
+        velt::Checker checker(list);
+        checker.check(
+            QStringLiteral("FORWARD 10 FORWARD 10 FORWARD 10 FORWARD 10 FORWARD 10\n").repeated(count / 5)
+            + QLatin1Char('*'));
+        return list;
+    };
+    const velt::CommandList program = moves(200);
+    const velt::CommandList filling = moves(700);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    ScriptedPeer::RomFaults faults;
+    faults.memoryMapUnanswered = !mapAnswered;
+    ScriptedPeer brick(ScriptedPeer::Role::Brick, faults);
+    PointPortsAt(brick.path(), dir.path());
+
+    TSpirit spirit;
+    QList<int> done;
+    QObject::connect(&spirit, &TSpirit::OnDownloadDone, [&](int errorCode, int) { done << errorCode; });
+    for (const QString &step : steps.split(u' ')) {
+        if (step == QLatin1String("probe"))
+            QVERIFY(velt::rcx::ProbeBrick(spirit));
+        else if (step == QLatin1String("slot"))
+            QCOMPARE(velt::rcx::ReadSlotProgram(spirit, 0).has_value(), mapAnswered);
+        else
+            QVERIFY(velt::rcx::RecordDownload(spirit, step == QLatin1String("fill") ? filling : program,
+                                              step == QLatin1String("fill") ? 1 : 0));
+        QVERIFY(spirit.waitForTransfers(60000));
+    }
+    QCOMPARE(done, outcomes);
+    QCOMPARE(brick.requestsHeard(velt::rcx::cmd::MemoryMap), mapRequests);
+    // A Download refused from the map never began.
+    QCOMPARE(brick.requestsHeard(velt::rcx::cmd::BeginTaskDownload),
+             int(done.count(0) + done.count(DownloadError::NoMemory)));
 }
 
 void TestLink::calibrationNeedsAnsweredReads()
