@@ -2117,6 +2117,10 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <source>The serial device failed before the first block; nothing was sent.</source>
         <translation>Das serielle Gerät ist vor dem ersten Block ausgefallen; nichts wurde geschickt.</translation>
     </message>
+    <message>
+        <source>The firmware download ran out of its time (%3) at block %1 of %2: the line lost too many bytes. Put the brick close to the tower, pointing at it, and try again.</source>
+        <translation>Die Firmware-Übertragung hat bei Block %1 von %2 ihre Zeit (%3) überschritten: Auf der Leitung gingen zu viele Bytes verloren. Stelle den Baustein nahe an den Tower, auf ihn gerichtet, und versuche es noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>velt::rcx::Operations</name>
@@ -2520,8 +2524,8 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
 <context>
     <name>velt::rcx::TransferEstimate</name>
     <message>
-        <source>%1 %, about %2:%3 left</source>
-        <translation>%1 %, noch etwa %2:%3</translation>
+        <source>%1 %, about %2 left</source>
+        <translation>%1 %, noch etwa %2</translation>
     </message>
 </context>
 <context>

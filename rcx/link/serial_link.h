@@ -45,6 +45,10 @@ public:
         // the echo of the message (a serial tower that no brick answers).
         bool heardAnything = false;
         bool echoHeard = false;
+        // Bytes other than the echo came back: a noisy line still sounds, a brick gone does not.
+        bool soundHeard = false;
+        // Bytes of one attempt on the wire, the request's frame and its reply's: those at risk.
+        int attemptBytes = 0;
         bool answered() const { return outcome == Outcome::Answered; }
     };
 
@@ -59,6 +63,10 @@ public:
         // Nor once the brick has been quiet this long, milliseconds: nothing heard but the echo
         // of the message (a noisy line still sounds; a dead one fails in seconds).
         std::optional<double> quietLimitMs;
+        // The message goes out with the opcode byte sent last, toggle bit included, where it has
+        // the same opcode: the brick takes it for a repeat of the message before and answers it
+        // with that one's reply if it heard that one, or runs it if not.
+        bool asRepeat = false;
     };
 
     // Sends message (a direct command: opcode, then its arguments) and waits for its reply. The
@@ -71,6 +79,8 @@ public:
 
     // Retries since the link was made, for benchmarks and diagnostics.
     int retries() const { return retries_; }
+    // Milliseconds a first attempt waits beyond the wire time for an answer that does not come.
+    double answerMarginMs() const { return marginMs(0); }
 
 private:
     std::optional<QByteArray> findReply(const QByteArray &received, const QByteArray &sent,

@@ -17,6 +17,7 @@
 #include "rcx_protocol.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QSocketNotifier>
 #include <QString>
 #include <QTimer>
@@ -53,6 +54,7 @@ public:
         int silentFromBlock = -1;       // this block and all after it are heard but not answered:
                                         // a brick gone out of the tower's reach
         int firstBlockLosses = 0;       // the first copies of block 1 lost on the way
+        int lostReplyBlock = -1;        // this block number is stored, its first reply lost
         bool memoryMapUnanswered = false;
     };
 
@@ -113,6 +115,16 @@ public:
     int blocksHeard(int number) const
     {
         return int(std::count(blocksHeard_.cbegin(), blocksHeard_.cend(), number));
+    }
+    // The data bytes of each copy of the block numbered number that was heard, in order.
+    QList<int> blockLengthsHeard(int number) const
+    {
+        QList<int> lengths;
+        for (std::size_t i = 0; i < blocksHeard_.size(); ++i) {
+            if (blocksHeard_[i] == number)
+                lengths << blockLengths_[i];
+        }
+        return lengths;
     }
     bool romRunsFirmware() const { return rom_.hasFirmware(); }
     // The line's bit rate as the host left it (the pty's settings are shared by both ends).
@@ -189,9 +201,12 @@ private:
         const auto opcode = std::uint8_t(request.payload.at(0));
         const std::uint8_t command = withoutToggle(opcode);
         opcodesHeard_.push_back(command);
-        if (command == cmd::TransferBlock)
+        if (command == cmd::TransferBlock) {
             blocksHeard_.push_back(std::uint8_t(request.payload.at(1))
                                    | std::uint8_t(request.payload.at(2)) << 8);
+            blockLengths_.push_back(std::uint8_t(request.payload.at(3))
+                                    | std::uint8_t(request.payload.at(4)) << 8);
+        }
         if (command == cmd::UnlockFirmware && (faults_.unlockUnanswered || summing_))
             return;
         if (command == cmd::MemoryMap && faults_.memoryMapUnanswered)
@@ -216,6 +231,10 @@ private:
         }
         if (!lastReply_ || (command == cmd::UnlockFirmware && faults_.unlockReplyLost))
             return;
+        if (command == cmd::TransferBlock && blocksHeard_.back() == faults_.lostReplyBlock) {
+            faults_.lostReplyBlock = -1;
+            return;
+        }
         if (command == cmd::UnlockFirmware && faults_.unlockReplyDelayMs > 0) {
             summing_ = true;
             QTimer::singleShot(faults_.unlockReplyDelayMs, notifier_, [this, request, answer = *lastReply_] {
@@ -243,6 +262,7 @@ private:
     bool gone_ = false;
     std::vector<std::uint8_t> opcodesHeard_;
     std::vector<int> blocksHeard_;
+    std::vector<int> blockLengths_;
     velt::brick::CommandReceiver receiver_;
     bool downloadOpen_ = false;
     int lastBlocksHeard_ = 0;

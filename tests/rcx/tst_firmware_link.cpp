@@ -226,22 +226,28 @@ void TestFirmwareLink::misbehavingRom_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("unlocksHeard");  // -1: any number
     QTest::addColumn<int>("firstBlockLosses");
+    QTest::addColumn<bool>("firstReplyLost");
     QTest::addColumn<int>("beginsHeard");
     const int done = int(FirmwareOutcome::Result::Done);
     QTest::newRow("a block reported damaged is sent again")
-        << 3 << false << false << 0 << false << done << 1 << 0 << 1;
+        << 3 << false << false << 0 << false << done << 1 << 0 << false << 1;
     QTest::newRow("a block reported damaged at quad speed")
-        << 2 << false << false << 0 << true << done << 1 << 0 << 1;
+        << 2 << false << false << 0 << true << done << 1 << 0 << false << 1;
     QTest::newRow("the unlock unanswered: no firmware runs")
-        << -1 << true << false << 0 << false << int(FirmwareOutcome::Result::UnlockRefused) << -1 << 0 << 1;
+        << -1 << true << false << 0 << false << int(FirmwareOutcome::Result::UnlockRefused) << -1 << 0
+        << false << 1;
     QTest::newRow("the unlock's reply lost: the firmware runs")
-        << -1 << false << true << 0 << false << done << -1 << 0 << 1;
-    // Three copies of the whole first block lost: the download begins again with a shorter one.
+        << -1 << false << true << 0 << false << done << -1 << 0 << false << 1;
+    // The whole first block and two questions about it lost: the brick is asked until it tells
+    // that it holds nothing of it, and it goes again shorter, in the same download.
     QTest::newRow("the first block lost three times")
-        << -1 << false << false << 0 << false << done << 1 << 3 << 2;
+        << -1 << false << false << 0 << false << done << 1 << 3 << false << 1;
+    // The block landed, its reply did not: the brick is asked, and the block does not go again.
+    QTest::newRow("the first block's reply lost")
+        << -1 << false << false << 0 << false << done << 1 << 0 << true << 1;
     // While the ROM sums the image it does not listen: an unlock sent again would be lost.
     QTest::newRow("the unlock answered 650 ms after it came, sent once")
-        << -1 << false << false << 650 << false << done << 1 << 0 << 1;
+        << -1 << false << false << 650 << false << done << 1 << 0 << false << 1;
 }
 
 void TestFirmwareLink::misbehavingRom()
@@ -254,6 +260,7 @@ void TestFirmwareLink::misbehavingRom()
     QFETCH(int, result);
     QFETCH(int, unlocksHeard);
     QFETCH(int, firstBlockLosses);
+    QFETCH(bool, firstReplyLost);
     QFETCH(int, beginsHeard);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -263,6 +270,7 @@ void TestFirmwareLink::misbehavingRom()
     faults.unlockReplyLost = unlockReplyLost;
     faults.unlockReplyDelayMs = unlockDelayMs;
     faults.firstBlockLosses = firstBlockLosses;
+    faults.lostReplyBlock = firstReplyLost ? 1 : -1;
     ScriptedPeer peer(ScriptedPeer::Role::Rom, faults);
     qputenv("VELT_COM1", peer.path().toLocal8Bit());
     for (int port = 2; port <= 4; ++port)
@@ -271,6 +279,8 @@ void TestFirmwareLink::misbehavingRom()
     TSpirit spirit;
     QVERIFY(DiagnoseBrick(spirit).brick());
 
+    QList<int> sentAsProgressed;
+    QObject::connect(&spirit, &TSpirit::transferProgress, [&](int sent, int) { sentAsProgressed << sent; });
     const FirmwareOutcome outcome = downloadFirmware(spirit, imageOf(1000), quad);
     QVERIFY2(int(outcome.result) == result, qPrintable(outcome.text()));
     QCOMPARE(outcome.quadSpeed, quad);
@@ -281,6 +291,19 @@ void TestFirmwareLink::misbehavingRom()
     if (unlocksHeard >= 0)
         QCOMPARE(peer.requestsHeard(cmd::UnlockFirmware), unlocksHeard);
     QCOMPARE(peer.requestsHeard(cmd::BeginFirmwareDownload), beginsHeard);
+    // The copies of the first block: the whole block, and one-byte questions about it.
+    const QList<int> firstBlock = peer.blockLengthsHeard(1);
+    if (firstReplyLost)
+        QCOMPARE(firstBlock, (QList<int>{200, 1}));
+    if (firstBlockLosses > 0) {
+        QCOMPARE(firstBlock.first(), 200);
+        QVERIFY2(firstBlock.last() > 1 && firstBlock.last() < 200,
+                 qPrintable(QString::number(firstBlock.last())));
+        // Each attempt tells the progress, so that the time left counts them: before the first
+        // block landed, the lost one and the questions.
+        QVERIFY2(sentAsProgressed.count(0) > firstBlockLosses,
+                 qPrintable(QString::number(sentAsProgressed.count(0))));
+    }
     // A fast transfer leaves the line at normal speed for what comes next.
     QCOMPARE(peer.lineSpeed(), speed_t(B2400));
 }

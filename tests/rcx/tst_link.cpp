@@ -9,6 +9,8 @@
 #include "checker.h"
 #include "download.h"
 #include "download_error.h"
+#include "firmware_protocol.h"
+#include "frame.h"
 #include "parameters.h"
 #include "piece_disassembly.h"
 #include "probe.h"
@@ -197,6 +199,7 @@ private slots:
     void transferCannotLand_data();
     void transferCannotLand();
     void transfersKeepEventsFlowing();
+    void unansweredReplyIsNotWaitedForPastTheEcho();
     void veltcProbe_data();
     void veltcProbe();
 };
@@ -545,6 +548,28 @@ void TestLink::transfersKeepEventsFlowing()
         QVERIFY(report.at(0).toInt() >= previous);
         previous = report.at(0).toInt();
     }
+}
+
+// A tower whose brick does not answer echoes every attempt: once the echo is whole and no reply
+// has begun, the attempt ends, without waiting for the time the memory map's 383 bytes would take.
+void TestLink::unansweredReplyIsNotWaitedForPastTheEcho()
+{
+    PortSetup setup({});
+    VirtualBrickProcess &brick =
+        setup.startBrick(setup.path(QStringLiteral("com1")),
+                         {QStringLiteral("--no-answer"), QStringLiteral("--speed"), QStringLiteral("1")});
+    QVERIFY(setup.ready());
+    velt::rcx::SerialLink link(brick.linkPath());
+    QVERIFY(link.open());
+    QElapsedTimer clock;
+    clock.start();
+    const auto reply = link.exchange(QByteArray(1, char(velt::rcx::cmd::MemoryMap)));
+    QCOMPARE(reply.outcome, velt::rcx::SerialLink::Outcome::NoReply);
+    QCOMPARE(reply.attempts, velt::rcx::SerialLink::MaxAttempts);
+    QVERIFY(reply.echoHeard);
+    const double replyMs =
+        velt::rcx::frameSize(1 + 2 * velt::rcx::MemoryMapWords) * velt::rcx::MillisecondsPerByte;
+    QVERIFY2(clock.elapsed() < replyMs, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestLink::veltcProbe_data()
