@@ -98,7 +98,7 @@ bool TSpirit::command(const QByteArray &message)
 {
     lastAnswered_ = queue_->run<bool>([message](LinkPorts &ports) {
         SerialLink *link = ports.current();
-        return link && link->exchange(message).answered();
+        return link && link->exchange(message, SerialLink::Persistent()).answered();
     });
     return lastAnswered_;
 }
@@ -251,7 +251,7 @@ bool TSpirit::SelectProgram(qint16 slot)
     selectedSlot_ = slot;
     lastAnswered_ = queue_->run<bool>([message = select.instructions.first(), slot](LinkPorts &ports) {
         SerialLink *link = ports.current();
-        const bool answered = link && link->exchange(message).answered();
+        const bool answered = link && link->exchange(message, SerialLink::Persistent()).answered();
         ports.noteSelectedSlot(answered ? std::optional<int>(slot) : std::nullopt);
         return answered;
     });

@@ -65,8 +65,8 @@ double ExpectedBlockMs(int dataBytes, double perByte, const BlockWire &wire)
 {
     const int bytes = wire.attemptBytes(dataBytes);
     const double through = std::pow(1 - perByte, bytes);
-    const double attemptMs = bytes * wire.msPerByte;
-    return attemptMs + (1 / through - 1) * (attemptMs + wire.failWaitMs);
+    const double failedMs = (bytes - wire.replyBytes) * wire.msPerByte + wire.failWaitMs;
+    return bytes * wire.msPerByte + (1 / through - 1) * failedMs;
 }
 
 int BestBlockBytes(double perByte, const BlockWire &wire, int largest)

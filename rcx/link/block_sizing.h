@@ -31,8 +31,9 @@ private:
 struct BlockWire {
     // Bytes of the attempt, request and reply, for a block of n data bytes.
     std::function<int(int dataBytes)> attemptBytes;
+    int replyBytes = 0;
     double msPerByte = 0;
-    // Waited beyond the wire time for an answer that does not come.
+    // Waited, once the request has gone, for an answer that does not come.
     double failWaitMs = 0;
 };
 

@@ -86,12 +86,13 @@ BlockWire blockWire(const SerialLink &link)
 {
     BlockWire wire;
     const bool quad = link.isQuadSpeed();
-    wire.attemptBytes = [quad](int dataBytes) {
+    wire.replyBytes = quad ? quadReplySize(2) : frameSize(2);
+    wire.attemptBytes = [quad, reply = wire.replyBytes](int dataBytes) {
         const int payload = TransferBlockHeaderBytes + dataBytes + 1;
-        return quad ? payload + 2 + quadReplySize(2) : frameSize(payload) + frameSize(2);
+        return (quad ? payload + 2 : frameSize(payload)) + reply;
     };
     wire.msPerByte = quad ? QuadMillisecondsPerByte : MillisecondsPerByte;
-    wire.failWaitMs = link.answerMarginMs();
+    wire.failWaitMs = link.replyStartMs();
     return wire;
 }
 

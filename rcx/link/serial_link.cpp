@@ -18,6 +18,9 @@ namespace {
 // has switched its infrared off needs longer; each retry waits longer than the one before.
 constexpr double InitialExcessMs = 50.0;
 constexpr double MinMarginMs = 50.0;
+// Once the whole echo has come, a reply begins within the brick's turnaround (the time its
+// answers take beyond their bytes), twice over, and this much for the host's own scheduling.
+constexpr double ReplyStartMs = 20.0;
 constexpr double MaxMarginMs = 500.0;
 constexpr double RetryGrowth = 1.5;
 constexpr int ListeningFactor = 3;
@@ -61,6 +64,12 @@ double SerialLink::marginMs(int attempt) const
 {
     const double base = std::clamp(2.0 * excessMs_ + MinMarginMs, MinMarginMs, MaxMarginMs);
     return std::min(MaxMarginMs, base * std::pow(RetryGrowth, attempt));
+}
+
+double SerialLink::replyStartMs(int attempt) const
+{
+    return std::min(marginMs(attempt), 2.0 * excessMs_ + ReplyStartMs)
+         + (quad_ ? QuadMillisecondsPerByte : MillisecondsPerByte);
 }
 
 void SerialLink::noteAnswerTime(double excessMs)
@@ -155,8 +164,8 @@ SerialLink::Result SerialLink::exchange(const QByteArray &message, const Patienc
                 deadline = std::min(latest, std::max(deadline, SerialDevice::Clock::now() + margin));
             // As many bytes as the echo and nothing after them (the echo may have come damaged):
             // the brick answers right after it has heard a message that keeps it no busier, so a
-            // reply that has not begun by then is not coming, and the time its bytes would have
-            // taken need not pass.
+            // reply that has not begun within its turnaround is not coming, and the time its
+            // bytes would have taken need not pass.
             if (received.size() > before && received.size() == frame.size() && patience.extraMs <= 0)
                 deadline = std::min(deadline, SerialDevice::Clock::now() + replyStart);
         }

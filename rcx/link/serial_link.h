@@ -69,6 +69,17 @@ public:
         bool asRepeat = false;
     };
 
+    // For a short request to a brick that has answered the probe: on a line that damages a byte in
+    // fifty, two in three such messages or their replies are lost, so it goes up to 8 times, but
+    // not once nothing but the echo has come back for a second (a brick gone does not hold it up).
+    static Patience Persistent()
+    {
+        Patience patience;
+        patience.attempts = 8;
+        patience.quietLimitMs = 1000;
+        return patience;
+    }
+
     // Sends message (a direct command: opcode, then its arguments) and waits for its reply. The
     // opcode's toggle bit is flipped when it equals the opcode sent last; a retry after a lost
     // reply goes out byte for byte the same. Only a reply to the opcode as sent, toggle bit
@@ -79,8 +90,8 @@ public:
 
     // Retries since the link was made, for benchmarks and diagnostics.
     int retries() const { return retries_; }
-    // Milliseconds a first attempt waits beyond the wire time for an answer that does not come.
-    double answerMarginMs() const { return marginMs(0); }
+    // Milliseconds an attempt (0, 1, ...) waits, once the whole echo has come, for a reply to begin.
+    double replyStartMs(int attempt = 0) const;
 
 private:
     std::optional<QByteArray> findReply(const QByteArray &received, const QByteArray &sent,

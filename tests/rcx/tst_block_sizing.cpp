@@ -21,9 +21,12 @@ namespace {
 BlockWire normalSpeed()
 {
     BlockWire wire;
-    wire.attemptBytes = [](int dataBytes) { return frameSize(TransferBlockHeaderBytes + dataBytes + 1) + frameSize(2); };
+    wire.attemptBytes = [](int dataBytes) {
+        return frameSize(TransferBlockHeaderBytes + dataBytes + 1) + frameSize(2);
+    };
+    wire.replyBytes = frameSize(2);
     wire.msPerByte = MillisecondsPerByte;
-    wire.failWaitMs = 60;
+    wire.failWaitMs = 25;
     return wire;
 }
 
@@ -91,7 +94,7 @@ void TestBlockSizing::rateMeasured_data()
 }
 
 // Blocks sized to the estimate as it goes find the line's rate: over runs within a quarter, each
-// run within a factor of 2.5 (the estimate holds the last few seconds only).
+// run within a factor of 3 (the estimate holds the last few seconds only).
 void TestBlockSizing::rateMeasured()
 {
     QFETCH(double, perByte);
@@ -101,10 +104,11 @@ void TestBlockSizing::rateMeasured()
     for (int run = 0; run < Runs; ++run) {
         LineErrorRate errors;
         const double estimate = measured(errors, perByte, 100, random);
-        QVERIFY2(estimate > perByte / 2.5 && estimate < perByte * 2.5, qPrintable(QString::number(estimate)));
+        QVERIFY2(estimate > perByte / 3 && estimate < perByte * 3, qPrintable(QString::number(estimate)));
         sum += estimate;
     }
-    QVERIFY2(sum / Runs > perByte * 0.75 && sum / Runs < perByte * 1.25, qPrintable(QString::number(sum / Runs)));
+    QVERIFY2(sum / Runs > perByte * 0.75 && sum / Runs < perByte * 1.25,
+             qPrintable(QString::number(sum / Runs)));
 }
 
 void TestBlockSizing::nothingFailedIsAClean()

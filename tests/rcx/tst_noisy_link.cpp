@@ -170,11 +170,11 @@ void TestNoisyLink::deadlineIsNamed()
     // The delete and the begin may need their attempts: a few runs find one that gets that far.
     FirmwareOutcome outcome;
     for (int run = 0; run < 5 && outcome.result != FirmwareOutcome::Result::BlockFailed; ++run)
-        outcome = TransferFirmware(link, *image.image, false, {}, FirmwareDeadline{0, 3000});
+        outcome = TransferFirmware(link, *image.image, false, {}, FirmwareDeadline{0, 1000});
     QCOMPARE(outcome.result, FirmwareOutcome::Result::BlockFailed);
     QVERIFY(outcome.deadlinePassed);
     QVERIFY2(outcome.text().startsWith(
-                 QStringLiteral("The firmware download ran out of its time (0:03) at block ")),
+                 QStringLiteral("The firmware download ran out of its time (0:01) at block ")),
              qPrintable(outcome.text()));
     QVERIFY(!brick.says(QStringLiteral("firmware: 3.9")));
 }
