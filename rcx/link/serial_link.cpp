@@ -137,8 +137,7 @@ SerialLink::Result SerialLink::exchange(const QByteArray &message, const Patienc
         // echo of an earlier attempt): sending again would only lengthen it. Up to this long.
         const auto latest = start + ListeningFactor * waitFor;
         const auto margin = SerialDevice::Milliseconds(marginMs(attempt));
-        const auto replyStart = SerialDevice::Milliseconds(
-            marginMs(attempt) + (quad_ ? QuadMillisecondsPerByte : MillisecondsPerByte));
+        const auto replyStart = SerialDevice::Milliseconds(replyStartMs(attempt));
         if (!device_.send(frame)) {
             result.outcome = Outcome::DeviceFailed;
             return result;

@@ -56,6 +56,10 @@ public:
         int firstBlockLosses = 0;       // the first copies of block 1 lost on the way
         int lostReplyBlock = -1;        // this block number is stored, its first reply lost
         bool memoryMapUnanswered = false;
+        // The first damagedCopies requests with this opcode (toggle bit aside) come damaged, as on
+        // a noisy line: their echo shows it, and the brick neither runs nor answers them.
+        std::uint8_t damagedOpcode = 0;
+        int damagedCopies = 0;
     };
 
     explicit ScriptedPeer(Role role)
@@ -144,13 +148,26 @@ private:
             heard_.append(chunk, n);
             if (role_ == Role::Silent)
                 continue;
-            // The tower's echo, then the answers.
-            [[maybe_unused]] auto written = ::write(master_, chunk, size_t(n));
             if (role_ == Role::Rom || role_ == Role::Brick) {
-                for (const velt::brick::Request &request : receiver_.feed(QByteArray(chunk, int(n))))
+                const QList<velt::brick::Request> requests = receiver_.feed(QByteArray(chunk, int(n)));
+                std::vector<velt::brick::Request> heardWhole;
+                for (const velt::brick::Request &request : requests) {
+                    if (velt::rcx::withoutToggle(std::uint8_t(request.payload.at(0))) == faults_.damagedOpcode
+                        && faults_.damagedCopies > 0) {
+                        --faults_.damagedCopies;
+                        chunk[n - 1] = char(chunk[n - 1] ^ 0x10);
+                    } else {
+                        heardWhole.push_back(request);
+                    }
+                }
+                // The tower's echo, then the answers.
+                [[maybe_unused]] auto written = ::write(master_, chunk, size_t(n));
+                for (const velt::brick::Request &request : heardWhole)
                     answerAsRom(request);
                 continue;
             }
+            // The tower's echo, then the answers.
+            [[maybe_unused]] auto written = ::write(master_, chunk, size_t(n));
             if (role_ == Role::LosesLastBlockReply) {
                 for (const velt::brick::Request &request : receiver_.feed(QByteArray(chunk, int(n))))
                     answerAsForgetfulBrick(request.payload);

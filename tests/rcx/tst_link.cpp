@@ -200,6 +200,8 @@ private slots:
     void transferCannotLand();
     void transfersKeepEventsFlowing();
     void unansweredReplyIsNotWaitedForPastTheEcho();
+    void damagedCopiesAreSentAgain_data();
+    void damagedCopiesAreSentAgain();
     void veltcProbe_data();
     void veltcProbe();
 };
@@ -570,6 +572,54 @@ void TestLink::unansweredReplyIsNotWaitedForPastTheEcho()
     const double replyMs =
         velt::rcx::frameSize(1 + 2 * velt::rcx::MemoryMapWords) * velt::rcx::MillisecondsPerByte;
     QVERIFY2(clock.elapsed() < replyMs, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestLink::damagedCopiesAreSentAgain_data()
+{
+    QTest::addColumn<int>("opcode");  // whose first copies arrive damaged
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<int>("outcome");      // the calibration confirmed (0) or not; the piece's error code
+    QTest::addColumn<int>("beginsHeard");  // of the piece
+    const int setVariable = velt::rcx::cmd::SetVariable;
+    const int block = velt::rcx::cmd::TransferBlock;
+    // A setting goes up to 8 times while the brick sounds.
+    QTest::newRow("a setting's first 7 copies damaged: the 8th is confirmed") << setVariable << 7 << 0 << 0;
+    QTest::newRow("8 copies damaged: not confirmed") << setVariable << 8 << 1 << 0;
+    // A block goes 16 times, then the piece is begun again, up to 4 times in all.
+    QTest::newRow("a block's first 15 copies damaged: it lands") << block << 15 << 0 << 1;
+    QTest::newRow("16 copies damaged: the piece begun again") << block << 16 << 0 << 2;
+    QTest::newRow("63 copies damaged: the fourth beginning lands") << block << 63 << 0 << 4;
+    QTest::newRow("64 copies damaged: every beginning spent")
+        << block << 64 << int(DownloadError::NoReply) << 4;
+}
+
+// On a noisy line the brick sounds while messages get lost on the way: each is sent again up to
+// its limit, and a piece whose block does not get through is begun again.
+void TestLink::damagedCopiesAreSentAgain()
+{
+    QFETCH(int, opcode);
+    QFETCH(int, copies);
+    QFETCH(int, outcome);
+    QFETCH(int, beginsHeard);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    ScriptedPeer::RomFaults faults;
+    faults.damagedOpcode = std::uint8_t(opcode);
+    faults.damagedCopies = copies;
+    ScriptedPeer brick(ScriptedPeer::Role::Brick, faults);
+    PointPortsAt(brick.path(), dir.path());
+    TSpirit spirit;
+    QVERIFY(velt::rcx::ProbeBrick(spirit));
+    if (opcode == velt::rcx::cmd::SetVariable) {
+        QCOMPARE(velt::rcx::WriteCalibration(spirit, {48, 91, 30, -2}), outcome == 0);
+        return;
+    }
+    QList<int> done;
+    QObject::connect(&spirit, &TSpirit::OnDownloadDone, [&](int errorCode, int) { done << errorCode; });
+    QVERIFY(downloadSquare(spirit, 0));
+    QVERIFY(spirit.waitForTransfers(120000));
+    QCOMPARE(done, QList<int>{outcome});
+    QCOMPARE(brick.requestsHeard(velt::rcx::cmd::BeginTaskDownload), beginsHeard);
 }
 
 void TestLink::veltcProbe_data()
