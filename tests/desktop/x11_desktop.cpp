@@ -68,6 +68,10 @@ QProcessEnvironment X11Desktop::environmentFor(QProcessEnvironment base) const
     base.insert(QStringLiteral("DISPLAY"), display_);
     base.remove(QStringLiteral("WAYLAND_DISPLAY"));
     base.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // No session bus: where dbus-launch is installed, the first program to ask for one would start
+    // a bus for this display, which outlives the programs under test and keeps files in their
+    // runtime folder.
+    base.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
     return base;
 }
 
