@@ -35,7 +35,7 @@ TFormHelp::TFormHelp(QStringList dataFolders, QWidget *parent)
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setFont(DesignFont(QStringLiteral("Arial"), 16));
+    Memo1->setFont(PixelFont(QStringLiteral("Arial"), 16));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -200,40 +200,62 @@ void TFormHelp::outlineText()
         auto *item = new QListWidgetItem(chapter.title, Contents1);
         item->setData(Qt::UserRole, chapter.line);
     }
-    // The examples look like links, in the palette's link colour.
+    // The examples and lessons look like links, in the palette's link colour.
     QList<QTextEdit::ExtraSelection> links;
     QTextCharFormat link;
     link.setForeground(palette().link());
     link.setFontUnderline(true);
-    link.setToolTip(tr("Click to open this example in the editor."));
-    for (const GuideExample &example : outline_.examples) {
-        // Each line from its first letter: the guide's indentation is no part of the link.
-        for (int line = example.firstLine; line <= example.lastLine; ++line) {
-            const QTextBlock block = Memo1->document()->findBlockByNumber(line);
-            const QString text = block.text();
-            qsizetype letter = 0;
-            while (letter < text.size() && text[letter].isSpace())
-                ++letter;
-            QTextCursor cursor(block);
-            cursor.setPosition(block.position() + int(letter));
-            cursor.setPosition(block.position() + int(text.size()), QTextCursor::KeepAnchor);
-            links << QTextEdit::ExtraSelection{cursor, link};
-        }
+    // Each line from its first letter: the guide's indentation is no part of the link.
+    const auto addLink = [&](int line, const QTextCharFormat &format) {
+        const QTextBlock block = Memo1->document()->findBlockByNumber(line);
+        const QString text = block.text();
+        qsizetype letter = 0;
+        while (letter < text.size() && text[letter].isSpace())
+            ++letter;
+        QTextCursor cursor(block);
+        cursor.setPosition(block.position() + int(letter));
+        cursor.setPosition(block.position() + int(text.size()), QTextCursor::KeepAnchor);
+        links << QTextEdit::ExtraSelection{cursor, format};
+    };
+    QTextCharFormat example = link;
+    example.setToolTip(tr("Click to open this example in the editor."));
+    for (const GuideExample &shown : outline_.examples) {
+        for (int line = shown.firstLine; line <= shown.lastLine; ++line)
+            addLink(line, example);
     }
+    QTextCharFormat lesson = link;
+    lesson.setToolTip(tr("Click to open this lesson: its task in the editor, its course on the picture."));
+    for (const GuideLesson &shown : outline_.lessons)
+        addLink(shown.line, lesson);
     Memo1->setExtraSelections(links);
 }
 
-const GuideExample *TFormHelp::exampleAt(QPoint viewportPoint) const
+int TFormHelp::linkedLineAt(QPoint viewportPoint) const
 {
     const QTextCursor at = Memo1->cursorForPosition(viewportPoint);
     // Past the end of a line the nearest character is still in it; only the text itself links.
     const QRect character = Memo1->cursorRect(at);
     if (viewportPoint.x() > character.right() + Memo1->fontMetrics().averageCharWidth())
-        return nullptr;
-    const int line = at.block().blockNumber();
+        return -1;
+    return at.block().blockNumber();
+}
+
+const GuideExample *TFormHelp::exampleAt(QPoint viewportPoint) const
+{
+    const int line = linkedLineAt(viewportPoint);
     for (const GuideExample &example : outline_.examples) {
         if (line >= example.firstLine && line <= example.lastLine)
             return &example;
+    }
+    return nullptr;
+}
+
+const GuideLesson *TFormHelp::lessonAt(QPoint viewportPoint) const
+{
+    const int line = linkedLineAt(viewportPoint);
+    for (const GuideLesson &lesson : outline_.lessons) {
+        if (line == lesson.line)
+            return &lesson;
     }
     return nullptr;
 }
@@ -243,14 +265,17 @@ bool TFormHelp::eventFilter(QObject *watched, QEvent *event)
     if (watched == Memo1->viewport()) {
         if (event->type() == QEvent::MouseMove) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
-            Memo1->viewport()->setCursor(exampleAt(mouse->position().toPoint()) ? Qt::PointingHandCursor
-                                                                                : Qt::IBeamCursor);
+            const QPoint at = mouse->position().toPoint();
+            Memo1->viewport()->setCursor(exampleAt(at) || lessonAt(at) ? Qt::PointingHandCursor
+                                                                       : Qt::IBeamCursor);
         } else if (event->type() == QEvent::MouseButtonRelease) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
             // A drag that selected text is no click on the link.
-            const GuideExample *example = exampleAt(mouse->position().toPoint());
-            if (mouse->button() == Qt::LeftButton && example && !Memo1->textCursor().hasSelection())
+            const bool click = mouse->button() == Qt::LeftButton && !Memo1->textCursor().hasSelection();
+            if (const GuideExample *example = exampleAt(mouse->position().toPoint()); click && example)
                 emit exampleChosen(example->program);
+            else if (const GuideLesson *lesson = lessonAt(mouse->position().toPoint()); click && lesson)
+                emit lessonChosen(lesson->name);
         }
     }
     return QWidget::eventFilter(watched, event);

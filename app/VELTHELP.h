@@ -18,7 +18,7 @@ namespace velt {
 // The help window: the text of "HELP1.txt", read again each time the window becomes active, shown
 // beside the main window without blocking it. Its chapters are listed on the left (a click goes
 // there), a search field above finds a text (Ctrl+F; Return finds the next), and the example
-// programs in it are links: a click on one hands it to the main window.
+// programs and the lessons in it are links: a click on one hands it to the main window.
 class TFormHelp : public QWidget {
     Q_OBJECT
 public:
@@ -42,6 +42,8 @@ public:
 signals:
     // The pupil clicked an example: its program, without the guide's indentation.
     void exampleChosen(const QString &program);
+    // The pupil clicked a lesson's line ("lessons/1-square"): the lesson's name.
+    void lessonChosen(const QString &name);
 
 protected:
     bool event(QEvent *event) override;
@@ -53,7 +55,9 @@ private:
     void createSearch();
     void outlineText();
     void showLine(int line);
+    int linkedLineAt(QPoint viewportPoint) const;
     const GuideExample *exampleAt(QPoint viewportPoint) const;
+    const GuideLesson *lessonAt(QPoint viewportPoint) const;
 
     QStringList dataFolders_;
     QPlainTextEdit *Memo1 = nullptr;

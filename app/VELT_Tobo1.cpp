@@ -12,16 +12,20 @@
 #include "editor_text.h"
 #include "editor_text_size.h"
 #include "examples_menu.h"
+#include "language_level_menu.h"
+#include "lessons.h"
 #include "path_drawing.h"
 #include "preview_description.h"
 #include "preview_marks.h"
 #include "preview_view.h"
 #include "program_editor.h"
+#include "program_text.h"
 #include "robot_path_view.h"
 #include "spirit_view.h"
 #include "start_up.h"
 #include "status_sentences.h"
 #include "step_run_controls.h"
+#include "user_language.h"
 #include "view_fit.h"
 #include "virtual_brick.h"
 
@@ -48,9 +52,10 @@ namespace {
 constexpr int ButtonWidth = 93;
 constexpr int ButtonHeight = 44;
 
-QFont designFont(int pixelSize)
+// The main window's pixel font at that size.
+QFont windowFont(int pixelSize)
 {
-    return DesignFont(QStringLiteral("MS Sans Serif"), pixelSize);
+    return PixelFont(QStringLiteral("MS Sans Serif"), pixelSize);
 }
 
 // The client area of the main window. Its paint runs the window's paint handler.
@@ -95,13 +100,13 @@ TFormVelt::TFormVelt(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FormVelt"));
-    setFont(designFont(11));
+    setFont(windowFont(11));
     // Below the buttons; the layout measures the whole window, so it does not move the controls.
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     status_ = new StatusSentences(statusBar());
     brick_ = new BrickActions(this, *status_);
     createComponents();
-    files_ = new ProgramFileSession(this, Memo1, *status_, HelpDataFolders());
+    files_ = new ProgramFileSession(this, Memo1, *status_, LanguageFolders(HelpDataFolders()));
     createStepRun();
     createMenu();
     checkErrorReport_ = new CheckErrorReport(Memo1, statusBar(), this, [this](const QString &heading) {
@@ -121,10 +126,9 @@ TFormVelt::TFormVelt(QWidget *parent)
     connect(stopDrawing, &QShortcut::activated, this, &TFormVelt::stopDrawing);
 
     // The robot's path follows the preview's once that is drawn.
-    robotPath_ =
-        new RobotPathView(surface_, findChild<QMenu *>(QStringLiteral("Install1")), statusBar(), this);
-    courseView_ = new CourseView(surface_, findChild<QMenu *>(QStringLiteral("Install1")),
-                                 findChild<QMenu *>(QStringLiteral("File1")), statusBar(), this);
+    robotPath_ = new RobotPathView(surface_, Install1, statusBar(), this);
+    courseView_ = new CourseView(surface_, Install1, File1, statusBar(), this);
+    courseView_->startCoursesWhere([this] { return files_->folders().startFolder(); });
     connect(&runner_, &PathRunner::finished, this, [this] {
         if (downloadable_)
             RunGuarded([this] {
@@ -132,8 +136,11 @@ TFormVelt::TFormVelt(QWidget *parent)
                 courseView_->check(commandList_, checkedText_, checker_, robotPath_->options());
             });
     });
-    connect(courseView_, &CourseView::courseChanged, this,
-            [this] { RunGuarded([this] { resetPreview(); }); });
+    connect(courseView_, &CourseView::courseChanged, this, [this] {
+        // The course VELT shows is the one on its virtual brick's floor.
+        brick_->virtualBrick().showCourse(courseView_->course());
+        RunGuarded([this] { resetPreview(); });
+    });
     status_->stepAsideWhile([this] { return courseView_->showsMessage(); });
     connect(courseView_, &CourseView::messageChanged, status_, &StatusSentences::arrange);
     connect(courseView_, &CourseView::commandChosen, this,
@@ -170,12 +177,28 @@ void TFormVelt::reachWindows(const VeltWindows *windows)
     brick_->reachDialogs(*windows->FormSlot, *windows->FormResetTobo1);
     connect(windows->FormHelp.get(), &TFormHelp::exampleChosen, this,
             [this](const QString &program) { RunGuarded([&] { openExample(program); }); });
+    connect(windows->FormHelp.get(), &TFormHelp::lessonChosen, this, [this](const QString &name) {
+        RunGuarded([&] {
+            const std::optional<Lesson> lesson = FindLesson(files_->folders().dataFolders(), name);
+            if (!lesson)
+                throw AppError(tr("There is no lesson %1").arg(LessonLink(name)));
+            openLesson(*lesson);
+        });
+    });
 }
 
 void TFormVelt::keepSettingsIn(QSettings *settings)
 {
     robotPath_->keepSettingsIn(settings);
     brick_->virtualBrick().keepSettingsIn(settings);
+    levels_->keepSettingsIn(settings);
+}
+
+void TFormVelt::languageLevelChosen(LanguageLevel level)
+{
+    checker_.setLevel(level);
+    files_->setLanguageLevel(level);
+    Memo1->setLanguageLevel(level);
 }
 
 void TFormVelt::createComponents()
@@ -192,7 +215,7 @@ void TFormVelt::createComponents()
     Memo1 = new ProgramEditor(client);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(3, 2, 229, 302);
-    Memo1->setFont(designFont(13));
+    Memo1->setFont(windowFont(13));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -204,7 +227,7 @@ void TFormVelt::createComponents()
     Button1 = new QPushButton(tr("Test"), client);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(248, 328, ButtonWidth, ButtonHeight);
-    Button1->setFont(designFont(16));
+    Button1->setFont(windowFont(16));
     connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button1Click(); }); });
 
     Spirit1 = new rcx::SpiritView(brick_->spirit(), client);
@@ -227,7 +250,7 @@ void TFormVelt::createComponents()
     Button2 = new QPushButton(tr("Download"), client);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(120, 328, ButtonWidth, ButtonHeight);
-    Button2->setFont(designFont(16));
+    Button2->setFont(windowFont(16));
     connect(Button2, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button2Click(); }); });
 
     ListBox1 = new QListWidget(client);
@@ -262,7 +285,7 @@ void TFormVelt::createMenu()
     QMenuBar *MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
-    QMenu *File1 = MainMenu1->addMenu(tr("&File"));
+    File1 = MainMenu1->addMenu(tr("&File"));
     File1->setObjectName(QStringLiteral("File1"));
     // Ctrl+N, Ctrl+O and Ctrl+S, as in every other program a pupil knows.
     addMenuItem(File1, QStringLiteral("New1"), tr("&New"), &TFormVelt::New1Click)
@@ -275,7 +298,8 @@ void TFormVelt::createMenu()
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     new ExamplesMenu(
         File1, files_->folders(),
-        [this](const QString &program) { RunGuarded([&] { openExample(program); }); }, this);
+        [this](const QString &program) { RunGuarded([&] { openExample(program); }); },
+        [this](const Lesson &lesson) { openLesson(lesson); }, this);
     File1->addSeparator();
     // Closing the window, with its save question.
     QAction *Quit1 = File1->addAction(tr("&Quit"));
@@ -283,7 +307,7 @@ void TFormVelt::createMenu()
     Quit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(Quit1, &QAction::triggered, this, &QWidget::close);
 
-    QMenu *Install1 = MainMenu1->addMenu(tr("&View"));
+    Install1 = MainMenu1->addMenu(tr("&View"));
     Install1->setObjectName(QStringLiteral("Install1"));
     addMenuItem(Install1, QStringLiteral("Testgitter1"), tr("&Grid"), &TFormVelt::Testgitter1Click);
     addMenuItem(Install1, QStringLiteral("Zoomout"), tr("Zoom &out"), &TFormVelt::ZoomoutClick);
@@ -291,11 +315,16 @@ void TFormVelt::createMenu()
     addMenuItem(Install1, QStringLiteral("FitDrawing1"), tr("&Fit the drawing"),
                 &TFormVelt::FitDrawing1Click);
     new EditorTextSize(Install1, Memo1);
+    levels_ = new LanguageLevelMenu(Install1, this);
+    connect(levels_, &LanguageLevelMenu::chosenChanged, this, &TFormVelt::languageLevelChosen);
     Install1->addSeparator();
     addMenuItem(Install1, QStringLiteral("Test1"), tr("&Test"), &TFormVelt::Button1Click)
         ->setShortcut(QKeySequence(Qt::Key_F9));
     addMenuItem(Install1, QStringLiteral("Download1"), tr("&Download"), &TFormVelt::Button2Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F9));
+    addMenuItem(Install1, QStringLiteral("DownloadRun1"), tr("Download &and run"),
+                &TFormVelt::DownloadRun1Click)
+        ->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F9));
     Install1->addSeparator();
     stepRun_->addTo(Install1);
 
@@ -336,12 +365,16 @@ std::optional<StepRunControls::Program> TFormVelt::checkForStepRun()
     stepRun_->setRobot(robot);
     stepRun_->showRobotTurtle(robotPath_->robot().has_value());
     previewMarks_->drawingBegins();
-    StepRunControls::Program program{&commandList_, {}, std::nullopt};
+    StepRunControls::Program program{&commandList_, {}, {}, std::nullopt};
     if (result == TestResult::NegativeRepeat)
         program.error =
             StepRunControls::RunError{checkErrorReport_->lastSentence(), checkErrorReport_->lastMark()};
-    for (int n = 1; n <= commandList_.CommandCount; ++n)
+    for (int n = 1; n <= commandList_.CommandCount; ++n) {
         program.entries.push_back(ToEditorSelection(checkedText_, checker_.commandSpan(n)));
+        std::vector<EditorSelection> &calls = program.calls.emplace_back();
+        for (const Checker::CommandSpan &call : checker_.callSpans(n))
+            calls.push_back(ToEditorSelection(checkedText_, call));
+    }
     return program;
 }
 
@@ -384,8 +417,20 @@ bool TFormVelt::layOutControls()
     const int W = outer.width();
     const int H = outer.height();
 
+    // The designed 93 x 44, or larger where the buttons' words need it (a larger desktop font, a
+    // style with wider margins), so that no word is cut.
+    const QSize button =
+        QSize(ButtonWidth, ButtonHeight).expandedTo(Button1->sizeHint()).expandedTo(Button2->sizeHint());
+    Button1->resize(button);
+    Button2->resize(button);
+
     const int memoWidth = std::max(0, W / 2 - 4);
-    const int memoHeight = std::max(0, H - 150);
+    int memoHeight = std::max(0, H - 150);
+    // The buttons stand above the status bar: where a larger font makes the menu and status bars
+    // (or the buttons) taller than the design leaves room for, the editor and the picture give way.
+    const int lowestButtonTop = centralWidget()->height() - button.height() - 2;
+    if (memoHeight + 30 > lowestButtonTop)
+        memoHeight = std::max(0, lowestButtonTop - 30);
     Memo1->setGeometry(2, Memo1->y(), memoWidth, memoHeight);
     Panel1->setGeometry(memoWidth + 4, Panel1->y(), std::max(0, memoWidth - 4), memoHeight);
     Image1->setGeometry(Panel1->contentsRect());
@@ -512,6 +557,23 @@ void TFormVelt::openExample(const QString &program)
     activateWindow();
 }
 
+void TFormVelt::openLesson(const Lesson &lesson)
+{
+    QString error;
+    QString reason;
+    const std::optional<ProgramText> task = ReadProgramFile(lesson.task, &error, &reason);
+    if (!task)
+        throw AppError(error, reason);
+    stopDrawing();
+    if (!files_->openExample(task->text))
+        return;
+    ListBox1->clear();
+    if (!courseView_->openCourse(lesson.course))
+        courseView_->closeCourse();
+    FormPaint();
+    activateWindow();
+}
+
 void TFormVelt::OpenFile(const QString &path)
 {
     FormPaint();
@@ -562,6 +624,7 @@ TestResult TFormVelt::checkProgram()
 
 void TFormVelt::Button1Click()
 {
+    stepRun_->giveWayToTest();
     // After error 32 the path is still drawn up to the negative count, as the pupil should see it.
     if (checkProgram() != TestResult::TextRejected)
         DrawPath();
@@ -574,6 +637,13 @@ void TFormVelt::Button2Click()
     Button1Click();
     if (!checker_.CheckFailed())
         brick_->download(commandList_);
+}
+
+void TFormVelt::DownloadRun1Click()
+{
+    Button1Click();
+    if (!checker_.CheckFailed())
+        brick_->download(commandList_, true);
 }
 
 bool TFormVelt::ProbeBrick()

@@ -24,6 +24,8 @@ class QSettings;
 namespace velt {
 
 class CheckErrorReport;
+class LanguageLevelMenu;
+struct Lesson;
 class PreviewMarks;
 class PreviewView;
 class ProgramEditor;
@@ -54,6 +56,8 @@ public:
     // An example program from the guide or the examples' menu, as an untitled program, after
     // the save question.
     void openExample(const QString &program);
+    // A lesson: its task as an untitled program, after the save question, and its course.
+    void openLesson(const Lesson &lesson);
 
     // Where the window keeps what it remembers between runs (the robot path's choice and the
     // calibration); without it nothing is kept.
@@ -62,6 +66,9 @@ public:
     // Install > "Virtual brick": VELT's own brick on COM1.
     VirtualBrick &virtualBrick() { return brick_->virtualBrick(); }
     CourseView &courseView() { return *courseView_; }
+    ProgramFileSession &files() { return *files_; }
+    // View > Language level.
+    LanguageLevelMenu &languageLevel() { return *levels_; }
 
     // The preview picture and the drawing of a path in progress.
     const Surface &surface() const { return surface_; }
@@ -88,6 +95,8 @@ public:
     void SaveAs1Click();
     void Button1Click();
     void Button2Click();
+    // View > Download and run: Download, then the slot started once the transfer has landed.
+    void DownloadRun1Click();
     void Testgitter1Click();
     void ZoomoutClick();
     void Zoomin1Click();
@@ -124,6 +133,7 @@ private:
     void createComponents();
     void createMenu();
     void createStepRun();
+    void languageLevelChosen(LanguageLevel level);
     QAction *addMenuItem(QMenu *menu, const QString &objectName, const QString &caption,
                          void (TFormVelt::*handler)());
     // Every handler runs through the default error box's guard, also when triggered from code.
@@ -164,9 +174,12 @@ private:
     RobotPathView *robotPath_ = nullptr;
     PreviewMarks *previewMarks_ = nullptr;
     CourseView *courseView_ = nullptr;
+    LanguageLevelMenu *levels_ = nullptr;
 
     const VeltWindows *windows_ = nullptr;
 
+    QMenu *File1 = nullptr;
+    QMenu *Install1 = nullptr;  // the View menu
     QLabel *Image2 = nullptr;
     ProgramEditor *Memo1 = nullptr;
     QPushButton *Button1 = nullptr;

@@ -6,7 +6,6 @@
 #include "brick_commands.h"
 #include "error_box.h"
 #include "firmware_dialog.h"
-#include "probe_reason.h"
 #include "status_sentences.h"
 #include "virtual_brick.h"
 
@@ -37,7 +36,7 @@ void BrickActions::reachDialogs(rcx::TFormSlot &formSlot, rcx::TFormResetTobo1 &
         emit calibrationKnown(values, source);
     };
     commands_->setProbeDetails([this] { return virtualBrick_->probeDetails(lastProbe_); });
-    commands_->setProbeReason([this] { return rcx::ClosestReason(lastProbe_); });
+    commands_->setProbeReason([this] { return virtualBrick_->probeReason(lastProbe_); });
     commands_->setStatusSink(
         [this](const QString &sentence) { status_.say(sentence, StatusSentences::BrickMilliseconds); });
 }
@@ -68,10 +67,10 @@ bool BrickActions::firmwareBusy()
     return true;
 }
 
-void BrickActions::download(const CommandList &list)
+void BrickActions::download(const CommandList &list, bool run)
 {
     if (!firmwareBusy())
-        commands_->download(list);
+        commands_->download(list, run);
 }
 
 void BrickActions::install(rcx::RobotModel model)

@@ -51,8 +51,9 @@ public:
     bool probe();
     const rcx::ProbeReport &lastProbe() const { return lastProbe_; }
 
-    // Task 1 of the slot in effect, once Test has passed the list.
-    void download(const CommandList &list);
+    // Task 1 of the slot in effect, once Test has passed the list; with run, started once it has
+    // landed.
+    void download(const CommandList &list, bool run = false);
     void install(rcx::RobotModel model);
     void editParameters();
     void chooseSlot();

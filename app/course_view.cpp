@@ -9,6 +9,7 @@
 #include "floor_mat.h"
 #include "robot_path_view.h"
 #include "surface.h"
+#include "word_table.h"
 
 #include <QActionGroup>
 #include <QFileDialog>
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QStatusBar>
 
 namespace velt {
@@ -49,7 +51,7 @@ CourseView::CourseView(Surface &surface, QMenu *viewMenu, QMenu *fileMenu, QStat
     addPlacing(places, QStringLiteral("PlacePictureStart"), tr("the picture's &start point"),
                Placing::PictureStart);
     addPlacing(places, QStringLiteral("PlaceCourseStart"), tr("the &course's start"), Placing::CourseStart);
-    for (int mission = 0; mission < 5; ++mission)
+    for (int mission = 0; mission < MissionCount; ++mission)
         addPlacing(places, QStringLiteral("PlaceTarget") + MissionName(mission),
                    tr("target %1").arg(MissionName(mission)), Placing::Target, mission);
     addPlacing(places, QStringLiteral("PlaceWall"), tr("a &wall (two clicks)"), Placing::Wall);
@@ -73,11 +75,16 @@ CourseView::CourseView(Surface &surface, QMenu *viewMenu, QMenu *fileMenu, QStat
 
 CourseView::~CourseView() = default;
 
+QString CourseView::startFolder() const
+{
+    return !folder_.isEmpty() ? folder_ : programFolder_ ? programFolder_() : QString();
+}
+
 void CourseView::openCourseClick()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(window_, tr("Open course"), folder_, tr("Courses (*.VCOURSE *.vcourse)"),
-                                     nullptr, QFileDialog::DontUseNativeDialog);
+    const QString path = QFileDialog::getOpenFileName(window_, tr("Open course"), startFolder(),
+                                                      tr("Courses (*.VCOURSE *.vcourse)"), nullptr,
+                                                      QFileDialog::DontUseNativeDialog);
     if (!path.isEmpty())
         openCourse(path);
 }
@@ -181,9 +188,9 @@ bool CourseView::placeAt(QPoint pixel)
 
 void CourseView::saveCourseClick()
 {
-    QString path =
-        QFileDialog::getSaveFileName(window_, tr("Save course"), folder_, tr("Courses (*.VCOURSE *.vcourse)"),
-                                     nullptr, QFileDialog::DontUseNativeDialog);
+    QString path = QFileDialog::getSaveFileName(window_, tr("Save course"), startFolder(),
+                                                tr("Courses (*.VCOURSE *.vcourse)"), nullptr,
+                                                QFileDialog::DontUseNativeDialog);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -247,7 +254,7 @@ void CourseView::checked()
 void CourseView::showMessage(const QString &text, int entry)
 {
     namedEntry_ = entry;
-    message_->setText(text);
+    message_->setSentence(text);
     message_->setVisible(!text.isEmpty());
     emit messageChanged();
 }
@@ -272,13 +279,52 @@ void CourseView::printMat()
     dialog.setObjectName(QStringLiteral("PrintFloorMatDialog"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const MatPlan plan = PlanMat(*course_, printer().pageLayout().pageSize());
+    const std::optional<std::optional<MatPlan>> chosen =
+        chooseSheets(PlanMat(*course_, printer().pageLayout().pageSize()));
+    if (!chosen)
+        return;
+    if (!DrawFloorMat(*course_, *chosen, printer()))
+        QMessageBox::warning(window_, window_->windowTitle(), tr("The floor mat could not be printed."));
+}
+
+std::optional<std::optional<MatPlan>> CourseView::chooseSheets(const MatPlan &plan)
+{
     if (const QString tooMany = TooManySheets(plan); !tooMany.isEmpty()) {
         QMessageBox::warning(window_, window_->windowTitle(), tooMany);
-        return;
+        return std::nullopt;
     }
-    if (!DrawFloorMat(*course_, plan, printer()))
-        QMessageBox::warning(window_, window_->windowTitle(), tr("The floor mat could not be printed."));
+    // Before a printer takes a hundred sheets without a word: how many, and what else there is.
+    const QString paper = plan.paper.name();
+    //: %1 the paper, %2 the sheets, %3 x %4 the rows and the columns they make.
+    QMessageBox box(QMessageBox::Question, window_->windowTitle(),
+                    tr("Sheets of %1 for the floor mat at 1:1: %2 (%3 x %4).")
+                        .arg(paper)
+                        .arg(plan.pages())
+                        .arg(plan.rows)
+                        .arg(plan.columns),
+                    QMessageBox::NoButton, window_);
+    box.setObjectName(QStringLiteral("FloorMatSheets"));
+    QPushButton *tiled = box.addButton(tr("&Print them"), QMessageBox::AcceptRole);
+    tiled->setObjectName(QStringLiteral("PrintTiled"));
+    QPushButton *single = box.addButton(tr("&One sheet of the floor's size"), QMessageBox::AcceptRole);
+    single->setObjectName(QStringLiteral("PrintSingle"));
+    const MatPlan onA3 = PlanMat(*course_, QPageSize(QPageSize::A3));
+    QPushButton *a3 = nullptr;
+    if (plan.paper.id() != QPageSize::A3 && TooManySheets(onA3).isEmpty()) {
+        a3 = box.addButton(tr("On &A3 (sheets: %1)").arg(onA3.pages()), QMessageBox::AcceptRole);
+        a3->setObjectName(QStringLiteral("PrintA3"));
+    }
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(tiled);
+    box.setInformativeText(tr("One sheet of the floor's size suits a plotter; a printer may shrink it."));
+    box.exec();
+    if (box.clickedButton() == tiled)
+        return std::optional<MatPlan>(plan);
+    if (box.clickedButton() == single)
+        return std::optional<MatPlan>();
+    if (a3 && box.clickedButton() == a3)
+        return std::optional<MatPlan>(onA3);
+    return std::nullopt;
 }
 
 }  // namespace velt

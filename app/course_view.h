@@ -5,11 +5,13 @@
 
 #include "course.h"
 #include "course_check.h"
+#include "floor_mat.h"
 #include "path_runner.h"
 
 #include <QObject>
 #include <QPoint>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -47,6 +49,12 @@ public:
     void check(const CommandList &list, const QString &text, const Checker &checker,
                const std::optional<RobotPathOptions> &robot);
     bool showsMessage() const;
+    // Where the course dialogs start before any course was opened or saved: where the program
+    // file dialogs start (the pupils' folder), never the folder VELT was started from.
+    void startCoursesWhere(std::function<QString()> programFolder)
+    {
+        programFolder_ = std::move(programFolder);
+    }
 
     // A click on the picture places what the Course menu's "Click places" names (the course's
     // start, a target, a wall's end); false when clicks move the picture's start point, as ever.
@@ -74,8 +82,12 @@ private:
                     int mission = 0);
     void changeCourse(Course course);
     void enableForCourse();
+    QString startFolder() const;
     void checked();
     void showMessage(const QString &text, int entry);
+    // Before printing: how many sheets the mat takes, and the choice of them, one sheet of the
+    // floor's size, A3, or none (nothing).
+    std::optional<std::optional<MatPlan>> chooseSheets(const MatPlan &plan);
 
     Surface &surface_;
     QWidget *window_;
@@ -94,7 +106,8 @@ private:
     bool byRobot_ = false;
     std::vector<QString> places_;  // "3:1 FORWARD 100" for each entry of the checked text
     std::unique_ptr<QPrinter> printer_;
-    QString folder_;  // where the last course came from
+    QString folder_;  // where the last course came from or went
+    std::function<QString()> programFolder_;
 };
 
 }  // namespace velt

@@ -24,7 +24,7 @@ double DesktopFontScale()
     return points > 0 ? points / BaseDesktopPoints : 1.0;
 }
 
-QFont DesignFont(const QString &family, int pixels)
+QFont PixelFont(const QString &family, int pixels)
 {
     QFont font(family);
     font.setStyleHint(QFont::SansSerif);

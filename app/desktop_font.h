@@ -16,7 +16,8 @@ constexpr double BaseDesktopPoints = 9;
 // classroom projector's larger desktop font).
 double DesktopFontScale();
 
-// The family at the window's pixel size, in proportion to the desktop's font.
-QFont DesignFont(const QString &family, int pixels);
+// A window's pixel font: the family at the window's own pixel size, in proportion to the
+// desktop's font.
+QFont PixelFont(const QString &family, int pixels);
 
 }  // namespace velt

@@ -26,15 +26,16 @@ QColor mixed(const QColor &a, const QColor &b, double share)
                             float(a.blueF() + (b.blueF() - a.blueF()) * share));
 }
 
-// Hues by WordKind (command, compass word, mission word, number, comment, bracket, star), apart
-// from each other for a pupil who is not told what they mean. On white: dark enough to read at
-// the editor's 13 pixels; on a dark background: their light counterparts.
-constexpr std::array<QRgb, 7> LightWords = {qRgb(0, 0, 160),  qRgb(0, 110, 110), qRgb(130, 0, 130),
-                                            qRgb(160, 60, 0), qRgb(0, 120, 0),   qRgb(180, 0, 0),
-                                            qRgb(180, 0, 0)};
-constexpr std::array<QRgb, 7> DarkWords = {qRgb(130, 170, 255), qRgb(80, 210, 210),  qRgb(225, 150, 235),
-                                           qRgb(240, 170, 100), qRgb(120, 210, 120), qRgb(255, 120, 120),
-                                           qRgb(255, 120, 120)};
+// Hues by WordKind (command, compass word, mission word, number, comment, bracket, star, procedure,
+// parameter), apart from each other for a pupil who is not told what they mean. On white: dark
+// enough to read at the editor's 13 pixels; on a dark background: their light counterparts. A
+// procedure is a command of the pupil's own: a brighter blue than the commands'.
+constexpr std::array<QRgb, WordKindCount> LightWords = {
+    qRgb(0, 0, 160), qRgb(0, 110, 110), qRgb(130, 0, 130), qRgb(160, 60, 0), qRgb(0, 120, 0),
+    qRgb(180, 0, 0), qRgb(180, 0, 0),   qRgb(0, 100, 200), qRgb(110, 110, 0)};
+constexpr std::array<QRgb, WordKindCount> DarkWords = {
+    qRgb(130, 170, 255), qRgb(80, 210, 210),  qRgb(225, 150, 235), qRgb(240, 170, 100), qRgb(120, 210, 120),
+    qRgb(255, 120, 120), qRgb(255, 120, 120), qRgb(100, 210, 255), qRgb(220, 220, 110)};
 
 // The error's line in the margin: a red bar with white numbers reads in both kinds of palette.
 const QColor ErrorRed(220, 0, 0);
@@ -76,7 +77,7 @@ EditorColours EditorColoursFor(const QPalette &palette)
     const bool dark = IsDarkPalette(palette);
     const QColor base = palette.color(QPalette::Base);
     EditorColours colours;
-    const std::array<QRgb, 7> &hues = dark ? DarkWords : LightWords;
+    const std::array<QRgb, WordKindCount> &hues = dark ? DarkWords : LightWords;
     for (std::size_t i = 0; i < hues.size(); ++i)
         colours.words[i] = Readable(QColor(hues[i]), base);
     colours.marginBackground = palette.color(QPalette::Window);
@@ -86,6 +87,9 @@ EditorColours EditorColoursFor(const QPalette &palette)
     colours.errorUnderline = ErrorRed;
     colours.matchedBracketBackground = dark ? DarkMatchedBracket : LightMatchedBracket;
     colours.matchedBracketText = Readable(palette.color(QPalette::Text), colours.matchedBracketBackground);
+    // The call of a procedure whose command a step run is at: the palette's highlight, paler.
+    colours.callMarkBackground = mixed(palette.color(QPalette::Highlight), base, 0.6);
+    colours.callMarkText = Readable(palette.color(QPalette::Text), colours.callMarkBackground);
     return colours;
 }
 

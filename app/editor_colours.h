@@ -27,7 +27,7 @@ QColor Readable(const QColor &wanted, const QColor &background);
 // The program editor's colours for a palette: the hues of the words (by WordKind) are chosen for
 // a light or a dark background, and every text is made readable on the background it stands on.
 struct EditorColours {
-    std::array<QColor, 7> words;  // indexed by WordKind
+    std::array<QColor, WordKindCount> words;  // indexed by WordKind
     QColor marginBackground;
     QColor marginNumbers;
     QColor errorLineBackground;  // the line of the last Test's error, in the margin
@@ -35,6 +35,8 @@ struct EditorColours {
     QColor errorUnderline;
     QColor matchedBracketBackground;
     QColor matchedBracketText;
+    QColor callMarkBackground;  // the calls that led to the command a step run is at
+    QColor callMarkText;
 
     const QColor &word(WordKind kind) const { return words[std::size_t(kind)]; }
 };

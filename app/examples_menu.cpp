@@ -7,37 +7,35 @@
 #include "program_folders.h"
 #include "program_text.h"
 
-#include <QDir>
 #include <QMenu>
 
 namespace velt {
 
-ExamplesMenu::ExamplesMenu(QMenu *fileMenu, const ProgramFolders &folders, OpenExample open, QObject *parent)
+ExamplesMenu::ExamplesMenu(QMenu *fileMenu, const ProgramFolders &folders, OpenExample openExample,
+                           OpenLesson openLesson, QObject *parent)
     : QObject(parent)
     , menu_(fileMenu->addMenu(tr("E&xamples")))
+    , lessons_(new QMenu(tr("&Lessons"), menu_))
     , folders_(folders)
-    , open_(std::move(open))
+    , openExample_(std::move(openExample))
+    , openLesson_(std::move(openLesson))
 {
     menu_->setObjectName(QStringLiteral("Examples1"));
+    lessons_->setObjectName(QStringLiteral("Lessons1"));
     connect(menu_, &QMenu::aboutToShow, this, &ExamplesMenu::fill);
+    connect(lessons_, &QMenu::aboutToShow, this, &ExamplesMenu::fillLessons);
     fill();
 }
 
 void ExamplesMenu::fill()
 {
     menu_->clear();
-    const QString folder = folders_.examplesFolder();
-    const QFileInfoList files =
-        folder.isEmpty() ? QFileInfoList()
-                         : QDir(folder).entryInfoList({QStringLiteral("*.vlt"), QStringLiteral("*.VLT")},
-                                                      QDir::Files, QDir::Name | QDir::IgnoreCase);
-    if (files.isEmpty()) {
+    const std::vector<ProgramExample> examples = FindExamples(folders_.dataFolders());
+    if (examples.empty())
         menu_->addAction(tr("(none found)"))->setEnabled(false);
-        return;
-    }
-    for (const QFileInfo &file : files) {
-        QAction *action = menu_->addAction(file.completeBaseName());
-        const QString path = file.absoluteFilePath();
+    for (const ProgramExample &example : examples) {
+        QAction *action = menu_->addAction(example.title);
+        const QString path = example.path;
         connect(action, &QAction::triggered, this, [this, path] {
             RunGuarded([&] {
                 QString error;
@@ -45,9 +43,24 @@ void ExamplesMenu::fill()
                 const std::optional<ProgramText> program = ReadProgramFile(path, &error, &reason);
                 if (!program)
                     throw AppError(error, reason);
-                open_(program->text);
+                openExample_(program->text);
             });
         });
+    }
+    menu_->addSeparator();
+    menu_->addMenu(lessons_);
+    fillLessons();
+}
+
+void ExamplesMenu::fillLessons()
+{
+    lessons_->clear();
+    const std::vector<Lesson> lessons = FindLessons(folders_.dataFolders());
+    if (lessons.empty())
+        lessons_->addAction(tr("(none found)"))->setEnabled(false);
+    for (const Lesson &lesson : lessons) {
+        connect(lessons_->addAction(lesson.title), &QAction::triggered, this,
+                [this, lesson] { RunGuarded([&] { openLesson_(lesson); }); });
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "path_summary.h"
 #include "robot_path_view.h"
+#include "step_summary.h"
 #include "surface.h"
 
 #include <QEvent>
@@ -28,11 +29,12 @@ PreviewDescription::PreviewDescription(QWidget *preview, const Surface &surface,
 QString PreviewDescription::PathSentence(const CommandList &list)
 {
     const PathSummary summary = SummarisePath(list);
-    const QString moves =
-        summary.moves == 1 ? tr("path of 1 move") : tr("path of %1 moves").arg(summary.moves);
+    const QString moves = tr("path of %1 move(s)", nullptr, PluralCount(summary.moves)).arg(summary.moves);
     if (!summary.followed)
         return tr("%1, too many to follow").arg(moves);
-    const QString length = tr("%1 cm").arg(std::llround(summary.centimetres));
+    QString length = tr("%1 cm").arg(std::llround(summary.centimetres));
+    if (summary.penUpCentimetres > 0)
+        length += tr(", %1 cm of them with the pen up").arg(std::llround(summary.penUpCentimetres));
     // Less than half a centimetre is the rounding of turns, not a place of its own.
     const QString end = summary.endFromStart < 0.5
                           ? tr("ends at the start")

@@ -41,13 +41,17 @@ void PreviewMarks::testFailed()
             "PreviewMarks", "Not the program in the editor: Test found a mistake."));
 }
 
+TurtleMark TurtleOfPath(const Surface &surface)
+{
+    const Turtle &turtle = surface.turtle();
+    return {QPointF(turtle.PosX, turtle.PosY), turtle.Heading, 2 * surface.StartMarkerHalfSide(), {}};
+}
+
 void PreviewMarks::showTurtle()
 {
     if (!drawn_ || surface_.clearCount() != drawnAt_)
         return;
-    const Turtle &turtle = surface_.turtle();
-    view_->setTurtles({TurtleMark{
-        QPointF(turtle.PosX, turtle.PosY), turtle.Heading, 2 * surface_.StartMarkerHalfSide(), {}}});
+    view_->setTurtles({TurtleOfPath(surface_)});
 }
 
 }  // namespace velt

@@ -3,13 +3,17 @@
 
 #pragma once
 
+#include "preview_view.h"
+
 #include <QObject>
 
 namespace velt {
 
 class PathRunner;
-class PreviewView;
 class Surface;
+
+// The turtle Test shows where the path drawn on the surface stands, with its heading.
+TurtleMark TurtleOfPath(const Surface &surface);
 
 // What stands over Test's picture without being drawn into it: the turtle at the end of the path
 // with its heading once the drawing is done, and, after a Test that failed, the picture dimmed

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+
 namespace velt {
 
 PreviewView::PreviewView(QWidget *parent)
@@ -102,8 +104,8 @@ void PreviewView::paintEvent(QPaintEvent *event)
         background -= bitmap;
     }
     if (glide_ && glide_->drivenLine) {
-        // As the canvas draws the path: round caps, no smoothing.
-        painter.setPen(QPen(glide_->colour, glide_->width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        // As the canvas draws the path: its pen, no smoothing.
+        painter.setPen(glide_->pen);
         painter.drawLine(*glide_->drivenLine);
     }
     for (const QRect &rect : background)
@@ -120,10 +122,14 @@ void PreviewView::drawStale(QPainter &painter)
     QColor veil = palette().color(QPalette::Window);
     veil.setAlpha(170);
     painter.fillRect(rect(), veil);
-    const QRect band(0, 0, width(), 2 * fontMetrics().height() + 8);
+    // As many lines as the words need at this width and font (a German line takes three).
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    const QRect words =
+        fontMetrics().boundingRect(QRect(0, 0, std::max(1, width() - 8), height()), flags, staleLine_);
+    const QRect band(0, 0, width(), std::max(2 * fontMetrics().height(), words.height()) + 8);
     painter.fillRect(band, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(band.adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, staleLine_);
+    painter.drawText(band.adjusted(4, 4, -4, -4), flags, staleLine_);
 }
 
 void PreviewView::mouseReleaseEvent(QMouseEvent *event)

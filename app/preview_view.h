@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QLineF>
+#include <QPen>
 #include <QPointF>
 #include <QWidget>
 
@@ -26,12 +27,11 @@ struct TurtleMark {
 };
 
 // A step run's command shown gradually: the picture as it was before the command, and the part of
-// its line driven so far, in the path's pen.
+// its line driven so far, in the pen the canvas draws it with (Surface::linePen).
 struct GlideOverlay {
     QImage backdrop;
     std::optional<QLineF> drivenLine;
-    QColor colour;
-    int width = 1;
+    QPen pen;
 };
 
 // The image control Image1: shows the preview bitmap at its natural size with its top-left pixel

@@ -68,7 +68,20 @@ ProgramEditor::ProgramEditor(QWidget *parent)
     connect(this, &QPlainTextEdit::updateRequest, this, &ProgramEditor::updateMargin);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &ProgramEditor::findMatchingBracket);
     connect(document(), &QTextDocument::contentsChange, this, &ProgramEditor::textEdited);
+    // After the change, so that colouring again does not run inside the document's own change.
+    connect(this, &QPlainTextEdit::textChanged, this, &ProgramEditor::readWordContext);
     updateMarginWidth();
+}
+
+void ProgramEditor::setLanguageLevel(LanguageLevel level)
+{
+    level_ = level;
+    readWordContext();
+}
+
+void ProgramEditor::readWordContext()
+{
+    highlighter_->setContext(ContextOfText(EditorText(this), level_));
 }
 
 int ProgramEditor::lineNumberMarginWidth() const
@@ -210,9 +223,10 @@ void ProgramEditor::findMatchingBracket()
     showExtraSelections();
 }
 
-void ProgramEditor::markStep(int start, int length)
+void ProgramEditor::markStep(int start, int length, const std::vector<std::pair<int, int>> &calls)
 {
     stepMark_ = std::pair(start, length);
+    callMarks_ = calls;
     showExtraSelections();
     scrollToShow(start);
 }
@@ -222,6 +236,7 @@ void ProgramEditor::clearStepMark()
     if (!stepMark_)
         return;
     stepMark_.reset();
+    callMarks_.clear();
     showExtraSelections();
 }
 
@@ -247,6 +262,11 @@ void ProgramEditor::scrollToShow(int position)
 void ProgramEditor::showExtraSelections()
 {
     QList<QTextEdit::ExtraSelection> selections;
+    QTextCharFormat call;
+    call.setBackground(colours_.callMarkBackground);
+    call.setForeground(colours_.callMarkText);
+    for (const auto &[start, length] : callMarks_)
+        selections << markedRange(document(), start, length, call);
     if (stepMark_) {
         QTextCharFormat current;
         current.setBackground(palette().highlight());

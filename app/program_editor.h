@@ -4,10 +4,12 @@
 #pragma once
 
 #include "editor_colours.h"
+#include "language_level.h"
 
 #include <QPlainTextEdit>
 
 #include <optional>
+#include <vector>
 
 namespace velt {
 
@@ -31,10 +33,17 @@ public:
     std::optional<int> errorLine() const;
 
     // Marks the command a step run is at (editor positions), without moving the caret or the
-    // selection, and scrolls it into sight; typing goes on at the caret.
-    void markStep(int start, int length);
+    // selection, and scrolls it into sight; typing goes on at the caret. The calls of procedures
+    // that led to a command of a procedure (start, length each) get a paler mark of their own.
+    void markStep(int start, int length, const std::vector<std::pair<int, int>> &calls = {});
     void clearStepMark();
     std::optional<std::pair<int, int>> stepMark() const { return stepMark_; }
+    const std::vector<std::pair<int, int>> &callMarks() const { return callMarks_; }
+
+    // The level chosen in the View menu: the words are coloured as the checker reads them at the
+    // level of the text (its level line may raise it), procedures and parameters of their own
+    // colours.
+    void setLanguageLevel(LanguageLevel level);
 
     // The positions of the matched pair of brackets at the caret, if there is one.
     std::optional<std::pair<int, int>> matchedBrackets() const;
@@ -59,6 +68,7 @@ private:
     void textEdited(int position, int charsRemoved, int charsAdded);
     void showExtraSelections();
     void applyPalette();
+    void readWordContext();
     void scrollToShow(int position);
 
     QWidget *margin_ = nullptr;
@@ -67,6 +77,8 @@ private:
     std::optional<std::pair<int, int>> errorMark_;
     std::optional<std::pair<int, int>> brackets_;
     std::optional<std::pair<int, int>> stepMark_;
+    std::vector<std::pair<int, int>> callMarks_;
+    LanguageLevel level_ = LowestLevel;
 };
 
 }  // namespace velt

@@ -6,6 +6,7 @@
 #include "app_error.h"
 #include "editor_text.h"
 #include "file_save.h"
+#include "program_tokens.h"
 #include "status_sentences.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include <memory>
 
@@ -87,7 +89,8 @@ QString RunProgramFileDialog(QWidget *parent, const QString &objectName, QFileDi
     dialog->setNameFilter(programFileFilter());
     dialog->setDefaultSuffix(DefaultExtension);
     dialog->setSidebarUrls(folders.sidebar());
-    if (proposed.isEmpty())
+    // A save that failed in a system folder does not make the next dialog start there.
+    if (proposed.isEmpty() || ProgramFolders::IsSystemFolder(proposed))
         dialog->setDirectory(folders.startFolder());
     else
         dialog->selectFile(proposed);
@@ -142,6 +145,7 @@ bool ProgramFileSession::openExample(const QString &program)
         return false;
     editor_->setPlainText(program);
     modified_ = false;
+    tellLevelOfText();
     return true;
 }
 
@@ -169,6 +173,18 @@ void ProgramFileSession::open(const QString &path)
     fileName_ = folders_.isExample(path) ? QString() : path;
     modified_ = false;
     editor_->setFocus();
+    tellLevelOfText();
+}
+
+void ProgramFileSession::tellLevelOfText()
+{
+    const LanguageLevel read = LevelOfText(EditorText(editor_), level_);
+    if (read > level_)
+        status_.say(
+            tr("This program names language level %1, %2, in its first line: it is read at that level.")
+                .arg(int(read))
+                .arg(LevelName(read)),
+            StatusSentences::SaveMilliseconds);
 }
 
 bool ProgramFileSession::save()
@@ -196,8 +212,20 @@ bool ProgramFileSession::saveAs()
     return true;
 }
 
+// The editor gets the line too, as an edit the pupil can undo: the file holds the editor's text.
+void ProgramFileSession::putLevelLine()
+{
+    const std::optional<LevelLineEdit> edit = LevelLineToSave(EditorText(editor_), level_);
+    if (!edit)
+        return;
+    QTextCursor cursor(editor_->document());
+    cursor.setPosition(edit->replaced, QTextCursor::KeepAnchor);
+    cursor.insertText(edit->line);
+}
+
 void ProgramFileSession::write(const QString &path)
 {
+    putLevelLine();
     QString error;
     TextEncoding written = encoding_;
     FileSave save;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "language_level.h"
 #include "program_folders.h"
 #include "program_text.h"
 
@@ -27,6 +28,11 @@ public:
     // that had to write in place.
     ProgramFileSession(QWidget *window, QPlainTextEdit *editor, StatusSentences &status,
                        QStringList dataFolders);
+
+    // The level chosen in the View menu: a program saved that needs a higher one than the first,
+    // and has it, gets its level line (LevelLineToSave); a program opened whose level line names
+    // a higher one is said to be read at that.
+    void setLanguageLevel(LanguageLevel level) { level_ = level; }
 
     // The pupil changed the editor's text.
     void markModified() { modified_ = true; }
@@ -54,6 +60,8 @@ public:
 
 private:
     void write(const QString &path);
+    void putLevelLine();
+    void tellLevelOfText();
     void showCaption(const QString &path);
 
     QWidget *window_;
@@ -64,6 +72,7 @@ private:
     QString fileName_;        // SaveDialog1's file name: the current file
     QString openedFileName_;  // OpenDialog1's file name: the file last opened, proposed next time
     TextEncoding encoding_ = TextEncoding::Utf8;
+    LanguageLevel level_ = LowestLevel;
 };
 
 }  // namespace velt

@@ -28,8 +28,24 @@ QString ProgramFolders::UsersDocuments()
 
 void ProgramFolders::remember(const QString &programFile)
 {
-    if (!isExample(programFile))
+    if (!isExample(programFile) && !IsSystemFolder(programFile))
         lastFolder_ = QFileInfo(programFile).absolutePath();
+}
+
+bool ProgramFolders::IsSystemFolder(const QString &path)
+{
+    // Through links too: a name elsewhere may lead into them.
+    const QFileInfo info(path);
+    QString where =
+        info.exists() ? info.canonicalFilePath() : QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (where.isEmpty())
+        where = QDir::cleanPath(info.absoluteFilePath());
+    for (const QLatin1String system :
+         {QLatin1String("/proc"), QLatin1String("/sys"), QLatin1String("/dev")}) {
+        if (where == system || where.startsWith(system + u'/'))
+            return true;
+    }
+    return false;
 }
 
 QString ProgramFolders::examplesFolder() const
@@ -44,10 +60,18 @@ QString ProgramFolders::examplesFolder() const
 
 bool ProgramFolders::isExample(const QString &path) const
 {
-    const QString examples = examplesFolder();
-    return !examples.isEmpty()
-        && QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath()
-               == QFileInfo(examples).canonicalFilePath();
+    const QString folder = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    if (folder.isEmpty())
+        return false;
+    for (const QString &data : dataFolders_) {
+        const QString examples =
+            QFileInfo(QDir(data).filePath(QStringLiteral("examples"))).canonicalFilePath();
+        const QString lessons = QFileInfo(QDir(data).filePath(QStringLiteral("lessons"))).canonicalFilePath();
+        if ((!examples.isEmpty() && folder == examples)
+            || (!lessons.isEmpty() && QFileInfo(folder).canonicalPath() == lessons))
+            return true;
+    }
+    return false;
 }
 
 QString ProgramFolders::pupilsFolder() const

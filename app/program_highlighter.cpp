@@ -22,16 +22,25 @@ void ProgramHighlighter::setColours(const EditorColours &colours)
         f.setForeground(colours.words[i]);
         // Commands and the brackets that make a program's shape stand out in weight too, and a
         // comment in its slant: the kinds differ also for a pupil who does not tell the hues apart.
-        if (kind == WordKind::Command || kind == WordKind::Bracket || kind == WordKind::Star)
+        if (kind == WordKind::Command || kind == WordKind::Bracket || kind == WordKind::Star
+            || kind == WordKind::Procedure)
             f.setFontWeight(QFont::Bold);
         f.setFontItalic(kind == WordKind::Comment);
     }
     rehighlight();
 }
 
+void ProgramHighlighter::setContext(const WordContext &context)
+{
+    if (context == context_)
+        return;
+    context_ = context;
+    rehighlight();
+}
+
 void ProgramHighlighter::highlightBlock(const QString &text)
 {
-    for (const WordSpan &span : ClassifyLine(text))
+    for (const WordSpan &span : ClassifyLine(text, context_))
         setFormat(span.start, span.length, formats_[std::size_t(span.kind)]);
 }
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "word_kinds.h"
+
 #include <QSyntaxHighlighter>
 #include <QTextCharFormat>
 
@@ -22,12 +24,16 @@ public:
 
     // The words' colours, for the editor's palette; the text is coloured again.
     void setColours(const EditorColours &colours);
+    // The level and the names of procedures and parameters the words are read against; the text
+    // is coloured again when they change.
+    void setContext(const WordContext &context);
 
 protected:
     void highlightBlock(const QString &text) override;
 
 private:
-    std::array<QTextCharFormat, 7> formats_;  // indexed by WordKind
+    std::array<QTextCharFormat, WordKindCount> formats_;  // indexed by WordKind
+    WordContext context_;
 };
 
 }  // namespace velt

@@ -8,10 +8,15 @@
 
 #include <QActionGroup>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace velt {
 
@@ -43,16 +48,64 @@ std::optional<rcx::RobotModel> modelNamed(const QString &name)
 
 }  // namespace
 
+namespace {
+// How long the popup stands: time to read a sentence twice at a pupil's pace, in milliseconds.
+int ReadingMilliseconds(const QString &sentence)
+{
+    return std::max(6000, int(sentence.size()) * 120);
+}
+}  // namespace
+
 RobotPathMessage::RobotPathMessage(QWidget *parent)
     : QLabel(parent)
+    , popup_(new QLabel(this, Qt::ToolTip))
+    , popupTime_(new QTimer(this))
 {
+    popup_->setObjectName(QStringLiteral("SentencePopup"));
+    popup_->setWordWrap(true);
+    popup_->setForegroundRole(QPalette::ToolTipText);
+    popup_->setBackgroundRole(QPalette::ToolTipBase);
+    popup_->setAutoFillBackground(true);
+    popup_->setMargin(6);
+    popup_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    popupTime_->setSingleShot(true);
+    connect(popupTime_, &QTimer::timeout, popup_, &QWidget::hide);
+}
+
+void RobotPathMessage::setSentence(const QString &sentence)
+{
+    popupTime_->stop();
+    popup_->hide();
+    setText(sentence);
 }
 
 void RobotPathMessage::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton)
-        emit clicked();
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (!text().isEmpty())
+        showWhole();
+    emit clicked();
+}
+
+void RobotPathMessage::showWhole()
+{
+    // The whole sentence where one line of the status bar cuts it off: in a popup of the window's
+    // width just below the window, which stays one line high and so covers neither Test nor
+    // Download. A window at the screen's foot has it above its status bar.
+    const QWidget *frame = window();
+    const int width = std::max(frame->width(), 200);
+    popup_->setText(text());
+    popup_->setFixedWidth(width);
+    popup_->adjustSize();
+    QPoint at = frame->mapToGlobal(QPoint(0, frame->height()));
+    if (const QScreen *screen = frame->screen();
+        screen && at.y() + popup_->height() > screen->availableGeometry().bottom())
+        at.setY(mapToGlobal(QPoint(0, 0)).y() - popup_->height());
+    popup_->move(at);
+    popup_->show();
+    popupTime_->start(ReadingMilliseconds(text()));
 }
 
 RobotPathView::RobotPathView(Surface &surface, QMenu *viewMenu, QStatusBar *statusBar, QObject *parent)
@@ -63,8 +116,6 @@ RobotPathView::RobotPathView(Surface &surface, QMenu *viewMenu, QStatusBar *stat
     message_->setObjectName(QStringLiteral("RobotPathMessage"));
     statusBar->addWidget(message_, 1);
     connect(message_, &RobotPathMessage::clicked, this, [this] {
-        // The whole sentence, on as many lines as it needs, where one line cuts it off.
-        message_->setWordWrap(!message_->text().isEmpty());
         if (namedEntry_ > 0)
             emit commandChosen(namedEntry_);
     });
@@ -209,7 +260,7 @@ void RobotPathView::draw(const CommandList &list)
         return;
     sink_ = std::make_unique<RobotPathSink>(list, *options);
     picture_ = std::make_unique<RobotPathPicture>(surface_);
-    message_->setText(tr("%1: following the path ...").arg(RobotName(options->model)));
+    message_->setSentence(tr("%1: following the path ...").arg(RobotName(options->model)));
     emit messageChanged();
     run_ = TraceRobotPath(list, *sink_);
     // The first slice at once, as the preview's: a short program is drawn before Test returns.
@@ -252,9 +303,10 @@ void RobotPathView::drawSlice()
         finished();
         return;
     }
-    message_->setText(tr("%1's path: %2 of %3 moves. Escape stops.")
-                          .arg(RobotName(sink_->path().options().model), GroupedNumber(run_->movesDone()),
-                               GroupedNumber(run_->totalMoves())));
+    message_->setSentence(
+        tr("%1's path: %2 of %3 move(s). Escape stops.", nullptr, PluralCount(run_->totalMoves()))
+            .arg(RobotName(sink_->path().options().model), GroupedNumber(run_->movesDone()),
+                 GroupedNumber(run_->totalMoves())));
     slice_.start();
 }
 
@@ -269,11 +321,12 @@ void RobotPathView::finished()
                              .arg(calibration_[first])
                              .arg(calibration_[first + 1])
                              .arg(rcx::CalibrationSourceText(calibrationSource_));
-    message_->setText(text);
-    namedEntry_ = parting.responsible ? parting.responsible->entry : 0;
+    message_->setSentence(text);
+    const std::optional<Departure> &named = parting.responsible ? parting.responsible : parting.facing;
+    namedEntry_ = named ? named->entry : 0;
     endSummary_ = tr("%1 ends %2 cm away")
                       .arg(RobotName(sink_->path().options().model))
-                      .arg(parting.endDistance, 0, 'f', 1);
+                      .arg(QLocale().toString(parting.endDistance, 'f', 1));
     // The whole text, also where the status bar is too narrow for it.
     message_->setToolTip(namedEntry_ > 0 ? text + tr("\nClick to select the command in the program.") : text);
     message_->setCursor(namedEntry_ > 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -285,7 +338,7 @@ void RobotPathView::interrupt()
     if (!drawing())
         return;
     stop();
-    message_->setText(tr("Robot path stopped."));
+    message_->setSentence(tr("Robot path stopped."));
     emit messageChanged();
 }
 
@@ -297,8 +350,7 @@ void RobotPathView::stop()
     picture_.reset();
     namedEntry_ = 0;
     endSummary_.clear();
-    message_->clear();
-    message_->setWordWrap(false);
+    message_->setSentence({});
     message_->setToolTip(QString());
     message_->unsetCursor();
     emit messageChanged();

@@ -20,22 +20,35 @@ class QActionGroup;
 class QMenu;
 class QSettings;
 class QStatusBar;
+class QTimer;
 
 namespace velt {
 
 class Surface;
 
-// The status bar's text about the robot path; a click on it asks for the command it names.
+// The status bar's text about the robot path (or the course); a click on it shows it whole in a
+// popup below the window and asks for the command it names.
 class RobotPathMessage : public QLabel {
     Q_OBJECT
 public:
     explicit RobotPathMessage(QWidget *parent = nullptr);
+
+    // A new sentence (empty: none); the popup of the old one goes.
+    void setSentence(const QString &sentence);
+    // The popup that shows the sentence whole, while it is shown.
+    const QLabel *popup() const { return popup_; }
 
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void showWhole();
+
+    QLabel *popup_;
+    QTimer *popupTime_;
 };
 
 // View > Robot path: which robot's path Test draws over the preview's ("None", "Tobo 1",

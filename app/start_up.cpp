@@ -7,6 +7,7 @@
 #include "shared_shortcuts.h"
 #include "user_language.h"
 #include "window_geometry.h"
+#include "window_places.h"
 
 #include <QApplication>
 #include <QDir>
@@ -91,10 +92,13 @@ std::unique_ptr<VeltWindows> CreateWindows()
 
     windows->FormVelt = std::make_unique<TFormVelt>();
     NameMainWindow(windows->FormVelt.get());
-    SetOuterGeometry(windows->FormVelt.get(), QRect(142, 94, 476, 446));
+    SetOuterGeometry(windows->FormVelt.get(), MainWindowPlace);
 
-    // The dialogs place themselves.
+    // The parameters dialog by its outer size, centred, kept there once the window manager's frame
+    // is known after each show (a frame read before the window is mapped is none); the other
+    // dialogs place themselves.
     windows->FormResetTobo1 = std::make_unique<rcx::TFormResetTobo1>();
+    SetOuterGeometry(windows->FormResetTobo1.get(), rcx::TFormResetTobo1::OuterGeometry());
 
     windows->FormHelp = std::make_unique<TFormHelp>(LanguageFolders(HelpDataFolders()));
     NameHelpWindow(windows->FormHelp.get());

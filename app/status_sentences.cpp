@@ -21,6 +21,8 @@ StatusSentences::StatusSentences(QStatusBar *bar)
     brickFound_->setAccessibleName(tr("Brick found"));
     bar_->addPermanentWidget(brickFound_);
     connect(bar_, &QStatusBar::messageChanged, this, &StatusSentences::arrange);
+    // A sentence longer than the window is wide is read whole by pointing at the bar.
+    connect(bar_, &QStatusBar::messageChanged, bar_, &QWidget::setToolTip);
 }
 
 void StatusSentences::say(const QString &sentence, int milliseconds)
@@ -30,8 +32,8 @@ void StatusSentences::say(const QString &sentence, int milliseconds)
 
 void StatusSentences::sayDrawingProgress(qint64 done, qint64 total)
 {
-    drawingProgress_ =
-        tr("Drawing: %1 of %2 moves. Escape stops.").arg(GroupedNumber(done), GroupedNumber(total));
+    drawingProgress_ = tr("Drawing: %1 of %2 move(s). Escape stops.", nullptr, PluralCount(total))
+                           .arg(GroupedNumber(done), GroupedNumber(total));
     say(drawingProgress_, 0);
 }
 

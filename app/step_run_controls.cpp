@@ -4,6 +4,7 @@
 #include "step_run_controls.h"
 
 #include "app_error.h"
+#include "preview_marks.h"
 #include "preview_view.h"
 #include "program_editor.h"
 #include "robot_path_picture.h"
@@ -213,12 +214,24 @@ void StepRunControls::end()
     runner_.stop();
 }
 
+void StepRunControls::giveWayToTest()
+{
+    quiet_ = true;
+    runner_.stop();
+    quiet_ = false;
+    if (!sentence_.isEmpty() && window_->statusBar()->currentMessage() == sentence_)
+        window_->statusBar()->clearMessage();
+    sentence_.clear();
+}
+
 void StepRunControls::start(bool paused)
 {
     const std::optional<Program> program = check_();
     if (!program)
         return;
     entries_ = program->entries;
+    calls_ = program->calls;
+    list_ = program->list;
     error_ = program->error;
     tally_ = {};
     editor_->setReadOnly(true);
@@ -257,7 +270,12 @@ void StepRunControls::showStep()
     if (entry >= 1 && entry <= int(entries_.size())) {
         // Marked, not selected: a key that ends the run types at the caret and replaces nothing.
         const EditorSelection &selection = entries_[entry - 1];
-        editor_->markStep(selection.start, selection.length);
+        std::vector<std::pair<int, int>> calls;
+        if (entry <= int(calls_.size())) {
+            for (const EditorSelection &call : calls_[entry - 1])
+                calls.emplace_back(call.start, call.length);
+        }
+        editor_->markStep(selection.start, selection.length, calls);
     }
     // A command run by hand (F10) shows its end at once; a running one glides over its time.
     glideMilliseconds_ = runner_.isPaused() ? 0 : runner_.currentMilliseconds();
@@ -308,8 +326,8 @@ void StepRunControls::showGlide(double progress)
     }
     preview_->setTurtles(std::move(turtles));
     if (frame.drivenLine) {
-        preview_->setGlide(GlideOverlay{run->imageBefore(), frame.drivenLine, Surface::PathPenColour(),
-                                        surface_.PathPenWidth()});
+        preview_->setGlide(
+            GlideOverlay{run->imageBefore(), frame.drivenLine, surface_.linePen(surface_.turtle().PenDown)});
     } else {
         preview_->setGlide(std::nullopt);
     }
@@ -323,6 +341,14 @@ void StepRunControls::showStatus()
     QString text = passesText(run->repeats());
     if (text.isEmpty())
         text = tr("Step %1").arg(run->steps());
+    // A command of a procedure: the call it runs in.
+    if (list_ && run->entry() >= 1 && run->entry() <= list_->CommandCount) {
+        if (const std::vector<const CallSite *> calls = list_->callsOf(run->entry()); !calls.empty())
+            text += tr(", in %1 at %2:%3")
+                        .arg(calls.front()->text)
+                        .arg(calls.front()->line)
+                        .arg(calls.front()->column);
+    }
     if (runner_.isPaused())
         text += tr(" (paused)");
     window_->statusBar()->showMessage(text);
@@ -347,8 +373,12 @@ void StepRunControls::ended(const QString &message, int milliseconds)
     editor_->setReadOnly(false);
     editor_->clearStepMark();
     preview_->setGlide(std::nullopt);
-    preview_->setTurtles({});
-    window_->statusBar()->showMessage(message, milliseconds);
+    // What Test shows of the path run so far: the bitmap and its turtle where the path stands.
+    preview_->setTurtles({TurtleOfPath(surface_)});
+    if (!quiet_) {
+        sentence_ = message;
+        window_->statusBar()->showMessage(message, milliseconds);
+    }
     updateItems();
 }
 

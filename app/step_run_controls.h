@@ -42,7 +42,9 @@ class StepRunControls : public QObject {
     Q_OBJECT
 public:
     // What a run starts from, after a check that the window runs: the compiled list and where
-    // each entry stands in the editor (entries[n - 1] for entry n). Nothing when the check failed.
+    // each entry stands in the editor (entries[n - 1] for entry n), and for an entry that calls of
+    // procedures put in, where those calls stand, the innermost first (calls[n - 1]). Nothing
+    // when the check failed.
     // An error that the run meets (a negative REPEAT count): told at its end as Test tells it.
     struct RunError {
         QString sentence;
@@ -51,6 +53,7 @@ public:
     struct Program {
         const CommandList *list = nullptr;
         std::vector<EditorSelection> entries;
+        std::vector<std::vector<EditorSelection>> calls;
         std::optional<RunError> error;
     };
     using CheckProgram = std::function<std::optional<Program>()>;
@@ -69,6 +72,9 @@ public:
     void StepStop1Click();
     // Ends a run that is on, keeping the picture; nothing when none is.
     void end();
+    // Test is pressed: a run that is on ends without a word, and the sentence of one that ended
+    // goes from the status bar, so that what the bar says is Test's.
+    void giveWayToTest();
 
     bool isOn() const { return runner_.isOn(); }
     const StepRunner &runner() const { return runner_; }
@@ -79,7 +85,6 @@ public:
     // With the robot path on, the robot's own turtle moves beside the preview's, where the
     // robot path library puts it.
     void showRobotTurtle(bool shown);
-    bool robotTurtleShown() const { return robotTurtleShown_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -108,8 +113,12 @@ private:
     CheckProgram check_;
     StepRunner runner_;
     std::vector<EditorSelection> entries_;
+    std::vector<std::vector<EditorSelection>> calls_;
+    const CommandList *list_ = nullptr;
     std::optional<RunError> error_;
     StepTally tally_;
+    QString sentence_;    // the last run's sentence on the status bar
+    bool quiet_ = false;  // the run ends without its sentence
     // The current command's glide: at the display's refresh rate over the command's time.
     QTimer glideTimer_;
     QElapsedTimer glideClock_;

@@ -4,7 +4,9 @@
 #include "virtual_brick.h"
 
 #include "app_error.h"
+#include "course_file.h"
 #include "probe.h"
+#include "probe_reason.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryFile>
 
 #include <cstdio>
 
@@ -54,7 +57,6 @@ VirtualBrick::VirtualBrick(QObject *parent)
     // The brick's stdout goes straight to VELT's (a terminal shows its events); its errors pass
     // through VELT, which shows those of a failed start in a box.
     brick_.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-    brick_.setInputChannelMode(QProcess::ForwardedInputChannel);
     connect(&brick_, &QProcess::finished, this, &VirtualBrick::brickEnded);
     connect(&brick_, &QProcess::readyReadStandardError, this, [this] {
         if (starting_)
@@ -66,7 +68,10 @@ VirtualBrick::VirtualBrick(QObject *parent)
 
 VirtualBrick::~VirtualBrick()
 {
+    // Before the memory's file goes: the brick writes it as it ends.
     stop();
+    if (memory_)
+        QFile::remove(courseFile());
 }
 
 void VirtualBrick::keepSettingsIn(QSettings *settings)
@@ -74,6 +79,46 @@ void VirtualBrick::keepSettingsIn(QSettings *settings)
     settings_ = settings;
     if (settings->value(OnKey, false).toBool())
         RunGuarded([this] { setOn(true); });
+}
+
+const QTemporaryFile &VirtualBrick::memoryFile()
+{
+    if (!memory_) {
+        QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty())
+            runtime = QDir::tempPath();
+        memory_ =
+            std::make_unique<QTemporaryFile>(QDir(runtime).filePath(QStringLiteral("velt-brick-XXXXXX")));
+        if (!memory_->open())
+            throw AppError(tr("The virtual brick cannot start: no file for its memory in %1").arg(runtime),
+                           memory_->errorString());
+        memory_->close();
+    }
+    return *memory_;
+}
+
+QString VirtualBrick::courseFile()
+{
+    return memoryFile().fileName() + QStringLiteral(".VCOURSE");
+}
+
+void VirtualBrick::showCourse(const std::optional<Course> &course)
+{
+    course_ = course;
+    if (memory_)
+        writeCourse();
+}
+
+void VirtualBrick::writeCourse()
+{
+    const QString path = courseFile();
+    QString error;
+    if (!course_)
+        QFile::remove(path);
+    else if (!WriteCourseFile(path, *course_, &error))
+        std::fprintf(
+            stderr, "velt: %s\n",
+            qPrintable(tr("The course could not be put on the virtual brick's floor: %1").arg(error)));
 }
 
 QString VirtualBrick::linkPath()
@@ -102,8 +147,15 @@ void VirtualBrick::start()
     const QString staleTarget = QFileInfo(link).symLinkTarget();
     // The robot on the brick's floor is Tobo 1's unless VELT_ROBOT names the other model.
     const QString robot = qEnvironmentVariable("VELT_ROBOT", QStringLiteral("tobo1"));
+    if (commandsFromStandardInput_)
+        brick_.setInputChannelMode(QProcess::ForwardedInputChannel);
+    else
+        brick_.setStandardInputFile(QProcess::nullDevice());
+    const QString memory = memoryFile().fileName();
+    writeCourse();
     brick_.start(program,
                  {QStringLiteral("--view"), QStringLiteral("--robot"), robot, QStringLiteral("--link"), link,
+                  QStringLiteral("--memory"), memory, QStringLiteral("--follow-course"), courseFile(),
                   QStringLiteral("--while-pid"), QString::number(QCoreApplication::applicationPid())});
     starting_ = true;
     const QDeadlineTimer deadline(StartMilliseconds);
@@ -119,6 +171,7 @@ void VirtualBrick::start()
             break;
     }
     starting_ = false;
+    wasOn_ = true;
     mapComOne(true);
     action_->setChecked(true);
 }
@@ -155,6 +208,15 @@ void VirtualBrick::mapComOne(bool toBrick)
     } else {
         qunsetenv(ComOne);
     }
+}
+
+QString VirtualBrick::probeReason(const rcx::ProbeReport &report) const
+{
+    if (report.brick() || isOn() || !wasOn_)
+        return rcx::ClosestReason(report);
+    return tr(
+        "VELT's virtual brick is switched off (its window was closed): Install > Virtual brick turns it on "
+        "again, with its programs.");
 }
 
 QString VirtualBrick::probeDetails(const rcx::ProbeReport &report) const

@@ -51,15 +51,18 @@ Brick::Brick(const BrickSettings &settings)
     , faults_(settings.seed)
 {
     firmware_.instructionsPerTick = settings.instructionsPerTick;
-    trace_.addPathPoint(now_, robot_.pose());
+    trace_.addPathPoint(now_, robot_.pose(), robot_.penDown());
 }
 
 void Brick::tick()
 {
     ++now_;
+    const bool drew = robot_.penDown();
     robot_.advance(1);
-    if (robot_.isCurving() && now_ % CurvePointInterval == 0)
-        trace_.addPathPoint(now_, robot_.pose());
+    // The path parts where the pen went up or down, also while driving: the way here was drawn
+    // as the pen stood before.
+    if (robot_.penDown() != drew || (robot_.isCurving() && now_ % CurvePointInterval == 0))
+        trace_.addPathPoint(now_, robot_.pose(), drew);
     if (on_)
         firmware_.tick();
 }

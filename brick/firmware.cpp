@@ -274,7 +274,7 @@ bool Firmware::isRunning() const
 
 void Firmware::outputsChanged(std::uint8_t mask)
 {
-    trace_.addPathPoint(now_, robot_.pose());
+    trace_.addPathPoint(now_, robot_.pose(), robot_.penDown());
     QStringList parts;
     for (int i = 0; i < OutputCount; ++i) {
         if (!(mask & (1 << i)))

@@ -60,6 +60,10 @@ public:
         return memory_.piece(slot, kind, number);
     }
     int memoryUsed() const { return memory_.memoryUsed(); }
+    qint64 timesStored(int slot, PieceKind kind, int number) const
+    {
+        return memory_.timesStored(slot, kind, number);
+    }
 
     // Downloads into the selected slot; a piece that a running task uses stops it first.
     // beginDownload returns a status of rcx::status; a transfer block returns one too, or

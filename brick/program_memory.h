@@ -34,6 +34,12 @@ public:
     const ProgramSlot &programSlot(int slot) const { return slots_[slot]; }
     const std::optional<QByteArray> &piece(int slot, PieceKind kind, int number) const;
     int memoryUsed() const;  // bytes of all pieces in all slots
+    // How often the piece was stored since the brick was made, to tell that it came anew (the same
+    // size again: an install repeated).
+    qint64 timesStored(int slot, PieceKind kind, int number) const
+    {
+        return const_cast<ProgramMemory *>(this)->storedCount(slot, kind, number);
+    }
 
     // Whether a piece of length bytes may replace the piece kind number of slot: a status of
     // rcx::status (BadIndex, NoMemory, which is traced, or Ok).
@@ -67,6 +73,12 @@ private:
     Trace &trace_;
     const qint64 &now_;
     std::array<ProgramSlot, rcx::ProgramSlots> slots_{};
+    qint64 &storedCount(int slot, PieceKind kind, int number)
+    {
+        return stored_[std::size_t(slot)]
+                      [std::size_t(kind == PieceKind::Task ? number : rcx::TasksPerSlot + number)];
+    }
+    std::array<std::array<qint64, rcx::TasksPerSlot + rcx::SubroutinesPerSlot>, rcx::ProgramSlots> stored_{};
     Download download_;
 };
 

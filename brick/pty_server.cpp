@@ -3,6 +3,9 @@
 
 #include "pty_server.h"
 
+#include "firmware_protocol.h"
+#include "rcx_protocol.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -288,11 +291,10 @@ void PtyServer::write(const QByteArray &bytes)
 double PtyServer::lineByteTime() const
 {
     // The host sets the line's speed on its side of the pty, and the brick's bytes go at it: a
-    // quad-speed transfer switches to 4800 bit/s without parity, 10 bits a byte instead of 11 at
-    // 2400.
+    // quad-speed transfer switches to 4800 bit/s without parity.
     termios line{};
     if (slave_ >= 0 && ::tcgetattr(slave_, &line) == 0 && ::cfgetospeed(&line) == B4800)
-        return byteTime_ * (10.0 / 4800) / (11.0 / 2400);
+        return byteTime_ * rcx::QuadMillisecondsPerByte / rcx::MillisecondsPerByte;
     return byteTime_;
 }
 

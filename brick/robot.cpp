@@ -11,11 +11,8 @@ namespace velt::brick {
 
 namespace {
 constexpr int OutputA = 0;
+constexpr int OutputB = 1;
 constexpr int OutputC = 2;
-
-// How far before a barrier the robot stops (cm): it stands against it, not on it, so that it can
-// drive away again.
-constexpr double BarrierGap = 0.05;
 
 double cross(double ax, double ay, double bx, double by)
 {
@@ -74,6 +71,9 @@ bool Robot::isCurving() const
 void Robot::advance(double milliseconds)
 {
     const double seconds = milliseconds / 1000.0;
+    const Motor &pen = motors_[OutputB];
+    if (pen.mode == MotorMode::On)
+        penArm_ = robots::SwungPen(settings_, penArm_, seconds, pen.power, pen.forward);
     const double distance = speed() * seconds;
     const double turn = turnRate() * seconds;
     if (distance == 0 && turn == 0)
@@ -86,7 +86,7 @@ void Robot::advance(double milliseconds)
     double first = 2;
     for (const Barrier &barrier : barriers_)
         first = std::min(first, meeting(pose_.x, pose_.y, dx, dy, barrier));
-    const double share = first <= 1 ? std::max(0.0, first - BarrierGap / std::fabs(distance)) : 1;
+    const double share = first <= 1 ? std::max(0.0, first - robots::WallGap / std::fabs(distance)) : 1;
     pose_.x += dx * share;
     pose_.y += dy * share;
     pose_.heading += turn;

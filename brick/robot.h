@@ -3,9 +3,10 @@
 
 #pragma once
 
-// The robot on the brick's outputs: two wheels on outputs A and C, a rotation sensor on input 1.
-// Ahead is A forward with C reverse (the wheels face each other); both forward turn it left on
-// the spot, both reverse turn it right. The floor has x to the east and y to the north, in cm;
+// The robot on the brick's outputs: two wheels on outputs A and C, a rotation sensor on input 1,
+// the pen's arm on output B (forwards lowers it, reverse lifts it). Ahead is A forward with C
+// reverse (the wheels face each other); both forward turn it left on the spot, both reverse turn
+// it right. The floor has x to the east and y to the north, in cm;
 // the heading is in degrees clockwise from north.
 
 #include "tobo_robots.h"
@@ -60,12 +61,14 @@ public:
     std::array<Motor, OutputCount> &motors() { return motors_; }
     const std::array<Motor, OutputCount> &motors() const { return motors_; }
 
-    // Moves the robot by what its wheels do in that many milliseconds. A barrier in the way stops
-    // it just before the barrier, as a wall stops a real robot: it still turns where it stands,
-    // and its wheels (and the rotation sensor) go on turning.
+    // Moves the robot by what its wheels do in that many milliseconds, and its pen's arm by what
+    // motor B does. A barrier in the way stops it just before the barrier, as a wall stops a real
+    // robot: it still turns where it stands, and its wheels (and the rotation sensor) go on
+    // turning.
     void advance(double milliseconds);
 
     void setBarriers(std::vector<Barrier> barriers) { barriers_ = std::move(barriers); }
+    const std::vector<Barrier> &barriers() const { return barriers_; }
 
     bool isMoving() const;
     // Moving along a curve (not straight, not on the spot), where a path needs more points.
@@ -73,6 +76,12 @@ public:
 
     const Pose &pose() const { return pose_; }
     void place(const Pose &pose) { pose_ = pose; }
+
+    // The pen: where its arm stands (robots::PenLifted to PenLowered; it starts lowered) and
+    // whether it draws on the floor there. Placing it is what a hand does.
+    double penArm() const { return penArm_; }
+    bool penDown() const { return robots::PenWrites(penArm_); }
+    void placePen(double arm) { penArm_ = arm; }
 
     // Rotation sensor on input 1: counts while the wheel on A turns, signed by its sense
     // (ahead and left turns count up). Only when the input is set to the rotation sensor type.
@@ -89,6 +98,7 @@ private:
     RobotSettings settings_;
     std::array<Motor, OutputCount> motors_{};
     Pose pose_;
+    double penArm_ = robots::PenLowered;
     double rotation_ = 0;  // impulses, kept fractional so that short steps add up
     std::vector<Barrier> barriers_;
 };

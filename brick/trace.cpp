@@ -68,11 +68,12 @@ QString formatEvent(const TraceEvent &event)
 
 QString formatPathPoint(const PathPoint &point)
 {
-    return QStringLiteral("%1  path  x %2 cm  y %3 cm  heading %4")
+    return QStringLiteral("%1  path  x %2 cm  y %3 cm  heading %4%5")
         .arg(seconds(point.time))
         .arg(point.pose.x, 0, 'f', 1)
         .arg(point.pose.y, 0, 'f', 1)
-        .arg(point.pose.heading, 0, 'f', 1);
+        .arg(point.pose.heading, 0, 'f', 1)
+        .arg(point.penDown ? QString() : QStringLiteral("  pen up"));
 }
 
 QList<TraceEvent> Trace::events(TraceEvent::Kind kind) const
@@ -94,7 +95,7 @@ void Trace::addEvent(qint64 time, TraceEvent::Kind kind, const QString &text)
         onEvent(events_.last());
 }
 
-void Trace::addPathPoint(qint64 time, const Pose &pose)
+void Trace::addPathPoint(qint64 time, const Pose &pose, bool penDown)
 {
     if (!path_.isEmpty()) {
         const Pose &last = path_.last().pose;
@@ -103,12 +104,12 @@ void Trace::addPathPoint(qint64 time, const Pose &pose)
             return;
         }
     }
-    if (path_.size() >= 2 && !stoppedAtLast_
+    if (path_.size() >= 2 && !stoppedAtLast_ && path_.last().penDown == penDown
         && goesStraightOn(path_[path_.size() - 2].pose, path_.last().pose, pose)) {
-        path_.last() = {time, pose};
+        path_.last() = {time, pose, penDown};
     } else {
         dropOldest(path_, PathCapacity);
-        path_.append({time, pose});
+        path_.append({time, pose, penDown});
         ++pathPointsAdded_;
     }
     stoppedAtLast_ = false;

@@ -18,6 +18,7 @@ namespace velt::brick {
 struct PathPoint {
     qint64 time = 0;  // ms on the brick's clock
     Pose pose;
+    bool penDown = true;  // the pen drew on the way here from the point before
 };
 
 struct TraceEvent {
@@ -40,7 +41,8 @@ QString kindName(TraceEvent::Kind kind);
 
 // "12.345 s  motor  A on fwd 3"
 QString formatEvent(const TraceEvent &event);
-// "12.345 s  path  x 10.0 cm  y 0.0 cm  heading 90.0"
+// "12.345 s  path  x 10.0 cm  y 0.0 cm  heading 90.0", and "  pen up" after it for a point reached
+// with the pen up.
 QString formatPathPoint(const PathPoint &point);
 
 // Both the path and the events are bounded, so that a brick can run for hours: a task that plays a
@@ -62,11 +64,12 @@ public:
     qint64 pathPointsAdded() const { return pathPointsAdded_; }
 
     void addEvent(qint64 time, TraceEvent::Kind kind, const QString &text);
-    // Adds the point unless the robot stands where the last point has it. A point that goes on
-    // straight ahead from the last two (the same heading, the same line, the same sense) takes the
-    // last one's place instead, unless the robot stopped there: a stop is kept, since what drove
-    // each move is read from where the robot stood when its motors went off.
-    void addPathPoint(qint64 time, const Pose &pose);
+    // Adds the point, reached with the pen down or up, unless the robot stands where the last
+    // point has it. A point that goes on straight ahead from the last two (the same heading, the
+    // same line, the same sense, the pen as it was) takes the last one's place instead, unless the
+    // robot stopped there: a stop is kept, since what drove each move is read from where the
+    // robot stood when its motors went off.
+    void addPathPoint(qint64 time, const Pose &pose, bool penDown);
 
     // Called for every new event and path point, as they happen.
     std::function<void(const TraceEvent &)> onEvent;

@@ -3,8 +3,12 @@
 
 #pragma once
 
+#include "resident_programs.h"
+
 #include <QElapsedTimer>
 #include <QFrame>
+
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -12,6 +16,9 @@ class QTableWidget;
 class QTimer;
 
 namespace velt {
+
+// The width an item's text needs in a table, with the margins its delegate draws around it.
+int ItemWidth(const QTableWidget &table, int row, int column);
 
 namespace brick {
 class Brick;
@@ -33,6 +40,10 @@ public:
 
     // Shows the brick as it is now.
     void refresh();
+    // The On-Off button: switches the brick off, or on again.
+    void pressOnOff();
+    // Which robot the brick drives: built as Tobo 1's or Tobo 2's, or by settings of its own.
+    void showRobotModel(std::optional<rcx::RobotModel> model);
     // The brick played a sound (its name, as the trace gives it).
     void soundPlayed(const QString &name);
     bool isSounding() const;
@@ -41,7 +52,12 @@ public:
     static QString variableMeaning(int number);
     static QString variableExplanation(int number);
 
+protected:
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void fitVariables();
     QPushButton *addButton(const QString &text, const QString &objectName, const QString &colour);
     void refreshMotors();
     void refreshVariables();
@@ -51,9 +67,11 @@ private:
     QLabel *slotLabel_;
     QLabel *taskLabel_;
     QLabel *motorLabels_[2];
+    QLabel *penLabel_;
     QLabel *rotationLabel_;
     QLabel *beepLabel_;
-    QTableWidget *variables_;
+    QLabel *robotLabel_;
+    QTableWidget *variables_ = nullptr;  // made after the style sheet, whose change fits it
     QTimer *soundTimer_;
 };
 

@@ -6,11 +6,13 @@
 #include "pty_server.h"
 #include "rcx_protocol.h"
 #include "view_clock.h"
+#include "window_places.h"
 
 #include <QByteArrayView>
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -44,23 +46,61 @@ int NearestViewSpeed(double speed)
 
 namespace {
 
-// VELT's main window stands at (142, 94), 476 pixels wide: the brick's window opens to its right,
-// at its full size where the screen has room, so that neither hides the other.
+// The window manager's frame comes around a window after it is shown: room for a title bar and
+// borders (a little more than openbox and the like take), so that the whole frame stays on the
+// screen.
+constexpr QMargins FrameRoom(4, 28, 4, 8);
+
+// Keeps a window's frame on the screen: a window that large text makes taller than the room
+// below its place (its least height wins over the room, and grows as its toolbars wrap once it
+// is shown) rises until its bottom is on the screen, as far as the screen's top. Until the window
+// manager's frame is known, FrameRoom stands for it.
+class KeepOnScreen : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            rise(*static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    static void rise(QWidget &window)
+    {
+        const QScreen *screen = window.screen();
+        if (!screen || window.isMaximized() || window.isFullScreen())
+            return;
+        const QRect room = screen->availableGeometry();
+        const QRect frame = window.frameGeometry() != window.geometry()
+                              ? window.frameGeometry()
+                              : window.geometry().marginsAdded(FrameRoom);
+        const int over = std::min(frame.bottom() - room.bottom(), frame.top() - room.top());
+        if (over > 0)
+            window.move(window.pos() - QPoint(0, over));
+    }
+};
+
+}  // namespace
+
+// The brick's window opens to the right of VELT's main window, at its full size where the screen
+// has room, so that neither hides the other.
 void PlaceBesideVelt(QWidget &window)
 {
-    constexpr QPoint BesideVelt(630, 94);
     constexpr QSize Smallest(800, 600);
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect room = QRect(BesideVelt, screen->availableGeometry().bottomRight());
+    const QRect room =
+        QRect(BesideMainWindow, screen->availableGeometry().bottomRight()).marginsRemoved(FrameRoom);
     if (room.width() < Smallest.width() || room.height() < Smallest.height())
         return;
-    window.move(BesideVelt);
+    window.move(BesideMainWindow);
     window.resize(window.size().boundedTo(room.size()));
+    window.installEventFilter(new KeepOnScreen(&window));
 }
-
-}  // namespace
 
 std::unique_ptr<BrickWindow> OpenBrickView(brick::Brick &brick, brick::PtyServer &pty, double speed)
 {
@@ -73,6 +113,8 @@ std::unique_ptr<BrickWindow> OpenBrickView(brick::Brick &brick, brick::PtyServer
     clock.setSpeed(NearestViewSpeed(speed));
     pace(clock.speed());
     PlaceBesideVelt(*window);
+    // Beside VELT, whose window keeps the focus: what the pupil types goes into the program.
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
     window->show();
     clock.start();
     return window;

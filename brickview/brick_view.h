@@ -20,6 +20,10 @@ bool WantsBrickView(int argc, char **argv);
 // The speed the window offers nearest to a velt-brick --speed: 0 (as fast as possible) is 10x.
 int NearestViewSpeed(double speed);
 
+// VELT's main window stands at (142, 94), 476 pixels wide: the brick's window opens to its right,
+// at its full size where the screen has room, so that neither hides the other.
+void PlaceBesideVelt(QWidget &window);
+
 // Opens the brick window on a brick served on a pty, and shows it. From now on the window runs
 // the brick's clock, so no other runner may advance it; the pty's pacing follows the window's
 // speed (a byte takes the wire's time divided by the speed).

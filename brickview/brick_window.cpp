@@ -6,6 +6,7 @@
 #include "brick.h"
 #include "brick_face.h"
 #include "field_view.h"
+#include "installed_robot.h"
 #include "preview_overlay.h"
 #include "sent_pieces_view.h"
 #include "tobo_robots.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSplitter>
@@ -92,7 +94,8 @@ BrickWindow::BrickWindow(brick::Brick &brick, QWidget *parent)
     timeLabel_->setObjectName(QStringLiteral("BrickTime"));
     poseLabel_ = new QLabel;
     poseLabel_->setObjectName(QStringLiteral("RobotPose"));
-    previewLabel_ = new QLabel(tr("Drop a .vlt program on the floor to compare it with the preview"));
+    // Empty until a program is dropped: the floor says how.
+    previewLabel_ = new QLabel;
     previewLabel_->setObjectName(QStringLiteral("PreviewLabel"));
     linkLabel_ = new QLabel;
     statusBar()->addWidget(timeLabel_);
@@ -132,6 +135,10 @@ void BrickWindow::createActions()
     QAction *clear = file->addAction(tr("&Clear comparison"), this, &BrickWindow::clearPreview);
     clear->setObjectName(QStringLiteral("ClearPreview"));
     file->addSeparator();
+    QAction *onOff = file->addAction(tr("Switch the brick o&ff or on"), face_, &BrickFace::pressOnOff);
+    onOff->setObjectName(QStringLiteral("OnOffAction"));
+    onOff->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    file->addSeparator();
     QAction *close = file->addAction(tr("&Close"), this, &QWidget::close);
     close->setShortcut(QKeySequence::Close);
 
@@ -155,7 +162,8 @@ void BrickWindow::createActions()
         a->setObjectName(QStringLiteral("Speed%1x").arg(factor));
         a->setCheckable(true);
         a->setChecked(factor == clock_->speed());
-        a->setToolTip(factor == 1 ? tr("Real time") : tr("%1 times faster than real time").arg(factor));
+        a->setToolTip(factor == 1 ? tr("Real time")
+                                  : tr("%n time(s) faster than real time", nullptr, factor));
         speeds_->addAction(a);
         connect(a, &QAction::triggered, this, [this, factor] { clock_->setSpeed(factor); });
     }
@@ -191,13 +199,36 @@ void BrickWindow::createActions()
     tools->addAction(clear);
     tools->addSeparator();
     tools->addAction(fit);
-    tools->addSeparator();
-    tools->addWidget(new QLabel(tr(" Speed: ")));
+    // The speeds and the robot in a toolbar of their own, which goes below the first where both
+    // do not fit side by side (a larger font), so that none of its buttons hides.
+    robotTools_ = addToolBar(tr("Speed and robot"));
+    robotTools_->setObjectName(QStringLiteral("RobotTools"));
+    robotTools_->setMovable(false);
+    robotTools_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    robotTools_->addWidget(new QLabel(tr(" Speed: ")));
     for (QAction *a : speeds_->actions())
-        tools->addAction(a);
-    tools->addSeparator();
-    tools->addAction(settings);
-    tools->addAction(back);
+        robotTools_->addAction(a);
+    robotTools_->addSeparator();
+    robotTools_->addAction(settings);
+    robotTools_->addAction(back);
+}
+
+void BrickWindow::arrangeToolBars()
+{
+    QToolBar *tools = findChild<QToolBar *>(QStringLiteral("Tools"));
+    const bool fit = tools->sizeHint().width() + robotTools_->sizeHint().width() <= width();
+    if (fit == !toolBarBreak(robotTools_))
+        return;
+    if (fit)
+        removeToolBarBreak(robotTools_);
+    else
+        insertToolBarBreak(robotTools_);
+}
+
+void BrickWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    arrangeToolBars();
 }
 
 void BrickWindow::setLinkDescription(const QString &text)
@@ -208,6 +239,7 @@ void BrickWindow::setLinkDescription(const QString &text)
 void BrickWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    arrangeToolBars();
     if (firstShow_) {
         firstShow_ = false;
         field_->showFloorRect(FirstView);
@@ -217,6 +249,9 @@ void BrickWindow::showEvent(QShowEvent *event)
 void BrickWindow::refresh()
 {
     takeNewTrace();
+    // The robot may have been rebuilt meanwhile (the main program of another model installed).
+    if (brick_.robot().settings() != shownRobot_)
+        updateRobotSize();
     const FloorPose pose = floorPose(brick_.robot().pose());
     field_->setRobotPose(pose);
     if (brick_.robot().isMoving())
@@ -236,8 +271,9 @@ void BrickWindow::takeNewTrace()
     if (firstNewPoint > 0)
         field_->moveLastDrivenPoint(position(path[firstNewPoint - 1]));
     for (qsizetype i = firstNewPoint; i < path.size(); ++i)
-        field_->appendDrivenPoint(position(path[i]));
+        field_->appendDrivenPoint(position(path[i]), path[i].penDown);
     pathSeen_ = trace.pathPointsAdded();
+    field_->setPenDown(brick_.robot().penDown());
 
     const QList<brick::TraceEvent> &events = trace.events();
     const qsizetype firstNewEvent =
@@ -272,16 +308,15 @@ void BrickWindow::showSent()
 
 void BrickWindow::showStatus()
 {
-    showText(timeLabel_, tr("Brick time %1 s").arg(brick_.now() / 1000.0, 0, 'f', 1));
+    showText(timeLabel_, tr("Brick time %1 s").arg(QLocale().toString(brick_.now() / 1000.0, 'f', 1)));
     const brick::Pose &pose = brick_.robot().pose();
     // The heading as a compass would show it; the brick's own count keeps every turn.
     double compass = std::fmod(pose.heading, 360.0);
     if (compass < 0)
         compass += 360;
     showText(poseLabel_, tr("Robot at x %1 cm, y %2 cm, heading %3°")
-                             .arg(pose.x, 0, 'f', 1)
-                             .arg(pose.y, 0, 'f', 1)
-                             .arg(compass, 0, 'f', 0));
+                             .arg(QLocale().toString(pose.x, 'f', 1), QLocale().toString(pose.y, 'f', 1),
+                                  QLocale().toString(compass, 'f', 0)));
 }
 
 bool BrickWindow::openPreview(const QString &path)
@@ -290,10 +325,10 @@ bool BrickWindow::openPreview(const QString &path)
     const QString name = QFileInfo(path).fileName();
     if (!loaded.path.points.isEmpty()) {
         field_->setPreviewPath(loaded.path, name);
-        previewLabel_->setText(
-            loaded.path.truncated
-                ? tr("Preview: %1 (its first %2 moves)").arg(name).arg(loaded.path.points.size() - 1)
-                : tr("Preview: %1").arg(name));
+        previewLabel_->setText(loaded.path.truncated ? tr("Preview: %1 (its first %n move(s))", nullptr,
+                                                          int(loaded.path.points.size() - 1))
+                                                           .arg(name)
+                                                     : tr("Preview: %1").arg(name));
     }
     if (!loaded.error.isEmpty()) {
         QMessageBox box(QMessageBox::Critical, tr("Error"), QString(), QMessageBox::Ok, this);
@@ -307,15 +342,18 @@ bool BrickWindow::openPreview(const QString &path)
 void BrickWindow::clearPreview()
 {
     field_->setPreviewPath({});
-    previewLabel_->setText(tr("Drop a .vlt program on the floor to compare it with the preview"));
+    previewLabel_->clear();
 }
 
-void BrickWindow::setCourse(const Course &course)
+void BrickWindow::setCourse(const std::optional<Course> &course)
 {
-    const CourseOnFloor placed = PlaceCourse(course);
+    const bool first = field_->course().isEmpty();
+    const CourseOnFloor placed = course ? PlaceCourse(*course) : CourseOnFloor{};
     brick_.robot().setBarriers(BarriersOf(placed));
     field_->setCourse(placed);
-    field_->fitAll();
+    // A course that only changed (a wall added in VELT) leaves the pupil's view as it is.
+    if (first && course)
+        field_->fitAll();
 }
 
 void BrickWindow::OpenPreviewClick()
@@ -331,7 +369,9 @@ void BrickWindow::backToStart()
     if (brick_.firmware().isRunning() || brick_.robot().isMoving())
         brick_.stop();
     brick_.robot().place(brick::Pose{});
-    brick_.trace().addPathPoint(brick_.now(), brick_.robot().pose());
+    // As the robot stood at its start: the pen down.
+    brick_.robot().placePen(robots::PenLowered);
+    brick_.trace().addPathPoint(brick_.now(), brick_.robot().pose(), brick_.robot().penDown());
     pathSeen_ = brick_.trace().pathPointsAdded();
     field_->setDrivenPath({QPointF(0, 0)});
     refresh();
@@ -350,15 +390,16 @@ RobotCalibration BrickWindow::calibration() const
 
 void BrickWindow::useRobotOf(rcx::RobotModel model)
 {
-    brick_.robot().setSettings(model == rcx::RobotModel::Tobo1 ? robots::Tobo1Robot() : robots::Tobo2Robot());
+    brick_.robot().setSettings(RobotOfModelOn(brick_, model));
     updateRobotSize();
 }
 
 void BrickWindow::showRobotModel()
 {
-    const robots::WheelRobot &robot = brick_.robot().settings();
-    robotModels_->actions().at(0)->setChecked(robot == robots::Tobo1Robot());
-    robotModels_->actions().at(1)->setChecked(robot == robots::Tobo2Robot());
+    const std::optional<rcx::RobotModel> model = ModelOfRobot(brick_);
+    robotModels_->actions().at(0)->setChecked(model == rcx::RobotModel::Tobo1);
+    robotModels_->actions().at(1)->setChecked(model == rcx::RobotModel::Tobo2);
+    face_->showRobotModel(model);
 }
 
 void BrickWindow::RobotSettingsClick()
@@ -371,6 +412,7 @@ void BrickWindow::RobotSettingsClick()
 void BrickWindow::updateRobotSize()
 {
     // Drawn within what a Lego robot can be.
+    shownRobot_ = brick_.robot().settings();
     const double clamped = std::clamp(brick_.robot().settings().track, 8.0, 30.0);
     field_->setRobotSize(clamped, clamped * 0.85);
     showRobotModel();

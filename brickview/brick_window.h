@@ -7,12 +7,16 @@
 #include "resident_programs.h"
 #include "robot_settings_dialog.h"
 #include "sent_pieces.h"
+#include "tobo_robots.h"
 
 #include <QMainWindow>
+
+#include <optional>
 
 class QAction;
 class QActionGroup;
 class QLabel;
+class QToolBar;
 
 namespace velt {
 
@@ -62,8 +66,9 @@ public:
     // fits its own robot).
     void useRobotOf(rcx::RobotModel model);
 
-    // The course on the floor around the robot's start, and its walls in the robot's way.
-    void setCourse(const Course &course);
+    // The course on the floor around the robot's start, and its walls in the robot's way; none
+    // takes the course away.
+    void setCourse(const std::optional<Course> &course);
 
     // Menu commands.
     void OpenPreviewClick();
@@ -71,9 +76,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void createActions();
+    // The second toolbar beside the first, or below it where they do not fit side by side.
+    void arrangeToolBars();
     void updateRobotSize();
     // The Robot menu's model checked when the robot is built as that model's, none otherwise.
     void showRobotModel();
@@ -90,12 +98,14 @@ private:
     RobotSettingsDialog *settingsDialog_;
     QActionGroup *speeds_;
     QActionGroup *robotModels_;
+    QToolBar *robotTools_;
     QLabel *timeLabel_;
     QLabel *poseLabel_;
     QLabel *previewLabel_;
     QLabel *linkLabel_;
-    qint64 pathSeen_ = 0;    // trace path points already on the field, as Trace counts them
-    qint64 eventsSeen_ = 0;  // trace events already looked at, as Trace counts them
+    robots::WheelRobot shownRobot_;  // the robot the floor and the Robot menu show
+    qint64 pathSeen_ = 0;            // trace path points already on the field, as Trace counts them
+    qint64 eventsSeen_ = 0;          // trace events already looked at, as Trace counts them
     bool firstShow_ = true;
 };
 

@@ -3,11 +3,13 @@
 
 #include "field_view.h"
 
+#include "brick_colours.h"
 #include "surface.h"
 #include "trace.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLocale>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace velt {
 
@@ -37,7 +40,7 @@ const QColor FineLine(222, 226, 232);
 const QColor CoarseLine(178, 188, 204);
 const QColor PreviewLine(40, 60, 160, 70);
 const QColor DrivenLine(226, 74, 26);
-const QColor RobotBody(255, 204, 0);
+const QColor RobotBody = BrickYellow;
 const QColor RobotEdge(110, 84, 0);
 const QColor Wheel(40, 40, 40);
 const QColor Display(140, 160, 140);
@@ -45,11 +48,31 @@ const QColor Nose(200, 30, 30);
 const QColor CourseEdge(120, 120, 120);
 const QColor WallColour(64, 32, 0);
 
+// The stretches of a path that the pen drew, or did not, in one go: each as one line, from the
+// point before its first move to the end of its last; penDown holds per point whether the move to
+// it was made with the pen down (a point it has no word on was). before(drawn) readies the
+// painter, or says to leave the stretch out.
+void drawStretches(QPainter &painter, const QList<QPointF> &points, const QList<bool> &penDown,
+                   const std::function<bool(bool)> &before)
+{
+    const qsizetype count = points.size();
+    const auto downAt = [&](qsizetype i) { return i >= penDown.size() || penDown[i]; };
+    for (qsizetype first = 1; first < count;) {
+        const bool drawn = downAt(first);
+        qsizetype last = first;
+        while (last + 1 < count && downAt(last + 1) == drawn)
+            ++last;
+        if (before(drawn))
+            painter.drawPolyline(points.constData() + first - 1, int(last - first + 2));
+        first = last + 1;
+    }
+}
+
 QString lengthText(double centimetres)
 {
     if (centimetres >= 100)
-        return QStringLiteral("%1 m").arg(centimetres / 100);
-    return QStringLiteral("%1 cm").arg(centimetres);
+        return FieldView::tr("%1 m").arg(QLocale().toString(centimetres / 100));
+    return FieldView::tr("%1 cm").arg(QLocale().toString(centimetres));
 }
 
 // A cosmetic pen: its width is in pixels whatever the floor's scale.
@@ -88,16 +111,30 @@ void FieldView::setRobotSize(double trackCentimetres, double lengthCentimetres)
 void FieldView::setDrivenPath(const QList<QPointF> &points)
 {
     driven_ = points;
+    drivenPenDown_ = QList<bool>(points.size(), true);
     update();
 }
 
-void FieldView::appendDrivenPoint(QPointF point)
+void FieldView::appendDrivenPoint(QPointF point, bool penDown)
 {
     if (!driven_.isEmpty() && driven_.last() == point)
         return;
-    if (driven_.size() >= brick::Trace::PathCapacity)
-        driven_.remove(0, driven_.size() - brick::Trace::PathCapacity + brick::Trace::PathCapacity / 10);
+    if (driven_.size() >= brick::Trace::PathCapacity) {
+        const qsizetype dropped =
+            driven_.size() - brick::Trace::PathCapacity + brick::Trace::PathCapacity / 10;
+        driven_.remove(0, dropped);
+        drivenPenDown_.remove(0, dropped);
+    }
     driven_.append(point);
+    drivenPenDown_.append(penDown);
+    update();
+}
+
+void FieldView::setPenDown(bool down)
+{
+    if (down == penDown_)
+        return;
+    penDown_ = down;
     update();
 }
 
@@ -136,17 +173,26 @@ void FieldView::zoomBy(double factor, QPointF aboutWidgetPoint)
 
 QRectF FieldView::floorBounds() const
 {
-    QRectF bounds(robot_.position, QSizeF(0, 0));
-    const double reach = std::max(trackCentimetres_, lengthCentimetres_);
-    bounds = bounds.adjusted(-reach, -reach, reach, reach);
-    bounds = bounds.united(QRectF(-reach, -reach, 2 * reach, 2 * reach));
+    // Grown point by point: QRectF::united passes over a rectangle of no size, which a point is.
+    double left = robot_.position.x();
+    double right = left;
+    double bottom = robot_.position.y();
+    double top = bottom;
+    const auto take = [&](QPointF p) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        bottom = std::min(bottom, p.y());
+        top = std::max(top, p.y());
+    };
+    take(QPointF(0, 0));
     for (const QPointF &p : driven_)
-        bounds = bounds.united(QRectF(p, QSizeF(0, 0)));
+        take(p);
     for (const QPointF &p : preview_.points)
-        bounds = bounds.united(QRectF(p, QSizeF(0, 0)));
-    if (!course_.isEmpty())
-        bounds = bounds.united(course_.edge.boundingRect());
-    return bounds.normalized();
+        take(p);
+    for (const QPointF &p : course_.edge)
+        take(p);
+    const double reach = std::max(trackCentimetres_, lengthCentimetres_);
+    return QRectF(QPointF(left, bottom), QPointF(right, top)).adjusted(-reach, -reach, reach, reach);
 }
 
 void FieldView::setCourse(const CourseOnFloor &course)
@@ -285,9 +331,15 @@ void FieldView::paintPreview(QPainter &painter) const
 {
     if (preview_.points.size() < 2)
         return;
-    painter.setPen(screenPen(PreviewLine, 7));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(preview_.points.constData(), int(preview_.points.size()));
+    // As the preview draws it: wide where the pen is down, a thin dashed line where it is up.
+    const QPen down = screenPen(PreviewLine, 7);
+    QPen up = screenPen(PreviewLine, 2);
+    up.setStyle(Qt::DashLine);
+    drawStretches(painter, preview_.points, preview_.penDown, [&](bool drawn) {
+        painter.setPen(drawn ? down : up);
+        return true;
+    });
 }
 
 void FieldView::paintDriven(QPainter &painter) const
@@ -296,9 +348,9 @@ void FieldView::paintDriven(QPainter &painter) const
         return;
     painter.setPen(screenPen(DrivenLine, 2.5));
     painter.setBrush(Qt::NoBrush);
-    if (driven_.size() >= 2)
-        painter.drawPolyline(driven_.constData(), int(driven_.size()));
-    if (driven_.last() != robot_.position)
+    // Where the pen was up the floor stays clean.
+    drawStretches(painter, driven_, drivenPenDown_, [](bool drawn) { return drawn; });
+    if (penDown_ && driven_.last() != robot_.position)
         painter.drawLine(driven_.last(), robot_.position);
 }
 
@@ -339,6 +391,13 @@ void FieldView::paintRobot(QPainter &painter) const
     painter.setPen(screenPen(Nose.darker(130), 1));
     painter.setBrush(Nose);
     painter.drawPolygon(arrow);
+
+    // The pen over the middle of the axle: a dot of the path's colour while it draws, a ring
+    // while it is up.
+    const double pen = std::max(0.9, 3 / scale_);
+    painter.setPen(screenPen(DrivenLine.darker(140), 1.5));
+    painter.setBrush(penDown_ ? QBrush(DrivenLine) : QBrush(Qt::NoBrush));
+    painter.drawEllipse(QPointF(0, 0), pen, pen);
 
     // A robot too small to see at this zoom still shows where it is and where it heads.
     if (lengthCentimetres_ * scale_ < 14) {
@@ -405,6 +464,19 @@ void FieldView::paintLegend(QPainter &painter) const
         painter.setPen(QColor(50, 50, 50));
         painter.drawText(QPointF(box.left() + 46, y + metrics.ascent() / 2.0 - 1), rows[i].second);
     }
+    if (preview_.points.size() >= 2)
+        return;
+    // Until a program is dropped: how to have its preview, on as many lines as the floor's width
+    // needs at any font.
+    const QString hint = tr("Drop a .vlt program on the floor to compare it with the preview");
+    const int flags = Qt::AlignLeft | Qt::TextWordWrap;
+    const QRect words = metrics.boundingRect(QRect(0, 0, std::max(100, width() - 40), height()), flags, hint);
+    const QRectF hintBox(box.left(), box.bottom() + 6, words.width() + 20, words.height() + 10);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 210));
+    painter.drawRoundedRect(hintBox, 5, 5);
+    painter.setPen(QColor(50, 50, 50));
+    painter.drawText(hintBox.adjusted(10, 5, -10, -5), flags, hint);
 }
 
 void FieldView::wheelEvent(QWheelEvent *event)

@@ -26,14 +26,22 @@ public:
     // The robot's outline: wheel track (distance between the wheels) and body length, in cm.
     void setRobotSize(double trackCentimetres, double lengthCentimetres);
 
-    // The path the robot drove, one point per change of its motors (and along curves); the
-    // last stretch, to where the robot stands now, is drawn as it grows. As many points are kept
+    // The path the robot drove, one point per change of its motors (and along curves), drawn
+    // only where its pen was down, as the pen leaves it on the floor; the last stretch, to where
+    // the robot stands now, is drawn as it grows while the pen is down. As many points are kept
     // as the brick's trace keeps; the oldest go first.
     void setDrivenPath(const QList<QPointF> &points);
-    void appendDrivenPoint(QPointF point);
-    // The last point moved on (the robot drove straight on from it).
+    // A point reached with the pen down (drawn from the point before) or up.
+    void appendDrivenPoint(QPointF point, bool penDown = true);
+    // The last point moved on (the robot drove straight on from it, the pen as it was).
     void moveLastDrivenPoint(QPointF point);
     const QList<QPointF> &drivenPath() const { return driven_; }
+    // Per point of drivenPath: the pen was down on the way to it.
+    const QList<bool> &drivenPenDown() const { return drivenPenDown_; }
+
+    // The pen on the robot, down (drawing) or up.
+    void setPenDown(bool down);
+    bool penDown() const { return penDown_; }
 
     // The preview's path (faint, under the driven one) and its name for the legend; an empty
     // path hides it.
@@ -95,6 +103,8 @@ private:
     double trackCentimetres_ = 12;
     double lengthCentimetres_ = 16;
     QList<QPointF> driven_;
+    QList<bool> drivenPenDown_;
+    bool penDown_ = true;
     PreviewPath preview_;
     QString previewName_;
     CourseOnFloor course_;

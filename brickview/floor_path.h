@@ -16,11 +16,13 @@ struct FloorPose {
 };
 
 // The path the preview draws for a program, in floor centimetres from the start point: the
-// turtle's position after every forward move, beginning with the start itself.
+// turtle's position after every forward move, beginning with the start itself, and per point
+// whether the move to it was made with the pen down (the start's is true).
 struct PreviewPath {
     QList<QPointF> points;
     // The program has more moves than were traced (nested REPEAT 0 runs for ever, to a pupil).
     bool truncated = false;
+    QList<bool> penDown;
 };
 
 }  // namespace velt

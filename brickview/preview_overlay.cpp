@@ -14,7 +14,7 @@ namespace velt {
 
 namespace {
 
-// Collects the turtle's position after every forward move, in floor centimetres.
+// Collects the turtle's position after every forward move, in floor centimetres, and its pen.
 class FloorPathSink final : public MoveSink {
 public:
     FloorPathSink(const PathGeometry &geometry, qint64 mostMoves)
@@ -23,16 +23,19 @@ public:
         , mostMoves_(mostMoves)
     {
         path_.points.append(floorPoint(Turtle{0, geometry.startX, geometry.startY}));
+        path_.penDown.append(true);
     }
 
     void move(const Move &move) override
     {
-        if (!move.pen || path_.truncated)
+        if (!move.forward || path_.truncated)
             return;
         if (path_.points.size() > mostMoves_)
             path_.truncated = true;
-        else
+        else {
             path_.points.append(floorPoint(move.to));
+            path_.penDown.append(move.to.PenDown);
+        }
     }
 
     bool full() const { return path_.truncated; }

@@ -7,6 +7,7 @@
 
 #include <QFontDatabase>
 #include <QHeaderView>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTreeWidget>
@@ -25,7 +26,7 @@ QString ArrivalText(const std::optional<qint64> &arrived)
 {
     if (!arrived)
         return SentPiecesView::tr("before");
-    return SentPiecesView::tr("%1 s").arg(*arrived / 1000.0, 0, 'f', 3);
+    return SentPiecesView::tr("%1 s").arg(QLocale().toString(*arrived / 1000.0, 'f', 3));
 }
 
 SentPiecesView::SentPiecesView(QWidget *parent)
@@ -140,10 +141,9 @@ void SentPiecesView::showSelected()
     }
     const SentPiece &p = pieces_[index];
     QStringList lines;
-    lines << tr("Slot %1, %2: %3 bytes, arrived %4")
+    lines << tr("Slot %1, %2: %n byte(s), arrived %3", nullptr, int(p.code.size()))
                  .arg(p.slot + 1)
                  .arg(p.name())
-                 .arg(p.code.size())
                  .arg(ArrivalText(p.arrived));
     lines << QString();
     lines << rcx::disassemble(p.code);

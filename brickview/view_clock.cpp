@@ -48,7 +48,6 @@ void ViewClock::frame()
 void ViewClock::elapse(double wallMilliseconds)
 {
     if (wallMilliseconds > 0) {
-        accountedWall_ += wallMilliseconds;
         owed_ += wallMilliseconds * speed_;
         const double whole = std::floor(owed_);
         owed_ -= whole;

@@ -40,9 +40,8 @@ public:
     // fractions of a brick millisecond are carried to the next call. Emits advanced().
     void elapse(double wallMilliseconds);
 
-    // Brick milliseconds run by this clock so far, and the wall time they stand for.
+    // Brick milliseconds run by this clock so far.
     qint64 accountedMilliseconds() const { return accounted_; }
-    double accountedWallMilliseconds() const { return accountedWall_; }
 
 signals:
     void advanced();
@@ -57,7 +56,6 @@ private:
     int speed_ = 1;
     double owed_ = 0;  // brick milliseconds due but not yet run, below one
     qint64 accounted_ = 0;
-    double accountedWall_ = 0;
 };
 
 }  // namespace velt

@@ -7,14 +7,15 @@
 # is needed, and gets a timeout so that an unanswered modal dialog cannot hang the run. A DESKTOP
 # test starts an X server and a window manager of its own instead (label "desktop"), so that it
 # sees what only a real desktop shows, and runs alone. Tests read the texts in English, whatever the desktop's
-# language (ENV can ask for another: LANGUAGE=de).
+# language (ENV can ask for another: LANGUAGE=de), the counted ones in their English plural forms
+# (tests/common/english_plurals.cpp).
 function(velt_add_test)
   cmake_parse_arguments(T "DESKTOP" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;ARGS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
-  qt_add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
+  qt_add_executable(${T_NAME} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/common/english_plurals.cpp)
+  target_link_libraries(${T_NAME} PRIVATE Qt6::Test velt_translations ${T_LIBS})
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME} ${T_ARGS})
   if(T_DESKTOP)

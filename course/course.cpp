@@ -10,14 +10,6 @@
 
 namespace velt {
 
-namespace {
-
-// The word table's mission words begin at this index, in mission order.
-constexpr int FirstMissionWord = LastCommandWord + 1;
-constexpr int MissionCount = 5;
-
-}  // namespace
-
 QString MissionName(int mission)
 {
     if (mission < 0 || mission >= MissionCount)
@@ -27,7 +19,7 @@ QString MissionName(int mission)
 
 int MissionOfName(QStringView word)
 {
-    const int index = FindWord(word);
+    const int index = FindWord(word, LowestLevel);
     if (index < FirstMissionWord || index >= FirstMissionWord + MissionCount)
         return -1;
     return index - FirstMissionWord;

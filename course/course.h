@@ -43,6 +43,7 @@ struct Wall {
 
 // A teacher's task on the floor: its size, the start, the targets and the walls, lengths in cm.
 struct Course {
+    QString name;  // what the teacher calls it ("Round the wall"); empty when the file names none
     double width = 0;
     double height = 0;
     StartPose start;

@@ -3,7 +3,10 @@
 
 #include "course_check.h"
 
+#include "tobo_robots.h"
+
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +60,33 @@ std::optional<double> meets(const FloorPoint &from, const FloorPoint &to, const 
 
 }  // namespace
 
+FloorPoint StoppedByWalls(const FloorPoint &from, const FloorPoint &to, const std::vector<Wall> &walls)
+{
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    const double length = std::hypot(dx, dy);
+    if (length == 0)
+        return to;
+    double first = 2;
+    for (const Wall &wall : walls) {
+        const double wx = wall.to.x - wall.from.x;
+        const double wy = wall.to.y - wall.from.y;
+        const double across = dx * wy - dy * wx;
+        if (across == 0)
+            continue;
+        const double ox = wall.from.x - from.x;
+        const double oy = wall.from.y - from.y;
+        const double t = (ox * wy - oy * wx) / across;
+        const double u = (ox * dy - oy * dx) / across;
+        if (t >= 0 && t <= 1 && u >= 0 && u <= 1)
+            first = std::min(first, t);
+    }
+    if (first > 1)
+        return to;
+    const double share = std::max(0.0, first - robots::WallGap / length);
+    return {from.x + dx * share, from.y + dy * share};
+}
+
 bool CourseOutcome::passed() const
 {
     return !wallHit
@@ -101,9 +131,11 @@ void CourseCheck::mission(int mission, const FloorPoint &at)
 CourseSink::CourseSink(const Course &course, const CommandList &list, const RobotPathOptions &options,
                        bool keepSteps)
     : start_(course.start)
+    , walls_(course.walls)
     , path_(list, options)
     , preview_(course)
     , robot_(course)
+    , robotAt_(course.start.at)
     , keepSteps_(keepSteps)
 {
 }
@@ -114,15 +146,26 @@ void CourseSink::move(const Move &move)
     path_.takeSteps(taken_);
     for (RobotPathStep &step : taken_) {
         preview_.move(step.entry, onFloor(lastExact_), onFloor(step.exact));
-        robot_.move(step.entry, onFloor(lastRobot_), onFloor(step.robot));
+        // The brick's robot drives its move from where it stands, which a wall may have held back.
+        const FloorPoint unstopped = onFloor(step.robot);
+        const FloorPoint before = onFloor(lastRobot_);
+        const FloorPoint wanted{robotAt_.x + unstopped.x - before.x, robotAt_.y + unstopped.y - before.y};
+        robot_.move(step.entry, robotAt_, wanted);
+        robotAt_ = StoppedByWalls(robotAt_, wanted, walls_);
         lastExact_ = step.exact;
         lastRobot_ = step.robot;
-        if (keepSteps_)
-            steps_.push_back(step);
+        if (keepSteps_) {
+            const FloorPoint stood = InPathFrame(start_, robotAt_);
+            steps_.push_back({step.entry,
+                              {stood.x, stood.y, step.robot.heading},
+                              step.exact,
+                              step.robotPenDown,
+                              step.exactPenDown});
+        }
     }
     if (move.disc) {
         preview_.mission(*move.disc, onFloor(lastExact_));
-        robot_.mission(*move.disc, onFloor(lastRobot_));
+        robot_.mission(*move.disc, robotAt_);
     }
 }
 
@@ -149,7 +192,7 @@ QString TargetText(const TargetOutcome &target)
     if (target.reached())
         return QCoreApplication::translate("velt::CourseCheck", "%1 reached").arg(name);
     return QCoreApplication::translate("velt::CourseCheck", "%1 missed by %2 cm")
-        .arg(name, QString::number(target.missedBy, 'f', 1));
+        .arg(name, QLocale().toString(target.missedBy, 'f', 1));
 }
 
 QString WallText(const std::optional<WallHit> &hit, const QString &place)
@@ -157,16 +200,6 @@ QString WallText(const std::optional<WallHit> &hit, const QString &place)
     if (!hit)
         return QCoreApplication::translate("velt::CourseCheck", "no wall hit");
     return QCoreApplication::translate("velt::CourseCheck", "wall hit at %1").arg(place);
-}
-
-QString CommandPlaceText(const QString &text, const Checker &checker, int entry)
-{
-    const SourcePlace place = PlaceOf(checker.commands(), entry);
-    const EditorSelection span = ToEditorSelection(text, checker.commandSpan(entry));
-    return QStringLiteral("%1:%2 %3")
-        .arg(place.line)
-        .arg(place.column)
-        .arg(text.mid(span.start, span.length).simplified());
 }
 
 }  // namespace velt

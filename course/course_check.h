@@ -50,9 +50,17 @@ private:
     CourseOutcome outcome_;
 };
 
+// Where a robot that drives from..to stands once the walls have had their say: robots::WallGap
+// before the first wall it would cross, as the virtual brick's robot stops; a move along a wall's
+// line is not stopped by it.
+FloorPoint StoppedByWalls(const FloorPoint &from, const FloorPoint &to, const std::vector<Wall> &walls);
+
 // The interpreter's moves held against a course twice: as the preview draws the program (its
 // exact path in cm) and as the chosen robot drives it (robotpath/), both put on the floor at the
-// course's start. The robot's steps are kept for a picture when asked for (keepSteps).
+// course's start. The preview's path goes on through a wall; the robot stops at it as the brick's
+// does, while its move's time or impulses run out, and drives its next move from there, so that
+// its missions run where the brick's robot stands. The robot's steps, so stopped, are kept for a
+// picture when asked for (keepSteps).
 class CourseSink final : public MoveSink {
 public:
     CourseSink(const Course &course, const CommandList &list, const RobotPathOptions &options,
@@ -76,11 +84,13 @@ private:
     FloorPoint onFloor(const PathPoint &point) const { return OnFloor(start_, point.x, point.y); }
 
     StartPose start_;
+    std::vector<Wall> walls_;
     RobotPathSink path_;
     CourseCheck preview_;
     CourseCheck robot_;
     PathPoint lastExact_;
     PathPoint lastRobot_;
+    FloorPoint robotAt_;  // where the robot stands on the floor, held back by the walls
     bool keepSteps_;
     std::vector<RobotPathStep> steps_;
     std::vector<RobotPathStep> taken_;  // the last move's steps, its buffer kept between moves
@@ -102,9 +112,5 @@ QString TargetText(const TargetOutcome &target);
 // "wall hit at 3:1 FORWARD 100" for the first wall hit, with the place of its command in the
 // checked text (CommandPlaceText); "no wall hit".
 QString WallText(const std::optional<WallHit> &hit, const QString &place);
-
-// Where a command of the last check stands and how it reads: "3:1 FORWARD 50" (line and column
-// 1-based).
-QString CommandPlaceText(const QString &text, const Checker &checker, int entry);
 
 }  // namespace velt

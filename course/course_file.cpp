@@ -73,6 +73,9 @@ std::optional<double> numberOf(QStringView text)
 
 enum class ItemKind { Floor, Start, Target, Wall };
 
+// "name Round the wall": the course's name, the rest of the line before its comment.
+constexpr QStringView NameWord = u"name";
+
 struct ItemForm {
     const char16_t *word;
     ItemKind kind;
@@ -106,7 +109,7 @@ std::variant<Item, CourseError> readItem(int line, const std::vector<Token> &tok
     }
     if (!form)
         return errorAt(line, tokens.front(),
-                       tr("%1 is no course line: a line is floor, start, target or wall")
+                       tr("%1 is no course line: a line is name, floor, start, target or wall")
                            .arg(PrintableText(tokens.front().text)));
     if (int(tokens.size()) != form->words)
         return errorOnItem(line, tokens, tr(form->usage));
@@ -144,8 +147,7 @@ private:
     }
     QString floorSize() const
     {
-        return tr("%1 x %2 cm")
-            .arg(QLocale::c().toString(course.width), QLocale::c().toString(course.height));
+        return tr("%1 x %2 cm").arg(QLocale().toString(course.width), QLocale().toString(course.height));
     }
     std::map<int, int> targetLines_;  // mission, line
 };
@@ -210,6 +212,8 @@ QString numberText(double value)
 std::variant<Course, CourseError> ParseCourse(const QString &text)
 {
     std::vector<Item> items;
+    QString name;
+    int nameLine = 0;
     const Item *floor = nullptr;
     const Item *start = nullptr;
     const QList<QStringView> lines = ProgramLines(text);
@@ -218,6 +222,19 @@ std::variant<Course, CourseError> ParseCourse(const QString &text)
         const std::vector<Token> tokens = tokensOf(lines[index]);
         if (tokens.empty())
             continue;
+        if (tokens.front().text.compare(NameWord, Qt::CaseInsensitive) == 0) {
+            if (nameLine > 0)
+                return errorOnItem(index + 1, tokens,
+                                   tr("A second name line: the course has one, on line %1").arg(nameLine));
+            if (tokens.size() == 1)
+                return errorOnItem(index + 1, tokens,
+                                   tr("name takes the course's name, such as name Round the wall"));
+            const Token &first = tokens[1];
+            const Token &last = tokens.back();
+            name = lines[index].mid(first.column, last.column + last.text.size() - first.column).toString();
+            nameLine = index + 1;
+            continue;
+        }
         auto read = readItem(index + 1, tokens);
         if (auto *error = std::get_if<CourseError>(&read))
             return *error;
@@ -247,6 +264,7 @@ std::variant<Course, CourseError> ParseCourse(const QString &text)
                            tr("A floor is at least %1 and at most %2 cm wide and long")
                                .arg(SmallestFloor)
                                .arg(LargestFloor));
+    builder.course.name = name;
     builder.course.width = width;
     builder.course.height = height;
     for (const Item &item : items) {
@@ -258,7 +276,8 @@ std::variant<Course, CourseError> ParseCourse(const QString &text)
 
 QString CourseText(const Course &course)
 {
-    QString text = QStringLiteral("floor %1 %2\n").arg(numberText(course.width), numberText(course.height));
+    QString text = course.name.isEmpty() ? QString() : QStringLiteral("name %1\n").arg(course.name);
+    text += QStringLiteral("floor %1 %2\n").arg(numberText(course.width), numberText(course.height));
     text += QStringLiteral("start %1 %2 %3\n")
                 .arg(numberText(course.start.at.x), numberText(course.start.at.y),
                      numberText(course.start.heading));
@@ -280,7 +299,11 @@ QString FormatCourseError(const QString &fileName, const QString &text, const Co
     int offset = 0;
     for (int i = 0; i < error.line - 1 && i < lines.size(); ++i)
         offset += int(lines[i].size()) + 2;
-    return FormatCheckError(fileName, text, {0, error.message, offset + error.column, error.length});
+    CheckError shown;
+    shown.message = error.message;
+    shown.selectionStart = offset + error.column;
+    shown.selectionLength = error.length;
+    return FormatCheckError(fileName, text, shown);
 }
 
 std::optional<Course> ReadCourseFile(const QString &path, QString *error)

@@ -28,6 +28,7 @@ struct CourseError {
 };
 
 // Reads a course text (one item a line, words in any case, comments after "/"):
+//   name THE COURSE'S NAME      (the rest of the line; may be left out)
 //   floor WIDTH HEIGHT
 //   start X Y HEADING
 //   target NAME X Y RADIUS     (NAME: ALPHA .. EPSILON)

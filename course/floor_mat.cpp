@@ -48,9 +48,9 @@ MatPlan planIn(const Course &course, const QPageSize &paper, QPageLayout::Orient
 }
 
 // lupdate files a free function's tr() under its namespace: the same context here.
-QString tr(const char *text)
+QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
 {
-    return QCoreApplication::translate("velt", text);
+    return QCoreApplication::translate("velt", text, disambiguation, n);
 }
 
 // A font whose letters are that many mm high on the paper, for a painter that draws in mm: the
@@ -211,9 +211,9 @@ QString TooManySheets(const MatPlan &plan)
 {
     if (plan.pages() <= MostSheets)
         return {};
-    return tr("The mat would take %1 sheets of %2, more than %3: check the floor's size, or print it on one page "
-              "of the floor's size (a plotter)")
-        .arg(plan.pages())
+    return tr("The mat would take %n sheet(s) of %1, more than %2: check the floor's size, or print it on one "
+              "page of the floor's size (a plotter)",
+              nullptr, plan.pages())
         .arg(plan.paper.name())
         .arg(MostSheets);
 }

@@ -6,6 +6,8 @@
 #include "printable_text.h"
 #include "program_text.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace velt {
@@ -66,11 +68,11 @@ QString FormatCheckError(const QString &fileName, const QString &text, const Che
     marker += u'^';
     marker += QString(std::max<qsizetype>(shownLine.marked - 1, 0), u'~');
 
-    return QStringLiteral("%1:%2:%3: Error : %4\n%5\n%6\n")
-        .arg(fileName)
-        .arg(lineIndex + 1)
-        .arg(column + 1)
-        .arg(error.message, shownLine.text, marker);
+    // "Error : " as the window says it, so "Fehler : " in German; under LC_ALL=C or LANGUAGE=en
+    // the form that scripts and editors read, as compilers keep theirs.
+    return QStringLiteral("%1:%2:%3: ").arg(fileName).arg(lineIndex + 1).arg(column + 1)
+         + QCoreApplication::translate("velt", "Error : ") + error.message + u'\n' + shownLine.text + u'\n'
+         + marker + u'\n';
 }
 
 }  // namespace velt

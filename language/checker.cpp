@@ -3,7 +3,7 @@
 
 #include "checker.h"
 
-#include "command_walk.h"
+#include "command_walker.h"
 #include "program_text.h"
 #include "word_table.h"
 
@@ -14,10 +14,6 @@
 namespace velt {
 
 namespace {
-
-// Values a brick variable can hold: every number in a program must fit in 16 bits.
-constexpr qint32 SmallestNumber = std::numeric_limits<qint16>::min();
-constexpr qint32 LargestNumber = std::numeric_limits<qint16>::max();
 
 // The length of the text as a file holds it, with every line break written as CR LF.
 int twoCharBreakLength(const QString &text)
@@ -33,38 +29,6 @@ int twoCharBreakLength(const QString &text)
 
 }  // namespace
 
-QString ErrorMessage(int number)
-{
-    switch (number) {
-    case 0:
-        return QCoreApplication::translate("velt::Checker", "No Code");
-    case 1:
-        return QCoreApplication::translate("velt::Checker", "Code error");
-    case 7:
-        return QCoreApplication::translate("velt::Checker", "Check [ ] brakets");
-    case 8:
-        return QCoreApplication::translate("velt::Checker", "Programm must end with a sole *");
-    case 10:
-        return QCoreApplication::translate("velt::Checker", "Unknown command");
-    case 12:
-        return QCoreApplication::translate("velt::Checker", "Too many lines!");
-    case 13:
-        return QCoreApplication::translate("velt::Checker", "Problem with brakets!");
-    case 14:
-        return QCoreApplication::translate("velt::Checker", "Too many commands!");
-    case 15:
-        return QCoreApplication::translate("velt::Checker", "Number out of range!");
-    case 30:
-        return QCoreApplication::translate("velt::Checker", "Unknown parameter");
-    case 31:
-        return QCoreApplication::translate("velt::Checker", "Missing parameter!");
-    case 32:
-        return QCoreApplication::translate("velt::Checker", "Number of REPEATs must be positive!");
-    default:
-        return QString();
-    }
-}
-
 Checker::Checker(CommandList &list)
     : list(list)
 {
@@ -73,6 +37,11 @@ Checker::Checker(CommandList &list)
 void Checker::setErrorSink(ErrorSink errorSink)
 {
     sink = std::move(errorSink);
+}
+
+void Checker::setLevel(LanguageLevel chosen)
+{
+    chosenLevel_ = chosen;
 }
 
 bool Checker::check(const QString &text)
@@ -88,15 +57,17 @@ bool Checker::check(const QString &text)
     TokenPending = false;
     tokenSeen = false;
     textLength = twoCharBreakLength(text);
+    level_ = LevelOfText(text, chosenLevel_);
+    startProcedures(text);
 
     const QList<QStringView> lines = ProgramLines(text);
     // Nothing has been scanned yet, so there is no token to select: the caret goes to the start.
     if (lines.size() > MaxLines) {
-        reportAt(12, 0, 0);
+        reportAt(CheckErrorNumber::TooManyLines, 0, 0);
         return false;
     }
     if (lines.isEmpty()) {
-        reportAt(0, 0, 0);
+        reportAt(CheckErrorNumber::NoCode, 0, 0);
         return false;
     }
 
@@ -135,6 +106,12 @@ void Checker::scanLine(QStringView line)
         if (c == u'[') {
             // Counted, then skipped as if it were not there: FOR[WARD reads as FORWARD.
             ++OpenCount;
+            // A LEARN's header ends at the first "[" after it, which opens its body.
+            if (header_ != Header::None && !bodyOpened_) {
+                bodyOpened_ = true;
+                bodyOpenedAt_ = TextPos;
+                bodyBalance_ = OpenCount - CloseCount;
+            }
             continue;
         }
         if (c == u' ' || c == u'*') {
@@ -150,8 +127,9 @@ void Checker::scanLine(QStringView line)
         }
         if (c == u']') {
             ++CloseCount;
+            closeBalance = OpenCount - CloseCount;
             if (CloseCount > OpenCount) {
-                ReportError(13);
+                ReportError(CheckErrorNumber::CloseBeforeOpen);
                 return;
             }
         }
@@ -163,8 +141,13 @@ void Checker::scanLine(QStringView line)
 // A token still pending here is never entered: the end of the text does not end a token.
 void Checker::finishScan()
 {
+    if (call_)
+        finishCall();
+    if (checkFailed)
+        return;
     if (OpenCount != CloseCount || !StarSeen) {
-        const int number = OpenCount != CloseCount ? 7 : 8;
+        const CheckErrorNumber number =
+            OpenCount != CloseCount ? CheckErrorNumber::UnbalancedBrackets : CheckErrorNumber::NoStar;
         if (tokenSeen)
             ReportError(number);
         else
@@ -175,7 +158,9 @@ void Checker::finishScan()
     // blank or line break ended): mark the command, so that no empty argument reaches the path
     // or the brick.
     if (ExpectArgument)
-        reportAt(31, commandStart - 1, commandEnd - commandStart + 1);
+        reportAt(CheckErrorNumber::MissingParameter, commandStart - 1, commandEnd - commandStart + 1);
+    if (proceduresOn_ && !checkFailed)
+        finishProcedures();
 }
 
 void Checker::EndToken()
@@ -183,14 +168,20 @@ void Checker::EndToken()
     if (!TokenPending)
         return;
     TokenPending = false;
-    std::optional<QString> word = TranslateWord(TokenText);
-    if (!word) {
-        ReportError(1);
+    if (proceduresOn_) {
+        endProcedureToken();
+        TokenText.clear();
         return;
     }
+    const std::optional<TranslatedWord> translated = TranslateWord(TokenText);
+    if (!translated) {
+        ReportError(CheckErrorNumber::CodeError);
+        return;
+    }
+    QString word = translated->word;
     if (!ExpectArgument) {
         if (list.CommandCount == MaxCommands) {
-            ReportError(14);
+            ReportError(CheckErrorNumber::TooManyCommands);
             return;
         }
         ExpectArgument = true;
@@ -199,28 +190,33 @@ void Checker::EndToken()
         commandEnd = tokenEnd;
         CommandEntry &entry = list.entry(list.CommandCount);
         entry.setArgument(QString());
+        entry.call = 0;
         entry.line = tokenLine;
         entry.column = tokenColumn;
         markEnd(entry);
-        if (*word == u"D") {
+        if (word == u"D") {
             ++RepeatDepth;
-            *word += QString::number(RepeatDepth);
-        } else if (*word == u"]") {
-            *word += QString::number(RepeatDepth);
+            word += QString::number(RepeatDepth);
+        } else if (word == u"]") {
+            word += QString::number(RepeatDepth);
             --RepeatDepth;
         }
-        entry.setCode(*word);
-        if (word->startsWith(u']')) {
+        entry.setCode(word);
+        if (word.startsWith(u']')) {
             // A closing "]" is a whole command: it takes no argument from the text.
             ExpectArgument = false;
             entry.setArgument(QStringLiteral("0"));
+            listingLines.append(list.listingLine(list.CommandCount));
+        } else if (translated->whole) {
+            // So is a command without an argument; its Argument stays empty.
+            ExpectArgument = false;
             listingLines.append(list.listingLine(list.CommandCount));
         }
     } else {
         ExpectArgument = false;
         CommandEntry &entry = list.entry(list.CommandCount);
         markEnd(entry);
-        entry.setArgument(*word);
+        entry.setArgument(word);
         listingLines.append(list.listingLine(list.CommandCount));
     }
     TokenText.clear();
@@ -233,39 +229,40 @@ void Checker::markEnd(CommandEntry &entry) const
     entry.endColumn = tokenColumn + tokenEnd - TokenStart;
 }
 
-std::optional<QString> Checker::TranslateWord(QStringView token)
+std::optional<Checker::TranslatedWord> Checker::TranslateWord(QStringView token)
 {
     if (const std::optional<qint32> value = TextToInt(token)) {
         if (*value < SmallestNumber || *value > LargestNumber) {
-            ReportError(15);
+            ReportError(CheckErrorNumber::NumberOutOfRange);
             return std::nullopt;
         }
         // A number stays as typed ("+10", "$1F"), in either position.
-        return token.toString();
+        return TranslatedWord{token.toString()};
     }
-    const int index = FindWord(token);
-    if (!ExpectArgument && index > LastCommandWord) {
-        ReportError(10);
+    const int index = FindWord(token, level_);
+    if (!ExpectArgument && IsParameterWord(index)) {
+        ReportError(CheckErrorNumber::UnknownCommand);
         return std::nullopt;
     }
-    if (ExpectArgument && index >= 1 && index <= LastCommandWord) {
-        ReportError(30);
+    if (ExpectArgument && IsCommandWord(index)) {
+        ReportError(CheckErrorNumber::UnknownParameter);
         return std::nullopt;
     }
     if (index == 0)
         return std::nullopt;
-    return QString::fromUtf16(WordAt(index).translation);
+    return TranslatedWord{QString::fromUtf16(WordAt(index).translation),
+                          WordAt(index).group == WordGroup::WholeCommand};
 }
 
-void Checker::ReportError(int number)
+void Checker::ReportError(CheckErrorNumber number)
 {
-    if (number == NegativeRepeatError)
+    if (number == CheckErrorNumber::NegativeRepeat)
         reportAt(number, 0, textLength);
     else
         reportAt(number, TokenStart - 1, TextPos - TokenStart);
 }
 
-void Checker::reportAt(int number, int selectionStart, int selectionLength)
+void Checker::reportAt(CheckErrorNumber number, int selectionStart, int selectionLength, bool throughCalls)
 {
     if (checkFailed)
         return;
@@ -275,6 +272,8 @@ void Checker::reportAt(int number, int selectionStart, int selectionLength)
     error.selectionStart = std::max(selectionStart, 0);
     error.selectionLength = std::max(selectionLength, 0);
     error.argumentExpected = ExpectArgument;
+    error.procedure = current_ >= 0 ? bodies_[current_].name : QString();
+    error.throughCalls = throughCalls;
     if (sink)
         sink(error);
 }
@@ -299,11 +298,47 @@ Checker::CommandSpan Checker::commandSpan(int number) const
     if (number < 1 || number > list.CommandCount)
         return {};
     const CommandEntry &entry = list.entry(number);
-    if (entry.line < 1 || entry.endLine > int(lineStarts.size()))
+    return spanOf(entry.line, entry.column, entry.endLine, entry.endColumn);
+}
+
+Checker::CommandSpan Checker::lastCommandSpan() const
+{
+    // On the second level the list is filled only at the end; the last command is the one whose
+    // word began at commandStart.
+    if (proceduresOn_)
+        return {commandStart - 1, commandEnd - commandStart + 1};
+    return commandSpan(list.CommandCount);
+}
+
+std::vector<Checker::CommandSpan> Checker::callSpans(int number) const
+{
+    std::vector<CommandSpan> spans;
+    if (number < 1 || number > list.CommandCount)
+        return spans;
+    for (const CallSite *site : list.callsOf(number))
+        spans.push_back(spanOf(site->line, site->column, site->endLine, site->endColumn));
+    return spans;
+}
+
+Checker::CommandSpan Checker::spanOf(int line, int column, int endLine, int endColumn) const
+{
+    if (line < 1 || endLine > int(lineStarts.size()))
         return {};
-    const int start = lineStarts[entry.line - 1] + entry.column - 1;
-    const int end = lineStarts[entry.endLine - 1] + entry.endColumn;
+    const int start = lineStarts[line - 1] + column - 1;
+    const int end = lineStarts[endLine - 1] + endColumn;
     return {start, end - start};
+}
+
+void Checker::reportOn(CheckErrorNumber number, const CallSite &site)
+{
+    const CommandSpan span = spanOf(site.line, site.column, site.endLine, site.endColumn);
+    reportAt(number, span.start, span.length);
+}
+
+const ProcedureHeader *Checker::procedureNamed(QStringView name) const
+{
+    const auto found = headerIndex_.constFind(NameKey(name));
+    return found == headerIndex_.constEnd() ? nullptr : &headers_[std::size_t(*found)];
 }
 
 TestResult TestProgram(Checker &checker, const QString &text)
@@ -311,10 +346,21 @@ TestResult TestProgram(Checker &checker, const QString &text)
     if (!checker.check(text))
         return TestResult::TextRejected;
     if (WalkCommands(DecodedCommands(checker.commands())).negativeRepeat) {
-        checker.ReportError(NegativeRepeatError);
+        checker.ReportError(CheckErrorNumber::NegativeRepeat);
         return TestResult::NegativeRepeat;
     }
     return TestResult::Passed;
+}
+
+QString CommandPlaceText(const QString &text, const Checker &checker, int entry)
+{
+    const SourcePlace place = PlaceOf(checker.commands(), entry);
+    const EditorSelection span = ToEditorSelection(text, checker.commandSpan(entry));
+    return QStringLiteral("%1:%2 %3")
+               .arg(place.line)
+               .arg(place.column)
+               .arg(text.mid(span.start, span.length).simplified())
+         + CallsOf(checker.commands(), entry);
 }
 
 int ToEditorPosition(const QString &text, int offset)

@@ -3,6 +3,8 @@
 
 #include "command_list.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -11,13 +13,37 @@ namespace velt {
 QString CommandList::listingLine(int number) const
 {
     const CommandEntry &e = entry(number);
-    return e.Code + QLatin1Char(' ') + e.Argument;
+    return e.Argument.isEmpty() ? e.Code : e.Code + QLatin1Char(' ') + e.Argument;
+}
+
+std::vector<const CallSite *> CommandList::callsOf(int number) const
+{
+    std::vector<const CallSite *> chain;
+    // A caller comes before the calls in its procedure, so the chain ends.
+    int call = entry(number).call;
+    while (call >= 1 && call <= int(calls.size())) {
+        chain.push_back(&calls[call - 1]);
+        const int caller = calls[call - 1].caller;
+        call = caller < call ? caller : 0;
+    }
+    return chain;
 }
 
 SourcePlace PlaceOf(const CommandList &list, int number)
 {
     const CommandEntry &e = list.entry(number);
     return {number, e.line, e.column};
+}
+
+QString CallsOf(const CommandList &list, int number)
+{
+    QString calls;
+    for (const CallSite *site : list.callsOf(number))
+        calls += QCoreApplication::translate("velt::Checker", ", called at %1:%2 %3")
+                     .arg(site->line)
+                     .arg(site->column)
+                     .arg(site->text);
+    return calls;
 }
 
 namespace {
@@ -94,6 +120,10 @@ CommandKind KindOfCode(QStringView code)
         return CommandKind::Direction;
     if (code == u"P")
         return CommandKind::Mission;
+    if (code == u"PU")
+        return CommandKind::PenUp;
+    if (code == u"PD")
+        return CommandKind::PenDown;
     if (code.startsWith(u'D'))
         return CommandKind::Repeat;
     if (code.startsWith(u']'))

@@ -24,9 +24,12 @@ struct ErrorAdvice {
 // The advice on the checker's last error, for the text that it checked.
 ErrorAdvice AdviseOn(const QString &text, const Checker &checker);
 
-// The command word (or, where an argument was expected, the parameter word) a misspelt token is
-// nearest to, when one is near enough to be what was meant: one letter wrong, missing, extra or
-// two letters swapped, two such slips in a word of six letters or more. Empty otherwise.
-QString NearestWord(QStringView token, bool argumentExpected);
+// The command word (or, where an argument was expected, the parameter word) of the level a
+// misspelt token is nearest to, when one is near enough to be what was meant: one letter wrong,
+// missing, extra or two letters swapped, two such slips in a word of six letters or more. Empty
+// otherwise.
+QString NearestWord(QStringView token, bool argumentExpected, LanguageLevel level);
+// The same among any words (procedures' names), compared without case; the candidate as given.
+QString NearestOf(QStringView token, const QStringList &candidates);
 
 }  // namespace velt

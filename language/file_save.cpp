@@ -3,6 +3,8 @@
 
 #include "file_save.h"
 
+#include "file_name.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,12 +104,33 @@ std::optional<QByteArray> readAll(int fd)
     }
 }
 
+// What the symbolic link at path points to, made absolute, or nothing when path is no link.
+// Read as bytes, so that a name that is not UTF-8 leads where the system leads.
+std::optional<QString> linkTarget(const QString &path)
+{
+    const QByteArray name = FileNameBytes(path);
+    struct stat info { };
+    if (::lstat(name.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return std::nullopt;
+    QByteArray target(qsizetype(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
+    const ssize_t length = ::readlink(name.constData(), target.data(), size_t(target.size()));
+    if (length < 0 || length >= target.size())
+        return std::nullopt;
+    target.truncate(length);
+    const QString text = FileNameFromBytes(target);
+    return QDir::isAbsolutePath(text) ? text : QDir::cleanPath(QFileInfo(path).absolutePath() + u'/' + text);
+}
+
 // The file that a save to path writes: path itself, or what the symbolic links at path lead to.
 QString finalTarget(const QString &path)
 {
     QString target = path;
-    for (int depth = 0; depth < MaxLinkDepth && QFileInfo(target).isSymLink(); ++depth)
-        target = QFileInfo(target).symLinkTarget();
+    for (int depth = 0; depth < MaxLinkDepth; ++depth) {
+        const auto next = linkTarget(target);
+        if (!next)
+            break;
+        target = *next;
+    }
     return target;
 }
 
@@ -141,7 +164,7 @@ void removeLeftovers(const QString &folder, const QString &name)
     for (const QString &entry : entries) {
         if (!isTemporaryOf(entry, name))
             continue;
-        const QByteArray leftover = QFile::encodeName(dir.filePath(entry));
+        const QByteArray leftover = FileNameBytes(dir.filePath(entry));
         struct stat info { };
         if (::lstat(leftover.constData(), &info) != 0 || !S_ISREG(info.st_mode))
             continue;
@@ -153,7 +176,7 @@ void removeLeftovers(const QString &folder, const QString &name)
 
 void syncFolder(const QString &folder)
 {
-    const Descriptor fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor fd(::open(FileNameBytes(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.valid())
         ::fsync(fd.get());
 }
@@ -203,7 +226,7 @@ FileSave overwriteInPlace(const QByteArray &target, const QByteArray &bytes)
 FileSave SaveFile(const QString &path, const QByteArray &bytes)
 {
     const QString target = finalTarget(path);
-    const QByteArray nativeTarget = QFile::encodeName(target);
+    const QByteArray nativeTarget = FileNameBytes(target);
     struct stat old { };
     const bool exists = ::stat(nativeTarget.constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) {
@@ -216,7 +239,7 @@ FileSave SaveFile(const QString &path, const QByteArray &bytes)
     const QString folder = info.absolutePath();
     removeLeftovers(folder, info.fileName());
     QByteArray temporary =
-        QFile::encodeName(QDir(folder).filePath(u'.' + info.fileName() + QStringLiteral(".XXXXXX")));
+        FileNameBytes(QDir(folder).filePath(u'.' + info.fileName() + QStringLiteral(".XXXXXX")));
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!fd.valid()) {
         if (exists && (errno == EACCES || errno == EPERM))

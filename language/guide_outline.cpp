@@ -11,6 +11,19 @@ namespace {
 
 const QString Indentation = QStringLiteral("    ");
 
+// "    lessons/1-square": the lesson's name, else empty.
+QString LessonNamed(const QString &line)
+{
+    static const QString prefix = QStringLiteral("lessons/");
+    if (!line.startsWith(Indentation))
+        return {};
+    const QString link = line.trimmed();
+    const QString name = link.mid(prefix.size());
+    const bool plain =
+        !name.isEmpty() && !name.contains(u'/') && !name.contains(u' ') && !name.contains(u'\t');
+    return link.startsWith(prefix) && plain ? name : QString();
+}
+
 bool IsUnderline(const QString &line)
 {
     const QString trimmed = line.trimmed();
@@ -36,6 +49,10 @@ GuideOutline OutlineOfGuide(const QString &text)
                 outline.examples.push_back({blockStart, i - 1, program.join(u'\n')});
             }
             blockStart = -1;
+        }
+        if (i < lines.size()) {
+            if (const QString lesson = LessonNamed(lines[i]); !lesson.isEmpty())
+                outline.lessons.push_back({i, lesson});
         }
         if (i > 0 && i < lines.size() && IsUnderline(lines[i]) && !lines[i - 1].trimmed().isEmpty()
             && !lines[i - 1].startsWith(Indentation))

@@ -3,6 +3,8 @@
 
 #include "program_text.h"
 
+#include "file_name.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
@@ -102,7 +104,7 @@ QByteArray encodeUtf8(const QString &text, bool withBom)
 std::optional<QByteArray> readRegularFile(const QString &path, QString &why)
 {
     // Not blocking at the open: opening a pipe that nobody writes would wait for ever.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(FileNameBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         why = QString::fromLocal8Bit(std::strerror(errno));
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include "word_kinds.h"
 
 #include "command_list.h"
+#include "program_tokens.h"
 #include "word_table.h"
 
 #include <algorithm>
@@ -12,30 +13,40 @@ namespace velt {
 
 namespace {
 
-// Table indices of the word groups: 1-6 commands, 7 the "]", 8-12 the Greek letters of the
-// missions, 13-28 the compass points.
-constexpr int ClosingBracketWord = 7;
-constexpr int LastMissionWord = 12;
-
-std::optional<WordKind> kindOfWord(const QString &word)
+std::optional<WordKind> kindOfWord(const QString &word, const WordContext &context)
 {
     if (TextToInt(word))
         return WordKind::Number;
-    const int index = FindWord(word);
-    if (index == 0)
+    const int index = FindWord(word, context.level);
+    if (index == 0) {
+        const QString key = NameKey(word);
+        if (context.procedures.contains(key))
+            return WordKind::Procedure;
+        if (context.parameters.contains(key))
+            return WordKind::Parameter;
         return std::nullopt;
-    if (index == ClosingBracketWord)
-        return WordKind::Bracket;
-    if (index < ClosingBracketWord)
+    }
+    switch (WordAt(index).group) {
+    case WordGroup::Command:
+    case WordGroup::WholeCommand:
+    case WordGroup::Learn:
         return WordKind::Command;
-    return index <= LastMissionWord ? WordKind::Mission : WordKind::Compass;
+    case WordGroup::Close:
+        return WordKind::Bracket;
+    case WordGroup::Mission:
+        return WordKind::Mission;
+    case WordGroup::Compass:
+        return WordKind::Compass;
+    }
+    return std::nullopt;
 }
 
 // One word being read: its letters without the skipped "[", and where its pieces stand.
 class WordReader {
 public:
-    explicit WordReader(std::vector<WordSpan> &spans)
+    WordReader(std::vector<WordSpan> &spans, const WordContext &context)
         : spans_(spans)
+        , context_(context)
     {
     }
 
@@ -52,7 +63,7 @@ public:
     // Ends the word: its pieces get the word's kind, in the line's order with the skipped brackets.
     void end()
     {
-        const std::optional<WordKind> kind = word_.isEmpty() ? std::nullopt : kindOfWord(word_);
+        const std::optional<WordKind> kind = word_.isEmpty() ? std::nullopt : kindOfWord(word_, context_);
         std::vector<WordSpan> ordered;
         if (kind) {
             for (WordSpan &piece : pieces_) {
@@ -71,6 +82,7 @@ public:
 
 private:
     std::vector<WordSpan> &spans_;
+    const WordContext &context_;
     std::vector<WordSpan> pieces_;
     std::vector<WordSpan> innerBrackets_;
     QString word_;
@@ -83,10 +95,24 @@ bool isLineBreak(QChar c)
 
 }  // namespace
 
-std::vector<WordSpan> ClassifyLine(QStringView line)
+WordContext ContextOfText(const QString &text, LanguageLevel chosen)
+{
+    WordContext context;
+    context.level = LevelOfText(text, chosen);
+    if (context.level < LanguageLevel::ProceduresAndPen)
+        return context;
+    for (const ProcedureHeader &header : ProcedureHeaders(ProgramTokens(text))) {
+        context.procedures.insert(NameKey(header.name));
+        for (const QString &parameter : header.parameters)
+            context.parameters.insert(NameKey(parameter));
+    }
+    return context;
+}
+
+std::vector<WordSpan> ClassifyLine(QStringView line, const WordContext &context)
 {
     std::vector<WordSpan> spans;
-    WordReader word(spans);
+    WordReader word(spans, context);
     for (int i = 0; i < int(line.size()); ++i) {
         const QChar c = line[i];
         if (c == u'/') {

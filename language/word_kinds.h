@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "language_level.h"
+
+#include <QSet>
 #include <QString>
 #include <QStringView>
 
@@ -13,7 +16,23 @@ namespace velt {
 
 // What a stretch of program text is, for the editor's colours. Text that is none of these (a word
 // the checker would refuse, blanks) gets no span and stays plain.
-enum class WordKind { Command, Compass, Mission, Number, Comment, Bracket, Star };
+enum class WordKind { Command, Compass, Mission, Number, Comment, Bracket, Star, Procedure, Parameter };
+inline constexpr std::size_t WordKindCount = 9;
+
+// What the words of a line are read against: the level (its words are commands, those of higher
+// levels plain), and on the second level the names of the text's procedures and parameters, in
+// the keys NameKey gives.
+struct WordContext {
+    LanguageLevel level = LowestLevel;
+    QSet<QString> procedures;
+    QSet<QString> parameters;
+
+    friend bool operator==(const WordContext &, const WordContext &) = default;
+};
+
+// The context of a whole text at the level chosen: its level line raises the level, and the
+// LEARNs of a text of the second level name its procedures and parameters.
+WordContext ContextOfText(const QString &text, LanguageLevel chosen);
 
 // A stretch of one line: offsets in characters from the start of the line.
 struct WordSpan {
@@ -28,7 +47,7 @@ struct WordSpan {
 // inside a word is skipped (FOR[WARD is FORWARD, its letters are a command and the "[" a bracket),
 // a "]" belongs to its word (10] is no word), a tab is part of a word, and "/" begins a comment
 // that runs to the end of the line. A "]" standing alone is a bracket.
-std::vector<WordSpan> ClassifyLine(QStringView line);
+std::vector<WordSpan> ClassifyLine(QStringView line, const WordContext &context = {});
 
 // The bracket that matches the "[" or "]" at position (a 0-based offset into text, lines
 // separated by "\n"), counting the bracket characters outside comments as the checker counts

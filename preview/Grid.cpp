@@ -17,9 +17,9 @@ TFormGrid::TFormGrid(QWidget *parent)
     setWindowTitle(QStringLiteral("VELT"));
     // A dialog border: no resizing, no help button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    QFont designFont = font();
-    designFont.setPixelSize(11);
-    setFont(designFont);
+    QFont pixelFont = font();
+    pixelFont.setPixelSize(11);
+    setFont(pixelFont);
     setFixedSize(223, 115);
     move(213, 135);
 

@@ -9,6 +9,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velt {
 
@@ -21,6 +22,11 @@ constexpr int TextPixelSize = 11;
 // is first cut down to this box (pixels), which keeps its course across the bitmap to within
 // rounding.
 constexpr double FarAway = 65536.0;
+
+// A dash and the gap after it, in pen widths: at the thin pen-up line, 4 pixels on, 4 off.
+constexpr double DashLength = 4;
+constexpr double GapLength = 4;
+constexpr double DashPeriod = DashLength + GapLength;
 
 // Cuts the segment to the box [lo, hi] x [lo, hi] (Liang-Barsky); false when nothing is left.
 bool clipToBox(QPointF &from, QPointF &to, double lo, double hi)
@@ -73,10 +79,19 @@ QPainter &Canvas::painter()
     return *painter_;
 }
 
+QPen Canvas::LinePen(QColor color, int pixels, bool dashed)
+{
+    if (!dashed)
+        return QPen(color, pixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(color, pixels, Qt::CustomDashLine, Qt::FlatCap, Qt::RoundJoin);
+    pen.setDashPattern({DashLength, GapLength});
+    return pen;
+}
+
 void Canvas::applyPen()
 {
     if (painter_)
-        painter_->setPen(QPen(penColor_, penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter_->setPen(LinePen(penColor_, penWidth_, dashed_));
 }
 
 void Canvas::end()
@@ -117,6 +132,16 @@ void Canvas::setPenWidth(int pixels)
     applyPen();
 }
 
+void Canvas::setPenDashed(bool dashed)
+{
+    if (dashed == dashed_)
+        return;
+    dashed_ = dashed;
+    dashPhase_ = 0;
+    forgetLines();
+    applyPen();
+}
+
 void Canvas::setBrushColor(QColor color)
 {
     brushColor_ = color;
@@ -134,9 +159,19 @@ void Canvas::drawLine(QPointF from, QPointF to)
 {
     const double reach = penWidth_ + 1;
     const QRectF box = QRectF(from, to).normalized().adjusted(-reach, -reach, reach, reach);
+    const QPointF start = from;
+    const double length = QLineF(from, to).length();
     if (box.width() > FarAway || box.height() > FarAway) {
         if (!clipToBox(from, to, -FarAway, FarAway))
             return;
+    }
+    if (dashed_) {
+        // Each line would begin its dashes afresh: a stretch of moves of a few pixels would be
+        // all dash and no gap. A line cut down begins where its dashes have come to.
+        QPen pen = LinePen(penColor_, penWidth_, true);
+        pen.setDashOffset(dashPhase_ + QLineF(start, from).length() / penWidth_);
+        painter().setPen(pen);
+        dashPhase_ = std::fmod(dashPhase_ + length / penWidth_, DashPeriod);
     }
     painter().drawLine(QLineF(from, to));
     touch(box);

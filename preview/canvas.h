@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QPointF>
 #include <QRect>
 #include <QString>
@@ -36,7 +37,14 @@ public:
 
     void setPenColor(QColor color);
     void setPenWidth(int pixels);
+    // Dashed lines (the turtle's moves with its pen up) or solid ones (the default). The dashes
+    // go on from one dashed line to the next, so that a stretch of short moves stays dashed.
+    void setPenDashed(bool dashed);
     void setBrushColor(QColor color);
+
+    // The pen the canvas draws its lines with, for a window that draws a line of the picture
+    // over it (the step run's growing line): round caps and joins, or flat dashes.
+    static QPen LinePen(QColor color, int pixels, bool dashed);
 
     // Moves the current point without drawing.
     void moveTo(double x, double y)
@@ -102,6 +110,8 @@ private:
     std::optional<QPainter> painter_;
     QColor penColor_ = Qt::black;
     int penWidth_ = 1;
+    bool dashed_ = false;
+    double dashPhase_ = 0;  // where in the dash pattern the next dashed line begins, in pen widths
     QColor brushColor_ = Qt::white;
     double currentX_ = 0;
     double currentY_ = 0;

@@ -79,142 +79,131 @@ int forwardPixels(const PathGeometry &geometry, qint32 centimetres)
     return geometry.ToPixels(centimetres * 0.1);
 }
 
-// RunCommands as it stands, a call per range, the turtle and the failure shared by all calls.
-struct ReferenceRun {
+// The turtle moved entry by entry, each heading turned into sin and cos afresh: the measure the
+// sliced drawing's turn-by-turn index is held to.
+struct PlainTurtle {
     MoveSink &sink;
     const PathGeometry geometry;
-    const DecodedCommands commands;
     Turtle t;
-    bool failed = false;
 
-    void run(int first, int last);
+    void act(int entry, const Command &c);
     void turn(int entry, double heading)
     {
         const Turtle from = t;
         t.Heading = heading;
         sink.move({entry, from, t, false, std::nullopt});
     }
+    void setPen(int entry, bool down)
+    {
+        const Turtle from = t;
+        t.PenDown = down;
+        sink.move({entry, from, t, false, std::nullopt});
+    }
 };
 
-void ReferenceRun::run(int first, int last)
+void PlainTurtle::act(int entry, const Command &c)
 {
-    if (failed)
-        return;
-    if (last < first)
-        return;
-    bool skip = false;
-    int closing = 0;
-    for (int i = first; i <= last; ++i) {
-        if (skip) {
-            if (i == closing)
-                skip = false;
-            continue;
-        }
-        const Command &c = commands.at(i);
-        if (!c.argument)
-            continue;
-        const qint32 argument = *c.argument;
-        switch (c.kind) {
-        case CommandKind::Forward: {
-            const Turtle from = t;
-            advance(t, forwardPixels(geometry, argument), sinCosOfHeading(t.Heading));
-            sink.move({i, from, t, true, std::nullopt});
-            break;
-        }
-        case CommandKind::Left:
-            turn(i, t.Heading - argument);
-            break;
-        case CommandKind::Right:
-            turn(i, t.Heading + argument);
-            break;
-        case CommandKind::Direction:
-            turn(i, argument);
-            break;
-        case CommandKind::Mission:
-            sink.move({i, t, t, false, argument});
-            break;
-        case CommandKind::Repeat:
-            skip = true;
-            closing = c.closing;
-            if (argument < 0) {
-                failed = true;
-                return;
-            }
-            for (qint64 k = Repetitions(argument); k > 0; --k)
-                run(i + 1, closing - 1);
-            break;
-        case CommandKind::Close:
-        case CommandKind::Other:
-            break;
-        }
+    // The pen's commands take no argument; every other acting entry has one.
+    const qint32 argument = c.argument.value_or(0);
+    switch (c.kind) {
+    case CommandKind::Forward: {
+        const Turtle from = t;
+        advance(t, forwardPixels(geometry, argument), sinCosOfHeading(t.Heading));
+        sink.move({entry, from, t, true, std::nullopt});
+        break;
     }
+    case CommandKind::Left:
+        turn(entry, t.Heading - argument);
+        break;
+    case CommandKind::Right:
+        turn(entry, t.Heading + argument);
+        break;
+    case CommandKind::Direction:
+        turn(entry, argument);
+        break;
+    case CommandKind::Mission:
+        sink.move({entry, t, t, false, argument});
+        break;
+    case CommandKind::PenUp:
+    case CommandKind::PenDown:
+        setPen(entry, c.kind == CommandKind::PenDown);
+        break;
+    case CommandKind::Repeat:
+    case CommandKind::Close:
+    case CommandKind::Other:
+        break;
+    }
+}
+
+// A body with no entry draws nothing however often it runs: the drawing passes it over.
+bool hasBody(const Command &repeat, int entry)
+{
+    return entry + 1 <= repeat.closing - 1;
 }
 
 }  // namespace
 
 bool RunCommands(Surface &surface, const CommandList &list, int first, int last)
 {
-    ReferenceRun reference{surface.pathSink(), surface.geometry(), DecodedCommands(list), surface.turtle()};
-    reference.run(first, last);
-    return reference.failed;
+    const DecodedCommands commands(list);
+    PlainTurtle turtle{surface.pathSink(), surface.geometry(), surface.turtle()};
+    CommandWalker walker(commands, first, last);
+    for (WalkStep step = walker.next(); step.event != WalkEvent::End; step = walker.next()) {
+        if (step.event == WalkEvent::Act)
+            turtle.act(step.entry, commands.at(step.entry));
+        else if (step.event == WalkEvent::Loop && hasBody(commands.at(step.entry), step.entry))
+            walker.enterBody();
+    }
+    return walker.failed();
 }
 
-// The list as the sliced drawing needs it: every entry decoded, every length in pixels and every
-// turn as a change of the turn index, once.
+// The list as the sliced drawing needs it: every length in pixels and every turn as a change of
+// the turn index, once.
 struct PathDrawing::Program {
     struct Op {
-        CommandKind kind = CommandKind::Other;  // Other for every entry not acted on
-        qint32 argument = 0;                    // degrees, mission, repeat count, or centimetres
+        CommandKind kind = CommandKind::Other;  // Other for every entry that does not act
+        qint32 argument = 0;                    // degrees, mission, or centimetres
         int pixels = 0;                         // Forward: length at the drawing's scale
-        int closing = 0;                        // Repeat: position of the closing entry
-        int turn = 0;  // Left, Right, Direction: the change of the heading in 0..359 degrees
+        int turn = 0;       // Left, Right, Direction: the change of the heading in 0..359 degrees
+        bool body = false;  // Repeat: its body holds an entry
     };
 
-    Program(const DecodedCommands &commands, const PathGeometry &geometry);
+    Program(const CommandList &list, const PathGeometry &geometry);
 
+    DecodedCommands commands;
     std::vector<Op> ops;  // ops[1] to ops[count]
-    int count = 0;
+    CommandWalker walker;
 };
 
-PathDrawing::Program::Program(const DecodedCommands &commands, const PathGeometry &geometry)
-    : ops(commands.count() + 1)
-    , count(commands.count())
+PathDrawing::Program::Program(const CommandList &list, const PathGeometry &geometry)
+    : commands(list)
+    , ops(commands.count() + 1)
+    , walker(commands)
 {
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 1; i <= commands.count(); ++i) {
         const Command &c = commands.at(i);
-        if (!c.argument || c.kind == CommandKind::Close)
-            continue;
         Op &op = ops[i];
+        if (IsLoop(c))
+            op.body = hasBody(c, i);
+        if (!Acts(c))
+            continue;
         op.kind = c.kind;
-        op.argument = *c.argument;
-        op.closing = c.closing;
+        op.argument = c.argument.value_or(0);
         if (op.kind == CommandKind::Forward)
             op.pixels = forwardPixels(geometry, op.argument);
         op.turn = wholeTurnIndex(op.kind == CommandKind::Left ? -qint64(op.argument) : op.argument);
     }
 }
 
-// A running call of RunCommands for a range, and how many more times the same range is to run
-// after this call, as the repetitions of a REPEAT body (each a fresh call).
-struct PathDrawing::Frame {
-    int first;
-    int next;
-    int last;
-    qint64 repeatsLeft = 0;
-};
-
 PathDrawing::PathDrawing(MoveSink &sink, Surface *surface, const PathGeometry &geometry,
                          const CommandList &list)
     : sink_(sink)
     , surface_(surface)
+    , program_(std::make_unique<Program>(list, geometry))
     , turtle_{0, geometry.startX, geometry.startY}
+    , walk_(WalkCommands(program_->commands))
     , clearCount_(surface ? surface->clearCount() : 0)
 {
-    const DecodedCommands commands(list);
-    walk_ = WalkCommands(commands);
-    program_ = std::make_unique<Program>(commands, geometry);
-    if (program_->count >= 1)
-        frames_.push_back(Frame{1, 1, program_->count});
 }
 
 PathDrawing::~PathDrawing() = default;
@@ -223,9 +212,7 @@ bool PathDrawing::step(qint64 budget)
 {
     if (surface_ && surface_->clearCount() != clearCount_)
         stopped_ = true;
-    if (stopped_)
-        frames_.clear();
-    if (!frames_.empty()) {
+    if (!done()) {
         // The surface's own sink is called directly, not through the virtual call.
         if (surface_)
             run(surface_->pathSink(), budget);
@@ -237,11 +224,13 @@ bool PathDrawing::step(qint64 budget)
     return !done();
 }
 
+// A step of the budget is one entry walked or one pass of a body begun.
 template <class Sink>
 void PathDrawing::run(Sink &sink, qint64 budget)
 {
     using Kind = CommandKind;
     const Program::Op *const ops = program_->ops.data();
+    CommandWalker &walker = program_->walker;
     // The turtle lives in locals while the slice runs, written back at the end.
     Turtle t = turtle_;
     // The heading in 0..359 degrees, kept up to date turn by turn; while the heading is whole it
@@ -249,40 +238,16 @@ void PathDrawing::run(Sink &sink, qint64 budget)
     const bool whole = std::fabs(t.Heading) < WholeHeadings && double(qint64(t.Heading)) == t.Heading;
     bool indexValid = whole;
     int index = whole ? wholeTurnIndex(qint64(t.Heading)) : 0;
-    bool failed = failed_;
     qint64 moves = 0;
 
-    while (budget > 0 && !frames_.empty()) {
-        Frame &top = frames_.back();
-        int next = top.next;
-        const int last = top.last;
-        bool frameChanged = false;
-        // The range of one frame runs here with its position in registers, until it ends, a
-        // REPEAT begins a body, or the budget is spent.
-        while (budget > 0 && !frameChanged) {
-            if (next > last) {
-                // The next repetition is a new call, which returns at once once a count has failed.
-                if (top.repeatsLeft > 0 && !failed) {
-                    --top.repeatsLeft;
-                    --budget;
-                    next = top.first;
-                    sink.repetitionBegun(top.first - 1, false);
-                    continue;
-                }
-                // Every frame but the program's own is a REPEAT's body, which begins after it.
-                if (frames_.size() > 1)
-                    sink.loopLeft(top.first - 1);
-                frames_.pop_back();
-                frameChanged = true;
-                break;
-            }
-            const int position = next++;
-            const Program::Op &op = ops[position];
+    while (budget > 0) {
+        const WalkStep step = walker.next();
+        switch (step.event) {
+        case WalkEvent::Act: {
             --budget;
+            const int position = step.entry;
+            const Program::Op &op = ops[position];
             switch (op.kind) {
-            case Kind::Other:
-            case Kind::Close:
-                break;
             case Kind::Forward: {
                 const Turtle from = t;
                 advance(t, op.pixels,
@@ -313,35 +278,47 @@ void PathDrawing::run(Sink &sink, qint64 budget)
             case Kind::Mission:
                 sink.move(Move{position, t, t, false, op.argument});
                 break;
-            case Kind::Repeat:
-                if (op.argument < 0) {
-                    // Known before the drawing began; this range ends here.
-                    failed = true;
-                    frames_.pop_back();
-                    frameChanged = true;
-                    break;
-                }
-                next = op.closing + 1;
-                // An empty body, or any body once a count has failed, draws nothing however often
-                // it is begun.
-                if (position + 1 <= op.closing - 1 && !failed) {
-                    --budget;
-                    top.next = next;
-                    frames_.push_back(
-                        Frame{position + 1, position + 1, op.closing - 1, Repetitions(op.argument) - 1});
-                    frameChanged = true;
-                    sink.repetitionBegun(position, true);
-                } else if (!failed) {
-                    sink.emptyLoopPassed(position, Repetitions(op.argument));
-                }
+            case Kind::PenUp:
+            case Kind::PenDown: {
+                const Turtle from = t;
+                t.PenDown = op.kind == Kind::PenDown;
+                sink.move(Move{position, from, t, false, std::nullopt});
                 break;
             }
+            case Kind::Repeat:
+            case Kind::Close:
+            case Kind::Other:
+                break;
+            }
+            break;
         }
-        if (!frameChanged)
-            top.next = next;
+        case WalkEvent::Passed:
+        case WalkEvent::NegativeCount:
+            --budget;
+            break;
+        case WalkEvent::Loop:
+            --budget;
+            if (ops[step.entry].body) {
+                --budget;
+                walker.enterBody();
+                sink.repetitionBegun(step.entry, true);
+            } else {
+                sink.emptyLoopPassed(step.entry, step.passes);
+            }
+            break;
+        case WalkEvent::NextPass:
+            --budget;
+            sink.repetitionBegun(step.entry, false);
+            break;
+        case WalkEvent::LoopLeft:
+            sink.loopLeft(step.entry);
+            break;
+        case WalkEvent::End:
+            budget = 0;
+            break;
+        }
     }
     turtle_ = t;
-    failed_ = failed;
     movesDone_ += moves;
 }
 
@@ -354,17 +331,16 @@ void PathDrawing::finish()
 void PathDrawing::stop()
 {
     stopped_ = true;
-    frames_.clear();
 }
 
 bool PathDrawing::done() const
 {
-    return stopped_ || frames_.empty();
+    return stopped_ || program_->walker.done();
 }
 
 bool PathDrawing::finished() const
 {
-    return !stopped_ && frames_.empty();
+    return !stopped_ && program_->walker.done();
 }
 
 bool PathDrawing::stopped() const

@@ -4,21 +4,20 @@
 #pragma once
 
 #include "command_list.h"
-#include "command_walk.h"
+#include "command_walker.h"
 #include "turtle.h"
 
 #include <QRect>
 
 #include <memory>
-#include <vector>
 
 namespace velt {
 
 class Surface;
 
-// The straightforward recursive interpreter: runs entries first to last (1-based) of list on the
-// surface from where its turtle stands, recursing for REPEAT bodies, all at once. It is the
-// measure the tests hold the sliced drawing to. True when it met a negative REPEAT count, which
+// Runs entries first to last (1-based) of list on the surface from where its turtle stands, all
+// at once, each heading turned into sin and cos afresh: the measure the tests hold the sliced
+// drawing to, and the step run's one command. True when it met a negative REPEAT count, which
 // ends its range; no body runs after that.
 bool RunCommands(Surface &surface, const CommandList &list, int first, int last);
 
@@ -60,18 +59,15 @@ private:
     friend std::unique_ptr<PathDrawing> DrawPath(Surface &, const CommandList &);
     friend std::unique_ptr<PathDrawing> TracePath(const PathGeometry &, const CommandList &, MoveSink &);
     struct Program;
-    struct Frame;
     PathDrawing(MoveSink &sink, Surface *surface, const PathGeometry &geometry, const CommandList &list);
     template <class Sink>
     void run(Sink &sink, qint64 budget);
 
     MoveSink &sink_;
-    Surface *const surface_;  // the picture drawn on, when there is one
-    std::unique_ptr<Program> program_;
-    std::vector<Frame> frames_;
+    Surface *const surface_;            // the picture drawn on, when there is one
+    std::unique_ptr<Program> program_;  // the list and its walker
     Turtle turtle_;
     CommandWalk walk_;
-    bool failed_ = false;  // a negative REPEAT count was met, as RunCommands's result
     bool stopped_ = false;
     quint64 clearCount_ = 0;
     qint64 movesDone_ = 0;

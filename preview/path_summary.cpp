@@ -12,15 +12,20 @@ namespace velt {
 
 namespace {
 
-// Adds up the forward moves; the turns only turn.
+// Adds up the forward moves, and those with the pen up; the turns only turn.
 class LengthSink final : public MoveSink {
 public:
     void move(const Move &move) override
     {
-        if (move.pen)
-            centimetres += std::hypot(move.to.PosX - move.from.PosX, move.to.PosY - move.from.PosY);
+        if (!move.forward)
+            return;
+        const double length = std::hypot(move.to.PosX - move.from.PosX, move.to.PosY - move.from.PosY);
+        centimetres += length;
+        if (!move.to.PenDown)
+            penUpCentimetres += length;
     }
     double centimetres = 0;
+    double penUpCentimetres = 0;
 };
 
 }  // namespace
@@ -40,6 +45,7 @@ PathSummary SummarisePath(const CommandList &list)
     drawing->finish();
     summary.followed = true;
     summary.centimetres = sink.centimetres;
+    summary.penUpCentimetres = sink.penUpCentimetres;
     const Turtle &end = drawing->turtle();
     summary.endFromStart = std::hypot(end.PosX - geometry.startX, end.PosY - geometry.startY);
     return summary;

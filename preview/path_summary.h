@@ -15,7 +15,8 @@ struct PathSummary {
     qint64 moves = 0;       // FORWARD moves, also where the path is too long to follow
     bool followed = false;  // the length and the end below are known
     double centimetres = 0;
-    double endFromStart = 0;  // the straight distance from the start point to the end
+    double penUpCentimetres = 0;  // of those, driven with the pen up
+    double endFromStart = 0;      // the straight distance from the start point to the end
 };
 
 // Programs of more forward moves than this are not followed for their length (a REPEAT 0 nest

@@ -4,6 +4,7 @@
 #include "picture_fit.h"
 
 #include "path_drawing.h"
+#include "surface.h"
 
 #include <QRectF>
 
@@ -15,9 +16,6 @@ namespace velt {
 namespace {
 
 constexpr int GridUnits[] = {1, 10, 100};
-constexpr int FewestCells = 5;
-constexpr int MostCells = 30;
-constexpr int CellsPerStep = 5;
 // The widest pen is 3 px and a mission disc reaches three pen widths from its centre.
 constexpr double Margin = 9;
 
@@ -49,7 +47,8 @@ std::vector<Candidate> CandidatesLargestFirst(QSize area)
 {
     std::vector<Candidate> candidates;
     for (const int unit : GridUnits) {
-        for (int cells = FewestCells; cells <= MostCells; cells += CellsPerStep)
+        for (int cells = Surface::FewestCellsAcross; cells <= Surface::MostCellsAcross;
+             cells += Surface::CellsAcrossStep)
             candidates.push_back({unit, cells, std::max(1, area.width() / cells)});
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {

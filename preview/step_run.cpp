@@ -10,7 +10,10 @@ namespace velt {
 
 StepRun::StepRun(Surface &surface, const CommandList &list)
     : surface_(surface)
-    , walk_(list)
+    , list_(list)
+    , commands_(list_)
+    , acting_(BodiesThatAct(commands_))
+    , walker_(commands_)
 {
     surface_.DrawGrid();
     clearCount_ = surface_.clearCount();
@@ -21,7 +24,7 @@ bool StepRun::step()
     if (done_)
         return false;
     cleared_ = surface_.clearCount() != clearCount_;
-    if (cleared_ || !walk_.next()) {
+    if (cleared_ || !walkOn()) {
         done_ = true;
         return false;
     }
@@ -29,9 +32,33 @@ bool StepRun::step()
     imageBefore_ = surface_.image();
     // One acting entry is a range of its own: the interpreter draws it from where the turtle
     // stands, as it draws it within the whole path.
-    RunCommands(surface_, walk_.list(), walk_.entry(), walk_.entry());
+    RunCommands(surface_, list_, entry_, entry_);
     surface_.canvas().end();
     return true;
+}
+
+bool StepRun::walkOn()
+{
+    for (WalkStep step = walker_.next(); step.event != WalkEvent::End; step = walker_.next()) {
+        if (step.event == WalkEvent::Act) {
+            entry_ = step.entry;
+            ++steps_;
+            return true;
+        }
+        if (step.event == WalkEvent::Loop && acting_[step.entry])
+            walker_.enterBody();
+    }
+    entry_ = 0;
+    return false;
+}
+
+std::vector<RepeatPass> StepRun::repeats() const
+{
+    std::vector<RepeatPass> repeats;
+    for (const RunningPass &running : walker_.running())
+        repeats.push_back(
+            {running.repeat, list_.entry(running.repeat).Argument, running.pass, running.passes});
+    return repeats;
 }
 
 QRect StepRun::takeChangedRect()

@@ -6,16 +6,18 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace velt {
 
 namespace {
 
 // lupdate files a free function's tr() under its namespace: the same context here.
-QString tr(const char *text)
+QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
 {
-    return QCoreApplication::translate("velt", text);
+    return QCoreApplication::translate("velt", text, disambiguation, n);
 }
 
 // The user's locale with its grouping of digits, whatever the bare system's locale.
@@ -48,6 +50,11 @@ QString GroupedNumber(qint64 number)
     return GroupingLocale().toString(number);
 }
 
+int PluralCount(qint64 count)
+{
+    return int(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max()));
+}
+
 QString DistanceText(double centimetres)
 {
     if (std::round(centimetres) < 100)
@@ -73,7 +80,7 @@ QString DurationText(double seconds)
 QString StepRunFinishedText(const StepTally &tally)
 {
     const QString commands =
-        tally.commands == 1 ? tr("1 command") : tr("%1 commands").arg(GroupedNumber(tally.commands));
+        tr("%1 command(s)", nullptr, PluralCount(tally.commands)).arg(GroupedNumber(tally.commands));
     return tr("Step run finished: %1, %2, %3")
         .arg(commands, DistanceText(tally.centimetres), DurationText(tally.seconds));
 }

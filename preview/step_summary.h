@@ -21,6 +21,10 @@ QString StepRunFinishedText(const StepTally &tally);
 // C locale would leave them ungrouped.
 QString GroupedNumber(qint64 number);
 
+// A count as the translation functions take it to choose a text's plural form
+// (QCoreApplication::translate's n), for a count that may pass an int's range.
+int PluralCount(qint64 count);
+
 // A distance as a pupil reads it: "85 cm" below a metre, then "3.2 m", "2 m", "12 m", and
 // "1.5 km" from a kilometre on.
 QString DistanceText(double centimetres);

@@ -3,6 +3,8 @@
 
 #include "surface.h"
 
+#include "word_table.h"
+
 #include <QColor>
 
 #include <algorithm>
@@ -17,14 +19,14 @@ const QColor Black(0, 0, 0);
 const QColor White(255, 255, 255);
 const QColor Silver(192, 192, 192);
 const QColor Navy(0, 0, 128);
+// Of the same sixteen colours as the navy path, the silver grid and the missions' colours, and
+// apart from every other mark of the picture (a course's grey edge and brown walls, the robot's
+// red-orange path among them).
+const QColor Teal(0, 128, 128);
 
 // Brush colours of the missions ALPHA to EPSILON: lime, fuchsia, aqua, yellow, silver.
-const std::array<QColor, 5> MissionColours = {QColor(0, 255, 0), QColor(255, 0, 255), QColor(0, 255, 255),
-                                              QColor(255, 255, 0), QColor(192, 192, 192)};
-
-constexpr int MostCells = 30;
-constexpr int FewestCells = 5;
-constexpr int CellsPerZoomStep = 5;
+const std::array<QColor, MissionCount> MissionColours = {
+    QColor(0, 255, 0), QColor(255, 0, 255), QColor(0, 255, 255), QColor(255, 255, 0), QColor(192, 192, 192)};
 
 // Where the scale label's top-left corner stands, in pixels.
 constexpr int LabelX = 23;
@@ -77,7 +79,7 @@ void Surface::paint(QSize area, qreal devicePixelRatio)
     if (devicePixelRatio != image_.devicePixelRatio()) {
         // The canvas paints on image_ itself: its painter must let go of the old bitmap first.
         canvas_.end();
-        image_ = QImage(QSize(BitmapWidth, BitmapHeight) * devicePixelRatio, QImage::Format_RGB32);
+        image_ = QImage(BitmapSize * devicePixelRatio, QImage::Format_RGB32);
         image_.setDevicePixelRatio(devicePixelRatio);
         image_.fill(White);
     }
@@ -94,12 +96,26 @@ QColor Surface::PathPenColour()
     return Navy;
 }
 
+QColor Surface::PenUpColour()
+{
+    return Teal;
+}
+
+void Surface::takeLinePen(bool penDown)
+{
+    lineDown_ = penDown;
+    canvas_.setPenColor(penDown ? Navy : Teal);
+    canvas_.setPenWidth(penDown ? pathPenWidth_ : PenUpWidth);
+    canvas_.setPenDashed(!penDown);
+}
+
 void Surface::DrawGrid()
 {
     ++clearCount_;
     // An image control narrower than the number of cells would give cells of no pixels.
     gridStep_ = std::max(1, area_.width() / cellsAcross_);
 
+    canvas_.setPenDashed(false);
     canvas_.setPenWidth(1);
     canvas_.setPenColor(Black);
     canvas_.setBrushColor(White);
@@ -122,7 +138,8 @@ void Surface::DrawGrid()
 
     pathPenWidth_ = pathPenWidthFor(cellsAcross_);
     canvas_.setPenWidth(pathPenWidth_);
-    turtle_.Heading = 0;
+    lineDown_ = true;
+    turtle_ = Turtle{};
     canvas_.moveTo(QPointF(startX_, startY_));
     turtle_.PosX = startX_;
     turtle_.PosY = startY_;
@@ -169,16 +186,16 @@ QColor MissionColour(qint32 mission)
 
 void Surface::zoomOut()
 {
-    if (cellsAcross_ < MostCells)
-        cellsAcross_ += CellsPerZoomStep;
+    if (cellsAcross_ < MostCellsAcross)
+        cellsAcross_ += CellsAcrossStep;
     DrawGrid();
     DrawStartMarker();
 }
 
 void Surface::zoomIn()
 {
-    if (cellsAcross_ > FewestCells)
-        cellsAcross_ -= CellsPerZoomStep;
+    if (cellsAcross_ > FewestCellsAcross)
+        cellsAcross_ -= CellsAcrossStep;
     DrawGrid();
     DrawStartMarker();
 }
@@ -203,7 +220,7 @@ void Surface::moveStart(QPoint point)
 void Surface::showView(const PictureView &view)
 {
     gridUnit_ = view.gridUnit;
-    cellsAcross_ = std::clamp(view.cellsAcross, FewestCells, MostCells);
+    cellsAcross_ = std::clamp(view.cellsAcross, FewestCellsAcross, MostCellsAcross);
     startX_ = view.start.x();
     startY_ = view.start.y();
     DrawGrid();

@@ -20,6 +20,11 @@ class Surface {
 public:
     static constexpr int BitmapWidth = 400;
     static constexpr int BitmapHeight = 600;
+    static constexpr QSize BitmapSize{BitmapWidth, BitmapHeight};
+    // The zoom: cells across the image control, from the finest grid to the coarsest in steps.
+    static constexpr int FewestCellsAcross = 5;
+    static constexpr int MostCellsAcross = 30;
+    static constexpr int CellsAcrossStep = 5;
 
     // Initial state, before the first paint: white bitmap, 10 cells across, cells of 1 dm.
     Surface();
@@ -31,7 +36,7 @@ public:
     const QImage &image() const { return image_; }
     Canvas &canvas() { return canvas_; }
 
-    int CellsAcross() const { return cellsAcross_; }  // zoom: 5, 10, ..., 30
+    int CellsAcross() const { return cellsAcross_; }  // the zoom, FewestCellsAcross to MostCellsAcross
     int GridStep() const { return gridStep_; }        // pixels per cell
     int GridUnit() const { return gridUnit_; }        // decimetres per cell: 1, 10 or 100
     int StartX() const { return startX_; }            // pixels
@@ -42,6 +47,16 @@ public:
     int PathPenWidth() const { return pathPenWidth_; }
     // The colour Test's path is drawn in.
     static QColor PathPenColour();
+    // A move with the pen up: a thin dashed teal line, so that the pupil sees where the robot
+    // goes without drawing (it still drives there, and a wall is still in its way).
+    static QColor PenUpColour();
+    static constexpr int PenUpWidth = 1;
+    // The pen a FORWARD's line is drawn with, with the turtle's pen down or up.
+    QPen linePen(bool penDown) const
+    {
+        return penDown ? Canvas::LinePen(PathPenColour(), pathPenWidth_, false)
+                       : Canvas::LinePen(PenUpColour(), PenUpWidth, true);
+    }
 
     // The paint step, run after the window has laid out its controls: the image control now has
     // the size area. Resets the start point to its default, then DrawGrid and DrawStartMarker.
@@ -63,9 +78,9 @@ public:
     // The start point and the scale, as the path interpreter needs them.
     PathGeometry geometry() const { return {double(startX_), double(startY_), gridStep_, gridUnit_}; }
 
-    // The path drawn on the picture: lines in the path pen, mission discs, the turtle kept up.
-    // Final, and defined here, so that the interpreter's loop calls it directly: every move of
-    // the turtle comes through it.
+    // The path drawn on the picture: lines in the path pen (thin and dashed where the turtle's
+    // pen is up), mission discs, the turtle kept up. Final, and defined here, so that the
+    // interpreter's loop calls it directly: every move of the turtle comes through it.
     class PathSink final : public MoveSink {
     public:
         explicit PathSink(Surface &surface)
@@ -77,10 +92,16 @@ public:
         {
             surface_.turtle_ = move.to;
             // A line ends on the nearest pixel; the turtle keeps the fractions.
-            if (move.pen)
+            if (move.forward) {
+                if (move.to.PenDown != surface_.lineDown_)
+                    surface_.takeLinePen(move.to.PenDown);
                 surface_.canvas_.lineTo(RoundHalfEven(move.to.PosX), RoundHalfEven(move.to.PosY));
-            else if (move.disc)
+            } else if (move.disc) {
+                // A disc is the mission's mark, not the pen's: drawn in the path pen either way.
+                if (!surface_.lineDown_)
+                    surface_.takeLinePen(true);
                 surface_.drawMissionDisc(move.to, *move.disc);
+            }
         }
 
     private:
@@ -104,6 +125,8 @@ public:
 
 private:
     void drawMissionDisc(const Turtle &at, qint32 mission);
+    // The canvas's pen for lines with the turtle's pen down (the path pen) or up.
+    void takeLinePen(bool penDown);
 
     QImage image_;
     Canvas canvas_;
@@ -114,6 +137,7 @@ private:
     int startX_ = 0;
     int startY_ = 0;
     int pathPenWidth_ = 3;
+    bool lineDown_ = true;  // the canvas holds the path pen (not the pen-up line's)
     Turtle turtle_;
     quint64 clearCount_ = 0;
     PathSink pathSink_{*this};

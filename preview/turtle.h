@@ -14,11 +14,13 @@
 namespace velt {
 
 // The turtle that the path interpreter moves: heading in degrees clockwise from north (0 up,
-// 90 right; never brought back into 0..360), position in pixels with fractions.
+// 90 right; never brought back into 0..360), position in pixels with fractions, and its pen,
+// which starts down (PENUP lifts it, PENDOWN lowers it).
 struct Turtle {
     double Heading = 0;
     double PosX = 0;
     double PosY = 0;
+    bool PenDown = true;
 };
 
 // Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
@@ -47,14 +49,15 @@ struct PathGeometry {
     int ToPixels(double decimetres) const;
 };
 
-// One thing the turtle did for one command entry: a FORWARD moves it with the pen down (a line
-// from from to to), LEFT, RIGHT and DIRECTION turn it where it stands, a MISSION puts a disc
-// under it. REPEAT and closing entries make no move.
+// One thing the turtle did for one command entry: a FORWARD moves it from from to to (a line
+// where its pen is down, to.PenDown; a move without ink where it is up), LEFT, RIGHT and
+// DIRECTION turn it where it stands, PENUP and PENDOWN lift or lower its pen where it stands, a
+// MISSION puts a disc under it whatever the pen. REPEAT and closing entries make no move.
 struct Move {
     int entry = 0;  // the command entry (1-based) that made it
     Turtle from;
     Turtle to;
-    bool pen = false;
+    bool forward = false;
     std::optional<qint32> disc;  // MISSION: the mission number (0..4 ALPHA..EPSILON, any other: no colour)
 };
 

@@ -3,7 +3,10 @@
 
 #include "robot_path.h"
 
+#include "calling_convention.h"
+
 #include <QCoreApplication>
+#include <QLocale>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -24,9 +27,6 @@ constexpr double PlacePerCentimetre = 0.05;  // cm for every cm driven
 constexpr double HeadingTolerance = 0.5;     // degrees
 constexpr double HeadingPerTurn = 0.3;       // degrees for every turn
 
-// A run this close to what it says did what it says.
-constexpr double Negligible = 0.005;  // cm or degrees
-
 // An angle brought into -180..180 degrees; std::remainder's exactness is not needed for the
 // small sums here, and the rounding is many times faster.
 double withinHalfTurn(double degrees)
@@ -41,17 +41,16 @@ std::optional<qint16> brickValue(qint32 value)
     return qint16(value);
 }
 
-// A number as a pupil reads it: one decimal, none for whole numbers, two below 1 where one would
-// hide the value (a step of 0.31 cm).
+// A number as a pupil reads it, in the person's format: one decimal, none for whole numbers, two
+// below 1 where one would hide the value (a step of 0.31 cm, 0,31 cm in German).
 QString decimal(double value)
 {
     const double tenths = std::round(value * 10) / 10;
     if (std::fabs(value) < 1 && std::fabs(value - tenths) > 0.005)
-        return QString::number(value, 'f', 2);
-    QString text = QString::number(tenths, 'f', 1);
-    if (text.endsWith(QLatin1String(".0")))
-        text.chop(2);
-    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+        return QLocale().toString(value, 'f', 2);
+    if (tenths == std::round(tenths))
+        return QLocale().toString(tenths == 0 ? 0.0 : tenths, 'f', 0);
+    return QLocale().toString(tenths, 'f', 1);
 }
 
 QString degrees(double value)
@@ -136,7 +135,7 @@ Reason reasonOf(const RobotPath::Run &run)
 QString batteryText(const RobotPathOptions &options)
 {
     return QCoreApplication::translate("velt::RobotPath", "on a battery of %1 V the motors run slower")
-        .arg(options.batteryMillivolts / 1000.0, 0, 'f', 1);
+        .arg(QLocale().toString(options.batteryMillivolts / 1000.0, 'f', 1));
 }
 
 QString commandText(const RobotPath::Run &run)
@@ -148,73 +147,92 @@ QString commandText(const RobotPath::Run &run)
     return (run.left ? QStringLiteral("LEFT %1") : QStringLiteral("RIGHT %1")).arg(run.argument);
 }
 
-QString driveMessage(const RobotPath::Run &run, const RobotPathOptions &options)
+// What one run did, said of every run where the command ran more than once.
+QString eachTime(const QString &amount, bool many)
 {
-    const QString command = commandText(run);
+    return many ? QCoreApplication::translate("velt::RobotPath", "%1 a time").arg(amount) : amount;
+}
+
+QString centimetres(const QString &number)
+{
+    return QCoreApplication::translate("velt::RobotPath", "%1 cm").arg(number);
+}
+
+QString driveMessage(const QString &command, const RobotPath::Run &run, const RobotPathOptions &options,
+                     bool many)
+{
     const QString robot = RobotName(options.model);
     // Which way the robot went where the command meant the other.
     const bool reversed = run.actual != 0 && run.wanted != 0 && (run.actual < 0) != (run.wanted < 0);
     const QString sense = !reversed      ? QString()
                         : run.actual < 0 ? QCoreApplication::translate("velt::RobotPath", " backwards")
                                          : QCoreApplication::translate("velt::RobotPath", " ahead");
-    const QString drives = decimal(std::fabs(run.actual));
+    const QString drives = eachTime(centimetres(decimal(std::fabs(run.actual))) + sense, many);
     switch (reasonOf(run)) {
     case Reason::Overflow:
-        return QCoreApplication::translate(
-                   "velt::RobotPath", "%1: too far for one move, %2 drives %3 cm%4; split it into %5 moves")
-            .arg(command, robot, drives, sense, countWord(partsNeeded(run.argument, run.scale)));
+        return QCoreApplication::translate("velt::RobotPath",
+                                           "%1: too far for one move, %2 drives %3; split it into %4 moves")
+            .arg(command, robot, drives, countWord(partsNeeded(run.argument, run.scale)));
     case Reason::Calibration:
         return QCoreApplication::translate("velt::RobotPath",
-                                           "%1: with the calibration %2 for 10 cm, %3 drives %4 cm%5")
+                                           "%1: with the calibration %2 for 10 cm, %3 drives %4")
             .arg(command)
             .arg(run.scale)
-            .arg(robot, drives, sense);
+            .arg(robot, drives);
     case Reason::WholeSteps:
         return QCoreApplication::translate("velt::RobotPath", "%1: %2 drives in steps of %3 cm and drives %4")
-            .arg(command, robot, decimal(DriveQuantum(options.model, RobotOf(options.model))), drives);
+            .arg(command, robot, decimal(DriveQuantum(options.model, RobotOf(options.model))),
+                 eachTime(decimal(std::fabs(run.actual)), many));
     case Reason::Battery:
-        return QCoreApplication::translate("velt::RobotPath", "%1: %2, %3 drives %4 cm")
+        return QCoreApplication::translate("velt::RobotPath", "%1: %2, %3 drives %4")
             .arg(command, batteryText(options), robot, drives);
     case Reason::Overrun:
         break;
     }
-    return QCoreApplication::translate(
-               "velt::RobotPath", "%1: the motors run on a little past their count, %2 drives %3 cm a time")
-        .arg(command, robot, QString::number(std::fabs(run.actual), 'f', 2));
+    return QCoreApplication::translate("velt::RobotPath",
+                                       "%1: the motors run on a little past their count, %2 drives %3")
+        .arg(command, robot, eachTime(centimetres(QLocale().toString(std::fabs(run.actual), 'f', 2)), many));
 }
 
-QString turnMessage(const RobotPath::Run &run, const RobotPathOptions &options)
+// "90.1 degrees left", and where the robot turned the other way than the command says, "90.1
+// degrees left instead of right".
+QString turnedWay(const RobotPath::Run &run, bool sayReversed)
 {
-    const QString command = commandText(run);
-    const QString robot = RobotName(options.model);
+    const QString by = degrees(std::fabs(run.actual));
     const bool left = run.actual < 0;
-    const QString way = left ? QCoreApplication::translate("velt::RobotPath", "left")
-                             : QCoreApplication::translate("velt::RobotPath", "right");
+    const bool reversed = run.actual != 0 && run.wanted != 0 && (run.actual < 0) != (run.wanted < 0);
+    if (sayReversed && reversed)
+        return left ? QCoreApplication::translate("velt::RobotPath", "%1 left instead of right").arg(by)
+                    : QCoreApplication::translate("velt::RobotPath", "%1 right instead of left").arg(by);
+    if (sayReversed)
+        return by;
+    return left ? QCoreApplication::translate("velt::RobotPath", "%1 left").arg(by)
+                : QCoreApplication::translate("velt::RobotPath", "%1 right").arg(by);
+}
+
+QString turnMessage(const QString &command, const RobotPath::Run &run, const RobotPathOptions &options,
+                    bool many)
+{
+    const QString robot = RobotName(options.model);
     const double turns = std::fabs(run.actual);
     switch (reasonOf(run)) {
     case Reason::Overflow:
         return QCoreApplication::translate(
                    "velt::RobotPath",
-                   "%1: too big a turn for this calibration, %2 turns %3 %4; split it into %5 turns")
-            .arg(command, robot, degrees(turns), way, countWord(partsNeeded(run.angle, run.scale)));
-    case Reason::Calibration: {
-        const bool reversed = run.actual != 0 && run.wanted != 0 && (run.actual < 0) != (run.wanted < 0);
-        const QString instead =
-            reversed ? QCoreApplication::translate("velt::RobotPath", " %1 instead of %2")
-                           .arg(way, left ? QCoreApplication::translate("velt::RobotPath", "right")
-                                          : QCoreApplication::translate("velt::RobotPath", "left"))
-                     : QString();
+                   "%1: too big a turn for this calibration, %2 turns %3; split it into %4 turns")
+            .arg(command, robot, eachTime(turnedWay(run, false), many),
+                 countWord(partsNeeded(run.angle, run.scale)));
+    case Reason::Calibration:
         return QCoreApplication::translate("velt::RobotPath",
-                                           "%1: with the calibration %2 for 90 degrees, %3 turns %4%5")
+                                           "%1: with the calibration %2 for 90 degrees, %3 turns %4")
             .arg(command)
             .arg(run.scale)
-            .arg(robot, degrees(turns), instead);
-    }
+            .arg(robot, eachTime(turnedWay(run, true), many));
     case Reason::WholeSteps: {
         QString message =
             QCoreApplication::translate("velt::RobotPath", "%1: %2 turns in steps of %3 and turns %4")
                 .arg(command, robot, degrees(TurnQuantum(options.model, RobotOf(options.model))),
-                     decimal(turns));
+                     eachTime(decimal(turns), many));
         if (run.direction)
             message += QCoreApplication::translate("velt::RobotPath", " of the %1 it needs")
                            .arg(decimal(std::fabs(run.wanted)));
@@ -222,14 +240,28 @@ QString turnMessage(const RobotPath::Run &run, const RobotPathOptions &options)
     }
     case Reason::Battery:
         return QCoreApplication::translate("velt::RobotPath", "%1: %2, %3 turns %4")
-            .arg(command, batteryText(options), robot, degrees(turns));
+            .arg(command, batteryText(options), robot, eachTime(degrees(turns), many));
     case Reason::Overrun:
         break;
     }
-    return QCoreApplication::translate(
-               "velt::RobotPath",
-               "%1: the motors run on a little past their count, %2 turns %3 degrees a time")
-        .arg(command, robot, QString::number(turns, 'f', 2));
+    return QCoreApplication::translate("velt::RobotPath",
+                                       "%1: the motors run on a little past their count, %2 turns %3")
+        .arg(command, robot,
+             eachTime(QCoreApplication::translate("velt::RobotPath", "%1 degrees")
+                          .arg(QLocale().toString(turns, 'f', 2)),
+                      many));
+}
+
+// How the robot ends turned from the program's end, where that is more than one turn may explain.
+QString facingText(double endHeading)
+{
+    // Held as the pupil reads it, to a tenth: four turns 0.2 degrees over are one turn's 0.8.
+    if (std::round(std::fabs(endHeading) * 10) / 10 <= HeadingTolerance + HeadingPerTurn)
+        return {};
+    const QString by = degrees(std::fabs(endHeading));
+    return endHeading < 0
+             ? QCoreApplication::translate("velt::RobotPath", ", facing %1 further left").arg(by)
+             : QCoreApplication::translate("velt::RobotPath", ", facing %1 further right").arg(by);
 }
 
 }  // namespace
@@ -259,15 +291,16 @@ QString PartingText(const RobotPath &path)
     const Parting parting = path.parting();
     const QString robot = RobotName(path.options().model);
     const QString time = RobotTimeText(path.seconds());
-    if (!parting.responsible)
+    const std::optional<Departure> &cause = parting.responsible ? parting.responsible : parting.facing;
+    if (!cause)
         return QCoreApplication::translate(
                    "velt::RobotPath",
                    "%1 keeps to the preview's path all the way and ends %2 cm from its end, %3.")
             .arg(robot, decimal(parting.endDistance), time);
     // The command first: a narrow window's status bar shows the start of the text.
-    return parting.responsible->message
-         + QCoreApplication::translate("velt::RobotPath", ". %1 ends %2 cm from the preview's end, %3.")
-               .arg(robot, decimal(parting.endDistance), time);
+    return cause->message
+         + QCoreApplication::translate("velt::RobotPath", ". %1 ends %2 cm from the preview's end%3, %4.")
+               .arg(robot, decimal(parting.endDistance), facingText(parting.endHeading), time);
 }
 
 RobotPath::RobotPath(const RobotPathOptions &options)
@@ -277,6 +310,20 @@ RobotPath::RobotPath(const RobotPathOptions &options)
 {
     // The task sets the heading to 0 first.
     clock_.run(1);
+}
+
+void RobotPath::PenAtStart()
+{
+    // The power's setting.
+    clock_.run(1);
+    Pen(true);
+}
+
+void RobotPath::Pen(bool down)
+{
+    const qint64 ms = clock_.motorRun(rcx::PenRunHundredths);
+    penArm_ = robots::SwungPen(wheels_, penArm_, ms / 1000.0, rcx::PenPower, down);
+    exactPenDown_ = down;
 }
 
 void RobotPath::Forward(int entry, qint32 centimetres)
@@ -362,7 +409,10 @@ void RobotPath::turn(Run run)
     run.drive = false;
     run.scale = brick_.turnScale();
     const robots::WheelRobot nominal = RobotOf(options_.model);
-    run.plain = untruncated(double(run.angle) * run.scale / 90.0, options_.model, false, nominal);
+    // Tobo 2 chooses a DIRECTION's sense before it scales the turn: the scale's sign changes nothing.
+    const bool senseFirst = run.direction && options_.model == RobotModel::Tobo2;
+    const double scale = senseFirst ? std::abs(double(run.scale)) : double(run.scale);
+    run.plain = untruncated(double(run.angle) * scale / 90.0, options_.model, false, nominal);
     const double sense = run.motor.motion == Motion::LeftTurn ? -1.0 : 1.0;
     run.whole = sense * run.motor.amount * TurnQuantum(options_.model, nominal);
     run.powered = sense * run.motor.amount * TurnQuantum(options_.model, wheels_);
@@ -372,32 +422,108 @@ void RobotPath::turn(Run run)
     check(run);
 }
 
-// After each run: whether the robot now stands or faces beyond what it may, and which run to name.
+// After each run: its share of the robot's distance from the program's path, and whether the robot
+// now stands or faces beyond what it may.
 void RobotPath::check(const Run &run)
 {
-    const bool off = std::fabs(withinHalfTurn(run.actual - run.wanted)) > Negligible;
-    if (off)
-        lastOff_ = run;
-    if (parted_)
+    addShare(run);
+    if (partsAt_ > 0)
         return;
     const double dx = robot_.x - exact_.x;
     const double dy = robot_.y - exact_.y;
     const double place = PlaceTolerance + PlacePerCentimetre * driven_;
+    const bool placeOff = dx * dx + dy * dy > place * place;
     const double facing = std::fabs(withinHalfTurn(robot_.heading - exact_.heading));
-    if (dx * dx + dy * dy <= place * place && facing <= HeadingTolerance + HeadingPerTurn * double(turns_))
+    if (!placeOff && facing <= HeadingTolerance + HeadingPerTurn * double(turns_))
         return;
-    // A run that did what it says carries the robot on from where an earlier one led it astray.
-    parted_ = off || !lastOff_ ? run : *lastOff_;
+    partsAt_ = run.entry;
+    named_ = int(&largestShare(placeOff, run.entry) - shares_.data());
+}
+
+void RobotPath::addShare(const Run &run)
+{
+    if (std::size_t(run.entry) >= shares_.size())
+        shares_.resize(std::size_t(run.entry) + 1);
+    Share &share = shares_[std::size_t(run.entry)];
+    ++share.runs;
+    share.last = run;
+    if (run.drive) {
+        const double error = run.actual - run.wanted;
+        const double a = std::fmod(robot_.heading, 360.0) * Radians;
+        share.error += error;
+        share.alongX += std::sin(a) * error;
+        share.alongY += std::cos(a) * error;
+    } else {
+        const double error = withinHalfTurn(run.actual - run.wanted);
+        share.error += error;
+        share.turned += error * Radians;
+        share.momentX += error * Radians * robot_.x;
+        share.momentY += error * Radians * robot_.y;
+    }
+}
+
+const RobotPath::Share &RobotPath::largestShare(bool place, int latestEntry) const
+{
+    const double ex = robot_.x - exact_.x;
+    const double ey = robot_.y - exact_.y;
+    const double turnedOff = withinHalfTurn(robot_.heading - exact_.heading);
+    const Share *largest = &shares_[std::size_t(latestEntry)];
+    double most = 0;
+    for (const Share &share : shares_) {
+        if (share.runs == 0)
+            continue;
+        double part = share.turned * (turnedOff < 0 ? -1.0 : 1.0);
+        if (place) {
+            // A clockwise swing by the angle a round P moves the robot at X by a (X - P) turned a
+            // quarter clockwise: (y, -x).
+            const double dx = share.alongX + share.turned * robot_.y - share.momentY;
+            const double dy = share.alongY - share.turned * robot_.x + share.momentX;
+            part = dx * ex + dy * ey;
+        }
+        if (part > most) {
+            most = part;
+            largest = &share;
+        }
+    }
+    return *largest;
+}
+
+Departure RobotPath::departureOf(const Share &share) const
+{
+    const Run &run = share.last;
+    const bool many = share.runs > 1;
+    const QString command = commandText(run);
+    // Where a call of a procedure put the command in: "3:3, called at 5:24 TURN 10".
+    const QString place =
+        run.entry >= 0 && run.entry < int(places_.size()) ? places_[std::size_t(run.entry)] : QString();
+    QString named = place.isEmpty() ? command : QStringLiteral("%1 (%2)").arg(command, place);
+    if (many) {
+        const QString off =
+            run.drive ? centimetres(decimal(std::fabs(share.error))) : degrees(std::fabs(share.error));
+        named = place.isEmpty()
+                  ? QCoreApplication::translate("velt::RobotPath", "%1 (%n run(s), %2 off in all)", "",
+                                                int(share.runs))
+                        .arg(command, off)
+                  : QCoreApplication::translate("velt::RobotPath", "%1 (%2; %n run(s), %3 off in all)", "",
+                                                int(share.runs))
+                        .arg(command, place, off);
+    }
+    return {run.entry, command,
+            run.drive ? driveMessage(named, run, options_, many) : turnMessage(named, run, options_, many)};
 }
 
 Parting RobotPath::parting() const
 {
     Parting result;
     result.endDistance = std::hypot(robot_.x - exact_.x, robot_.y - exact_.y);
-    if (parted_) {
-        const Run &run = *parted_;
-        result.responsible =
-            Departure{run.entry, run.drive ? driveMessage(run, options_) : turnMessage(run, options_)};
+    result.endHeading = withinHalfTurn(robot_.heading - exact_.heading);
+    result.partsAt = partsAt_;
+    // Told of all the command's runs, also those after the parting.
+    if (partsAt_ > 0) {
+        result.responsible = departureOf(shares_[std::size_t(named_)]);
+    } else if (!facingText(result.endHeading).isEmpty()) {
+        // The share of the last command that ran stands in where no turn made the difference.
+        result.facing = departureOf(largestShare(false, int(shares_.size()) - 1));
     }
     return result;
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace velt {
 
@@ -32,16 +33,27 @@ struct RobotPathOptions {
 // impulses, or its motors run on a few instructions past their count.
 struct Departure {
     int entry = 0;    // the command, 1-based
-    QString message;  // for the pupil: "RIGHT 10: Tobo 2 turns in steps of 3.6 degrees and turns 7.2"
+    QString command;  // as the program has it: "RIGHT 10"
+    // For the pupil: "RIGHT 10: Tobo 2 turns in steps of 3.6 degrees and turns 7.4"; a command that
+    // ran more than once says so and what its runs add up to: "LEFT 18 (100 runs, 20 degrees off
+    // in all): ..., Tobo 2 turns 18.20 degrees a time".
+    QString message;
 };
 
 // Where the robot's path and the program's part: the first command after which the robot stands
 // or faces further from the program's path than the robot can be expected to (1 cm and 5 cm for
-// every 100 cm driven; 0.5 degrees and 0.3 for every turn), with the reason; none when they never
-// part. And the distance of their end points.
+// every 100 cm driven; 0.5 degrees and 0.3 for every turn), and the command whose errors carried
+// it there (the largest share of the distance or the heading then; not always the one that ran
+// last), told of all its runs.
+// And how far apart, and how differently turned, the two paths end.
 struct Parting {
     double endDistance = 0;  // cm
+    double endHeading = 0;   // degrees the robot ends turned clockwise of the program, -180..180
+    int partsAt = 0;         // the command after which the paths part, 0 when they never do
     std::optional<Departure> responsible;
+    // Paths that never part but end turned further than one turn may be (the tolerance grows with
+    // every turn): the command whose turns make most of it.
+    std::optional<Departure> facing;
 };
 
 // The robot's path and the program's exact one side by side, command by command, in the order the
@@ -60,6 +72,11 @@ public:
     void Direction(int entry, qint32 heading);
     // MISSION: the task calls a subroutine that neither resident program has.
     void Mission() { clock_.callUndefined(); }
+    // The task's start for a program that lifts or lowers the pen: motor B's power set, the pen
+    // lowered.
+    void PenAtStart();
+    // PENUP and PENDOWN: the task runs motor B itself, while the wheels stand.
+    void Pen(bool down);
     // The downloaded task's loop instructions for a REPEAT.
     void RepetitionBegun() { clock_.run(3); }  // setting or jumping back, the test, the count
     void LoopLeft() { clock_.run(2); }         // the jump back and the test that ends it
@@ -67,12 +84,20 @@ public:
 
     const PathPoint &robot() const { return robot_; }
     const PathPoint &exact() const { return exact_; }
+    // The robot's pen draws (its arm stands low enough), and the program's is down.
+    bool robotPenDown() const { return robots::PenWrites(penArm_); }
+    bool exactPenDown() const { return exactPenDown_; }
     const RobotPathOptions &options() const { return options_; }
 
     // The robot's time for the commands so far, as the downloaded task runs them.
     double seconds() const { return clock_.millisecond() / 1000.0; }
 
     Parting parting() const;
+
+    // Where the entries that calls of procedures put in stand, by entry number (1-based): "3:5,
+    // called at 7:1 SQUARE 20"; empty for the others. The sentence on such a run names it after
+    // the command.
+    void namePlaces(std::vector<QString> places) { places_ = std::move(places); }
 
     // What one run of a command did, kept to tell the pupil why.
     struct Run {
@@ -92,9 +117,28 @@ public:
     };
 
 private:
+    // What the runs of one command have added so far to the robot's distance and heading from the
+    // program's path, to the first order: a drive's error along the robot's heading, and a turn's
+    // error swinging the rest of the path round the place where the robot turned.
+    struct Share {
+        qint64 runs = 0;
+        Run last;
+        double error = 0;   // the runs' errors added up: cm, or degrees clockwise
+        double turned = 0;  // radians clockwise
+        double alongX = 0;  // cm east and north
+        double alongY = 0;
+        double momentX = 0;  // the turns' radians times the place of the turn, cm
+        double momentY = 0;
+    };
+
     void drive(int entry, qint32 centimetres, const rcx::MotorRun &run);
     void turn(Run run);
     void check(const Run &run);
+    void addShare(const Run &run);
+    // The command with the largest share of the robot's distance (place) or heading from the
+    // program's path now; the share of the command just run when none adds to it.
+    const Share &largestShare(bool place, int latestEntry) const;
+    Departure departureOf(const Share &share) const;
 
     RobotPathOptions options_;
     robots::WheelRobot wheels_;
@@ -102,10 +146,14 @@ private:
     TaskClock clock_;
     PathPoint robot_;
     PathPoint exact_;
+    double penArm_ = robots::PenLowered;  // where the robot's pen arm stands
+    bool exactPenDown_ = true;
     double driven_ = 0;  // cm of the program's path
     qint64 turns_ = 0;
-    std::optional<Run> lastOff_;  // the latest run that did not do what it says
-    std::optional<Run> parted_;
+    std::vector<Share> shares_;    // by entry
+    int partsAt_ = 0;              // the entry after whose run the paths parted
+    int named_ = 0;                // the entry whose errors parted them
+    std::vector<QString> places_;  // by entry: where a call of a procedure put it in
 };
 
 // The name a pupil reads: "Tobo 1", "Tobo 2".
@@ -115,9 +163,10 @@ QString RobotName(rcx::RobotModel model);
 QString RobotTimeText(double seconds);
 
 // What a pupil reads after Test: where the paths part and why, how far the robot's end is from
-// the preview's, and the robot's time ("RIGHT 10: Tobo 2 turns in steps of 3.6 degrees and turns
-// 7.2. Tobo 2 ends 57.4 cm from the preview's end, about 12 s on the robot."), or that the robot
-// keeps to the preview's path.
+// the preview's (and how differently it faces, when more than one turn may explain), and the
+// robot's time ("RIGHT 10: Tobo 2 turns in steps of 3.6 degrees and turns 7.4. Tobo 2 ends 56.6
+// cm from the preview's end, facing 93.6 degrees further left, about 24 s on the robot."), or
+// that the robot keeps to the preview's path.
 QString PartingText(const RobotPath &path);
 
 }  // namespace velt

@@ -34,8 +34,10 @@ bool RobotPathPicture::draw(const std::vector<RobotPathStep> &steps)
         // Pixels, y growing downwards; a line ends on the nearest pixel.
         const QPointF to(RoundHalfEven(startX_ + step.robot.x * pixelsPerCentimetre_),
                          RoundHalfEven(startY_ - step.robot.y * pixelsPerCentimetre_));
-        if (to != last_)
+        if (to != last_) {
+            canvas.setPenDashed(!step.robotPenDown);
             canvas.lineTo(to);
+        }
         last_ = to;
     }
     canvas.end();

@@ -22,8 +22,9 @@ inline const QColor RobotPathColour(220, 40, 0);
 int RobotPathPenWidth(int previewPenWidth);
 
 // The robot's path drawn over the preview's on the surface, step by step as the steps come, in
-// its own colour and width. It leaves the canvas with its own pen: every drawing of the preview
-// begins with DrawGrid, which takes the preview's pen again.
+// its own colour and width, dashed where the robot's pen is up (as the preview draws the
+// program's). It leaves the canvas with its own pen: every drawing of the preview begins with
+// DrawGrid, which takes the preview's pen again.
 class RobotPathPicture {
 public:
     // Begins at the surface's start point at its present scale.

@@ -3,17 +3,41 @@
 
 #include "robot_path_sink.h"
 
+#include <algorithm>
+
 namespace velt {
+
+namespace {
+
+std::vector<QString> CallPlaces(const CommandList &list)
+{
+    std::vector<QString> places(std::max(list.CommandCount, 0) + 1);
+    for (int entry = 1; entry <= list.CommandCount; ++entry) {
+        if (list.entry(entry).call != 0)
+            places[entry] = QStringLiteral("%1:%2").arg(list.entry(entry).line).arg(list.entry(entry).column)
+                          + CallsOf(list, entry);
+    }
+    return places;
+}
+
+}  // namespace
 
 RobotPathSink::RobotPathSink(const CommandList &list, const RobotPathOptions &options)
     : commands_(list)
     , path_(options)
 {
+    if (UsesPen(commands_))
+        path_.PenAtStart();
+    path_.namePlaces(CallPlaces(list));
 }
 
 void RobotPathSink::move(const Move &move)
 {
     const Command &command = commands_.at(move.entry);
+    if (IsPen(command)) {
+        path_.Pen(command.kind == CommandKind::PenDown);
+        return;
+    }
     if (!command.argument)
         return;
     const qint32 argument = *command.argument;
@@ -36,7 +60,7 @@ void RobotPathSink::move(const Move &move)
     default:
         return;
     }
-    steps_.push_back({move.entry, path_.robot(), path_.exact()});
+    steps_.push_back({move.entry, path_.robot(), path_.exact(), path_.robotPenDown(), path_.exactPenDown()});
 }
 
 void RobotPathSink::takeSteps(std::vector<RobotPathStep> &steps)

@@ -15,17 +15,21 @@
 
 namespace velt {
 
-// One movement command as both paths took it.
+// One movement command as both paths took it, and whether each drew it (the pen down all the
+// way; the pen moves only while the wheels stand).
 struct RobotPathStep {
     int entry = 0;  // 1-based
     PathPoint robot;
     PathPoint exact;
+    bool robotPenDown = true;
+    bool exactPenDown = true;
 };
 
 // The robot's path fed by the interpreter's moves: every FORWARD, LEFT, RIGHT and DIRECTION that
-// the run makes goes to the robot path with its entry's argument, and every REPEAT's loop to its
-// clock. A MISSION moves nothing: neither resident program has its subroutine. The steps pile up
-// until they are taken.
+// the run makes goes to the robot path with its entry's argument, every PENUP and PENDOWN and
+// every REPEAT's loop to its clock (and a program with the pen's commands lowers the pen first).
+// A MISSION moves nothing: neither resident program has its subroutine. The steps pile up until
+// they are taken.
 class RobotPathSink final : public MoveSink {
 public:
     RobotPathSink(const CommandList &list, const RobotPathOptions &options);

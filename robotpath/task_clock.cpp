@@ -51,6 +51,17 @@ qint64 TaskClock::call(const rcx::MotorRun &motorRun, rcx::RobotModel model, dou
     return off - on;
 }
 
+qint64 TaskClock::motorRun(qint16 hundredths)
+{
+    run(1);
+    const qint64 on = millisecond();
+    run(1);
+    wait(hundredths);
+    const qint64 off = millisecond();
+    run(1);
+    return off - on;
+}
+
 // The loop tests the count, reads the sensor, takes its absolute value and jumps back: four
 // instructions a pass, from a count of 0 (a count of 0 ends it at its first test).
 void TaskClock::sensorLoop(qint16 impulses, qint64 motorsOn, double impulsesPerMillisecond)

@@ -34,6 +34,10 @@ public:
     // A call of a subroutine that no resident program defines (MISSION): the argument and the call.
     void callUndefined() { run(2); }
 
+    // The task's own run of a motor for the pen: its direction, on, the wait, off. The
+    // milliseconds the motor ran.
+    qint64 motorRun(qint16 hundredths);
+
 private:
     void sensorLoop(qint16 impulses, qint64 motorsOn, double impulsesPerMillisecond);
 

@@ -58,8 +58,16 @@ void SetImpulsesPerQuarterTurn(WheelRobot &robot, double impulses)
 
 WheelRobot OnBattery(WheelRobot robot, int millivolts)
 {
-    robot.wheelTurnsPerSecond *= double(std::max(0, millivolts)) / NominalBatteryMillivolts;
+    const double share = double(std::max(0, millivolts)) / NominalBatteryMillivolts;
+    robot.wheelTurnsPerSecond *= share;
+    robot.penSwingsPerSecond *= share;
     return robot;
+}
+
+double SwungPen(const WheelRobot &robot, double arm, double seconds, int power, bool forward)
+{
+    const double swing = robot.penSwingsPerSecond * (power + 1) / 4.0 * seconds;
+    return std::clamp(arm + (forward ? swing : -swing), PenLifted, PenLowered);
 }
 
 }  // namespace velt::robots

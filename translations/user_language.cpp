@@ -54,17 +54,23 @@ QStringList UiLanguages()
 
 QString InstallTranslations(const QStringList &languages)
 {
+    // English is what the code says, but for its plural forms ("1 page", "2 pages"), which
+    // velt_en holds.
+    const auto english = [] {
+        installed(QStringLiteral("velt_en"), TranslationsResource);
+        return QString();
+    };
     for (const QString &language : withoutCountries(languages)) {
-        // English is what the code says; a later language in the list must not win over it.
+        // A later language in the list must not win over English.
         if (language == QLatin1String("en") || language == QLatin1String("C"))
-            return {};
+            return english();
         if (installed(QStringLiteral("velt_") + language, TranslationsResource)) {
             installed(QStringLiteral("qtbase_") + language,
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
             return language;
         }
     }
-    return {};
+    return english();
 }
 
 QStringList LanguageFolders(const QStringList &folders, const QStringList &languages)

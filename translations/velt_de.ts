@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>written to the brick</source>
-        <translation>zum Baustein geschrieben</translation>
+        <translation>in den Baustein geschrieben</translation>
     </message>
     <message>
         <source>kept from an earlier session</source>
-        <translation>aus einer früheren Sitzung behalten</translation>
+        <translation>aus einer früheren Sitzung übernommen</translation>
     </message>
 </context>
 <context>
@@ -35,7 +35,7 @@
     <name>ProgramFileDialog</name>
     <message>
         <source>The examples that come with VELT stay as they are: save your program in a folder of your own, such as %1.</source>
-        <translation>Die Beispiele, die mit VELT kommen, bleiben, wie sie sind: Speichere dein Programm in einem eigenen Ordner, zum Beispiel %1.</translation>
+        <translation>Die Beispiele von VELT bleiben, wie sie sind: Speichere dein Programm in einem eigenen Ordner, zum Beispiel %1.</translation>
     </message>
     <message>
         <source>*.VLT (VELT-Files) (*.VLT *.vlt)</source>
@@ -51,18 +51,18 @@ Directory not found.
 Please verify the correct directory name was given.</source>
         <translation>%1
 Ordner nicht gefunden.
-Bitte prüfen Sie, ob der Ordnername richtig angegeben wurde.</translation>
+Prüfe bitte, ob der Name des Ordners stimmt.</translation>
     </message>
 </context>
 <context>
     <name>SlotContents</name>
     <message>
         <source>Slot %1 holds no main program: the robot would not move. Install Mainprogram Tobo 1 or Tobo 2 into it first.</source>
-        <translation>Slot %1 enthält kein Hauptprogramm: Der Roboter würde sich nicht bewegen. Installiere zuerst Hauptprogramm Tobo 1 oder Tobo 2 dorthin.</translation>
+        <translation>In Slot %1 ist kein Hauptprogramm: Der Roboter würde sich nicht bewegen. Installiere zuerst das Hauptprogramm Tobo 1 oder Tobo 2 in diesen Slot.</translation>
     </message>
     <message>
         <source>Slot %1 holds neither Mainprogram Tobo 1 nor Tobo 2: the robot may not move. Install one of them into it first.</source>
-        <translation>Slot %1 enthält weder Hauptprogramm Tobo 1 noch Tobo 2: Der Roboter bewegt sich vielleicht nicht. Installiere zuerst eines davon dorthin.</translation>
+        <translation>In Slot %1 ist weder das Hauptprogramm Tobo 1 noch Tobo 2: Der Roboter bewegt sich vielleicht nicht. Installiere zuerst eines der beiden in diesen Slot.</translation>
     </message>
 </context>
 <context>
@@ -107,36 +107,33 @@ Bitte prüfen Sie, ob der Ordnername richtig angegeben wurde.</translation>
 FILE.VLT is opened as if chosen in the Open dialog. COM1 to COM4 are /dev/ttyS0 to
 /dev/ttyS3, or the devices that VELT_COM1 to VELT_COM4 name.
 </source>
-        <translation>Programme für einen LEGO-MINDSTORMS-RCX-Roboter schreiben, testen und herunterladen.
+        <translation>Programme für einen LEGO-MINDSTORMS-RCX-Roboter schreiben, testen und auf den Roboter übertragen.
 
-  --virtual-brick  VELTs eigenen virtuellen Baustein (velt-brick) für diesen Lauf starten; COM1 ist seine Verbindung
+  --virtual-brick  für diesen Lauf VELTs eigenen virtuellen Baustein (velt-brick) starten;
+                   COM1 ist die Verbindung zu ihm
   --help           diese Hilfe ausgeben und beenden
   --version        die Version ausgeben und beenden
   --               was folgt, ist ein Dateiname, auch wenn er mit - beginnt
 
-DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM4 sind /dev/ttyS0 bis
-/dev/ttyS3 oder die Geräte, die VELT_COM1 bis VELT_COM4 nennen.
+DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 bis COM4 sind
+/dev/ttyS0 bis /dev/ttyS3 oder die Geräte, die VELT_COM1 bis VELT_COM4 nennen.
 </translation>
     </message>
     <message>
         <source>floor takes WIDTH HEIGHT in cm</source>
-        <translation>floor nimmt BREITE HÖHE in cm</translation>
+        <translation>Nach floor kommen BREITE und HÖHE in cm</translation>
     </message>
     <message>
         <source>start takes X Y HEADING (cm, cm, degrees)</source>
-        <translation>start nimmt X Y RICHTUNG (cm, cm, Grad)</translation>
+        <translation>Nach start kommen X, Y und RICHTUNG (cm, cm, Grad)</translation>
     </message>
     <message>
         <source>target takes NAME X Y RADIUS (a mission&apos;s name, then cm)</source>
-        <translation>target nimmt NAME X Y RADIUS (der Name einer Mission, dann cm)</translation>
+        <translation>Nach target kommen NAME, X, Y und RADIUS (der Name einer Mission, dann cm)</translation>
     </message>
     <message>
         <source>wall takes X1 Y1 X2 Y2 in cm</source>
-        <translation>wall nimmt X1 Y1 X2 Y2 in cm</translation>
-    </message>
-    <message>
-        <source>%1 is no course line: a line is floor, start, target or wall</source>
-        <translation>%1 ist keine Parcours-Zeile: Eine Zeile ist floor, start, target oder wall</translation>
+        <translation>Nach wall kommen X1, Y1, X2 und Y2 in cm</translation>
     </message>
     <message>
         <source>%1 is no mission: a target is named ALPHA, BETA, GAMMA, DELTA or EPSILON</source>
@@ -165,10 +162,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     <message>
         <source>row %1 of %2, column %3 of %4</source>
         <translation>Reihe %1 von %2, Spalte %3 von %4</translation>
-    </message>
-    <message>
-        <source>The mat would take %1 sheets of %2, more than %3: check the floor&apos;s size, or print it on one page of the floor&apos;s size (a plotter)</source>
-        <translation>Die Matte bräuchte %1 Blätter %2, mehr als %3: Prüfe die Größe des Bodens oder drucke sie auf eine Seite in der Größe des Bodens (ein Plotter)</translation>
     </message>
     <message>
         <source>Floor mat</source>
@@ -236,7 +229,7 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     </message>
     <message>
         <source>A program may have at most %1 lines: delete empty lines, or put repeated commands into a REPEAT.</source>
-        <translation>Ein Programm darf höchstens %1 Zeilen haben: Lösche leere Zeilen oder fasse wiederholte Befehle in ein REPEAT.</translation>
+        <translation>Ein Programm darf höchstens %1 Zeilen haben: Lösche leere Zeilen oder fasse Befehle, die sich wiederholen, in einem REPEAT zusammen.</translation>
     </message>
     <message>
         <source>This ] closes no REPEAT: delete it, or write REPEAT, its count and [ before the commands it repeats.</source>
@@ -244,11 +237,7 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     </message>
     <message>
         <source>A program may have at most %1 commands: put repeated commands into a REPEAT.</source>
-        <translation>Ein Programm darf höchstens %1 Befehle haben: Fasse wiederholte Befehle in ein REPEAT.</translation>
-    </message>
-    <message>
-        <source>A number must lie between -32768 and 32767: split a long move into shorter ones.</source>
-        <translation>Eine Zahl muss zwischen -32768 und 32767 liegen: Teile eine lange Fahrt in kürzere.</translation>
+        <translation>Ein Programm darf höchstens %1 Befehle haben: Fasse Befehle, die sich wiederholen, in einem REPEAT zusammen.</translation>
     </message>
     <message>
         <source>%1 needs a number before %2, for example %1 10.</source>
@@ -287,16 +276,130 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <translation>%1 h %2 min</translation>
     </message>
     <message>
-        <source>1 command</source>
-        <translation>1 Befehl</translation>
-    </message>
-    <message>
-        <source>%1 commands</source>
-        <translation>%1 Befehle</translation>
-    </message>
-    <message>
         <source>Step run finished: %1, %2, %3</source>
-        <translation>Schrittlauf beendet: %1, %2, %3</translation>
+        <translation>Schrittweise Ausführung beendet: %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 is no course line: a line is name, floor, start, target or wall</source>
+        <translation>%1 ist keine Parcours-Zeile: Eine Zeile ist name, floor, start, target oder wall</translation>
+    </message>
+    <message>
+        <source>A second name line: the course has one, on line %1</source>
+        <translation>Eine zweite name-Zeile: Der Parcours hat schon eine, in Zeile %1</translation>
+    </message>
+    <message>
+        <source>name takes the course&apos;s name, such as name Round the wall</source>
+        <translation>name nimmt den Namen des Parcours, etwa name Um die Wand herum</translation>
+    </message>
+    <message>
+        <source>A number must lie between %1 and %2: split a long move into shorter ones.</source>
+        <translation>Eine Zahl muss zwischen %1 und %2 liegen: Teile eine lange Fahrt in kürzere.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mat would take %n sheet(s) of %1, more than %2: check the floor&apos;s size, or print it on one page of the floor&apos;s size (a plotter)</source>
+        <translation>
+            <numerusform>Die Matte bräuchte %n Blatt %1, mehr als %2: Prüfe die Größe des Bodens oder drucke sie auf eine Seite in der Größe des Bodens (ein Plotter)</numerusform>
+            <numerusform>Die Matte bräuchte %n Blätter %1, mehr als %2: Prüfe die Größe des Bodens oder drucke sie auf eine Seite in der Größe des Bodens (ein Plotter)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 command(s)</source>
+        <translation>
+            <numerusform>%1 Befehl</numerusform>
+            <numerusform>%1 Befehle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is a word of language level %2, %3: choose that level in View &gt; Language level, or begin the program with the line %4.</source>
+        <translation>%1 ist ein Wort der Sprachstufe %2, %3: Wähle diese Stufe unter Ansicht &gt; Sprachstufe, oder beginne das Programm mit der Zeile %4.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Two words of a list, the last two of a longer one: &quot;SIZE and ANGLE&quot;.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 is no command and no procedure: define it with LEARN %1 [ ... ], or write a command such as FORWARD 10.</source>
+        <translation>%1 ist weder ein Befehl noch eine Prozedur: Lege sie mit LEARN %1 [ ... ] an, oder schreibe einen Befehl wie FORWARD 10.</translation>
+    </message>
+    <message>
+        <source>%1 takes no number: write %1 alone.</source>
+        <translation>%1 nimmt keine Zahl: Schreibe %1 allein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 takes %2 number(s), one for each of its parameter(s) %3: for example %4.</source>
+        <translation>
+            <numerusform>%1 nimmt %2 Zahl, für seinen Parameter %3: zum Beispiel %4.</numerusform>
+            <numerusform>%1 nimmt %2 Zahlen, eine für jeden seiner Parameter %3: zum Beispiel %4.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is a parameter of %2: it stands only between the [ ] of LEARN %2; write a number here.</source>
+        <translation>%1 ist ein Parameter von %2: Er steht nur zwischen den [ ] von LEARN %2; schreibe hier eine Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 is a parameter of %2, not of %3: write a number here, or give %3 a parameter of its own.</source>
+        <translation>%1 ist ein Parameter von %2, nicht von %3: Schreibe hier eine Zahl, oder gib %3 einen eigenen Parameter.</translation>
+    </message>
+    <message>
+        <source>%1 is a number: a name begins with a letter, for example LEARN SQUARE SIZE [ ... ].</source>
+        <translation>%1 ist eine Zahl: Ein Name beginnt mit einem Buchstaben, zum Beispiel LEARN QUADRAT SEITE [ ... ].</translation>
+    </message>
+    <message>
+        <source>%1 is a word of the language already: give the procedure or the parameter a name of its own, for example LEARN SQUARE SIZE [ ... ].</source>
+        <translation>%1 ist schon ein Wort der Sprache: Gib der Prozedur oder dem Parameter einen eigenen Namen, zum Beispiel LEARN QUADRAT SEITE [ ... ].</translation>
+    </message>
+    <message>
+        <source>A name is made of letters, digits and _ and begins with a letter: %1 is none.</source>
+        <translation>Ein Name besteht aus Buchstaben, Ziffern und _ und beginnt mit einem Buchstaben: %1 ist keiner.</translation>
+    </message>
+    <message>
+        <source>%1 names a procedure already: give the parameter another name.</source>
+        <translation>%1 ist schon der Name einer Prozedur: Gib dem Parameter einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 names a parameter already: give this one another name.</source>
+        <translation>%1 ist schon der Name eines Parameters: Gib diesem einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 calls itself: a procedure may not call itself; use REPEAT to do something again.</source>
+        <translation>%1 ruft sich selbst auf: Eine Prozedur darf sich nicht selbst aufrufen; nimm REPEAT, um etwas zu wiederholen.</translation>
+    </message>
+    <message>
+        <source>%1 calls itself through %2: a procedure may not call itself, not even through others.</source>
+        <translation>%1 ruft sich über %2 selbst auf: Eine Prozedur darf sich nicht selbst aufrufen, auch nicht über andere.</translation>
+    </message>
+    <message>
+        <source>%1 is a parameter of %2, not a command: write it after a command, for example FORWARD %1.</source>
+        <translation>%1 ist ein Parameter von %2, kein Befehl: Schreibe ihn hinter einen Befehl, zum Beispiel FORWARD %1.</translation>
+    </message>
+    <message>
+        <source>With the commands of its procedures put in where they are called, the program has more than %1 commands: call a procedure inside a REPEAT instead of one call after another.</source>
+        <translation>Mit den Befehlen seiner Prozeduren dort eingesetzt, wo sie aufgerufen werden, hat das Programm mehr als %1 Befehle: Rufe eine Prozedur in einem REPEAT auf statt einmal nach dem anderen.</translation>
+    </message>
+    <message>
+        <source>%1 on line %2%3, has a negative count: give it 1 or more (0 repeats %4 times).</source>
+        <translation>%1 in Zeile %2%3, hat eine negative Anzahl: Gib 1 oder mehr an (0 wiederholt %4-mal).</translation>
+    </message>
+    <message>
+        <source>%1 is defined already on line %2: give one of them another name.</source>
+        <translation>%1 ist schon in Zeile %2 angelegt: Gib einer der beiden einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>LEARN stands inside [ ]: define each procedure outside every REPEAT, and call it inside.</source>
+        <translation>LEARN steht in [ ]: Lege jede Prozedur außerhalb jedes REPEAT an und rufe sie darin auf.</translation>
+    </message>
+    <message>
+        <source>LEARN stands inside LEARN %1 [ ... ]: end %1 with its ] first; each procedure is defined on its own.</source>
+        <translation>LEARN steht in LEARN %1 [ ... ]: Schließe %1 zuerst mit seiner ] ab; jede Prozedur wird für sich angelegt.</translation>
+    </message>
+    <message>
+        <source>LEARN needs a name, its parameters and its commands in [ ]: for example LEARN SQUARE SIZE [ REPEAT 4 [ FORWARD SIZE RIGHT 90 ] ].</source>
+        <translation>LEARN braucht einen Namen, seine Parameter und seine Befehle in [ ]: zum Beispiel LEARN QUADRAT SEITE [ REPEAT 4 [ FORWARD SEITE RIGHT 90 ] ].</translation>
+    </message>
+    <message>
+        <source>A procedure may have at most %1 parameters: give %2 fewer, or make two procedures of it.</source>
+        <translation>Eine Prozedur darf höchstens %1 Parameter haben: Gib %2 weniger, oder mache zwei Prozeduren daraus.</translation>
     </message>
     <message>
         <source>A floor is at least %1 and at most %2 cm wide and long</source>
@@ -311,7 +414,7 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     </message>
     <message>
         <source>Make PATH a symbolic link to the pseudo-terminal.</source>
-        <translation>PFAD zu einem symbolischen Link auf das Pseudo-Terminal machen.</translation>
+        <translation>Einen symbolischen Link PATH auf das Pseudo-Terminal anlegen.</translation>
     </message>
     <message>
         <source>Run N times faster than real time; 0 = as fast as possible (default 1).</source>
@@ -336,10 +439,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     <message>
         <source>No firmware loaded: version 0.0, downloads and programs fail.</source>
         <translation>Keine Firmware geladen: Version 0.0, Downloads und Programme scheitern.</translation>
-    </message>
-    <message>
-        <source>Battery voltage in millivolts (default 8900); the motors run slower on a lower one.</source>
-        <translation>Batteriespannung in Millivolt (Vorgabe 8900); bei einer niedrigeren laufen die Motoren langsamer.</translation>
     </message>
     <message>
         <source>No echo of the sent bytes (as the USB tower).</source>
@@ -378,10 +477,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <translation>--seed braucht eine ganze Zahl von 0 oder mehr</translation>
     </message>
     <message>
-        <source>--battery needs millivolts from 0 to 65535</source>
-        <translation>--battery braucht Millivolt von 0 bis 65535</translation>
-    </message>
-    <message>
         <source>--robot takes tobo1 or tobo2</source>
         <translation>--robot nimmt tobo1 oder tobo2</translation>
     </message>
@@ -396,10 +491,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     <message>
         <source>unexpected argument %1</source>
         <translation>unerwartetes Argument %1</translation>
-    </message>
-    <message>
-        <source>The robot on the brick: tobo1 (default; 10 cm in 0.50 s, 90 degrees in 0.90 s) or tobo2 (32 impulses per 10 cm, 25 per 90 degrees).</source>
-        <translation>Der Roboter am Baustein: tobo1 (Vorgabe; 10 cm in 0,50 s, 90 Grad in 0,90 s) oder tobo2 (32 Impulse je 10 cm, 25 je 90 Grad).</translation>
     </message>
     <message>
         <source>Hundredths of a second the robot takes for 10 cm at power 3 (sets its wheels&apos; speed).</source>
@@ -420,6 +511,34 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     <message>
         <source>The course on the floor: its walls stop the robot (a .VCOURSE file; the window shows it).</source>
         <translation>Der Parcours auf dem Boden: Seine Wände halten den Roboter auf (eine .VCOURSE-Datei; das Fenster zeigt ihn).</translation>
+    </message>
+    <message>
+        <source>The robot on the brick: tobo1 (default; 10 cm in %1 s, 90 degrees in %2 s) or tobo2 (%3 impulses per 10 cm, %4 per 90 degrees).</source>
+        <translation>Der Roboter am Baustein: tobo1 (Vorgabe; 10 cm in %1 s, 90 Grad in %2 s) oder tobo2 (%3 Impulse je 10 cm, %4 je 90 Grad).</translation>
+    </message>
+    <message>
+        <source>Battery voltage in millivolts (default %1); the motors run slower on a lower one.</source>
+        <translation>Batteriespannung in Millivolt (Vorgabe %1); bei einer niedrigeren laufen die Motoren langsamer.</translation>
+    </message>
+    <message>
+        <source>--battery needs millivolts from 0 to %1</source>
+        <translation>--battery braucht Millivolt von 0 bis %1</translation>
+    </message>
+    <message>
+        <source>cannot keep the memory in %1: %2</source>
+        <translation>kann den Speicher nicht in %1 aufheben: %2</translation>
+    </message>
+    <message>
+        <source>Keep the brick&apos;s memory (its programs, variables, selected slot, firmware) in FILE: read at the start, written at the end, so that a brick switched off and on again still holds them. When the process of --while-pid ends, FILE is removed instead.</source>
+        <translation>Den Speicher des Bausteins (seine Programme, Variablen, den gewählten Platz, die Firmware) in DATEI aufheben: beim Start gelesen, am Ende geschrieben, damit ein aus- und wieder eingeschalteter Baustein sie noch hat. Endet der Prozess von --while-pid, wird DATEI stattdessen entfernt.</translation>
+    </message>
+    <message>
+        <source>--course and --follow-course both put a course on the floor: give one of them</source>
+        <translation>--course und --follow-course legen beide einen Parcours auf den Boden: gib eins von beiden an</translation>
+    </message>
+    <message>
+        <source>The course on the floor is the one in FILE, followed as FILE is written, changed and removed (VELT writes the course it shows there). When the process of --while-pid ends, FILE is removed.</source>
+        <translation>Der Parcours auf dem Boden ist der in DATEI; er folgt DATEI, wenn sie geschrieben, geändert und entfernt wird (VELT schreibt dort den Parcours, den es zeigt). Endet der Prozess von --while-pid, wird DATEI entfernt.</translation>
     </message>
 </context>
 <context>
@@ -515,14 +634,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <translation>kein Programm läuft</translation>
     </message>
     <message>
-        <source>task %1 running</source>
-        <translation>Task %1 läuft</translation>
-    </message>
-    <message>
-        <source>tasks %1 running</source>
-        <translation>Tasks %1 laufen</translation>
-    </message>
-    <message>
         <source>argument (cm or degrees)</source>
         <translation>Argument (cm oder Grad)</translation>
     </message>
@@ -552,7 +663,7 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     </message>
     <message>
         <source>turn of a DIRECTION</source>
-        <translation>Drehung eines DIRECTION</translation>
+        <translation>Drehung bei DIRECTION</translation>
     </message>
     <message>
         <source>not used</source>
@@ -588,7 +699,7 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     </message>
     <message>
         <source>How far a DIRECTION turns, first in degrees, then in 1/100 s or impulses.</source>
-        <translation>Wie weit sich ein DIRECTION dreht, erst in Grad, dann in 1/100 s oder Impulsen.</translation>
+        <translation>Wie weit sich der Roboter bei DIRECTION dreht, erst in Grad, dann in 1/100 s oder Impulsen.</translation>
     </message>
     <message>
         <source>The resident programs keep nothing here.</source>
@@ -612,7 +723,7 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     </message>
     <message>
         <source>Runs the program in the slot shown; pressed while it runs, stops it</source>
-        <translation>Startet das Programm im angezeigten Slot; während es läuft gedrückt, hält es an</translation>
+        <translation>Startet das Programm im angezeigten Slot; drückst du während der Fahrt, hält es an</translation>
     </message>
     <message>
         <source>Stops the program and the motors</source>
@@ -674,9 +785,55 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <source>silent</source>
         <translation>still</translation>
     </message>
+    <message numerus="yes">
+        <source>task(s) %1 running</source>
+        <translation>
+            <numerusform>Task %1 läuft</numerusform>
+            <numerusform>Tasks %1 laufen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%1&lt;/b&gt; impulse(s)</source>
+        <translation>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt; Impuls</numerusform>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt; Impulse</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>&lt;b&gt;%1&lt;/b&gt; impulses</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt; Impulse</translation>
+        <source>&lt;b&gt;lowering&lt;/b&gt;</source>
+        <translation>&lt;b&gt;senkt sich&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;lifting&lt;/b&gt;</source>
+        <translation>&lt;b&gt;hebt sich&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;down&lt;/b&gt;, drawing</source>
+        <translation>&lt;b&gt;unten&lt;/b&gt;, zeichnet</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;up&lt;/b&gt;</source>
+        <translation>&lt;b&gt;oben&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Pen (motor B):</source>
+        <translation>Stift (Motor B):</translation>
+    </message>
+    <message>
+        <source>Robot:</source>
+        <translation>Roboter:</translation>
+    </message>
+    <message>
+        <source>built by settings of its own</source>
+        <translation>mit eigenen Einstellungen gebaut</translation>
+    </message>
+    <message>
+        <source>Tobo 1&apos;s</source>
+        <translation>der von Tobo 1</translation>
+    </message>
+    <message>
+        <source>Tobo 2&apos;s</source>
+        <translation>der von Tobo 2</translation>
     </message>
 </context>
 <context>
@@ -692,10 +849,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     <message>
         <source>What was sent</source>
         <translation>Was geschickt wurde</translation>
-    </message>
-    <message>
-        <source>Drop a .vlt program on the floor to compare it with the preview</source>
-        <translation>Lege ein .vlt-Programm auf den Boden, um es mit der Vorschau zu vergleichen</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -746,10 +899,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <translation>Echtzeit</translation>
     </message>
     <message>
-        <source>%1 times faster than real time</source>
-        <translation>%1-mal schneller als Echtzeit</translation>
-    </message>
-    <message>
         <source>&amp;Robot</source>
         <translation>&amp;Roboter</translation>
     </message>
@@ -778,10 +927,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <translation>Roboter bei x %1 cm, y %2 cm, Richtung %3°</translation>
     </message>
     <message>
-        <source>Preview: %1 (its first %2 moves)</source>
-        <translation>Vorschau: %1 (seine ersten %2 Bewegungen)</translation>
-    </message>
-    <message>
         <source>Preview: %1</source>
         <translation>Vorschau: %1</translation>
     </message>
@@ -804,6 +949,28 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     <message>
         <source>Tobo &amp;2&apos;s robot</source>
         <translation>Roboter von Tobo &amp;2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n time(s) faster than real time</source>
+        <translation>
+            <numerusform>%n-mal schneller als Echtzeit</numerusform>
+            <numerusform>%n-mal schneller als Echtzeit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Preview: %1 (its first %n move(s))</source>
+        <translation>
+            <numerusform>Vorschau: %1 (seine erste Fahrt)</numerusform>
+            <numerusform>Vorschau: %1 (seine ersten %n Fahrten)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Switch the brick o&amp;ff or on</source>
+        <translation>Baustein aus- oder ein&amp;schalten</translation>
+    </message>
+    <message>
+        <source>Speed and robot</source>
+        <translation>Tempo und Roboter</translation>
     </message>
 </context>
 <context>
@@ -867,6 +1034,46 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <source>Number of REPEATs must be positive!</source>
         <translation>Die Anzahl der REPEATs muss positiv sein!</translation>
     </message>
+    <message>
+        <source>Unknown procedure!</source>
+        <translation>Unbekannte Prozedur!</translation>
+    </message>
+    <message>
+        <source>Wrong number of arguments!</source>
+        <translation>Falsche Anzahl von Argumenten!</translation>
+    </message>
+    <message>
+        <source>Parameter outside its procedure!</source>
+        <translation>Parameter außerhalb seiner Prozedur!</translation>
+    </message>
+    <message>
+        <source>Procedure defined twice!</source>
+        <translation>Prozedur doppelt angelegt!</translation>
+    </message>
+    <message>
+        <source>LEARN inside [ ]!</source>
+        <translation>LEARN in [ ]!</translation>
+    </message>
+    <message>
+        <source>Procedure calls itself!</source>
+        <translation>Prozedur ruft sich selbst auf!</translation>
+    </message>
+    <message>
+        <source>Name not allowed!</source>
+        <translation>Name nicht erlaubt!</translation>
+    </message>
+    <message>
+        <source>LEARN needs a name and [ ]!</source>
+        <translation>LEARN braucht einen Namen und [ ]!</translation>
+    </message>
+    <message>
+        <source>Too many parameters!</source>
+        <translation>Zu viele Parameter!</translation>
+    </message>
+    <message>
+        <source>, called at %1:%2 %3</source>
+        <translation>, aufgerufen bei %1:%2 %3</translation>
+    </message>
 </context>
 <context>
     <name>velt::CourseBuilder</name>
@@ -907,7 +1114,7 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     <name>velt::CourseCheck</name>
     <message>
         <source>%1 missed: no MISSION %1 ran</source>
-        <translation>%1 verfehlt: Kein MISSION %1 wurde ausgeführt</translation>
+        <translation>%1 verfehlt: MISSION %1 wurde nicht ausgeführt</translation>
     </message>
     <message>
         <source>%1 reached</source>
@@ -1006,7 +1213,7 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     </message>
     <message>
         <source>%1; %2 (click to select)</source>
-        <translation>%1; %2 (klicken zum Auswählen)</translation>
+        <translation>%1; %2 (zum Markieren klicken)</translation>
     </message>
     <message>
         <source>%1; %2</source>
@@ -1015,6 +1222,27 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     <message>
         <source>The floor mat could not be printed.</source>
         <translation>Die Bodenmatte konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Sheets of %1 for the floor mat at 1:1: %2 (%3 x %4).</source>
+        <extracomment>%1 the paper, %2 the sheets, %3 x %4 the rows and the columns they make.</extracomment>
+        <translation>Blätter %1 für die Bodenmatte in 1:1: %2 (%3 x %4).</translation>
+    </message>
+    <message>
+        <source>&amp;Print them</source>
+        <translation>Sie &amp;drucken</translation>
+    </message>
+    <message>
+        <source>&amp;One sheet of the floor&apos;s size</source>
+        <translation>&amp;Ein Blatt in der Größe des Bodens</translation>
+    </message>
+    <message>
+        <source>On &amp;A3 (sheets: %1)</source>
+        <translation>Auf &amp;A3 (Blätter: %1)</translation>
+    </message>
+    <message>
+        <source>One sheet of the floor&apos;s size suits a plotter; a printer may shrink it.</source>
+        <translation>Ein Blatt in der Größe des Bodens passt für einen Plotter; ein Drucker verkleinert es vielleicht.</translation>
     </message>
 </context>
 <context>
@@ -1038,6 +1266,10 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <source>(none found)</source>
         <translation>(keine gefunden)</translation>
     </message>
+    <message>
+        <source>&amp;Lessons</source>
+        <translation>&amp;Lektionen</translation>
+    </message>
 </context>
 <context>
     <name>velt::FieldView</name>
@@ -1053,17 +1285,44 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <source>the preview%1</source>
         <translation>die Vorschau%1</translation>
     </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>Drop a .vlt program on the floor to compare it with the preview</source>
+        <translation>Lege ein .vlt-Programm auf den Boden, um es mit der Vorschau zu vergleichen</translation>
+    </message>
+</context>
+<context>
+    <name>velt::LanguageLevel</name>
+    <message>
+        <source>First steps</source>
+        <translation>Erste Schritte</translation>
+    </message>
+    <message>
+        <source>Procedures and pen</source>
+        <translation>Prozeduren und Stift</translation>
+    </message>
+</context>
+<context>
+    <name>velt::LanguageLevelMenu</name>
+    <message>
+        <source>La&amp;nguage level</source>
+        <translation>Sprachstu&amp;fe</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <extracomment>A level of the language: its number, which is the item&apos;s key, and its name.</extracomment>
+        <translation>&amp;%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velt::PreviewDescription</name>
-    <message>
-        <source>path of 1 move</source>
-        <translation>Weg aus 1 Fahrt</translation>
-    </message>
-    <message>
-        <source>path of %1 moves</source>
-        <translation>Weg aus %1 Fahrten</translation>
-    </message>
     <message>
         <source>%1, too many to follow</source>
         <translation>%1, zu viele, um ihnen zu folgen</translation>
@@ -1083,6 +1342,17 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     <message>
         <source>the grid with the start point, no path drawn; Test draws the program&apos;s path</source>
         <translation>das Gitter mit dem Startpunkt, kein Weg gezeichnet; Test zeichnet den Weg des Programms</translation>
+    </message>
+    <message numerus="yes">
+        <source>path of %1 move(s)</source>
+        <translation>
+            <numerusform>Weg aus %1 Fahrt</numerusform>
+            <numerusform>Weg aus %1 Fahrten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 cm of them with the pen up</source>
+        <translation>, davon %1 cm mit gehobenem Stift</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1391,10 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     <message>
         <source>Saved as UTF-8: the program holds characters that Windows-1252 has not.</source>
         <translation>Als UTF-8 gespeichert: Das Programm enthält Zeichen, die es in Windows-1252 nicht gibt.</translation>
+    </message>
+    <message>
+        <source>This program names language level %1, %2, in its first line: it is read at that level.</source>
+        <translation>Dieses Programm nennt in seiner ersten Zeile die Sprachstufe %1, %2: Es wird auf dieser Stufe gelesen.</translation>
     </message>
 </context>
 <context>
@@ -1162,20 +1436,8 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <translation> vorwärts</translation>
     </message>
     <message>
-        <source>%1: too far for one move, %2 drives %3 cm%4; split it into %5 moves</source>
-        <translation>%1: zu weit für eine Fahrt, %2 fährt %3 cm%4; teile sie in %5 Fahrten</translation>
-    </message>
-    <message>
         <source>%1: %2 drives in steps of %3 cm and drives %4</source>
         <translation>%1: %2 fährt in Schritten von %3 cm und fährt %4</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <translation>links</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <translation>rechts</translation>
     </message>
     <message>
         <source> of the %1 it needs</source>
@@ -1195,7 +1457,7 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
     </message>
     <message>
         <source>about %1 on the robot</source>
-        <translation>etwa %1 auf dem Roboter</translation>
+        <translation>Fahrzeit etwa %1</translation>
     </message>
     <message>
         <source>1 degree</source>
@@ -1210,30 +1472,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <translation>mit einer Batterie von %1 V laufen die Motoren langsamer</translation>
     </message>
     <message>
-        <source>%1: with the calibration %2 for 10 cm, %3 drives %4 cm%5</source>
-        <translation>%1: mit der Kalibrierung %2 für 10 cm fährt %3 %4 cm%5</translation>
-    </message>
-    <message>
-        <source>%1: %2, %3 drives %4 cm</source>
-        <translation>%1: %2, %3 fährt %4 cm</translation>
-    </message>
-    <message>
-        <source>%1: the motors run on a little past their count, %2 drives %3 cm a time</source>
-        <translation>%1: Die Motoren laufen ein wenig über ihre Zählung hinaus, %2 fährt jedes Mal %3 cm</translation>
-    </message>
-    <message>
-        <source>%1: too big a turn for this calibration, %2 turns %3 %4; split it into %5 turns</source>
-        <translation>%1: eine zu große Drehung für diese Kalibrierung, %2 dreht sich %3 nach %4; teile sie in %5 Drehungen</translation>
-    </message>
-    <message>
-        <source> %1 instead of %2</source>
-        <translation> nach %1 statt nach %2</translation>
-    </message>
-    <message>
-        <source>%1: with the calibration %2 for 90 degrees, %3 turns %4%5</source>
-        <translation>%1: mit der Kalibrierung %2 für 90 Grad dreht sich %3 um %4%5</translation>
-    </message>
-    <message>
         <source>%1: %2 turns in steps of %3 and turns %4</source>
         <translation>%1: %2 dreht sich in Schritten von %3 und dreht sich um %4</translation>
     </message>
@@ -1242,16 +1480,86 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <translation>%1: %2, %3 dreht sich um %4</translation>
     </message>
     <message>
-        <source>%1: the motors run on a little past their count, %2 turns %3 degrees a time</source>
-        <translation>%1: Die Motoren laufen ein wenig über ihre Zählung hinaus, %2 dreht sich jedes Mal um %3 Grad</translation>
-    </message>
-    <message>
         <source>%1 keeps to the preview&apos;s path all the way and ends %2 cm from its end, %3.</source>
         <translation>%1 bleibt die ganze Strecke auf dem Weg der Vorschau und endet %2 cm von dessen Ende, %3.</translation>
     </message>
     <message>
-        <source>. %1 ends %2 cm from the preview&apos;s end, %3.</source>
-        <translation>. %1 endet %2 cm vom Ende der Vorschau, %3.</translation>
+        <source>%1 a time</source>
+        <translation>%1 je Lauf</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>%1: too far for one move, %2 drives %3; split it into %4 moves</source>
+        <translation>%1: zu weit für eine Fahrt, %2 fährt %3; teile sie in %4 Fahrten</translation>
+    </message>
+    <message>
+        <source>%1: with the calibration %2 for 10 cm, %3 drives %4</source>
+        <translation>%1: mit der Kalibrierung %2 für 10 cm fährt %3 %4</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 drives %4</source>
+        <translation>%1: %2, %3 fährt %4</translation>
+    </message>
+    <message>
+        <source>%1: the motors run on a little past their count, %2 drives %3</source>
+        <translation>%1: Die Motoren laufen ein wenig über ihre Zählung hinaus, %2 fährt %3</translation>
+    </message>
+    <message>
+        <source>%1: too big a turn for this calibration, %2 turns %3; split it into %4 turns</source>
+        <translation>%1: eine zu große Drehung für diese Kalibrierung, %2 dreht sich %3; teile sie in %4 Drehungen</translation>
+    </message>
+    <message>
+        <source>%1: with the calibration %2 for 90 degrees, %3 turns %4</source>
+        <translation>%1: mit der Kalibrierung %2 für 90 Grad dreht sich %3 um %4</translation>
+    </message>
+    <message>
+        <source>%1: the motors run on a little past their count, %2 turns %3</source>
+        <translation>%1: Die Motoren laufen ein wenig über ihre Zählung hinaus, %2 dreht sich um %3</translation>
+    </message>
+    <message>
+        <source>, facing %1 further left</source>
+        <translation> und um %1 weiter nach links gedreht</translation>
+    </message>
+    <message>
+        <source>, facing %1 further right</source>
+        <translation> und um %1 weiter nach rechts gedreht</translation>
+    </message>
+    <message>
+        <source>. %1 ends %2 cm from the preview&apos;s end%3, %4.</source>
+        <translation>. %1 endet %2 cm vom Ende der Vorschau%3, %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n run(s), %2 off in all)</source>
+        <translation>
+            <numerusform>%1 (%n Lauf, zusammen %2 daneben)</numerusform>
+            <numerusform>%1 (%n Läufe, zusammen %2 daneben)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left instead of right</source>
+        <translation>%1 nach links statt nach rechts</translation>
+    </message>
+    <message>
+        <source>%1 right instead of left</source>
+        <translation>%1 nach rechts statt nach links</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 nach links</translation>
+    </message>
+    <message>
+        <source>%1 right</source>
+        <translation>%1 nach rechts</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2; %n run(s), %3 off in all)</source>
+        <translation>
+            <numerusform>%1 (%2; %n Lauf, zusammen %3 daneben)</numerusform>
+            <numerusform>%1 (%2; %n Läufe, zusammen %3 daneben)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1280,15 +1588,11 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt. COM1 bis COM
         <source>
 Click to select the command in the program.</source>
         <translation>
-Klicken, um den Befehl im Programm zu markieren.</translation>
+Klicke, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>%1 ends %2 cm away</source>
         <translation>%1 endet %2 cm entfernt</translation>
-    </message>
-    <message>
-        <source>%1&apos;s path: %2 of %3 moves. Escape stops.</source>
-        <translation>Weg von %1: %2 von %3 Fahrten. Escape hält an.</translation>
     </message>
     <message>
         <source> (values %1 and %2 %3)</source>
@@ -1297,6 +1601,13 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>Robot path stopped.</source>
         <translation>Roboterweg angehalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1&apos;s path: %2 of %3 move(s). Escape stops.</source>
+        <translation>
+            <numerusform>Weg von %1: %2 von %3 Fahrt. Escape hält an.</numerusform>
+            <numerusform>Weg von %1: %2 von %3 Fahrten. Escape hält an.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1307,7 +1618,7 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>How the virtual robot drives at power 3. Change a value, then calibrate it with VELT&apos;s parameters dialog.</source>
-        <translation>Wie der virtuelle Roboter bei Leistung 3 fährt. Ändere einen Wert und kalibriere ihn dann mit dem Parameter-Dialog von VELT.</translation>
+        <translation>Wie der virtuelle Roboter mit Leistung 3 fährt. Ändere einen Wert und kalibriere den Roboter dann mit dem Parameter-Dialog von VELT.</translation>
     </message>
     <message>
         <source>Duration of a 10 cm course</source>
@@ -1369,7 +1680,7 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>Piece</source>
-        <translation>Stück</translation>
+        <translation>Programmteil</translation>
     </message>
     <message>
         <source>Bytes</source>
@@ -1381,7 +1692,7 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>Select a piece to see its instructions.</source>
-        <translation>Wähle ein Stück, um seine Befehle zu sehen.</translation>
+        <translation>Wähle einen Programmteil, um seine Befehle zu sehen.</translation>
     </message>
     <message>
         <source>Slot %1</source>
@@ -1391,9 +1702,12 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <source>empty</source>
         <translation>leer</translation>
     </message>
-    <message>
-        <source>Slot %1, %2: %3 bytes, arrived %4</source>
-        <translation>Slot %1, %2: %3 Bytes, angekommen %4</translation>
+    <message numerus="yes">
+        <source>Slot %1, %2: %n byte(s), arrived %3</source>
+        <translation>
+            <numerusform>Slot %1, %2: %n Byte, angekommen %3</numerusform>
+            <numerusform>Slot %1, %2: %n Bytes, angekommen %3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1402,9 +1716,12 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <source>Brick found</source>
         <translation>Gefundener Baustein</translation>
     </message>
-    <message>
-        <source>Drawing: %1 of %2 moves. Escape stops.</source>
-        <translation>Zeichne: %1 von %2 Fahrten. Escape hält an.</translation>
+    <message numerus="yes">
+        <source>Drawing: %1 of %2 move(s). Escape stops.</source>
+        <translation>
+            <numerusform>Zeichne: %1 von %2 Fahrt. Escape hält an.</numerusform>
+            <numerusform>Zeichne: %1 von %2 Fahrten. Escape hält an.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1415,7 +1732,7 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>Step run stopped.</source>
-        <translation>Schrittlauf abgebrochen.</translation>
+        <translation>Schrittweise Ausführung abgebrochen.</translation>
     </message>
     <message>
         <source>Run step &amp;by step</source>
@@ -1431,7 +1748,7 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>Stop the step r&amp;un</source>
-        <translation>Schrittlauf &amp;beenden</translation>
+        <translation>Schrittweise Ausführung &amp;beenden</translation>
     </message>
     <message>
         <source>Step &amp;speed</source>
@@ -1475,7 +1792,11 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>&amp;Continue the step run</source>
-        <translation>Schrittlauf &amp;fortsetzen</translation>
+        <translation>Schrittweise Ausführung &amp;fortsetzen</translation>
+    </message>
+    <message>
+        <source>, in %1 at %2:%3</source>
+        <translation>, in %1 bei %2:%3</translation>
     </message>
 </context>
 <context>
@@ -1530,6 +1851,10 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>Click to open this example in the editor.</source>
         <translation>Klicke, um dieses Beispiel im Editor zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Click to open this lesson: its task in the editor, its course on the picture.</source>
+        <translation>Klicke, um diese Lektion zu öffnen: ihre Aufgabe im Editor, ihren Parcours im Bild.</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1958,14 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>There is no lesson %1</source>
+        <translation>Die Lektion %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Download &amp;and run</source>
+        <translation>Download &amp;und starten</translation>
+    </message>
 </context>
 <context>
     <name>velt::VirtualBrick</name>
@@ -1652,32 +1985,32 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <source>No infrared tower at hand? Install &gt; Virtual brick starts VELT&apos;s own virtual brick on COM1 (or start VELT with velt --virtual-brick).</source>
         <translation>Kein Infrarot-Tower zur Hand? Installieren &gt; Virtueller Baustein startet VELTs eigenen virtuellen Baustein an COM1 (oder starte VELT mit velt --virtual-brick).</translation>
     </message>
+    <message>
+        <source>VELT&apos;s virtual brick is switched off (its window was closed): Install &gt; Virtual brick turns it on again, with its programs.</source>
+        <translation>VELTs virtueller Baustein ist ausgeschaltet (sein Fenster wurde geschlossen): Installieren &gt; Virtueller Baustein schaltet ihn wieder ein, mit seinen Programmen.</translation>
+    </message>
+    <message>
+        <source>The course could not be put on the virtual brick&apos;s floor: %1</source>
+        <translation>Der Parcours konnte nicht auf den Boden des virtuellen Bausteins gelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>The virtual brick cannot start: no file for its memory in %1</source>
+        <translation>Der virtuelle Baustein kann nicht starten: keine Datei für seinen Speicher in %1</translation>
+    </message>
 </context>
 <context>
     <name>velt::brick::BrickConsole</name>
-    <message>
-        <source>run [SLOT]     press Run: start task 0 of program slot SLOT (1 to 5; default: the selected one)</source>
-        <translation>run [SLOT]     Run drücken: Task 0 des Programmplatzes SLOT starten (1 bis 5; Vorgabe: der gewählte)</translation>
-    </message>
     <message>
         <source>stop           stop the program and the motors</source>
         <translation>stop           das Programm und die Motoren anhalten</translation>
     </message>
     <message>
-        <source>vars           the 32 variables</source>
-        <translation>vars           die 32 Variablen</translation>
-    </message>
-    <message>
         <source>list           the stored pieces of every slot and the program memory used</source>
-        <translation>list           die gespeicherten Stücke jedes Slots und der belegte Programmspeicher</translation>
+        <translation>list           die gespeicherten Programmteile jedes Slots und der belegte Programmspeicher</translation>
     </message>
     <message>
         <source>disasm [SLOT]  the stored pieces disassembled (all slots, or one)</source>
-        <translation>disasm [SLOT]  die gespeicherten Stücke disassembliert (alle Slots oder einer)</translation>
-    </message>
-    <message>
-        <source>path           the path driven so far: time, x and y in cm (y to the north), heading in degrees</source>
-        <translation>path           der bisher gefahrene Weg: Zeit, x und y in cm (y nach Norden), Richtung in Grad</translation>
+        <translation>disasm [SLOT]  die gespeicherten Programmteile disassembliert (alle Slots oder einer)</translation>
     </message>
     <message>
         <source>follow         print the path as it is driven; again to stop</source>
@@ -1686,10 +2019,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>events         everything the brick did so far</source>
         <translation>events         alles, was der Baustein bisher getan hat</translation>
-    </message>
-    <message>
-        <source>status         power, selected slot, firmware and battery, running tasks, motors, where the robot stands</source>
-        <translation>status         Strom, gewählter Slot, Firmware und Batterie, laufende Tasks, Motoren, wo der Roboter steht</translation>
     </message>
     <message>
         <source>off, on        switch the brick off or on (programs and variables stay)</source>
@@ -1712,10 +2041,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>Eingabezeile länger als %1 Bytes übergangen</translation>
     </message>
     <message>
-        <source>%1: the slot is a number from 1 to 5</source>
-        <translation>%1: der Slot ist eine Zahl von 1 bis 5</translation>
-    </message>
-    <message>
         <source>run: the brick is switched off</source>
         <translation>run: der Baustein ist ausgeschaltet</translation>
     </message>
@@ -1728,10 +2053,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>nichts gespeichert</translation>
     </message>
     <message>
-        <source>%1 path points</source>
-        <translation>%1 Wegpunkte</translation>
-    </message>
-    <message>
         <source>following the path</source>
         <translation>folge dem Weg</translation>
     </message>
@@ -1740,16 +2061,49 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>folge dem Weg nicht mehr</translation>
     </message>
     <message>
-        <source>%1 events (the %2 before them are no longer kept)</source>
-        <translation>%1 Ereignisse (die %2 davor sind nicht mehr gespeichert)</translation>
-    </message>
-    <message>
-        <source>%1 events</source>
-        <translation>%1 Ereignisse</translation>
-    </message>
-    <message>
         <source>unknown command &quot;%1&quot;; type help for the commands</source>
         <translation>unbekannter Befehl &quot;%1&quot;; tippe help für die Befehle</translation>
+    </message>
+    <message>
+        <source>run [SLOT]     press Run: start task 0 of program slot SLOT (1 to %1; default: the selected one)</source>
+        <translation>run [SLOT]     Run drücken: Task 0 des Programmplatzes SLOT starten (1 bis %1; Vorgabe: der gewählte)</translation>
+    </message>
+    <message>
+        <source>vars           the %1 variables</source>
+        <translation>vars           die %1 Variablen</translation>
+    </message>
+    <message>
+        <source>%1: the slot is a number from 1 to %2</source>
+        <translation>%1: der Slot ist eine Zahl von 1 bis %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n path point(s)</source>
+        <translation>
+            <numerusform>%n Wegpunkt</numerusform>
+            <numerusform>%n Wegpunkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event(s) (the %1 before them are no longer kept)</source>
+        <translation>
+            <numerusform>%n Ereignis (die %1 davor sind nicht mehr gespeichert)</numerusform>
+            <numerusform>%n Ereignisse (die %1 davor sind nicht mehr gespeichert)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event(s)</source>
+        <translation>
+            <numerusform>%n Ereignis</numerusform>
+            <numerusform>%n Ereignisse</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>path           the path driven so far: time, x and y in cm (y to the north), heading in degrees, pen up where it was</source>
+        <translation>path           der bisher gefahrene Weg: Zeit, x und y in cm (y nach Norden), Richtung in Grad, pen up, wo der Stift oben war</translation>
+    </message>
+    <message>
+        <source>status         power, selected slot, firmware and battery, running tasks, motors, where the robot stands, its pen, which robot it is, the walls on the floor</source>
+        <translation>status         an oder aus, gewählter Slot, Firmware und Batterie, laufende Tasks, Motoren, wo der Roboter steht, sein Stift, welcher Roboter es ist, die Wände auf dem Boden</translation>
     </message>
 </context>
 <context>
@@ -1822,7 +2176,7 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>The brick on %1 stopped answering: keep it close to the tower, pointing at it.</source>
-        <translation>Der Baustein an %1 antwortet nicht mehr: Halte ihn nah am Tower und richte ihn auf ihn.</translation>
+        <translation>Der Baustein an %1 antwortet nicht mehr: Stelle ihn nah an den Tower und richte ihn auf den Tower aus.</translation>
     </message>
     <message>
         <source>The brick on %1 answers but has no firmware: load it with Install &gt; Firmware...</source>
@@ -1830,7 +2184,7 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>The tower on %1 answers but no brick does: switch the brick on and put it close to the tower, pointing at it.</source>
-        <translation>Der Tower an %1 antwortet, aber kein Baustein: Schalte den Baustein ein und stelle ihn nah an den Tower, auf ihn gerichtet.</translation>
+        <translation>Der Tower an %1 antwortet, aber kein Baustein: Schalte den Baustein ein, stelle ihn nah an den Tower und richte ihn auf den Tower aus.</translation>
     </message>
     <message>
         <source>Nothing comes back on %1: check that the tower is plugged in and has power.</source>
@@ -1883,6 +2237,10 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <source>the brick did not confirm the calibration values</source>
         <translation>der Baustein hat die Kalibrierwerte nicht bestätigt</translation>
     </message>
+    <message>
+        <source>Started: the robot drives it now.</source>
+        <translation>Gestartet: Der Roboter fährt es jetzt.</translation>
+    </message>
 </context>
 <context>
     <name>velt::rcx::BytecodeEncoder</name>
@@ -1906,16 +2264,12 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <source>%1 has no open if before it</source>
         <translation>%1 hat kein offenes If vor sich</translation>
     </message>
-    <message>
-        <source>%1: a jump of %2 bytes is beyond the brick&apos;s reach</source>
-        <translation>%1: ein Sprung von %2 Bytes ist außerhalb der Reichweite des Bausteins</translation>
-    </message>
 </context>
 <context>
     <name>velt::rcx::Download</name>
     <message>
         <source>An error occured while transmitting task </source>
-        <translation>Beim Übertragen trat ein Fehler auf, Task </translation>
+        <translation>Beim Übertragen ist ein Fehler aufgetreten, Teil </translation>
     </message>
     <message>
         <source>Communicationproblem</source>
@@ -1930,7 +2284,7 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>The brick has no room left for this piece.</source>
-        <translation>Der Baustein hat keinen Platz mehr für dieses Stück.</translation>
+        <translation>Der Baustein hat keinen Platz mehr für diesen Programmteil.</translation>
     </message>
     <message>
         <source>The brick does not accept this task or subroutine number.</source>
@@ -1962,19 +2316,19 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>An operation of the piece has an argument that the brick cannot take.</source>
-        <translation>Ein Befehl des Stücks hat ein Argument, das der Baustein nicht annehmen kann.</translation>
+        <translation>Ein Befehl des Programmteils hat einen Wert, den der Baustein nicht annehmen kann.</translation>
     </message>
     <message>
         <source>No piece of that kind is being recorded.</source>
-        <translation>Kein Stück dieser Art wird gerade aufgezeichnet.</translation>
+        <translation>Kein Programmteil dieser Art wird gerade aufgezeichnet.</translation>
     </message>
     <message>
         <source>The piece is too long for the brick&apos;s jumps.</source>
-        <translation>Das Stück ist zu lang für die Sprünge des Bausteins.</translation>
+        <translation>Der Programmteil ist zu lang für die Sprünge des Bausteins.</translation>
     </message>
     <message>
         <source>The piece does not fit into the brick&apos;s free program memory; nothing was sent.</source>
-        <translation>Das Stück passt nicht in den freien Programmspeicher des Bausteins; nichts wurde geschickt.</translation>
+        <translation>Der Programmteil passt nicht in den freien Programmspeicher des Bausteins; nichts wurde geschickt.</translation>
     </message>
     <message>
         <source>A loop, while or if was closed inside another block that is still open.</source>
@@ -2001,10 +2355,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>the record holds characters that are not pairs of hexadecimal digits</source>
         <translation>der Record enthält Zeichen, die keine Paare hexadezimaler Ziffern sind</translation>
-    </message>
-    <message>
-        <source>the record says %1 bytes but holds %2</source>
-        <translation>der Record nennt %1 Bytes, enthält aber %2</translation>
     </message>
     <message>
         <source>the record is too short for its address</source>
@@ -2051,10 +2401,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>%1: keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <source>%1: %2 bytes is too large for a firmware file</source>
-        <translation>%1: %2 Bytes sind zu groß für eine Firmware-Datei</translation>
-    </message>
-    <message>
         <source>no data for %1 to %2 (between lines %3 and %4): records are missing</source>
         <translation>keine Daten für %1 bis %2 (zwischen den Zeilen %3 und %4): Datensätze fehlen</translation>
     </message>
@@ -2063,16 +2409,33 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>Zeile %1: die Daten bei %2 bis %3 überschneiden sich mit den Daten aus Zeile %4</translation>
     </message>
     <message>
-        <source>the count record says %1 data records, the file holds %2 before it</source>
-        <translation>der Zählsatz nennt %1 Datensätze, die Datei enthält %2 davor</translation>
-    </message>
-    <message>
         <source>the data at %1 was given before, on line %2</source>
         <translation>die Daten bei %1 standen schon vorher da, in Zeile %2</translation>
     </message>
     <message>
         <source>the file has no entry record (S9) at its end: it may be cut short</source>
         <translation>die Datei hat am Ende keinen Startsatz (S9): sie ist vielleicht abgeschnitten</translation>
+    </message>
+    <message numerus="yes">
+        <source>the record says %n byte(s) but holds %1</source>
+        <translation>
+            <numerusform>der Record nennt %n Byte, enthält aber %1</numerusform>
+            <numerusform>der Record nennt %n Bytes, enthält aber %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the count record says %n data record(s), the file holds %1 before it</source>
+        <translation>
+            <numerusform>der Zählsatz nennt %n Datensatz, die Datei enthält %1 davor</numerusform>
+            <numerusform>der Zählsatz nennt %n Datensätze, die Datei enthält %1 davor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 byte(s) is too large for a firmware file</source>
+        <translation>
+            <numerusform>%1: %2 Byte ist zu groß für eine Firmware-Datei</numerusform>
+            <numerusform>%1: %2 Bytes sind zu groß für eine Firmware-Datei</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2119,7 +2482,7 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>The firmware download ran out of its time (%3) at block %1 of %2: the line lost too many bytes. Put the brick close to the tower, pointing at it, and try again.</source>
-        <translation>Die Firmware-Übertragung hat bei Block %1 von %2 ihre Zeit (%3) überschritten: Auf der Leitung gingen zu viele Bytes verloren. Stelle den Baustein nahe an den Tower, auf ihn gerichtet, und versuche es noch einmal.</translation>
+        <translation>Die Firmware-Übertragung hat bei Block %1 von %2 ihre Zeit (%3) überschritten: Auf der Leitung gingen zu viele Bytes verloren. Stelle den RCX nahe an den Tower, auf ihn gerichtet, und versuche es noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -2353,12 +2716,15 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>Suche den RCX-Baustein</translation>
     </message>
     <message>
-        <source>Sending to the RCX brick: %1 of %2 bytes</source>
-        <translation>Sende an den RCX-Baustein: %1 von %2 Bytes</translation>
-    </message>
-    <message>
         <source>The last transfer to the RCX brick failed</source>
         <translation>Die letzte Übertragung an den RCX-Baustein ist fehlgeschlagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sending to the RCX brick: %1 of %n byte(s)</source>
+        <translation>
+            <numerusform>Sende an den RCX-Baustein: %1 von %n Byte</numerusform>
+            <numerusform>Sende an den RCX-Baustein: %1 von %n Bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2497,10 +2863,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>OpenLink(): %1: %2</translation>
     </message>
     <message>
-        <source>The program does not fit into the brick: %1 needs %2 bytes, and the brick has %3 bytes free. Make the program shorter, or delete programs in other slots of the brick.</source>
-        <translation>Das Programm passt nicht in den Baustein: %1 braucht %2 Bytes, und der Baustein hat %3 Bytes frei. Mach das Programm kürzer oder lösche Programme in anderen Slots des Bausteins.</translation>
-    </message>
-    <message>
         <source>: the brick cannot report that value</source>
         <translation>: der Baustein kann diesen Wert nicht melden</translation>
     </message>
@@ -2519,6 +2881,17 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>: no task or subroutine is being recorded</source>
         <translation>: kein Task und kein Unterprogramm wird gerade aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>The program does not fit into the brick: %1 needs %2, and the brick has %3 free. Make the program shorter, or delete programs in other slots of the brick.</source>
+        <translation>Das Programm passt nicht in den Baustein: %1 braucht %2, und der Baustein hat nur %3 frei. Mach das Programm kürzer oder lösche Programme in anderen Slots des Bausteins.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2555,7 +2928,7 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source> installed in </source>
-        <translation> installiert in </translation>
+        <translation> installiert, Dauer </translation>
     </message>
     <message>
         <source> not installed: </source>
@@ -2571,11 +2944,11 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     </message>
     <message>
         <source>Program downloaded to %1 in </source>
-        <translation>Programm in %1 geschickt in </translation>
+        <translation>Programm in %1 übertragen, Dauer </translation>
     </message>
     <message>
         <source>Program not downloaded to %1: </source>
-        <translation>Programm nicht in %1 geschickt: </translation>
+        <translation>Programm nicht in %1 übertragen: </translation>
     </message>
     <message>
         <source>the transfer failed after %1 (%2)</source>
@@ -2592,10 +2965,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
 </context>
 <context>
     <name>veltc</name>
-    <message>
-        <source>veltc: --slot takes a slot from 1 to 5</source>
-        <translation>veltc: --slot nimmt einen Slot von 1 bis 5</translation>
-    </message>
     <message>
         <source>Sending %1 bytes to the brick on COM%2</source>
         <translation>Sende %1 Bytes an den Baustein an COM%2</translation>
@@ -2619,14 +2988,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>one program file expected</source>
         <translation>eine Programmdatei erwartet</translation>
-    </message>
-    <message>
-        <source>-o OUT.png is missing</source>
-        <translation>-o AUS.png fehlt</translation>
-    </message>
-    <message>
-        <source>--cells takes 5, 10, 15, 20, 25 or 30</source>
-        <translation>--cells nimmt 5, 10, 15, 20, 25 oder 30</translation>
     </message>
     <message>
         <source>--grid takes 10cm, 100cm or 10m</source>
@@ -2655,10 +3016,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>veltc: the folder of %1 allows no temporary file; written in place</source>
         <translation>veltc: der Ordner von %1 erlaubt keine temporäre Datei; an Ort und Stelle geschrieben</translation>
-    </message>
-    <message>
-        <source>veltc draw: stopped after %1 moves; %2 shows the path drawn so far</source>
-        <translation>veltc draw: nach %1 Fahrten angehalten; %2 zeigt den bis dahin gezeichneten Weg</translation>
     </message>
     <message>
         <source>veltc: %1, which runs veltc %2, is not installed</source>
@@ -2691,10 +3048,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
     <message>
         <source>passed</source>
         <translation>bestanden</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>yes</source>
@@ -2741,10 +3094,6 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>eine oder mehrere Programmdateien erwartet</translation>
     </message>
     <message>
-        <source>-o REPORT.html is missing</source>
-        <translation>-o REPORT.html fehlt</translation>
-    </message>
-    <message>
         <source>a course file and a program file expected</source>
         <translation>eine Parcours-Datei und eine Programmdatei erwartet</translation>
     </message>
@@ -2753,16 +3102,8 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>--fit wählt die Kästchen, das Gitter und den Start selbst</translation>
     </message>
     <message>
-        <source>-o names the program file itself</source>
-        <translation>-o nennt die Programmdatei selbst</translation>
-    </message>
-    <message>
         <source>one course file expected</source>
         <translation>eine Parcours-Datei erwartet</translation>
-    </message>
-    <message>
-        <source>-o MAT.pdf is missing</source>
-        <translation>-o MAT.pdf fehlt</translation>
     </message>
     <message>
         <source>--paper takes a4, a3 or letter</source>
@@ -2797,8 +3138,420 @@ Klicken, um den Befehl im Programm zu markieren.</translation>
         <translation>veltc course: %1 läuft mehr als %2 Schritte; sein Weg ist zu lang zum Prüfen</translation>
     </message>
     <message>
-        <source>veltc draw: the path is too long to fit (more than %1 moves)</source>
-        <translation>veltc draw: der Weg ist zu lang zum Einpassen (mehr als %1 Fahrten)</translation>
+        <source>%1, %2, calibration %3, battery %4 V</source>
+        <translation>%1, %2, Kalibrierung %3, Batterie %4 V</translation>
+    </message>
+    <message>
+        <source>-o REPORT.html or --csv TABLE.csv is missing</source>
+        <translation>-o BERICHT.html oder --csv TABELLE.csv fehlt</translation>
+    </message>
+    <message>
+        <source>-o - and --csv - both name standard output</source>
+        <translation>-o - und --csv - nennen beide die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>-o names a table already: no --csv with it</source>
+        <translation>-o nennt schon eine Tabelle: kein --csv dazu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln program(s)</source>
+        <translation>
+            <numerusform>%1: %Ln Programm</numerusform>
+            <numerusform>%1: %Ln Programme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln faulty</source>
+        <translation>
+            <numerusform>, %Ln fehlerhaft</numerusform>
+            <numerusform>, %Ln fehlerhaft</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln command(s) downloaded into slot %2 on COM%3</source>
+        <translation>
+            <numerusform>%1: %Ln Befehl in Slot %2 an COM%3 heruntergeladen</numerusform>
+            <numerusform>%1: %Ln Befehle in Slot %2 an COM%3 heruntergeladen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>tobo1 or tobo2 expected</source>
+        <translation>tobo1 oder tobo2 erwartet</translation>
+    </message>
+    <message>
+        <source>Mainprogram Tobo %1 installed into slot %2 on COM%3</source>
+        <translation>Hauptprogramm Tobo %1 in Slot %2 an COM%3 installiert</translation>
+    </message>
+    <message>
+        <source>one program file or --install expected</source>
+        <translation>eine Programmdatei oder --install erwartet</translation>
+    </message>
+    <message>
+        <source>--install takes tobo1 or tobo2</source>
+        <translation>--install nimmt tobo1 oder tobo2</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>a program file; - reads it from standard input</source>
+        <translation>eine Programmdatei; - liest sie von der Standardeingabe</translation>
+    </message>
+    <message>
+        <source>COURSE</source>
+        <translation>PARCOURS</translation>
+    </message>
+    <message>
+        <source>a course file (.VCOURSE)</source>
+        <translation>eine Parcours-Datei (.VCOURSE)</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>the program slot, 1 to 5 (1 when not given)</source>
+        <translation>der Programmplatz, 1 bis 5 (1, wenn nicht angegeben)</translation>
+    </message>
+    <message>
+        <source>say nothing when all went well</source>
+        <translation>nichts sagen, wenn alles gut ging</translation>
+    </message>
+    <message>
+        <source>tobo1|tobo2</source>
+        <translation>tobo1|tobo2</translation>
+    </message>
+    <message>
+        <source>A,B,C,D</source>
+        <translation>A,B,C,D</translation>
+    </message>
+    <message>
+        <source>the robot&apos;s calibration, the brick&apos;s variables 2 to 5 (an install&apos;s 50,90,32,25 when not given)</source>
+        <translation>die Kalibrierung des Roboters, die Variablen 2 bis 5 des Bausteins (ohne Angabe 50,90,32,25 wie nach dem Installieren)</translation>
+    </message>
+    <message>
+        <source>MV</source>
+        <translation>MV</translation>
+    </message>
+    <message>
+        <source>the brick&apos;s battery in millivolts, 1 to 65535 (8900 when not given): the motors turn slower on a weaker battery</source>
+        <translation>die Batterie des Bausteins in Millivolt, 1 bis 65535 (8900, wenn nicht angegeben): Mit schwächerer Batterie drehen die Motoren langsamer</translation>
+    </message>
+    <message>
+        <source>end of the options: what follows is an argument even when it begins with -</source>
+        <translation>Ende der Optionen: Was folgt, ist ein Argument, auch wenn es mit - beginnt</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>diese Hilfe ausgeben</translation>
+    </message>
+    <message>
+        <source>usage: veltc %1</source>
+        <translation>Aufruf: veltc %1</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>FILE...</source>
+        <translation>DATEI...</translation>
+    </message>
+    <message>
+        <source>Check each program as Test does. Each error goes to standard error as FILE:LINE:COLUMN: Error : MESSAGE, with its line, a mark under the place and what to do about it.</source>
+        <translation>Jedes Programm prüfen, wie Test es tut. Jeder Fehler geht auf die Standardfehlerausgabe als DATEI:ZEILE:SPALTE: Fehler : MELDUNG, mit seiner Zeile, einer Marke unter der Stelle und dem, was zu tun ist.</translation>
+    </message>
+    <message>
+        <source>Print the compiled command list of a program, one entry a line.</source>
+        <translation>Die übersetzte Befehlsliste eines Programms ausgeben, ein Eintrag je Zeile.</translation>
+    </message>
+    <message>
+        <source>Draw the picture that Test draws (the whole 400 x 600 bitmap) into an image file; with --robot the robot&apos;s path over it, as View &gt; Robot path shows it.</source>
+        <translation>Das Bild, das Test zeichnet (die ganze 400 x 600 große Bitmap), in eine Bilddatei zeichnen; mit --robot den Weg des Roboters darüber, wie Ansicht &gt; Roboterweg ihn zeigt.</translation>
+    </message>
+    <message>
+        <source>OUT.png</source>
+        <translation>BILD.png</translation>
+    </message>
+    <message>
+        <source>the picture to write; its name ends in .png, .jpg, .jpeg or .bmp, which gives its format</source>
+        <translation>das Bild, das geschrieben wird; sein Name endet auf .png, .jpg, .jpeg oder .bmp, das gibt sein Format an</translation>
+    </message>
+    <message>
+        <source>the zoom: cells across the picture, 5, 10, ... or 30 (10 when not given)</source>
+        <translation>der Zoom: Kästchen quer über das Bild, 5, 10, ... oder 30 (10, wenn nicht angegeben)</translation>
+    </message>
+    <message>
+        <source>10cm|100cm|10m</source>
+        <translation>10cm|100cm|10m</translation>
+    </message>
+    <message>
+        <source>what a cell stands for (10cm when not given)</source>
+        <translation>wofür ein Kästchen steht (10cm, wenn nicht angegeben)</translation>
+    </message>
+    <message>
+        <source>X,Y</source>
+        <translation>X,Y</translation>
+    </message>
+    <message>
+        <source>the start point, in pixels from the picture&apos;s top left</source>
+        <translation>der Startpunkt, in Pixeln von der linken oberen Ecke des Bildes</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <translation>BxH</translation>
+    </message>
+    <message>
+        <source>the size of the window&apos;s picture that sets the grid, in pixels (228x294 when not given)</source>
+        <translation>die Größe des Bildes im Fenster, die das Gitter bestimmt, in Pixeln (228x294, wenn nicht angegeben)</translation>
+    </message>
+    <message>
+        <source>choose the cells, the grid and the start so that the whole path is in the picture, as View &gt; Fit the drawing does</source>
+        <translation>Kästchen, Gitter und Start so wählen, dass der ganze Weg im Bild ist, wie Ansicht &gt; Zeichnung einpassen</translation>
+    </message>
+    <message>
+        <source>stop after N moves (a command carried out or a repetition begun) and write what was drawn</source>
+        <translation>nach N Bewegungen aufhören (ein ausgeführter Befehl oder eine begonnene Wiederholung) und schreiben, was gezeichnet ist</translation>
+    </message>
+    <message>
+        <source>draw the path that robot drives over the program&apos;s own</source>
+        <translation>den Weg, den dieser Roboter fährt, über den des Programms zeichnen</translation>
+    </message>
+    <message>
+        <source>write the points into FILE; - (or no -o) writes them on standard output</source>
+        <translation>die Punkte in DATEI schreiben; - (oder kein -o) schreibt sie auf die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>print the path that robot drives</source>
+        <translation>den Weg ausgeben, den dieser Roboter fährt</translation>
+    </message>
+    <message>
+        <source>with --robot: print the robot&apos;s time, where the paths part and the window&apos;s sentence instead of the points</source>
+        <translation>mit --robot: statt der Punkte die Zeit des Roboters, die Stelle, an der sich die Wege trennen, und den Satz des Fensters ausgeben</translation>
+    </message>
+    <message>
+        <source>COURSE FILE</source>
+        <translation>PARCOURS DATEI</translation>
+    </message>
+    <message>
+        <source>Hold a program against a course: one line a target, reached or missed, then the first wall hit. The exit status is 0 when every target is reached and no wall hit.</source>
+        <translation>Ein Programm an einem Parcours messen: eine Zeile je Ziel, erreicht oder verfehlt, dann die erste getroffene Wand. Der Rückgabewert ist 0, wenn jedes Ziel erreicht und keine Wand getroffen ist.</translation>
+    </message>
+    <message>
+        <source>judge the path that robot drives instead of the preview&apos;s</source>
+        <translation>den Weg, den dieser Roboter fährt, statt dem der Vorschau beurteilen</translation>
+    </message>
+    <message>
+        <source>Write the course&apos;s floor mat at 1:1 as a PDF, tiled on sheets that overlap by 10 mm, and say how many sheets it took.</source>
+        <translation>Die Bodenmatte des Parcours im Maßstab 1:1 als PDF schreiben, auf Blätter verteilt, die sich um 10 mm überlappen, und sagen, wie viele Blätter es wurden.</translation>
+    </message>
+    <message>
+        <source>MAT.pdf</source>
+        <translation>MATTE.pdf</translation>
+    </message>
+    <message>
+        <source>the PDF to write (its name ends in .pdf)</source>
+        <translation>das PDF, das geschrieben wird (sein Name endet auf .pdf)</translation>
+    </message>
+    <message>
+        <source>a4|a3|letter</source>
+        <translation>a4|a3|letter</translation>
+    </message>
+    <message>
+        <source>the sheets to tile the mat on (a4 when not given)</source>
+        <translation>die Blätter, auf die die Matte verteilt wird (a4, wenn nicht angegeben)</translation>
+    </message>
+    <message>
+        <source>one page of the floor&apos;s size instead of sheets (no --paper with it)</source>
+        <translation>eine Seite in der Größe des Bodens statt Blättern (kein --paper dazu)</translation>
+    </message>
+    <message>
+        <source>Put a class&apos;s programs on one HTML page to print or mail: a table of the class, then each program with its check, its picture, the robot&apos;s time and, against a course, the targets and the wall.</source>
+        <translation>Die Programme einer Klasse auf eine HTML-Seite zum Drucken oder Verschicken bringen: eine Tabelle der Klasse, dann jedes Programm mit seiner Prüfung, seinem Bild, der Zeit des Roboters und, an einem Parcours, den Zielen und der Wand.</translation>
+    </message>
+    <message>
+        <source>REPORT.html</source>
+        <translation>BERICHT.html</translation>
+    </message>
+    <message>
+        <source>the page to write, - for standard output; a name ending in .csv writes the table for a spreadsheet instead</source>
+        <translation>die Seite, die geschrieben wird, - für die Standardausgabe; ein Name, der auf .csv endet, schreibt stattdessen die Tabelle für eine Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>TABLE.csv</source>
+        <translation>TABELLE.csv</translation>
+    </message>
+    <message>
+        <source>write the table for a spreadsheet too (CSV), - for standard output</source>
+        <translation>die Tabelle auch für eine Tabellenkalkulation schreiben (CSV), - für die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>hold each program against this course</source>
+        <translation>jedes Programm an diesem Parcours messen</translation>
+    </message>
+    <message>
+        <source>the robot whose path is judged (tobo1 when not given)</source>
+        <translation>der Roboter, dessen Weg beurteilt wird (tobo1, wenn nicht angegeben)</translation>
+    </message>
+    <message>
+        <source>the operations of installing that robot&apos;s main program instead</source>
+        <translation>stattdessen die Operationen, die das Hauptprogramm dieses Roboters installieren</translation>
+    </message>
+    <message>
+        <source>put the program&apos;s FILE:LINE:COLUMN before each operation that a command issued</source>
+        <translation>vor jede Operation, die ein Befehl ausgelöst hat, DATEI:ZEILE:SPALTE des Programms setzen</translation>
+    </message>
+    <message>
+        <source>Find the brick on COM1 to COM4 as Download does and print one line a port: what stands there and what answered; then the ROM of the brick found.</source>
+        <translation>Den Baustein an COM1 bis COM4 suchen, wie Download es tut, und eine Zeile je Anschluss ausgeben: was dort steht und was antwortete; dann das ROM des gefundenen Bausteins.</translation>
+    </message>
+    <message>
+        <source>no arguments expected</source>
+        <translation>keine Argumente erwartet</translation>
+    </message>
+    <message>
+        <source>Load the brick&apos;s firmware from an S-record file, with the progress in tenths, then tell the version that runs.</source>
+        <translation>Die Firmware des Bausteins aus einer S-Record-Datei laden, mit dem Fortschritt in Zehnteln, und dann die laufende Version nennen.</translation>
+    </message>
+    <message>
+        <source>one firmware file expected</source>
+        <translation>eine Firmware-Datei erwartet</translation>
+    </message>
+    <message>
+        <source>the firmware, an S-record file</source>
+        <translation>die Firmware, eine S-Record-Datei</translation>
+    </message>
+    <message>
+        <source>send at quad speed where the tower and the brick can</source>
+        <translation>mit vierfacher Geschwindigkeit senden, wo Tower und Baustein es können</translation>
+    </message>
+    <message>
+        <source>Download a program into the brick, checked as Test checks it, as task 1 of the slot; warns of a slot without a main program, and says what it sent in one line.</source>
+        <translation>Ein Programm in den Baustein herunterladen, geprüft wie bei Test, als Task 1 des Slots; warnt vor einem Slot ohne Hauptprogramm und sagt in einer Zeile, was gesendet wurde.</translation>
+    </message>
+    <message>
+        <source>Install the main program of a robot model into a slot, as the Install menu&apos;s Mainprogram Tobo1 and Mainprogram Tobo2 do, and say so in one line.</source>
+        <translation>Das Hauptprogramm eines Robotermodells in einen Slot installieren, wie Hauptprogramm Tobo1 und Hauptprogramm Tobo2 im Menü Installieren, und das in einer Zeile sagen.</translation>
+    </message>
+    <message>
+        <source>the robot model</source>
+        <translation>das Robotermodell</translation>
+    </message>
+    <message>
+        <source>Print the four calibration values that the brick holds in its variables 2 to 5, one &quot;V2 = 50&quot; line each.</source>
+        <translation>Die vier Kalibrierwerte ausgeben, die der Baustein in seinen Variablen 2 bis 5 hält, je eine Zeile &quot;V2 = 50&quot;.</translation>
+    </message>
+    <message>
+        <source>write these four values first, each read as the parameters dialog reads it</source>
+        <translation>zuerst diese vier Werte schreiben, jeder gelesen wie im Parameter-Dialog</translation>
+    </message>
+    <message>
+        <source>veltc draw: the path is too long to fit (more than %L1 moves)</source>
+        <translation>veltc draw: Der Weg ist zu lang zum Einpassen (mehr als %L1 Bewegungen)</translation>
+    </message>
+    <message>
+        <source>veltc draw: the path does not fit even at cells of 10 m; the picture shows its middle</source>
+        <translation>veltc draw: Der Weg passt nicht einmal bei Kästchen von 10 m; das Bild zeigt seine Mitte</translation>
+    </message>
+    <message numerus="yes">
+        <source>veltc draw: stopped after %Ln move(s); %1 shows the path drawn so far</source>
+        <translation>
+            <numerusform>veltc draw: nach %Ln Bewegung angehalten; %1 zeigt den bisher gezeichneten Weg</numerusform>
+            <numerusform>veltc draw: nach %Ln Bewegungen angehalten; %1 zeigt den bisher gezeichneten Weg</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 is one of the files read: it would be overwritten</source>
+        <translation>%1 %2 ist eine der gelesenen Dateien: Sie würde überschrieben</translation>
+    </message>
+    <message>
+        <source>%1 and %2 name the same file</source>
+        <translation>%1 und %2 nennen dieselbe Datei</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: a name that ends in %3 says what is written</source>
+        <translation>%1 %2: Ein Name, der auf %3 endet, sagt, was geschrieben wird</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln page(s) of %2</source>
+        <translation>
+            <numerusform>%1: %Ln Seite %2</numerusform>
+            <numerusform>%1: %Ln Seiten %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln row(s) of %1</source>
+        <translation>
+            <numerusform>, %Ln Reihe zu %1</numerusform>
+            <numerusform>, %Ln Reihen zu %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: one page of %2 x %3 cm</source>
+        <translation>%1: eine Seite von %2 x %3 cm</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>COMMAND</source>
+        <translation>BEFEHL</translation>
+    </message>
+    <message>
+        <source>%L1 of %L2</source>
+        <translation>%L1 von %L2</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>HTML lang</comment>
+        <extracomment>The code of the language this translation is in, for the report&apos;s HTML (lang=&quot;en&quot;).</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Robot&apos;s time in s</source>
+        <translation>Zeit des Roboters in s</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>Ziele</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[DATEI]</translation>
+    </message>
+    <message>
+        <source>Print the brick operations that Download issues (with --install, those of an install), one a line, without a brick: what the robot is told.</source>
+        <translation>Die Baustein-Operationen, die Download ausführt (mit --install die einer Installation), eine je Zeile ausgeben, ohne Baustein: was dem Roboter gesagt wird.</translation>
+    </message>
+    <message>
+        <source>--cells takes a multiple of %1 from %2 to %3</source>
+        <translation>--cells nimmt ein Vielfaches von %1 von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>--slot takes a slot from 1 to %1</source>
+        <translation>--slot nimmt einen Slot von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>the language level, 1 (First steps) or 2 (Procedures and pen); 1 when not given, or what the program&apos;s first line / level N names when that is higher</source>
+        <translation>die Sprachstufe, 1 (Erste Schritte) oder 2 (Prozeduren und Stift); 1, wenn nicht angegeben, oder die, die die erste Zeile des Programms mit / level N nennt, wenn sie höher ist</translation>
+    </message>
+    <message>
+        <source>--level takes a level from %1 to %2</source>
+        <translation>--level nimmt eine Stufe von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Print the path as points, one line each: x and y in cm east and north of the start and the heading in degrees clockwise from north, then up for a point reached with the pen up.</source>
+        <translation>Den Weg als Punkte ausgeben, einen je Zeile: x und y in cm östlich und nördlich vom Start und die Richtung in Grad im Uhrzeigersinn von Norden, dann up für einen Punkt, der mit gehobenem Stift erreicht wurde.</translation>
+    </message>
+    <message>
+        <source>then select the slot and start its program once the transfer has landed, as the brick&apos;s Run button does</source>
+        <translation>danach den Slot wählen und sein Programm starten, sobald die Übertragung angekommen ist, wie die Run-Taste des RCX</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "brick_console.h"
 
 #include "brick.h"
+#include "installed_robot.h"
 #include "printable_text.h"
 
 #include <QCoreApplication>
@@ -14,29 +15,37 @@
 namespace velt::brick {
 
 namespace {
-const char *const HelpText[] = {
-    QT_TRANSLATE_NOOP(
+// The commands, one a line; a figure of the brick stands for the line's %1.
+struct HelpLine {
+    const char *text;
+    int figure = -1;
+};
+
+const HelpLine HelpText[] = {
+    {QT_TRANSLATE_NOOP(
+         "velt::brick::BrickConsole",
+         "run [SLOT]     press Run: start task 0 of program slot SLOT (1 to %1; default: the selected one)"),
+     rcx::ProgramSlots},
+    {QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "stop           stop the program and the motors")},
+    {QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "vars           the %1 variables"), rcx::Variables},
+    {QT_TRANSLATE_NOOP("velt::brick::BrickConsole",
+                       "list           the stored pieces of every slot and the program memory used")},
+    {QT_TRANSLATE_NOOP("velt::brick::BrickConsole",
+                       "disasm [SLOT]  the stored pieces disassembled (all slots, or one)")},
+    {QT_TRANSLATE_NOOP(
         "velt::brick::BrickConsole",
-        "run [SLOT]     press Run: start task 0 of program slot SLOT (1 to 5; default: the selected one)"),
-    QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "stop           stop the program and the motors"),
-    QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "vars           the 32 variables"),
-    QT_TRANSLATE_NOOP("velt::brick::BrickConsole",
-                      "list           the stored pieces of every slot and the program memory used"),
-    QT_TRANSLATE_NOOP("velt::brick::BrickConsole",
-                      "disasm [SLOT]  the stored pieces disassembled (all slots, or one)"),
-    QT_TRANSLATE_NOOP(
+        "path           the path driven so far: time, x and y in cm (y to the north), heading in degrees, pen up where it was")},
+    {QT_TRANSLATE_NOOP("velt::brick::BrickConsole",
+                       "follow         print the path as it is driven; again to stop")},
+    {QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "events         everything the brick did so far")},
+    {QT_TRANSLATE_NOOP(
         "velt::brick::BrickConsole",
-        "path           the path driven so far: time, x and y in cm (y to the north), heading in degrees"),
-    QT_TRANSLATE_NOOP("velt::brick::BrickConsole",
-                      "follow         print the path as it is driven; again to stop"),
-    QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "events         everything the brick did so far"),
-    QT_TRANSLATE_NOOP(
-        "velt::brick::BrickConsole",
-        "status         power, selected slot, firmware and battery, running tasks, motors, where the robot stands"),
-    QT_TRANSLATE_NOOP("velt::brick::BrickConsole",
-                      "off, on        switch the brick off or on (programs and variables stay)"),
-    QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "help           this list"),
-    QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "quit           end velt-brick"),
+        "status         power, selected slot, firmware and battery, running tasks, motors, where the robot stands, "
+        "its pen, which robot it is, the walls on the floor")},
+    {QT_TRANSLATE_NOOP("velt::brick::BrickConsole",
+                       "off, on        switch the brick off or on (programs and variables stay)")},
+    {QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "help           this list")},
+    {QT_TRANSLATE_NOOP("velt::brick::BrickConsole", "quit           end velt-brick")},
 };
 
 QString motorText(const Motor &m)
@@ -127,8 +136,10 @@ bool BrickConsole::slotArgument(const QStringList &words, int *slot)
     bool ok = false;
     const int number = words[1].toInt(&ok);
     if (!ok || number < 1 || number > rcx::ProgramSlots || words.size() > 2) {
-        print(QCoreApplication::translate("velt::brick::BrickConsole", "%1: the slot is a number from 1 to 5")
-                  .arg(words[0]));
+        print(
+            QCoreApplication::translate("velt::brick::BrickConsole", "%1: the slot is a number from 1 to %2")
+                .arg(words[0])
+                .arg(rcx::ProgramSlots));
         return false;
     }
     *slot = number - 1;
@@ -175,7 +186,8 @@ void BrickConsole::execute(const QString &line)
         const auto &path = brick_.trace().path();
         for (const PathPoint &point : path)
             print(formatPathPoint(point));
-        print(QCoreApplication::translate("velt::brick::BrickConsole", "%1 path points").arg(path.size()));
+        print(QCoreApplication::translate("velt::brick::BrickConsole", "%n path point(s)", nullptr,
+                                          int(path.size())));
     } else if (command == QLatin1String("follow")) {
         followPath_ = !followPath_;
         print(followPath_
@@ -186,12 +198,12 @@ void BrickConsole::execute(const QString &line)
         for (const TraceEvent &event : events)
             print(formatEvent(event));
         const qint64 dropped = brick_.trace().eventsAdded() - events.size();
-        print(dropped > 0
-                  ? QCoreApplication::translate("velt::brick::BrickConsole",
-                                                "%1 events (the %2 before them are no longer kept)")
-                        .arg(events.size())
-                        .arg(dropped)
-                  : QCoreApplication::translate("velt::brick::BrickConsole", "%1 events").arg(events.size()));
+        print(dropped > 0 ? QCoreApplication::translate("velt::brick::BrickConsole",
+                                                        "%n event(s) (the %1 before them are no longer kept)",
+                                                        nullptr, int(events.size()))
+                                .arg(dropped)
+                          : QCoreApplication::translate("velt::brick::BrickConsole", "%n event(s)", nullptr,
+                                                        int(events.size())));
     } else if (command == QLatin1String("status")) {
         print(status());
     } else if (command == QLatin1String("off")) {
@@ -199,8 +211,10 @@ void BrickConsole::execute(const QString &line)
     } else if (command == QLatin1String("on")) {
         brick_.switchOn();
     } else if (command == QLatin1String("help")) {
-        for (const char *text : HelpText)
-            print(QCoreApplication::translate("velt::brick::BrickConsole", text));
+        for (const HelpLine &line : HelpText) {
+            const QString text = QCoreApplication::translate("velt::brick::BrickConsole", line.text);
+            print(line.figure < 0 ? text : text.arg(line.figure));
+        }
     } else if (command == QLatin1String("quit") || command == QLatin1String("exit")) {
         emit quitRequested();
     } else {
@@ -243,6 +257,15 @@ QStringList BrickConsole::pieces() const
     return lines;
 }
 
+QString BrickConsole::robotModelText() const
+{
+    const std::optional<rcx::RobotModel> model = ModelOfRobot(brick_);
+    if (!model)
+        return QStringLiteral("robot built by its own settings");
+    return *model == rcx::RobotModel::Tobo1 ? QStringLiteral("robot built as Tobo 1's")
+                                            : QStringLiteral("robot built as Tobo 2's");
+}
+
 QStringList BrickConsole::status() const
 {
     const Firmware &fw = brick_.firmware();
@@ -270,6 +293,9 @@ QStringList BrickConsole::status() const
             .arg(pose.y, 0, 'f', 1)
             .arg(pose.heading, 0, 'f', 1)
             .arg(brick_.robot().rotationCount()),
+        QStringLiteral("pen: %1").arg(brick_.robot().penDown() ? "down" : "up"),
+        robotModelText(),
+        QStringLiteral("walls on the floor: %1").arg(brick_.robot().barriers().size()),
     };
 }
 

@@ -41,6 +41,8 @@ private:
     void print(const QStringList &lines);
     bool slotArgument(const QStringList &words, int *slot);
     QStringList status() const;
+    // Which robot stands on the floor: "robot built as Tobo 2's".
+    QString robotModelText() const;
     QStringList variables() const;
     QStringList pieces() const;
 

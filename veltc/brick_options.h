@@ -9,6 +9,7 @@
 #include "command.h"
 
 #include "program_check.h"
+#include "rcx_protocol.h"
 #include "resident_programs.h"
 
 #include <QCoreApplication>
@@ -16,20 +17,21 @@
 
 namespace veltc {
 
-// Takes "--slot N" out of args. N counts 1 to 5 as the slot dialog names the slots; the result is
-// the brick's index 0 to 4, slot 1 when the option is not given. Nothing on a bad value.
-inline std::optional<qint16> TakeSlot(QStringList &args, QTextStream &err)
+// "--slot N": N counts 1 to ProgramSlots as the slot dialog names the slots; the result is the
+// brick's index from 0, slot 1 when the option is not given. Nothing on a bad value, which is told
+// on err.
+inline std::optional<qint16> ReadSlot(const Arguments &args, QTextStream &err)
 {
-    const qsizetype at = args.indexOf(QStringLiteral("--slot"));
-    if (at < 0)
+    if (!args.isSet("slot"))
         return 0;
     bool ok = false;
-    const int slot = at + 1 < args.size() ? args[at + 1].toInt(&ok) : 0;
-    if (!ok || slot < 1 || slot > 5) {
-        err << QCoreApplication::translate("veltc", "veltc: --slot takes a slot from 1 to 5") << '\n';
+    const int slot = args.value("slot").toInt(&ok);
+    if (!ok || slot < 1 || slot > velt::rcx::ProgramSlots) {
+        args.refuse(QCoreApplication::translate("veltc", "--slot takes a slot from 1 to %1")
+                        .arg(velt::rcx::ProgramSlots),
+                    err);
         return std::nullopt;
     }
-    args.remove(at, 2);
     return qint16(slot - 1);
 }
 
@@ -42,14 +44,16 @@ inline std::optional<velt::rcx::RobotModel> ModelNamed(const QString &name)
     return std::nullopt;
 }
 
-// Reads and compiles the program in path as Download does, through Test's check. An error is
+// Reads and compiles the program in path as Download does, through Test's check at the level. An error is
 // printed as `veltc check` prints it; the result is then the exit status (Failure for a program
 // error, UsageError for an unreadable file).
-inline std::optional<int> CompileForDownload(const QString &path, velt::CommandList &list, QTextStream &err)
+inline std::optional<int> CompileForDownload(const QString &path, velt::LanguageLevel level,
+                                             velt::CommandList &list, QTextStream &err)
 {
     velt::Checker checker(list);
+    checker.setLevel(level);
     QString text;
-    return ReadAndCheck(path, checker, text, err, err);
+    return ReadAndCheck(path, checker, text, err);
 }
 
 }  // namespace veltc

@@ -3,77 +3,65 @@
 
 #include "class_report.h"
 
-#include "check_report.h"
+#include "course_input.h"
+#include "file_names.h"
+#include "program_check.h"
+#include "report_picture.h"
+#include "report_table.h"
+#include "robot_options.h"
+
 #include "course_check.h"
-#include "course_file.h"
 #include "course_picture.h"
 #include "file_save.h"
-#include "program_check.h"
-#include "robot_options.h"
 #include "robot_path_picture.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
+#include <QDate>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace veltc {
 
 namespace {
 
 // lupdate files a free function's tr() under its namespace: the same context here.
-QString tr(const char *text)
+QString tr(const char *text, const char *comment = nullptr, int n = -1)
 {
-    return QCoreApplication::translate("veltc", text);
+    return QCoreApplication::translate("veltc", text, comment, n);
 }
 
 // The picture: the whole bitmap, the start point where the floor fits, the zoom that shows most.
-constexpr QSize PictureArea(400, 600);
-constexpr int PictureCells = 30;
+constexpr QSize PictureArea = velt::Surface::BitmapSize;
+constexpr int PictureCells = velt::Surface::MostCellsAcross;
 
 struct ReportOptions {
     QStringList files;
-    QString output;
+    QString page;   // the HTML page's file, "-" for stdout, empty for none
+    QString table;  // the CSV table's file, "-" for stdout, empty for none
     std::optional<velt::Course> course;
+    QString courseFile;
     velt::RobotPathOptions robot;
+    velt::LanguageLevel level = velt::LowestLevel;
+    bool quiet = false;
 };
-
-// What one program came to.
-struct ProgramResult {
-    QString file;
-    QString fault;    // the check's message as veltc check prints it, or why it could not be read
-    QString picture;  // PNG, base64
-    QString robotTime;
-    QStringList targets;  // "ALPHA reached", ...
-    int reached = 0;      // of the targets
-    QString wall;         // "wall hit at 3:1 FORWARD 50", "no wall hit"; empty without a course
-    bool passed = false;  // against the course: every target, no wall
-};
-
-QString pngOf(const QImage &image)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QString::fromLatin1(png.toBase64());
-}
 
 ProgramResult judge(const QString &file, const ReportOptions &options)
 {
-    ProgramResult result{QFileInfo(file).fileName(), {}, {}, {}, {}, 0, {}, false};
+    ProgramResult result;
+    result.file = file == StandardStream ? ProgramName(file) : ShownFileName(QFileInfo(file).fileName());
     velt::CommandList list;
     velt::Checker checker(list);
+    checker.setLevel(options.level);
     QString text;
-    QString diagnostics;
     QString fault;
-    QTextStream diagnosticsStream(&diagnostics);
     QTextStream faultStream(&fault);
-    if (ReadAndCheck(file, checker, text, faultStream, diagnosticsStream)) {
-        diagnosticsStream.flush();
+    if (ReadAndCheck(file, checker, text, faultStream)) {
         faultStream.flush();
-        result.fault = (fault + diagnostics).trimmed();
+        result.fault = fault.trimmed();
         return result;
     }
 
@@ -93,7 +81,8 @@ ProgramResult judge(const QString &file, const ReportOptions &options)
     // The robot's steps drawn a slice at a time, so a long path is never held whole.
     const bool complete = velt::RunAgainstCourse(list, sink, velt::CourseStepLimit,
                                                  [&] { robotPicture.draw(sink.takeSteps()); });
-    result.picture = pngOf(surface.image());
+    result.picture = ReportPicture(surface.image());
+    result.seconds = sink.robotPath().seconds();
     result.robotTime = velt::RobotName(options.robot.model) + QStringLiteral(", ")
                      + velt::RobotTimeText(sink.robotPath().seconds());
     if (!complete) {
@@ -102,6 +91,7 @@ ProgramResult judge(const QString &file, const ReportOptions &options)
     }
     if (!options.course)
         return result;
+    result.targetCount = int(sink.robot().targets.size());
     for (const velt::TargetOutcome &target : sink.robot().targets) {
         result.targets << velt::TargetText(target);
         result.reached += target.reached() ? 1 : 0;
@@ -112,104 +102,121 @@ ProgramResult judge(const QString &file, const ReportOptions &options)
     return result;
 }
 
-QString escaped(const QString &text)
+// Every program judged, on every core the machine has: each picture is drawn into an image of its
+// own, and each result lands in its program's place whatever order the programs finish in.
+std::vector<ProgramResult> judgeAll(const QStringList &files, const ReportOptions &options)
 {
-    return text.toHtmlEscaped();
+    std::vector<ProgramResult> results(std::size_t(files.size()));
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < results.size(); i = next++)
+            results[i] = judge(files[qsizetype(i)], options);
+    };
+    const std::size_t workers =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, results.size());
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < workers; ++i)
+        threads.emplace_back(work);
+    work();
+    for (std::thread &thread : threads)
+        thread.join();
+    return results;
 }
 
-QString summaryRow(const ProgramResult &result, int index, bool withCourse)
+// What the page is about: the course's name (its name line, else its file's name) or the class,
+// the date, and the robot with its calibration and battery.
+ReportTitle titleOf(const ReportOptions &options)
 {
-    QString row =
-        QStringLiteral("<tr><td><a href=\"#p%1\">%2</a></td><td>%3</td>")
-            .arg(index)
-            .arg(escaped(result.file),
-                 result.fault.isEmpty() ? tr("passed") : escaped(result.fault.section(u'\n', 0, 0)));
-    row += QStringLiteral("<td>%1</td>").arg(escaped(result.robotTime));
-    if (withCourse) {
-        row += QStringLiteral("<td>%1</td><td>%2</td><td>%3</td>")
-                   .arg(result.fault.isEmpty() ? tr("%1 of %2").arg(result.reached).arg(result.targets.size())
-                                               : QString(),
-                        escaped(result.wall),
-                        result.fault.isEmpty() ? (result.passed ? tr("yes") : tr("no")) : QString());
-    }
-    return row + QStringLiteral("</tr>\n");
+    const QLocale locale;
+    ReportTitle title;
+    if (options.course)
+        title.heading = !options.course->name.isEmpty()
+                          ? options.course->name
+                          : ShownFileName(QFileInfo(options.courseFile).completeBaseName());
+    else
+        title.heading = tr("The class's programs");
+    QStringList calibration;
+    for (const qint16 value : options.robot.calibration)
+        calibration << locale.toString(value);
+    title.about = tr("%1, %2, calibration %3, battery %4 V")
+                      .arg(locale.toString(QDate::currentDate(), QLocale::LongFormat),
+                           velt::RobotName(options.robot.model), calibration.join(QStringLiteral(", ")),
+                           locale.toString(options.robot.batteryMillivolts / 1000.0, 'f', 1));
+    title.withCourse = options.course.has_value();
+    return title;
 }
 
-QString programSection(const ProgramResult &result, int index)
+// The options, or nothing when they were refused (told on err).
+std::optional<ReportOptions> parse(const Arguments &args, QTextStream &err)
 {
-    QString section =
-        QStringLiteral("<section id=\"p%1\">\n<h2>%2</h2>\n").arg(index).arg(escaped(result.file));
-    if (!result.fault.isEmpty())
-        section += QStringLiteral("<pre class=\"fault\">%1</pre>\n").arg(escaped(result.fault));
-    if (!result.picture.isEmpty())
-        section += QStringLiteral("<img alt=\"%1\" src=\"data:image/png;base64,%2\">\n")
-                       .arg(escaped(tr("The path of %1").arg(result.file)), result.picture);
-    if (!result.robotTime.isEmpty())
-        section += QStringLiteral("<p>%1</p>\n").arg(escaped(result.robotTime));
-    if (!result.wall.isEmpty()) {
-        section += QStringLiteral("<ul>\n");
-        for (const QString &line : result.targets + QStringList{result.wall})
-            section += QStringLiteral("<li>%1</li>\n").arg(escaped(line));
-        section += QStringLiteral("</ul>\n");
-    }
-    return section + QStringLiteral("</section>\n");
-}
-
-QString page(const std::vector<ProgramResult> &results, const ReportOptions &options)
-{
-    const bool withCourse = options.course.has_value();
-    QString html =
-        QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
-                       "<style>table{border-collapse:collapse}td,th{border:1px solid #888;padding:2px 6px}"
-                       ".fault{color:#a00}img{border:1px solid #888}</style>\n</head>\n<body>\n<h1>%1</h1>\n")
-            .arg(escaped(tr("The class's programs")));
-    html += QStringLiteral("<table>\n<tr><th>%1</th><th>%2</th><th>%3</th>")
-                .arg(tr("Program"), tr("Check"), tr("Robot's time"));
-    if (withCourse)
-        html += QStringLiteral("<th>%1</th><th>%2</th><th>%3</th>")
-                    .arg(tr("Targets reached"), tr("Walls"), tr("Done"));
-    html += QStringLiteral("</tr>\n");
-    for (std::size_t i = 0; i < results.size(); ++i)
-        html += summaryRow(results[i], int(i + 1), withCourse);
-    html += QStringLiteral("</table>\n");
-    for (std::size_t i = 0; i < results.size(); ++i)
-        html += programSection(results[i], int(i + 1));
-    return html + QStringLiteral("</body>\n</html>\n");
-}
-
-std::variant<ReportOptions, QString> parse(const QStringList &args, QTextStream &err, int &status)
-{
-    QCommandLineParser parser;
-    const QCommandLineOption output(QStringLiteral("o"), {}, QStringLiteral("REPORT.html"));
-    const QCommandLineOption course(QStringLiteral("course"), {}, QStringLiteral("COURSE"));
-    parser.addOptions({output, course});
-    const RobotOptionNames robotNames;
-    robotNames.addTo(parser);
-    parser.addPositionalArgument(QStringLiteral("FILE"), {});
-    if (!parser.parse(QStringList(QStringLiteral("veltc")) + args))
-        return parser.errorText();
-    if (parser.positionalArguments().isEmpty())
-        return tr("one program file or more expected");
-    if (!parser.isSet(output))
-        return tr("-o REPORT.html is missing");
-    const RobotChoice robot = ReadRobotOptions(parser, robotNames);
+    if (!args.valid(err))
+        return std::nullopt;
+    const auto refuse = [&](const QString &problem) {
+        args.refuse(problem, err);
+        return std::nullopt;
+    };
+    const RobotChoice robot = ReadRobotOptions(args);
     if (const QString *problem = std::get_if<QString>(&robot))
-        return *problem;
-
+        return refuse(*problem);
     ReportOptions options;
-    options.files = parser.positionalArguments();
-    options.output = parser.value(output);
+    options.files = args.positional();
+    options.quiet = args.isSet("q");
+    options.level = args.level();
     options.robot = std::get<std::optional<velt::RobotPathOptions>>(robot).value_or(velt::RobotPathOptions{});
-    if (parser.isSet(course)) {
-        QString courseError;
-        options.course = velt::ReadCourseFile(parser.value(course), &courseError);
-        if (!options.course) {
-            err << "veltc: " << courseError << (courseError.endsWith(u'\n') ? "" : "\n");
-            status = UsageError;
-            return QString();
-        }
+    const OutputFile page{QStringLiteral("-o"), args.value("o")};
+    const OutputFile table{QStringLiteral("--csv"), args.value("csv")};
+    if (page.path.isEmpty() && table.path.isEmpty())
+        return refuse(tr("-o REPORT.html or --csv TABLE.csv is missing"));
+    // A page's name says what it holds: the HTML page, or the table alone.
+    const bool pageIsTable = page.path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+    if (page.path == StandardStream && table.path == StandardStream)
+        return refuse(tr("-o - and --csv - both name standard output"));
+    if (pageIsTable && !table.path.isEmpty())
+        return refuse(tr("-o names a table already: no --csv with it"));
+    QStringList inputs = options.files;
+    if (args.isSet("course"))
+        inputs << args.value("course");
+    std::vector<OutputFile> outputs;
+    for (const OutputFile &output : {page, table}) {
+        if (!output.path.isEmpty())
+            outputs.push_back(output);
+    }
+    if (const QString refused = RefusedOutput(outputs, inputs); !refused.isEmpty())
+        return refuse(refused);
+    const QStringList pageEndings{QStringLiteral("html"), QStringLiteral("htm"), QStringLiteral("csv")};
+    for (const QString &refused :
+         {RefusedExtension(page, pageEndings), RefusedExtension(table, {QStringLiteral("csv")})}) {
+        if (!refused.isEmpty())
+            return refuse(refused);
+    }
+    options.page = pageIsTable ? QString() : page.path;
+    options.table = pageIsTable ? page.path : table.path;
+    if (args.isSet("course")) {
+        options.courseFile = args.value("course");
+        options.course = ReadCourse(options.courseFile, err);
+        if (!options.course)
+            return std::nullopt;
     }
     return options;
+}
+
+// Writes bytes to the file or to stdout ("-"); false when that failed (told on err).
+bool write(const QString &path, const QByteArray &bytes, QTextStream &out, QTextStream &err)
+{
+    if (path == StandardStream) {
+        out.flush();
+        QFile standardOutput;
+        if (standardOutput.open(stdout, QIODevice::WriteOnly) && standardOutput.write(bytes) == bytes.size()
+            && standardOutput.flush())
+            return true;
+        err << tr("veltc: cannot write %1: %2").arg(QStringLiteral("<stdout>"), standardOutput.errorString())
+            << '\n';
+        return false;
+    }
+    const velt::FileSave saved = velt::SaveFile(path, bytes);
+    if (!saved.ok)
+        err << tr("veltc: cannot write %1: %2").arg(ShownFileName(path), saved.reason) << '\n';
+    return saved.ok;
 }
 
 }  // namespace
@@ -219,33 +226,39 @@ std::variant<ReportOptions, QString> parse(const QStringList &args, QTextStream 
 // both), the robot's time and, against a course, the targets and the wall as the robot's path
 // meets them. Pictures are embedded, so the one file can be mailed or opened anywhere. A program
 // that fails its check or cannot be read is shown with its message; the report is still written.
-int runReport(const QStringList &args, QTextStream &out, QTextStream &err)
+// The same table can be written for a spreadsheet (--csv, or -o NAME.csv).
+int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
-    int status = Success;
-    const auto parsed = parse(args, err, status);
-    if (status != Success)
-        return status;
-    if (const QString *problem = std::get_if<QString>(&parsed)) {
-        err << "veltc report: " << *problem << "\nusage: veltc " << ReportUsage << '\n';
+    const Arguments args(ReportLine(), arguments);
+    const auto parsed = parse(args, err);
+    if (!parsed)
         return UsageError;
-    }
-    const ReportOptions &options = std::get<ReportOptions>(parsed);
+    const ReportOptions &options = *parsed;
     QStringList files = options.files;
     std::stable_sort(files.begin(), files.end(), [](const QString &a, const QString &b) {
         return QFileInfo(a).fileName() < QFileInfo(b).fileName();
     });
-    std::vector<ProgramResult> results;
-    for (const QString &file : files)
-        results.push_back(judge(file, options));
+    const std::vector<ProgramResult> results = judgeAll(files, options);
 
-    const velt::FileSave saved = velt::SaveFile(options.output, page(results, options).toUtf8());
-    if (!saved.ok) {
-        err << tr("veltc: cannot write %1: %2").arg(options.output, saved.reason) << '\n';
+    const ReportTitle title = titleOf(options);
+    if (!options.page.isEmpty() && !write(options.page, ReportPage(title, results).toUtf8(), out, err))
         return UsageError;
-    }
-    const auto faulty = std::count_if(results.begin(), results.end(),
-                                      [](const ProgramResult &r) { return !r.fault.isEmpty(); });
-    out << options.output << ": " << results.size() << " programs, " << faulty << " faulty\n";
+    if (!options.table.isEmpty() && !write(options.table, ReportTable(title, results), out, err))
+        return UsageError;
+    if (options.quiet)
+        return Success;
+    const int faulty = int(std::count_if(results.begin(), results.end(),
+                                         [](const ProgramResult &r) { return !r.fault.isEmpty(); }));
+    // What was written, where no data goes: on stderr when stdout carries a page or a table.
+    const bool toStdout = options.page == StandardStream || options.table == StandardStream;
+    const QString written = !options.page.isEmpty() && options.page != StandardStream ? options.page
+                          : !options.table.isEmpty() && options.table != StandardStream
+                              ? options.table
+                              : QStringLiteral("<stdout>");
+    (toStdout ? err : out) << tr("%1: %Ln program(s)", "", int(results.size()))
+                                  .arg(written == QLatin1String("<stdout>") ? written
+                                                                            : ShownFileName(written))
+                           << tr(", %Ln faulty", "", faulty) << '\n';
     return Success;
 }
 

@@ -10,9 +10,6 @@
 
 namespace veltc {
 
-inline constexpr const char *ReportUsage =
-    "report FILE... [--course COURSE] [--robot tobo1|tobo2] [--calibration A,B,C,D] -o REPORT.html";
-
 inline constexpr const char *ReportHelper = "veltc-report";
 
 // Needs a QGuiApplication.

@@ -14,28 +14,29 @@ namespace veltc {
 namespace {
 
 // Checks each file as the Test button would, and says under each error what to do about it, as the
-// window does; a teacher can run it over a whole class's programs.
-int runCheck(const QStringList &args, QTextStream &out, QTextStream &err)
+// window does; a teacher can run it over a whole class's programs. Every error goes to stderr, as
+// a compiler's do: nothing but data ever goes to stdout.
+int runCheck(const QStringList &arguments, QTextStream &, QTextStream &err)
 {
-    if (args.isEmpty()) {
-        err << "usage: veltc check FILE...\n";
+    const Arguments args(CheckLine(), arguments);
+    if (!args.valid(err))
         return UsageError;
-    }
     int status = Success;
     velt::CommandList list;
     velt::Checker checker(list);
-    for (const QString &path : args) {
+    checker.setLevel(args.level());
+    for (const QString &path : args.positional()) {
         QString text;
-        const auto failed = ReadAndCheck(path, checker, text, out, err);
+        const auto failed = ReadAndCheck(path, checker, text, err);
         if (failed == Failure)
-            out << velt::AdviseOn(text, checker).line << '\n';
+            err << velt::AdviseOn(text, checker).line << '\n';
         if (failed)
             status = std::max(status, *failed);
     }
     return status;
 }
 
-const bool registered = registerCommand({"check", "check FILE...", runCheck});
+const bool registered = registerCommand({CheckLine, runCheck});
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace veltc {
 
 namespace {
 
-const bool registered = registerCommand({"course", CourseUsage, nullptr, CourseHelper});
+const bool registered = registerCommand({CourseLine, nullptr, CourseHelper});
 
 }  // namespace
 

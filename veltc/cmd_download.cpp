@@ -9,22 +9,21 @@ namespace veltc {
 
 namespace {
 
-constexpr const char *Usage = "download FILE [--slot N]";
-
 // Download without the window: the program checked as Test checks it, then task 1 into the slot;
-// a slot without a main program is warned of.
-int runDownload(const QStringList &arguments, QTextStream &, QTextStream &err)
+// a slot without a main program is warned of. What landed is said in one line, unless -q. --run
+// then selects the slot and starts it, as the window's Download and run does, once the transfer
+// has landed.
+int runDownload(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
-    QStringList args = arguments;
-    const auto slot = TakeSlot(args, err);
+    const Arguments args(DownloadLine(), arguments);
+    if (!args.valid(err))
+        return UsageError;
+    const auto slot = ReadSlot(args, err);
     if (!slot)
         return UsageError;
-    if (args.size() != 1 || args[0].startsWith(QLatin1String("--"))) {
-        err << "usage: veltc " << Usage << '\n';
-        return UsageError;
-    }
+    const QString path = args.positional().first();
     velt::CommandList list;
-    if (const auto status = CompileForDownload(args[0], list, err))
+    if (const auto status = CompileForDownload(path, args.level(), list, err))
         return *status;
     BrickSession session(err);
     if (!session.probe())
@@ -34,10 +33,26 @@ int runDownload(const QStringList &arguments, QTextStream &, QTextStream &err)
         program && !velt::rcx::ModelOf(*program))
         err << velt::rcx::SlotWarning(*program, *slot) << '\n';
     velt::rcx::RecordDownload(session.spirit(), list, *slot);
-    return session.finish();
+    const int landed = session.finish();
+    if (landed != Success)
+        return landed;
+    if (!args.isSet("q"))
+        out << QCoreApplication::translate("veltc", "%1: %Ln command(s) downloaded into slot %2 on COM%3", "",
+                                           list.CommandCount)
+                   .arg(ProgramName(path))
+                   .arg(*slot + 1)
+                   .arg(session.spirit().ComPortNo())
+            << '\n';
+    if (!args.isSet("run"))
+        return Success;
+    if (!velt::rcx::RunSlot(session.spirit(), *slot)) {
+        session.communicationProblem();
+        return Failure;
+    }
+    return Success;
 }
 
-const bool registered = registerCommand({"download", Usage, runDownload});
+const bool registered = registerCommand({DownloadLine, runDownload});
 
 }  // namespace
 

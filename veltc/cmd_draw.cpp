@@ -9,7 +9,7 @@ namespace veltc {
 
 namespace {
 
-const bool registered = registerCommand({"draw", DrawUsage, nullptr, DrawHelper});
+const bool registered = registerCommand({DrawLine, nullptr, DrawHelper});
 
 }  // namespace
 

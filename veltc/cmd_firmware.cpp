@@ -17,19 +17,15 @@ namespace veltc {
 
 namespace {
 
-constexpr const char *Usage = "firmware FILE [--fast]";
-
 // Loads a firmware image (an S-record file) into the brick found on COM1 to COM4, with or without
 // a firmware there now, then probes it again and tells the new version.
 int runFirmware(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
-    QStringList args = arguments;
-    const bool fast = args.removeAll(QStringLiteral("--fast")) > 0;
-    if (args.size() != 1 || args[0].startsWith(QLatin1String("--"))) {
-        err << "usage: veltc " << Usage << '\n';
+    const Arguments args(FirmwareLine(), arguments);
+    if (!args.valid(err))
         return UsageError;
-    }
-    const velt::rcx::FirmwareImageResult read = velt::rcx::ReadFirmwareImage(args[0]);
+    const bool fast = args.isSet("fast");
+    const velt::rcx::FirmwareImageResult read = velt::rcx::ReadFirmwareImage(args.positional().first());
     if (!read.image) {
         err << "veltc: " << read.error << '\n';
         return UsageError;
@@ -92,7 +88,7 @@ int runFirmware(const QStringList &arguments, QTextStream &out, QTextStream &err
     return Success;
 }
 
-const bool registered = registerCommand({"firmware", Usage, runFirmware});
+const bool registered = registerCommand({FirmwareLine, runFirmware});
 
 }  // namespace
 

@@ -8,20 +8,19 @@ namespace veltc {
 
 namespace {
 
-constexpr const char *Usage = "install tobo1|tobo2 [--slot N]";
-
-// The menu's "Mainprogram Tobo1" and "Mainprogram Tobo2" without the window.
-int runInstall(const QStringList &arguments, QTextStream &, QTextStream &err)
+// The menu's "Mainprogram Tobo1" and "Mainprogram Tobo2" without the window. What landed is said
+// in one line, unless -q.
+int runInstall(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
-    QStringList args = arguments;
-    const auto slot = TakeSlot(args, err);
+    const Arguments args(InstallLine(), arguments);
+    if (!args.valid(err))
+        return UsageError;
+    const auto slot = ReadSlot(args, err);
     if (!slot)
         return UsageError;
-    const auto model = args.size() == 1 ? ModelNamed(args[0]) : std::nullopt;
-    if (!model) {
-        err << "usage: veltc " << Usage << '\n';
-        return UsageError;
-    }
+    const auto model = ModelNamed(args.positional().first());
+    if (!model)
+        return args.refuse(QCoreApplication::translate("veltc", "tobo1 or tobo2 expected"), err);
     BrickSession session(err);
     if (!session.probe())
         return Failure;
@@ -30,10 +29,18 @@ int runInstall(const QStringList &arguments, QTextStream &, QTextStream &err)
     if (!confirmed)
         session.communicationProblem();
     const int status = session.finish();
-    return confirmed ? status : Failure;
+    if (!confirmed)
+        return Failure;
+    if (status == Success && !args.isSet("q"))
+        out << QCoreApplication::translate("veltc", "Mainprogram Tobo %1 installed into slot %2 on COM%3")
+                   .arg(*model == velt::rcx::RobotModel::Tobo1 ? 1 : 2)
+                   .arg(*slot + 1)
+                   .arg(session.spirit().ComPortNo())
+            << '\n';
+    return status;
 }
 
-const bool registered = registerCommand({"install", Usage, runInstall});
+const bool registered = registerCommand({InstallLine, runInstall});
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace veltc {
 
 namespace {
 
-const bool registered = registerCommand({"mat", MatUsage, nullptr, MatHelper});
+const bool registered = registerCommand({MatLine, nullptr, MatHelper});
 
 }  // namespace
 

@@ -10,13 +10,16 @@ namespace veltc {
 
 namespace {
 
-constexpr const char *Usage = "ops FILE [--slot N] [--lines] | ops --install tobo1|tobo2 [--slot N]";
-
-// "FILE:LINE:COLUMN: " for an operation that a command entry issued, "FILE: " for the others.
-QString placeText(const QString &file, const velt::SourcePlace &place)
+// "FILE:LINE:COLUMN: " for an operation that a command entry issued, "FILE: " for the others; for
+// a command that calls of procedures put in, its text and the calls too: "FILE:3:5 FORWARD SIZE,
+// called at 7:1 SQUARE 20: ".
+QString placeText(const QString &file, const QString &text, const velt::Checker &checker,
+                  const velt::SourcePlace &place)
 {
     if (place.line == 0)
         return file + QStringLiteral(": ");
+    if (place.entry >= 1 && checker.commands().entry(place.entry).call != 0)
+        return QStringLiteral("%1:%2: ").arg(file, velt::CommandPlaceText(text, checker, place.entry));
     return QStringLiteral("%1:%2:%3: ").arg(file).arg(place.line).arg(place.column);
 }
 
@@ -25,37 +28,43 @@ QString placeText(const QString &file, const velt::SourcePlace &place)
 // With --lines, each operation of a Download after the place in the program that issued it.
 int runOps(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
-    QStringList args = arguments;
-    const auto slot = TakeSlot(args, err);
+    const Arguments args(OpsLine(), arguments);
+    if (!args.valid(err))
+        return UsageError;
+    const auto slot = ReadSlot(args, err);
     if (!slot)
         return UsageError;
-    const bool withLines = args.removeAll(QStringLiteral("--lines")) > 0;
+    const bool withLines = args.isSet("lines");
+    const bool install = args.isSet("install");
+    if (install == !args.positional().isEmpty() || (install && withLines))
+        return args.refuse(QCoreApplication::translate("veltc", "one program file or --install expected"),
+                           err);
     velt::rcx::OperationRecorder brick;
-    if (args.size() == 2 && args[0] == QLatin1String("--install") && !withLines) {
-        const auto model = ModelNamed(args[1]);
-        if (!model) {
-            err << "usage: veltc " << Usage << '\n';
-            return UsageError;
-        }
+    QString file;
+    QString text;
+    velt::CommandList list;
+    velt::Checker checker(list);
+    checker.setLevel(args.level());
+    if (install) {
+        const auto model = ModelNamed(args.value("install"));
+        if (!model)
+            return args.refuse(QCoreApplication::translate("veltc", "--install takes tobo1 or tobo2"), err);
         velt::rcx::RecordInstall(brick, *model, *slot);
-    } else if (args.size() == 1 && !args[0].startsWith(QLatin1String("--"))) {
-        velt::CommandList list;
-        if (const auto status = CompileForDownload(args[0], list, err))
+    } else {
+        file = args.positional().first();
+        if (const auto status = ReadAndCheck(file, checker, text, err))
             return *status;
         velt::rcx::RecordDownload(brick, list, *slot);
-    } else {
-        err << "usage: veltc " << Usage << '\n';
-        return UsageError;
     }
     for (qsizetype i = 0; i < brick.lines().size(); ++i) {
         if (withLines)
-            out << placeText(args[0], brick.sources()[i]);
+            out << placeText(ProgramName(file), text, checker, brick.sources()[i]);
         out << brick.lines()[i] << '\n';
     }
     return Success;
 }
 
-const bool registered = registerCommand({"ops", Usage, runOps});
+const bool registered = registerCommand({OpsLine, runOps});
 
 }  // namespace
 

@@ -11,8 +11,6 @@ namespace veltc {
 
 namespace {
 
-constexpr const char *Usage = "params [--set A,B,C,D]";
-
 // The four values of --set, each read by the rule of the parameters dialog.
 std::optional<velt::rcx::Calibration> ParseSet(const QString &text, QTextStream &err)
 {
@@ -35,16 +33,16 @@ std::optional<velt::rcx::Calibration> ParseSet(const QString &text, QTextStream 
 
 // The parameters dialog without the window: writes the calibration when asked, then prints the
 // values the brick holds in variables 2 to 5, one "V2 = 50" line each.
-int runParams(const QStringList &args, QTextStream &out, QTextStream &err)
+int runParams(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
+    const Arguments args(ParamsLine(), arguments);
+    if (!args.valid(err))
+        return UsageError;
     std::optional<velt::rcx::Calibration> toWrite;
-    if (args.size() == 2 && args[0] == QLatin1String("--set")) {
-        toWrite = ParseSet(args[1], err);
+    if (args.isSet("set")) {
+        toWrite = ParseSet(args.value("set"), err);
         if (!toWrite)
             return UsageError;
-    } else if (!args.isEmpty()) {
-        err << "usage: veltc " << Usage << '\n';
-        return UsageError;
     }
     BrickSession session(err);
     if (!session.probe())
@@ -64,7 +62,7 @@ int runParams(const QStringList &args, QTextStream &out, QTextStream &err)
     return Success;
 }
 
-const bool registered = registerCommand({"params", Usage, runParams});
+const bool registered = registerCommand({ParamsLine, runParams});
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace veltc {
 
 namespace {
 
-const bool registered = registerCommand({"path", PathUsage, nullptr, PathHelper});
+const bool registered = registerCommand({PathLine, nullptr, PathHelper});
 
 }  // namespace
 

@@ -13,12 +13,11 @@ namespace {
 
 // Finds the brick on COM1 to COM4 as the window does before every exchange, and tells for each
 // port what it found there, then the ROM of the brick found.
-int runProbe(const QStringList &args, QTextStream &out, QTextStream &err)
+int runProbe(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
-    if (!args.isEmpty()) {
-        err << "usage: veltc probe\n";
+    const Arguments args(ProbeLine(), arguments);
+    if (!args.valid(err))
         return UsageError;
-    }
     velt::rcx::TSpirit spirit;
     const velt::rcx::ProbeReport report = velt::rcx::DiagnoseBrick(spirit);
     out << report.detailedText() << '\n';
@@ -31,7 +30,7 @@ int runProbe(const QStringList &args, QTextStream &out, QTextStream &err)
     return Success;
 }
 
-const bool registered = registerCommand({"probe", "probe", runProbe});
+const bool registered = registerCommand({ProbeLine, runProbe});
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace veltc {
 
 namespace {
 
-const bool registered = registerCommand({"report", ReportUsage, nullptr, ReportHelper});
+const bool registered = registerCommand({ReportLine, nullptr, ReportHelper});
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "command_line.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -14,8 +16,7 @@ inline constexpr int Failure = 1;     // a program failed its check, a brick did
 inline constexpr int UsageError = 2;  // bad arguments or an unreadable file
 
 struct Command {
-    const char *name;
-    const char *usage;  // one line, after "veltc "
+    const CommandLine &(*line)();  // its arguments and options, for the usage and --help
     int (*run)(const QStringList &args, QTextStream &out, QTextStream &err);
     // A command run by an executable of its own instead of run (draw needs QtGui, which would
     // slow the start of every other command): its name, looked for beside veltc and in the

@@ -10,8 +10,6 @@
 
 namespace veltc {
 
-inline constexpr const char *CourseUsage = "course COURSE FILE [--robot tobo1|tobo2] [--calibration A,B,C,D]";
-
 inline constexpr const char *CourseHelper = "veltc-course";
 
 int runCourse(const QStringList &args, QTextStream &out, QTextStream &err);

@@ -4,6 +4,7 @@
 #include "draw_picture.h"
 
 #include "checker.h"
+#include "file_names.h"
 #include "file_save.h"
 #include "path_drawing.h"
 #include "picture_fit.h"
@@ -14,13 +15,12 @@
 #include "surface.h"
 
 #include <QBuffer>
-#include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <filesystem>
+#include <limits>
 #include <optional>
 #include <variant>
 
@@ -65,69 +65,61 @@ std::optional<QSize> parseArea(const QString &text)
     return size;
 }
 
-// The options, or an error message.
-std::variant<DrawOptions, QString> parse(const QStringList &args)
-{
-    QCommandLineParser parser;
-    const QCommandLineOption output(QStringLiteral("o"), {}, QStringLiteral("OUT.png"));
-    const QCommandLineOption cells(QStringLiteral("cells"), {}, QStringLiteral("N"));
-    const QCommandLineOption grid(QStringLiteral("grid"), {}, QStringLiteral("UNIT"));
-    const QCommandLineOption start(QStringLiteral("start"), {}, QStringLiteral("X,Y"));
-    const QCommandLineOption area(QStringLiteral("area"), {}, QStringLiteral("WxH"));
-    const QCommandLineOption maxMoves(QStringLiteral("max-moves"), {}, QStringLiteral("N"));
-    const QCommandLineOption fit(QStringLiteral("fit"));
-    parser.addOptions({output, cells, grid, start, area, maxMoves, fit});
-    const RobotOptionNames robotNames;
-    robotNames.addTo(parser);
-    parser.addPositionalArgument(QStringLiteral("FILE"), {});
-    if (!parser.parse(QStringList(QStringLiteral("veltc")) + args))
-        return parser.errorText();
-    if (parser.positionalArguments().size() != 1)
-        return QCoreApplication::translate("veltc", "one program file expected");
-    if (!parser.isSet(output))
-        return QCoreApplication::translate("veltc", "-o OUT.png is missing");
+// The picture's formats, by the output's name.
+const QStringList PictureExtensions = {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                       QStringLiteral("bmp")};
 
+// The options, or an error message.
+std::variant<DrawOptions, QString> parse(const Arguments &parser)
+{
     DrawOptions options;
-    options.fit = parser.isSet(fit);
-    if (options.fit && (parser.isSet(cells) || parser.isSet(grid) || parser.isSet(start)))
+    options.fit = parser.isSet("fit");
+    if (options.fit && (parser.isSet("cells") || parser.isSet("grid") || parser.isSet("start")))
         return QCoreApplication::translate("veltc", "--fit chooses the cells, the grid and the start itself");
-    options.file = parser.positionalArguments().first();
-    options.output = parser.value(output);
+    options.file = parser.positional().first();
+    options.output = parser.value("o");
     // The picture would replace the program: by its name, a link or another path to it.
-    std::error_code unknown;
-    if (std::filesystem::equivalent(QFile::encodeName(options.file).toStdString(),
-                                    QFile::encodeName(options.output).toStdString(), unknown))
-        return QCoreApplication::translate("veltc", "-o names the program file itself");
-    if (parser.isSet(cells)) {
-        bool ok = false;
-        options.cells = parser.value(cells).toInt(&ok);
-        if (!ok || options.cells < 5 || options.cells > 30 || options.cells % 5 != 0)
-            return QCoreApplication::translate("veltc", "--cells takes 5, 10, 15, 20, 25 or 30");
+    const OutputFile output{QStringLiteral("-o"), options.output};
+    for (const QString &refused :
+         {RefusedOutput({output}, {options.file}), RefusedExtension(output, PictureExtensions)}) {
+        if (!refused.isEmpty())
+            return refused;
     }
-    if (parser.isSet(grid)) {
+    if (parser.isSet("cells")) {
+        bool ok = false;
+        options.cells = parser.value("cells").toInt(&ok);
+        if (!ok || options.cells < velt::Surface::FewestCellsAcross
+            || options.cells > velt::Surface::MostCellsAcross
+            || options.cells % velt::Surface::CellsAcrossStep != 0)
+            return QCoreApplication::translate("veltc", "--cells takes a multiple of %1 from %2 to %3")
+                .arg(velt::Surface::CellsAcrossStep)
+                .arg(velt::Surface::FewestCellsAcross)
+                .arg(velt::Surface::MostCellsAcross);
+    }
+    if (parser.isSet("grid")) {
         const QStringList units = {QStringLiteral("10cm"), QStringLiteral("100cm"), QStringLiteral("10m")};
-        options.gridItem = int(units.indexOf(parser.value(grid)));
+        options.gridItem = int(units.indexOf(parser.value("grid")));
         if (options.gridItem < 0)
             return QCoreApplication::translate("veltc", "--grid takes 10cm, 100cm or 10m");
     }
-    if (parser.isSet(start)) {
-        options.start = parsePoint(parser.value(start));
+    if (parser.isSet("start")) {
+        options.start = parsePoint(parser.value("start"));
         if (!options.start)
             return QCoreApplication::translate("veltc", "--start takes X,Y in pixels");
     }
-    if (parser.isSet(area)) {
-        const auto size = parseArea(parser.value(area));
+    if (parser.isSet("area")) {
+        const auto size = parseArea(parser.value("area"));
         if (!size)
             return QCoreApplication::translate("veltc", "--area takes WxH in pixels, such as 228x294");
         options.area = *size;
     }
-    if (parser.isSet(maxMoves)) {
+    if (parser.isSet("max-moves")) {
         bool ok = false;
-        options.maxMoves = parser.value(maxMoves).toLongLong(&ok);
+        options.maxMoves = parser.value("max-moves").toLongLong(&ok);
         if (!ok || options.maxMoves < 1)
             return QCoreApplication::translate("veltc", "--max-moves takes a number of 1 or more");
     }
-    const RobotChoice robot = ReadRobotOptions(parser, robotNames);
+    const RobotChoice robot = ReadRobotOptions(parser);
     if (const QString *problem = std::get_if<QString>(&robot))
         return *problem;
     options.robot = std::get<std::optional<velt::RobotPathOptions>>(robot);
@@ -153,7 +145,9 @@ velt::FileSave writePicture(const QImage &image, const QString &path)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const QByteArray format = suffix.isEmpty() ? QByteArray("png") : suffix.toLatin1();
+    if (!image.save(&buffer, format.constData()))
         return {false, false, false,
                 QCoreApplication::translate("veltc", "the picture could not be encoded")};
     return velt::SaveFile(path, png);
@@ -168,13 +162,15 @@ bool fitPicture(velt::Surface &surface, const velt::CommandList &list,
     const std::optional<velt::PictureView> view = velt::FitPicture(list, robotPoints, surface.area());
     if (!view) {
         err << QCoreApplication::translate("veltc",
-                                           "veltc draw: the path is too long to fit (more than %1 moves)")
+                                           "veltc draw: the path is too long to fit (more than %L1 moves)")
                    .arg(velt::MostMovesToFit)
             << '\n';
         return false;
     }
     if (!view->whole)
-        err << "veltc draw: the path does not fit even at cells of 10 m; the picture shows its middle\n";
+        err << QCoreApplication::translate(
+            "veltc", "veltc draw: the path does not fit even at cells of 10 m; the picture shows its middle")
+            << '\n';
     surface.showView(*view);
     return true;
 }
@@ -186,23 +182,25 @@ bool fitPicture(velt::Surface &surface, const velt::CommandList &list,
 // negative REPEAT count is reported as Test reports it; the picture drawn up to it is still written,
 // as is the picture of a drawing stopped after --max-moves.
 
-int runDraw(const QStringList &args, QTextStream &out, QTextStream &err)
+int runDraw(const QStringList &arguments, QTextStream &, QTextStream &err)
 {
-    const auto parsed = parse(args);
-    if (const QString *problem = std::get_if<QString>(&parsed)) {
-        err << "veltc draw: " << *problem << "\nusage: veltc " << DrawUsage << '\n';
+    const Arguments args(DrawLine(), arguments);
+    if (!args.valid(err))
         return UsageError;
-    }
+    const auto parsed = parse(args);
+    if (const QString *problem = std::get_if<QString>(&parsed))
+        return args.refuse(*problem, err);
     const DrawOptions &options = std::get<DrawOptions>(parsed);
 
     velt::CommandList list;
     velt::Checker checker(list);
+    checker.setLevel(args.level());
     QString text;
     if (const auto unreadable = ReadProgram(options.file, text, err))
         return *unreadable;
     const velt::TestResult result = velt::TestProgram(checker, text);
     if (result == velt::TestResult::TextRejected)
-        return PrintCheckError(options.file, text, checker, out);
+        return PrintCheckError(options.file, text, checker, err);
 
     velt::Surface surface;
     surface.paint(options.area);
@@ -231,25 +229,26 @@ int runDraw(const QStringList &args, QTextStream &out, QTextStream &err)
     const velt::FileSave saved = writePicture(surface.image(), options.output);
     if (!saved.ok) {
         err << QCoreApplication::translate("veltc", "veltc: cannot write %1: %2")
-                   .arg(options.output, saved.reason)
+                   .arg(ShownFileName(options.output), saved.reason)
             << '\n';
         return UsageError;
     }
     if (saved.inPlace)
         err << QCoreApplication::translate(
                    "veltc", "veltc: the folder of %1 allows no temporary file; written in place")
-                   .arg(options.output)
+                   .arg(ShownFileName(options.output))
             << '\n';
     if (!complete) {
+        const int shownMoves = int(std::min(options.maxMoves, qint64(std::numeric_limits<int>::max())));
         err << QCoreApplication::translate(
-                   "veltc", "veltc draw: stopped after %1 moves; %2 shows the path drawn so far")
-                   .arg(options.maxMoves)
-                   .arg(options.output)
+                   "veltc", "veltc draw: stopped after %Ln move(s); %1 shows the path drawn so far", "",
+                   shownMoves)
+                   .arg(ShownFileName(options.output))
             << '\n';
         return Failure;
     }
     if (result == velt::TestResult::NegativeRepeat)
-        return PrintCheckError(options.file, text, checker, out);
+        return PrintCheckError(options.file, text, checker, err);
     return Success;
 }
 

@@ -10,10 +10,6 @@
 
 namespace veltc {
 
-inline constexpr const char *DrawUsage =
-    "draw FILE -o OUT.png [--cells 5|10|...|30] [--grid 10cm|100cm|10m] [--start X,Y] [--area WxH]"
-    " [--fit] [--robot tobo1|tobo2] [--calibration A,B,C,D] [--max-moves N]";
-
 // The helper's executable, beside veltc in the build tree and in the installed libexec folder.
 inline constexpr const char *DrawHelper = "veltc-draw";
 

@@ -9,8 +9,6 @@
 
 namespace veltc {
 
-inline constexpr const char *MatUsage = "mat COURSE -o MAT.pdf [--paper a4|a3|letter] [--single]";
-
 inline constexpr const char *MatHelper = "veltc-mat";
 
 // Needs a QGuiApplication.

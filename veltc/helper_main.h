@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "file_names.h"
 #include "quiet_messages.h"
 #include "user_language.h"
 
@@ -21,11 +22,13 @@ template <typename Application>
 int RunHelper(int argc, char **argv, HelperCommand command)
 {
     KeepQtQuiet();
+    // Before the application, which takes the arguments that name Qt's own options away.
+    const QStringList arguments = ArgumentsOf(argc, argv);
     Application app(argc, argv);
     velt::InstallTranslations();
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return command(QCoreApplication::arguments().mid(1), out, err);
+    return command(arguments, out, err);
 }
 
 }  // namespace veltc

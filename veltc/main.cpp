@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The VELT developers
 
 #include "command.h"
+#include "file_names.h"
 #include "quiet_messages.h"
 #include "user_language.h"
 
@@ -26,17 +27,29 @@ std::map<std::string, Command> &commands()
     return table;
 }
 
-void printUsage(QTextStream &stream)
+QString tr(const char *text)
 {
-    stream << "usage:\n";
-    for (const auto &[name, command] : commands())
-        stream << "  veltc " << command.usage << '\n';
-    stream << "  veltc COMMAND --help\n  veltc --version\n";
+    return QCoreApplication::translate("veltc", text);
 }
 
+void printUsage(QTextStream &stream)
+{
+    stream << tr("usage:") << '\n';
+    for (const auto &[name, command] : commands())
+        stream << "  veltc " << Synopsis(command.line()) << '\n';
+    stream << "  veltc " << tr("COMMAND") << " --help\n  veltc --version\n";
+}
+
+// --help or -h before any "--", which makes what follows arguments.
 bool asksForHelp(const QStringList &args)
 {
-    return args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"));
+    for (const QString &arg : args) {
+        if (arg == QLatin1String("--"))
+            return false;
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
+            return true;
+    }
+    return false;
 }
 
 // Beside veltc in the build tree; where the installation puts helpers otherwise.
@@ -58,8 +71,8 @@ int runHelper(const Command &command, int argc, char **argv, QTextStream &err)
 {
     const QByteArray path = QFile::encodeName(helperPath(command.helper));
     if (path.isEmpty()) {
-        err << QCoreApplication::translate("veltc", "veltc: %1, which runs veltc %2, is not installed")
-                   .arg(QLatin1String(command.helper), QLatin1String(command.name))
+        err << tr("veltc: %1, which runs veltc %2, is not installed")
+                   .arg(QLatin1String(command.helper), QLatin1String(command.line().name))
             << '\n';
         return UsageError;
     }
@@ -68,7 +81,7 @@ int runHelper(const Command &command, int argc, char **argv, QTextStream &err)
     helperArgs.push_back(nullptr);
     err.flush();
     execv(path.constData(), helperArgs.data());
-    err << QCoreApplication::translate("veltc", "veltc: cannot start %1: %2")
+    err << tr("veltc: cannot start %1: %2")
                .arg(QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(errno)))
         << '\n';
     return UsageError;
@@ -77,7 +90,7 @@ int runHelper(const Command &command, int argc, char **argv, QTextStream &err)
 
 bool registerCommand(const Command &command)
 {
-    return commands().emplace(command.name, command).second;
+    return commands().emplace(command.line().name, command).second;
 }
 
 }  // namespace veltc
@@ -85,13 +98,13 @@ bool registerCommand(const Command &command)
 int main(int argc, char **argv)
 {
     veltc::KeepQtQuiet();
+    QStringList args = veltc::ArgumentsOf(argc, argv);
     QCoreApplication app(argc, argv);
     velt::InstallTranslations();
     QCoreApplication::setApplicationVersion(QStringLiteral(VELT_VERSION));
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) {
         veltc::printUsage(err);
         return veltc::UsageError;
@@ -107,17 +120,16 @@ int main(int argc, char **argv)
     }
     const auto found = veltc::commands().find(name.toStdString());
     if (found == veltc::commands().end()) {
-        err << (name.startsWith(QLatin1Char('-'))
-                    ? QCoreApplication::translate("veltc", "veltc: unknown option %1")
-                    : QCoreApplication::translate("veltc", "veltc: no command %1"))
-                   .arg(name)
+        err << (name.startsWith(QLatin1Char('-')) ? veltc::tr("veltc: unknown option %1")
+                                                  : veltc::tr("veltc: no command %1"))
+                   .arg(veltc::ShownFileName(name))
             << '\n';
         veltc::printUsage(err);
         return veltc::UsageError;
     }
     const veltc::Command &command = found->second;
     if (veltc::asksForHelp(args)) {
-        out << "usage: veltc " << command.usage << '\n';
+        veltc::PrintHelp(command.line(), out);
         return veltc::Success;
     }
     if (command.helper)

@@ -11,9 +11,6 @@
 
 namespace veltc {
 
-inline constexpr const char *PathUsage =
-    "path FILE [--robot tobo1|tobo2] [--calibration A,B,C,D] [--battery MV] [--summary]";
-
 inline constexpr const char *PathHelper = "veltc-path";
 
 int runPath(const QStringList &args, QTextStream &out, QTextStream &err);

@@ -17,8 +17,6 @@ namespace velt::rcx {
 
 namespace {
 
-// The window's outer size, frame included, in pixels.
-constexpr QSize OuterSize(440, 246);
 constexpr int SavedTextCapacity = 10;
 constexpr int FieldHeight = 21;
 constexpr double DialogPointSize = 8;
@@ -168,8 +166,13 @@ void TFormResetTobo1::placeOnScreen()
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     resize(OuterSize.width() - frame.left() - frame.right(),
            OuterSize.height() - frame.top() - frame.bottom());
+    move(OuterGeometry().topLeft());
+}
+
+QRect TFormResetTobo1::OuterGeometry()
+{
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    move(screen.center() - QPoint(OuterSize.width() / 2, OuterSize.height() / 2));
+    return QRect(screen.center() - QPoint(OuterSize.width() / 2, OuterSize.height() / 2), OuterSize);
 }
 
 void TFormResetTobo1::showEvent(QShowEvent *event)

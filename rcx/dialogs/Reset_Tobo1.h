@@ -6,6 +6,8 @@
 #include "button_keys_dialog.h"
 #include "parameters.h"
 
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -24,6 +26,10 @@ class TFormResetTobo1 : public ButtonKeysDialog {
     Q_OBJECT
 public:
     explicit TFormResetTobo1(QWidget *parent = nullptr);
+
+    // The window's outer size, frame included, in pixels; centred on the screen.
+    static constexpr QSize OuterSize{440, 246};
+    static QRect OuterGeometry();
 
     // The values read from the brick, or "?" in every field when there was no brick to ask.
     void showBrickValues(const std::optional<Calibration> &values);

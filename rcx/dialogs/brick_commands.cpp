@@ -56,7 +56,7 @@ void BrickCommands::communicationProblem()
                  probeDetails_ ? probeDetails_() : QString());
 }
 
-void BrickCommands::download(const CommandList &list)
+void BrickCommands::download(const CommandList &list, bool run)
 {
     // The probe lets the window take clicks: a Test meanwhile must not change what is sent.
     const auto program = std::make_unique<CommandList>(list);
@@ -68,7 +68,7 @@ void BrickCommands::download(const CommandList &list)
         if (!mainProgramReady(slot))
             return;
         if (RecordDownload(spirit_, *program, slot))
-            report_.downloadHandedOver(slot);
+            report_.downloadHandedOver(slot, run);
     });
 }
 
@@ -158,12 +158,23 @@ void BrickCommands::chooseSlot()
 
 void BrickCommands::downloadDone(qint16 errorCode, qint16 downloadNo)
 {
-    if (const std::optional<QString> sentence = report_.pieceDone(errorCode))
+    std::optional<QString> sentence = report_.pieceDone(errorCode);
+    const std::optional<qint16> slotToRun = report_.takeSlotToRun();
+    // The brick's sound for a piece landed comes first, then the start.
+    const std::optional<QString> failure = ReportDownloadDone(spirit_, errorCode, downloadNo);
+    const bool started = slotToRun && RunSlot(spirit_, *slotToRun);
+    if (started)
+        *sentence +=
+            u' '
+            + QCoreApplication::translate("velt::rcx::BrickCommands", "Started: the robot drives it now.");
+    if (sentence)
         tell(*sentence);
     else if (const std::optional<QString> underWay = report_.progress())
         tell(*underWay);
-    if (const auto message = ReportDownloadDone(spirit_, errorCode, downloadNo))
-        ShowErrorBox(window_, *message);
+    if (slotToRun && !started)
+        communicationProblem();
+    if (failure)
+        ShowErrorBox(window_, *failure);
 }
 
 }  // namespace velt::rcx

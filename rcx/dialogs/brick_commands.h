@@ -38,8 +38,9 @@ public:
 
     // Download (Button2Click), once the Test handler has checked the program and drawn it without
     // an error: task 1 of the slot in effect. Into a slot that holds no main program, after the
-    // question whether to install Tobo 1 or Tobo 2 there first (or to download anyway).
-    void download(const CommandList &list);
+    // question whether to install Tobo 1 or Tobo 2 there first (or to download anyway). With run,
+    // the slot is selected and started once the transfer has landed, as the brick's Run does.
+    void download(const CommandList &list, bool run = false);
     // The installs (Send1Click for Tobo 1, Hauptprogramm2Click for Tobo 2).
     void install(RobotModel model);
     // The parameters exchange (Parameters1Click): read, edit in the dialog, write on OK.

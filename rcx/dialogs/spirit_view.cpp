@@ -3,13 +3,13 @@
 
 #include "spirit_view.h"
 
+#include "brick_colours.h"
+
 #include <QPainter>
 
 namespace velt::rcx {
 
 namespace {
-const QColor BrickYellow(0xF2, 0xC1, 0x00);
-const QColor BrickEdge(0x8A, 0x6D, 0x00);
 const QColor DisplayGrey(0xA9, 0xB4, 0x9C);
 const QColor Ink(0x20, 0x28, 0x20);
 const QColor ButtonGrey(0x50, 0x50, 0x50);
@@ -65,7 +65,7 @@ void SpiritView::updateToolTip()
         setToolTip(tr("Looking for the RCX brick"));
         break;
     case TSpirit::LinkState::Sending:
-        setToolTip(tr("Sending to the RCX brick: %1 of %2 bytes").arg(bytesSent_).arg(bytesToSend_));
+        setToolTip(tr("Sending to the RCX brick: %1 of %n byte(s)", nullptr, bytesToSend_).arg(bytesSent_));
         break;
     case TSpirit::LinkState::Failed:
         setToolTip(tr("The last transfer to the RCX brick failed"));

@@ -49,6 +49,9 @@ public:
     virtual bool SetVariable(qint16 variable, qint16 source, qint16 number) = 0;
     virtual bool SelectProgram(qint16 slot) = 0;  // slot 0..4, shown as "Slot 1".."Slot 5"
     virtual bool PlayBrickSound(qint16 sound) = 0;
+    // Beyond the control's operations: starts task n of the selected slot at once, as the brick's
+    // Run button starts task 0 (a running task starts again).
+    virtual bool StartTask(qint16 task) = 0;
     // Whether the brick answered the last direct operation: a PollValue that went unanswered
     // returns 0, which is also a value.
     virtual bool lastCommandAnswered() const = 0;

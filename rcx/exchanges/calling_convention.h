@@ -28,6 +28,17 @@ inline constexpr std::array<qint16, 4> CalibrationVariables{DriveTimeVariable, T
 inline constexpr qint16 MainTask = 0;        // a resident program's, started by Run
 inline constexpr qint16 DownloadedTask = 1;  // Download's (the install's sample until then)
 
+// The pen, on output B (the free output of both robots): the downloaded task lifts and lowers it
+// itself, so that the resident programs stay as they are. Lowering runs motor B forwards for
+// PenRunHundredths, lifting runs it in reverse as long, against the arm's stops (the run is twice
+// what the arm needs at this power, so that a weaker battery or a stiffer arm still gets there;
+// a run against a stop only holds the arm there). A task whose program lifts or lowers the pen
+// sets B's power and lowers the pen first, since every program starts with the pen down, however
+// the last one left it.
+inline constexpr char PenOutput[] = "1";
+inline constexpr qint16 PenPower = 3;           // half power, as the wheels run: 0 to 7
+inline constexpr qint16 PenRunHundredths = 25;  // 0.25 s each way
+
 namespace Subroutine {
 inline constexpr qint16 Forward = 0;
 inline constexpr qint16 Left = 1;
@@ -35,5 +46,9 @@ inline constexpr qint16 Right = 2;
 inline constexpr qint16 Mission = 3;  // installed by neither resident program
 inline constexpr qint16 Direction = 4;
 }  // namespace Subroutine
+
+// The subroutines an install stores beside its main task.
+inline constexpr std::array<qint16, 4> MainProgramSubroutines{Subroutine::Forward, Subroutine::Left,
+                                                              Subroutine::Right, Subroutine::Direction};
 
 }  // namespace velt::rcx

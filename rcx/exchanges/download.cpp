@@ -3,6 +3,7 @@
 
 #include "download.h"
 
+#include "command_walker.h"
 #include "download_error.h"
 
 #include <QCoreApplication>
@@ -55,6 +56,19 @@ bool Downloadable(const DecodedCommands &commands)
     return true;
 }
 
+// One run of motor B against the pen's stop: forwards lowers the pen, in reverse lifts it.
+void RunPen(BrickOperations &brick, bool lower)
+{
+    const QString output = QString::fromLatin1(PenOutput);
+    if (lower)
+        brick.SetDirectionOne(output);
+    else
+        brick.SetDirectionTwo(output);
+    brick.MotorsOn(output);
+    brick.WaitTime(Source::Constant, PenRunHundredths);
+    brick.MotorsOff(output);
+}
+
 }  // namespace
 
 bool Downloadable(const CommandList &list)
@@ -70,22 +84,46 @@ bool RecordDownload(BrickOperations &brick, const CommandList &list, qint16 slot
     brick.SelectProgram(slot);
     brick.OpenTask(DownloadedTask);
     brick.SetVariable(HeadingVariable, Source::Constant, 0);
-    for (int i = 1; i <= commands.count(); ++i) {
-        const Command &c = commands.at(i);
-        brick.setSource(PlaceOf(list, i));
-        if (const auto subroutine = MovementSubroutine(c.kind)) {
-            brick.SetVariable(ArgumentVariable, Source::Constant, *BrickNumber(c.argument));
-            brick.CallSubroutine(*subroutine);
-        } else if (c.kind == CommandKind::Repeat) {
+    if (UsesPen(commands)) {
+        brick.SetMotorPower(QString::fromLatin1(PenOutput), Source::Constant, PenPower);
+        RunPen(brick, true);
+    }
+    // The brick runs the loops itself: the task is the list as written.
+    CommandWalker walker(commands, WalkOrder::AsWritten);
+    for (WalkStep step = walker.next(); step.event != WalkEvent::End; step = walker.next()) {
+        const Command &c = commands.at(step.entry);
+        brick.setSource(PlaceOf(list, step.entry));
+        switch (step.event) {
+        case WalkEvent::Act:
+            if (const auto subroutine = MovementSubroutine(c.kind)) {
+                brick.SetVariable(ArgumentVariable, Source::Constant, *BrickNumber(c.argument));
+                brick.CallSubroutine(*subroutine);
+            } else if (IsPen(c)) {
+                RunPen(brick, c.kind == CommandKind::PenDown);
+            }
+            break;
+        case WalkEvent::Loop:
             brick.OpenLoop(Source::Constant, *BrickNumber(c.argument));
-        } else if (c.kind == CommandKind::Close) {
+            break;
+        case WalkEvent::LoopLeft:
             brick.CloseLoop();
+            break;
+        case WalkEvent::Passed:
+        case WalkEvent::NextPass:
+        case WalkEvent::NegativeCount:
+        case WalkEvent::End:
+            break;
         }
     }
     brick.setSource({});
     brick.CheckRoomBeforeTransfer();
     brick.CloseTask();
     return true;
+}
+
+bool RunSlot(BrickOperations &brick, qint16 slot)
+{
+    return brick.SelectProgram(slot) && brick.StartTask(MainTask);
 }
 
 std::optional<QString> ReportDownloadDone(BrickOperations &brick, qint16 errorCode, qint16 downloadNo)

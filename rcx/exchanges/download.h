@@ -17,12 +17,18 @@ namespace velt::rcx {
 // (a number from -32768 to 32767). A list that passed the check always has.
 bool Downloadable(const CommandList &list);
 
-// Download after a successful probe: task 1 of the slot (0..4), which sets the heading to 0 and
-// then, entry by entry, puts each movement's argument into variable 0 and calls its subroutine;
-// a REPEAT opens a counted loop and a "]" closes the innermost one. Closing the task hands it
-// to the brick control for transfer. Issues nothing and returns false when the list is not
-// Downloadable.
+// Download after a successful probe: task 1 of the slot (0..4), which sets the heading to 0 (and,
+// for a program that lifts or lowers the pen, motor B's power, and lowers the pen) and then, entry
+// by entry, puts each movement's argument into variable 0 and calls its subroutine, runs motor B
+// for PENUP and PENDOWN; a REPEAT opens a counted loop and a "]" closes the innermost one. Closing
+// the task hands it to the brick control for transfer. Issues nothing and returns false when the
+// list is not Downloadable.
 bool RecordDownload(BrickOperations &brick, const CommandList &list, qint16 slot);
+
+// After a Download has landed: the slot (0..4) selected and its program started, as the brick's
+// Run button starts the slot shown (task 0, which the main program makes start task 1). False
+// when the brick did not confirm both.
+bool RunSlot(BrickOperations &brick, qint16 slot);
 
 // The answer to a transfer's outcome, for Download and the installs alike: success makes the brick
 // play sound 3; a failure gives the message for the pupil ("An error occured while transmitting

@@ -71,6 +71,11 @@ bool OperationRecorder::PlayBrickSound(qint16 sound)
     return record("PlayBrickSound", {text(sound)});
 }
 
+bool OperationRecorder::StartTask(qint16 task)
+{
+    return record("StartTask", {text(task)});
+}
+
 bool OperationRecorder::OpenTask(qint16 task)
 {
     return record("OpenTask", {text(task)});

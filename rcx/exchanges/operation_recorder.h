@@ -46,6 +46,7 @@ public:
     bool SetVariable(qint16 variable, qint16 source, qint16 number) override;
     bool SelectProgram(qint16 slot) override;
     bool PlayBrickSound(qint16 sound) override;
+    bool StartTask(qint16 task) override;
     // The answer to the last operation written down.
     bool lastCommandAnswered() const override { return lastAnswered_; }
     void setSource(const SourcePlace &place) override { source_ = place; }

@@ -3,6 +3,8 @@
 
 #include "slot_contents.h"
 
+#include "calling_convention.h"
+
 #include <QCoreApplication>
 
 #include <array>
@@ -20,14 +22,13 @@ struct MainProgramSizes {
 };
 constexpr MainProgramSizes Tobo1Sizes{6, {40, 97, 97, 103}};
 constexpr MainProgramSizes Tobo2Sizes{12, {62, 119, 119, 125}};
-constexpr std::array<int, 4> MainSubroutines{0, 1, 2, 4};
 
 bool Holds(const SlotPieces &pieces, const MainProgramSizes &sizes)
 {
-    if (pieces.tasks[0] != sizes.task0)
+    if (pieces.tasks[MainTask] != sizes.task0)
         return false;
-    for (std::size_t i = 0; i < MainSubroutines.size(); ++i) {
-        if (pieces.subroutines[MainSubroutines[i]] != sizes.subroutines[i])
+    for (std::size_t i = 0; i < MainProgramSubroutines.size(); ++i) {
+        if (pieces.subroutines[std::size_t(MainProgramSubroutines[i])] != sizes.subroutines[i])
             return false;
     }
     return true;
@@ -41,8 +42,8 @@ SlotProgram MainProgramOf(const SlotPieces &pieces)
         return SlotProgram::Tobo1;
     if (Holds(pieces, Tobo2Sizes))
         return SlotProgram::Tobo2;
-    bool anyMainPiece = pieces.tasks[0] != 0;
-    for (const int subroutine : MainSubroutines)
+    bool anyMainPiece = pieces.tasks[MainTask] != 0;
+    for (const qint16 subroutine : MainProgramSubroutines)
         anyMainPiece = anyMainPiece || pieces.subroutines[subroutine] != 0;
     return anyMainPiece ? SlotProgram::Unknown : SlotProgram::None;
 }

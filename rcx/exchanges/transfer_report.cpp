@@ -6,6 +6,7 @@
 #include "download_error.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace velt::rcx {
 
@@ -18,11 +19,11 @@ QString modelName(RobotModel model)
              : QCoreApplication::translate("velt::rcx::TransferReport", "Mainprogram Tobo 2");
 }
 
-// Seconds with one decimal: "8.1 s".
+// Seconds with one decimal, in the person's format: "8.1 s", "8,1 s".
 QString duration(const QElapsedTimer &clock)
 {
     return QCoreApplication::translate("velt::rcx::TransferReport", "%1 s")
-        .arg(double(clock.elapsed()) / 1000.0, 0, 'f', 1);
+        .arg(QLocale().toString(double(clock.elapsed()) / 1000.0, 'f', 1));
 }
 
 }  // namespace
@@ -46,7 +47,7 @@ void TransferReport::installHandedOver(RobotModel model, qint16 slot)
                    .arg(modelName(model)));
 }
 
-void TransferReport::downloadHandedOver(qint16 slot)
+void TransferReport::downloadHandedOver(qint16 slot, bool run)
 {
     QString where = QCoreApplication::translate("velt::rcx::TransferReport", "slot %1").arg(slot + 1);
     if (const std::optional<RobotModel> model = installed_.at(size_t(slot)))
@@ -57,6 +58,8 @@ void TransferReport::downloadHandedOver(qint16 slot)
         QCoreApplication::translate("velt::rcx::TransferReport", "Program downloaded to %1 in ").arg(where),
         QCoreApplication::translate("velt::rcx::TransferReport", "Program not downloaded to %1: ").arg(where),
         1);
+    if (run)
+        waiting_.back().runSlot = slot;
 }
 
 void TransferReport::slotHolds(qint16 slot, std::optional<RobotModel> model)
@@ -74,7 +77,8 @@ QString TransferReport::lastCommandFailed(const QString &reason)
 
 void TransferReport::handedOver(QString done, QString failed, int pieces, QString underWay)
 {
-    Command command{std::move(done), std::move(failed), std::move(underWay), pieces, pieces, false, started_};
+    Command command{
+        std::move(done), std::move(failed), std::move(underWay), pieces, pieces, false, started_, {}};
     if (!command.clock.isValid())
         command.clock.start();
     waiting_.push_back(std::move(command));
@@ -94,8 +98,10 @@ std::optional<QString> TransferReport::pieceDone(qint16 errorCode)
                   .arg(duration(command.clock), DownloadErrorText(errorCode));
     }
     if (--command.piecesLeft == 0) {
-        if (!command.failedAlready)
+        if (!command.failedAlready) {
             sentence = command.done + duration(command.clock) + u'.';
+            slotToRun_ = command.runSlot;
+        }
         waiting_.pop_front();
     }
     return sentence;

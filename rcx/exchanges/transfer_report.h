@@ -11,6 +11,7 @@
 #include <array>
 #include <deque>
 #include <optional>
+#include <utility>
 
 namespace velt::rcx {
 
@@ -26,7 +27,8 @@ public:
     // slot (0..4), or a Download (one piece, task 1) into a slot. A command that handed nothing
     // over (no brick answered) is forgotten by the next start().
     void installHandedOver(RobotModel model, qint16 slot);
-    void downloadHandedOver(qint16 slot);
+    // A Download that is to run once it has landed (Download and run) says so.
+    void downloadHandedOver(qint16 slot, bool run = false);
     // What the brick's memory map showed in a slot before a Download: a main program of this model,
     // or none (named so by the Download's sentence).
     void slotHolds(qint16 slot, std::optional<RobotModel> model);
@@ -41,6 +43,9 @@ public:
     // While an install's pieces are on their way, the piece being sent: "Installing Mainprogram
     // Tobo 1: piece 3 of 6"; nothing for a Download (one piece) or an install that failed.
     std::optional<QString> progress() const;
+    // The slot of a Download and run whose transfer has just landed, once: to be selected and
+    // started now. Nothing after a failed transfer.
+    std::optional<qint16> takeSlotToRun() { return std::exchange(slotToRun_, std::nullopt); }
 
 private:
     struct Command {
@@ -51,6 +56,7 @@ private:
         int piecesLeft = 0;
         bool failedAlready = false;
         QElapsedTimer clock;
+        std::optional<qint16> runSlot;  // a Download and run's slot
     };
 
     void handedOver(QString done, QString failed, int pieces, QString underWay = {});
@@ -60,6 +66,7 @@ private:
     // The models installed in this run, by slot, for the sentence of a later Download.
     std::array<std::optional<RobotModel>, 5> installed_;
     std::array<bool, 5> knownEmpty_{};  // the memory map showed no main program there
+    std::optional<qint16> slotToRun_;
 };
 
 }  // namespace velt::rcx

@@ -183,11 +183,10 @@ std::optional<QString> TSpirit::roomShortage(const Piece &piece,
     const int room = map->freeBytes() + map->taskBytes(slot, piece.number);
     if (piece.code.size() <= room)
         return std::nullopt;
-    return tr("The program does not fit into the brick: %1 needs %2 bytes, and the brick has %3 bytes free. "
+    return tr("The program does not fit into the brick: %1 needs %2, and the brick has %3 free. "
               "Make the program shorter, or delete programs in other slots of the brick.")
-        .arg(PieceName(piece))
-        .arg(piece.code.size())
-        .arg(room);
+        .arg(PieceName(piece), tr("%n byte(s)", nullptr, int(piece.code.size())),
+             tr("%n byte(s)", nullptr, room));
 }
 
 void TSpirit::DownloadFirmware(const FirmwareImage &image, bool quadSpeed)
@@ -267,6 +266,18 @@ bool TSpirit::PlayBrickSound(qint16 sound)
         return false;
     }
     return command(play.instructions.first());
+}
+
+bool TSpirit::StartTask(qint16 task)
+{
+    // The direct command has the bytes of the bytecode instruction that LaunchTask records.
+    const Encoded start = rcx::StartTask(task);
+    if (!start.ok()) {
+        refuse(callText("StartTask", task) + tr(": ") + start.error);
+        lastAnswered_ = false;
+        return false;
+    }
+    return command(start.instructions.first());
 }
 
 // Recording.
@@ -386,7 +397,7 @@ bool TSpirit::CallSubroutine(qint16 subroutine)
 
 bool TSpirit::LaunchTask(qint16 task)
 {
-    return record(StartTask(task), callText("LaunchTask", task));
+    return record(rcx::StartTask(task), callText("LaunchTask", task));
 }
 
 bool TSpirit::recordBlock(const QString &operation, const std::function<void(BytecodeEncoder &)> &encode)

@@ -56,6 +56,7 @@ public:
     bool SetVariable(qint16 variable, qint16 source, qint16 number) override;
     bool SelectProgram(qint16 slot) override;
     bool PlayBrickSound(qint16 sound) override;
+    bool StartTask(qint16 task) override;
 
     // A new OpenTask or OpenSubroutine while a piece is still open drops the unfinished piece.
     bool OpenTask(qint16 task) override;

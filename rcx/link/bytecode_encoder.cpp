@@ -4,6 +4,7 @@
 #include "bytecode_encoder.h"
 
 #include "brick_operations.h"
+#include "command_walker.h"
 #include "download_error.h"
 #include "operation_bytes.h"
 #include "rcx_protocol.h"
@@ -153,7 +154,7 @@ void BytecodeEncoder::openLoop(qint16 source, qint16 number, const QString &oper
     const auto counter = std::uint8_t(std::max(LastLoopVariable, FirstLoopVariable - depth + 1));
     const bool zeroConstant = source == src::Constant && number == 0;
     const Encoded set =
-        VariableOperation(op::SetVar, counter, source, zeroConstant ? ZeroCountRepeats : number);
+        VariableOperation(op::SetVar, counter, source, zeroConstant ? qint16(RepeatsOfZero) : number);
     if (!set.ok())
         fail(DownloadError::BadOperation, operation + QStringLiteral(": ") + set.error);
     else
@@ -162,7 +163,7 @@ void BytecodeEncoder::openLoop(qint16 source, qint16 number, const QString &oper
         // A count that only the brick knows: 0 there means 500 as well.
         const int counted = newLabel();
         branchIfTrue(rel::NotEqual, src::Constant, 0, src::Variable, counter, counted, operation);
-        append(VariableOperation(op::SetVar, counter, src::Constant, ZeroCountRepeats).instructions.first(),
+        append(VariableOperation(op::SetVar, counter, src::Constant, RepeatsOfZero).instructions.first(),
                operation);
         placeLabel(counted);
     }
@@ -319,9 +320,9 @@ std::optional<BytecodeEncoder::Assembled> BytecodeEncoder::layOut()
             if (!reaches) {
                 fail(DownloadError::PieceTooLong,
                      QCoreApplication::translate("velt::rcx::BytecodeEncoder",
-                                                 "%1: a jump of %2 bytes is beyond the brick's reach")
-                         .arg(item.operation)
-                         .arg(d));
+                                                 "%1: a jump of %n byte(s) is beyond the brick's reach",
+                                                 nullptr, std::abs(d))
+                         .arg(item.operation));
                 return std::nullopt;
             }
         }

@@ -37,8 +37,6 @@ public:
     static constexpr int FirstLoopVariable = 31;
     static constexpr int LastLoopVariable = 9;
     static constexpr int MaxLoopDepth = FirstLoopVariable - LastLoopVariable + 1;
-    // A counted loop of 0 repeats this often, as the preview draws it.
-    static constexpr qint16 ZeroCountRepeats = 500;
 
     struct Failure {
         int errorCode = 0;

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QList>
 
+#include <climits>
 #include <map>
 
 namespace velt::rcx {
@@ -53,10 +54,9 @@ std::optional<Record> parseRecord(const QByteArray &line, QString *error)
     const QByteArray bytes = QByteArray::fromHex(digits);
     const int count = static_cast<std::uint8_t>(bytes[0]);
     if (count != bytes.size() - 1) {
-        *error =
-            QCoreApplication::translate("velt::rcx::FirmwareImage", "the record says %1 bytes but holds %2")
-                .arg(count)
-                .arg(bytes.size() - 1);
+        *error = QCoreApplication::translate("velt::rcx::FirmwareImage",
+                                             "the record says %n byte(s) but holds %1", nullptr, count)
+                     .arg(bytes.size() - 1);
         return std::nullopt;
     }
     Record record;
@@ -166,8 +166,8 @@ FirmwareImageResult ParseFirmwareImage(const QByteArray &text)
                 return failure(lineNumber,
                                QCoreApplication::translate(
                                    "velt::rcx::FirmwareImage",
-                                   "the count record says %1 data records, the file holds %2 before it")
-                                   .arg(record->address)
+                                   "the count record says %n data record(s), the file holds %1 before it",
+                                   nullptr, int(record->address))
                                    .arg(dataRecords));
             break;
         case 1: {
@@ -237,11 +237,14 @@ FirmwareImageResult ReadFirmwareImage(const QString &path)
     if (!info.isFile())
         return failure(
             0, QCoreApplication::translate("velt::rcx::FirmwareImage", "%1: not a regular file").arg(path));
-    if (info.size() > MaxFileBytes)
+    if (info.size() > MaxFileBytes) {
+        const int plural = info.size() > INT_MAX ? INT_MAX : int(info.size());
         return failure(0, QCoreApplication::translate("velt::rcx::FirmwareImage",
-                                                      "%1: %2 bytes is too large for a firmware file")
+                                                      "%1: %2 byte(s) is too large for a firmware file",
+                                                      nullptr, plural)
                               .arg(path)
                               .arg(info.size()));
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failure(0, QStringLiteral("%1: %2").arg(path, file.errorString()));

@@ -7,6 +7,7 @@
 #include "port_map.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <cerrno>
 
 namespace velt::rcx {
@@ -44,7 +45,7 @@ Kind silence(const TSpirit::LinkEvidence &evidence)
 
 QString volts(int millivolts)
 {
-    return QString::number(millivolts / 1000.0, 'f', 1) + QStringLiteral(" V");
+    return QLocale().toString(millivolts / 1000.0, 'f', 1) + QStringLiteral(" V");
 }
 
 QString versionText(int major, int minor)

@@ -167,6 +167,9 @@ void TstAccessibility::previewSaysWhatItShows_data()
                                 << "path of 0 moves, 0 cm, ends at the start";
     QTest::newRow("backwards") << "FORWARD -40 RIGHT 90 FORWARD 30 *"
                                << "path of 2 moves, 70 cm, ends 50 cm from the start";
+    QTest::newRow("the pen up for a move")
+        << "/ level 2\nFORWARD -40 PENUP RIGHT 90 FORWARD 30 *"
+        << "path of 2 moves, 70 cm, 30 cm of them with the pen up, ends 50 cm from the start";
     QTest::newRow("at the limit") << "REPEAT 100 [ REPEAT 1000 [ FORWARD 1 ] ] *"
                                   << "path of 100000 moves, 100000 cm, ends 100000 cm from the start";
     QTest::newRow("past the limit") << "REPEAT 100 [ REPEAT 1000 [ FORWARD 1 ] ] FORWARD 1 *"

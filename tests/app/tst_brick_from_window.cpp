@@ -11,19 +11,24 @@
 #include "test_firmware.h"
 #include "velt_application.h"
 #include "veltc_process.h"
+#include "virtual_brick.h"
 #include "virtual_brick_process.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 using namespace velt;
 
@@ -39,6 +44,8 @@ class TstBrickFromWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
     void installAndDownloadDriveTheTestedPath();
     void firmwareFromTheMenu_data();
     void firmwareFromTheMenu();
@@ -48,8 +55,13 @@ private slots:
     void downloadKnowsTheSlot_data();
     void downloadKnowsTheSlot();
     void brickCommandsWaitForTheFirmwareOrItsCancel();
+    void downloadAndRunStartsTheSlot();
+    void aVirtualBrickSwitchedOffIsToldInTheBox();
 
 private:
+    // Behind the answerers of each step: a box that no step expects fails the test at once
+    // instead of waiting for the timeout of the whole program.
+    std::unique_ptr<DialogAnswerer> guard;
     // velt-brick on COM1 with these options, no device on COM2 to COM4, and the windows.
     struct Setup {
         QTemporaryDir folder;
@@ -70,6 +82,17 @@ private:
     // window has handled its events for a while (the transfers' reports among them).
     static QString storedPieces(VirtualBrickProcess &brick, const QString &slot);
 };
+
+void TstBrickFromWindow::init()
+{
+    guard = std::make_unique<DialogAnswerer>();
+    guard->failUnanswered();
+}
+
+void TstBrickFromWindow::cleanup()
+{
+    guard.reset();
+}
 
 QString TstBrickFromWindow::storedPieces(VirtualBrickProcess &brick, const QString &slot)
 {
@@ -403,6 +426,82 @@ void TstBrickFromWindow::lowBatteriesShowOnTheStatusBar()
                  "Tobo 1 measures its moves by time and will drive shorter than the preview shows; "
                  "Tobo 2's rotation sensor may miscount.")),
              qPrintable(tip));
+    QVERIFY(answerer.seen().isEmpty());
+}
+
+// The virtual brick's window closed (its process ended), a Download's box says that it is switched
+// off and how to turn it on, in the line below its text; the ports' findings stay in its details.
+void TstBrickFromWindow::aVirtualBrickSwitchedOffIsToldInTheBox()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // The brick's link and its memory in a folder of this test's.
+    const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+    const auto restore = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", runtimeBefore); });
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
+    PointPortsAt(QDir(folder.path()).filePath(QStringLiteral("nothing")), folder.path());
+    const std::unique_ptr<VeltWindows> windows = CreateWindows();
+    TFormVelt *form = windows->FormVelt.get();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    VirtualBrick &brick = form->virtualBrick();
+    brick.setOn(true);
+    QCOMPARE(::kill(pid_t(brick.processId()), SIGTERM), 0);
+    QTRY_VERIFY(!brick.isOn());
+
+    DialogAnswerer answerer;
+    QString informative;
+    QString details;
+    answerer.queue([&](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        informative = box->informativeText();
+        details = box->detailedText();
+        box->button(QMessageBox::Ok)->click();
+    });
+    form->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->setPlainText(QStringLiteral("FORWARD 10 *"));
+    form->menuBar()->findChild<QAction *>(QStringLiteral("Download1"))->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.seen().size(), 1, 30000);
+    QCOMPARE(answerer.seen().first().text, QStringLiteral("Communicationproblem"));
+    QCOMPARE(informative,
+             QStringLiteral("VELT's virtual brick is switched off (its window was closed): Install > "
+                            "Virtual brick turns it on again, with its programs."));
+    QVERIFY2(details.startsWith(QStringLiteral("COM1 (")), qPrintable(details));
+}
+
+// View > Download and run: the program lands, then its slot is selected and started as the
+// brick's Run button does; a plain Download starts nothing.
+void TstBrickFromWindow::downloadAndRunStartsTheSlot()
+{
+    Setup setup;
+    QVERIFY(setUp(setup, {}));
+    DialogAnswerer answerer;
+    setup.trigger("Hauptprogramm1");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        setup.form->statusBar()->currentMessage().contains(QLatin1String("installed in")), 30000);
+    setup.form->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))
+        ->setPlainText(QStringLiteral("REPEAT 4 [ FORWARD 20 RIGHT 90 ] *"));
+
+    qsizetype before = setup.brick->mark();
+    setup.trigger("Download1");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        setup.form->statusBar()->currentMessage().startsWith(QLatin1String("Program downloaded")), 30000);
+    QTest::qWait(500);
+    QVERIFY(!setup.brick->waitForLine(QStringLiteral("program  slot 1 started"), before, 0));
+
+    before = setup.brick->mark();
+    auto *item = setup.form->menuBar()->findChild<QAction *>(QStringLiteral("DownloadRun1"));
+    QCOMPARE(item->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    item->trigger();
+    // The window's events go on meanwhile: the transfer's report starts the slot.
+    const auto printed = [&](const char *line) {
+        return setup.brick->waitForLine(QString::fromLatin1(line), before, 0);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(printed("program  slot 1 started"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(setup.form->statusBar()->currentMessage().endsWith(
+                                 QLatin1String("Started: the robot drives it now.")),
+                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(printed("program  slot 1 ended"), VirtualBrickProcess::FullSpeedRunMilliseconds);
     QVERIFY(answerer.seen().isEmpty());
 }
 

@@ -6,10 +6,12 @@
 #include "course_picture.h"
 #include "course_view.h"
 #include "dialog_answerer.h"
+#include "floor_mat.h"
 #include "robot_path_view.h"
 #include "start_up.h"
 #include "surface.h"
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -35,6 +37,12 @@ const QByteArray Classroom = "floor 300 200\nstart 50 40 0\ntarget ALPHA 90 80 1
 const QString ThroughTheWall = QStringLiteral("FORWARD 40 RIGHT 90 FORWARD 40 MISSION ALPHA\n"
                                               "RIGHT 90 FORWARD 20 LEFT 90\nFORWARD 150 *");
 
+std::optional<Course> ParseCourseText(const QByteArray &text)
+{
+    auto read = ParseCourse(QString::fromLatin1(text));
+    return std::holds_alternative<Course>(read) ? std::optional(std::get<Course>(read)) : std::nullopt;
+}
+
 }  // namespace
 
 class TstCourseWindow : public QObject {
@@ -47,9 +55,11 @@ private slots:
     void closedCourseLeavesThePicture();
     void badCourseIsToldWithItsLine_data();
     void badCourseIsToldWithItsLine();
+    void floorMatPrinted_data();
     void floorMatPrinted();
     void courseMadeWithTheMouse();
     void floorMatOfTooManySheetsRefused();
+    void courseDialogsStartWhereProgramsAre();
 
 private:
     template <class T>
@@ -167,26 +177,61 @@ void TstCourseWindow::badCourseIsToldWithItsLine()
     QVERIFY(!windows_->FormVelt->courseView().course());
 }
 
+void TstCourseWindow::floorMatPrinted_data()
+{
+    QTest::addColumn<QString>("button");  // in the question that tells the sheets
+    QTest::addColumn<QString>("pages");   // pdfinfo's count, empty: nothing printed
+    QTest::addColumn<QString>("paper");
+    // As veltc mat on A4: 8 rows of 17 sheets.
+    QTest::newRow("the sheets of A4") << "PrintTiled"
+                                      << "136"
+                                      << "(A4)";
+    QTest::newRow("on A3") << "PrintA3"
+                           << QString::number(
+                                  PlanMat(*ParseCourseText(Classroom), QPageSize(QPageSize::A3)).pages())
+                           << "(A3)";
+    QTest::newRow("one sheet of the floor's size") << "PrintSingle"
+                                                   << "1"
+                                                   << "8504 x 5669 pts";
+    QTest::newRow("cancelled") << "Cancel" << QString() << QString();
+}
+
+// Before the printer takes 136 sheets, the pupil is told so and chooses: those, A3, one sheet of
+// the floor's size, or nothing.
 void TstCourseWindow::floorMatPrinted()
 {
+    QFETCH(QString, button);
+    QFETCH(QString, pages);
+    QFETCH(QString, paper);
     QVERIFY(windows_->FormVelt->courseView().openCourse(courseFile(Classroom)));
     QPrinter &printer = windows_->FormVelt->courseView().printer();
     const QString pdf = dir_.filePath(QStringLiteral("mat.pdf"));
+    QFile::remove(pdf);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     printer.setPageSize(QPageSize(QPageSize::A4));
     DialogAnswerer answers;
     answers.on<QPrintDialog>([](QPrintDialog *dialog) { dialog->accept(); });
+    answers.on<QMessageBox>([&button](QMessageBox *box) {
+        QCOMPARE(box->objectName(), QStringLiteral("FloorMatSheets"));
+        QCOMPARE(box->text(), QStringLiteral("Sheets of A4 for the floor mat at 1:1: 136 (8 x 17)."));
+        if (button == QLatin1String("Cancel"))
+            box->button(QMessageBox::Cancel)->click();
+        else
+            box->findChild<QPushButton *>(button)->click();
+    });
     child<QAction>("PrintFloorMat1")->trigger();
     QVERIFY(answers.allAnswered());
-
+    if (pages.isEmpty()) {
+        QVERIFY(!QFile::exists(pdf));
+        return;
+    }
     QProcess pdfinfo;
     pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY(pdfinfo.waitForFinished(60000));
     const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
-    // As veltc mat on A4: 8 rows of 17 sheets.
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +136\\n"))), qPrintable(info));
-    QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +%1\\n").arg(pages))), qPrintable(info));
+    QVERIFY2(info.contains(paper), qPrintable(info));
 }
 
 void TstCourseWindow::courseMadeWithTheMouse()
@@ -245,6 +290,29 @@ void TstCourseWindow::floorMatOfTooManySheetsRefused()
              QStringList{"The mat would take 520 sheets of A4, more than 500: check the floor's "
                          "size, or print it on one page of the floor's size (a plotter)"});
     QVERIFY(!QFile::exists(pdf));
+}
+
+// Before any course was opened or saved, its dialogs start where the program file dialogs do (the
+// pupils' folder), not in the folder VELT was started from; then where the last course was.
+void TstCourseWindow::courseDialogsStartWhereProgramsAre()
+{
+    QStringList started;
+    const DialogAnswerer::Answer noteWhereItStarts = DialogAnswerer::noteFolder(&started);
+    DialogAnswerer answers;
+    answers.queue(noteWhereItStarts);
+    answers.queue(noteWhereItStarts);
+    child<QAction>("OpenCourse1")->trigger();
+    child<QAction>("NewCourse1")->trigger();
+    child<QAction>("SaveCourse1")->trigger();
+    QVERIFY(answers.allAnswered());
+    const QString pupils = windows_->FormVelt->files().folders().pupilsFolder();
+    QCOMPARE(started, (QStringList{pupils, pupils}));
+    QVERIFY(QDir::currentPath() != pupils);
+
+    QVERIFY(windows_->FormVelt->courseView().openCourse(courseFile(Classroom)));
+    answers.queue(noteWhereItStarts);
+    child<QAction>("SaveCourse1")->trigger();
+    QCOMPARE(started.last(), QFileInfo(dir_.path()).absoluteFilePath());
 }
 
 QTEST_MAIN(TstCourseWindow)

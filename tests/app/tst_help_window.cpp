@@ -4,6 +4,7 @@
 #include "VELTHELP.h"
 #include "VELT_Tobo1.h"
 #include "app_error.h"
+#include "course_view.h"
 #include "dialog_answerer.h"
 #include "shown_windows.h"
 #include "velt_application.h"
@@ -57,6 +58,7 @@ private slots:
     void searchFindsAndGoesRound();
     void anExampleOpensInTheEditor_data();
     void anExampleOpensInTheEditor();
+    void aLessonOpensWithItsCourse();
 
 private:
     TFormHelp *help() const { return windows->FormHelp.get(); }
@@ -294,6 +296,42 @@ void TstHelpWindow::anExampleOpensInTheEditor()
     QTest::mouseClick(helpMemo()->viewport(), Qt::LeftButton, {}, beside);
     QTest::qWait(50);
     QCOMPARE(editor->toPlainText(), QStringLiteral("RIGHT 1 *"));
+}
+
+void TstHelpWindow::aLessonOpensWithItsCourse()
+{
+    QVERIFY(QDir(folder->path()).mkpath("data/lessons/1-line"));
+    writeText("data/lessons/1-line/course.VCOURSE",
+              "floor 100 100\r\nstart 50 10 0\r\ntarget ALPHA 50 60 5\r\n");
+    writeText("data/lessons/1-line/task.vlt", "/ Lesson 1: A line\r\n/ Drive to ALPHA.\r\n*\r\n");
+    windows->FormVelt->programFolders().setDataFolders({QDir(folder->path()).filePath("data")});
+    writeText("HELP1.txt",
+              "1. Lessons\r\n----------\r\n\r\nA line:\r\n\r\n    lessons/1-line\r\n\r\nNone:\r\n\r\n"
+              "    lessons/9-gone\r\n");
+    showHelp();
+    QVERIFY(QTest::qWaitForWindowActive(help()));
+    QCOMPARE(help()->outline().lessons.size(), std::size_t(2));
+    const auto clickOn = [this](int line) {
+        const QTextBlock block = helpMemo()->document()->findBlockByNumber(line);
+        QTextCursor onWord(block);
+        onWord.setPosition(block.position() + 8);
+        QTest::mouseClick(helpMemo()->viewport(), Qt::LeftButton, {},
+                          helpMemo()->cursorRect(onWord).center());
+    };
+
+    auto *editor = windows->FormVelt->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    clickOn(help()->outline().lessons.at(0).line);
+    QTRY_COMPARE(editor->toPlainText(), QStringLiteral("/ Lesson 1: A line\n/ Drive to ALPHA.\n*\n"));
+    QVERIFY(windows->FormVelt->courseView().course());
+    QCOMPARE(windows->FormVelt->courseView().course()->targets.size(), std::size_t(1));
+
+    // A lesson the guide names but VELT lacks is told, and nothing changes.
+    DialogAnswerer answerer;
+    answerer.answerBox();
+    clickOn(help()->outline().lessons.at(1).line);
+    QTRY_VERIFY(!answerer.seen().isEmpty());
+    QCOMPARE(answerer.seen().constFirst().text, QStringLiteral("There is no lesson lessons/9-gone."));
+    QCOMPARE(editor->toPlainText(), QStringLiteral("/ Lesson 1: A line\n/ Drive to ALPHA.\n*\n"));
 }
 
 int main(int argc, char **argv)

@@ -83,8 +83,8 @@ private slots:
     void startUpCreatesTheWindowsInOrder();
     void layoutFollowsTheOuterSize_data();
     void layoutFollowsTheOuterSize();
-    void menuHasTheDesignedItems_data();
-    void menuHasTheDesignedItems();
+    void menuHasItsFixedItems_data();
+    void menuHasItsFixedItems();
 
     void titleComesFromTheProgramFile_data();
     void titleComesFromTheProgramFile();
@@ -210,7 +210,7 @@ void TstMainWindow::layoutFollowsTheOuterSize()
     QVERIFY(client->rect().contains(child<QWidget>("Button1")->geometry()));
 }
 
-void TstMainWindow::menuHasTheDesignedItems_data()
+void TstMainWindow::menuHasItsFixedItems_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("item");
@@ -258,7 +258,7 @@ void TstMainWindow::menuHasTheDesignedItems_data()
                                             << "&Help" << QKeySequence();
 }
 
-void TstMainWindow::menuHasTheDesignedItems()
+void TstMainWindow::menuHasItsFixedItems()
 {
     QFETCH(QString, menu);
     QFETCH(QString, item);

@@ -9,6 +9,8 @@
 #include "velt_application.h"
 
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -63,6 +65,8 @@ private slots:
     void everyTextReadable_data();
     void everyTextReadable();
     void previewStaysWhite();
+    void buttonsWholeAndAboveTheStatusBar_data();
+    void buttonsWholeAndAboveTheStatusBar();
 };
 
 void TstPalettes::everyTextReadable_data()
@@ -126,6 +130,71 @@ void TstPalettes::previewStaysWhite()
     auto *preview = windows->FormVelt->findChild<QWidget *>(QStringLiteral("Image1"));
     const QImage shown = preview->grab().toImage();
     QCOMPARE(shown.pixelColor(shown.width() - 5, 5), QColor(Qt::white));
+}
+
+// With the desktop's style and font as a pupil's desktop may have them: Test and Download as large
+// as their words need, above the status bar, apart from each other and from the brick's picture,
+// readable; at the default font exactly where the window's formulas put them.
+void TstPalettes::buttonsWholeAndAboveTheStatusBar_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<int>("points");
+    QTest::newRow("the default font") << QString() << lightPalette() << 9;
+    QTest::newRow("Fusion, dark") << "Fusion" << darkPalette() << 9;
+    QTest::newRow("Fusion, dark, 12 pt") << "Fusion" << darkPalette() << 12;
+    QTest::newRow("Fusion, dark, 18 pt") << "Fusion" << darkPalette() << 18;
+    QTest::newRow("18 pt") << QString() << lightPalette() << 18;
+}
+
+void TstPalettes::buttonsWholeAndAboveTheStatusBar()
+{
+    QFETCH(QString, style);
+    QFETCH(QPalette, palette);
+    QFETCH(int, points);
+    const QString styleBefore = QApplication::style()->name();
+    const QFont fontBefore = QApplication::font();
+    if (!style.isEmpty())
+        QApplication::setStyle(style);
+    QApplication::setPalette(palette);
+    QFont desktop = QApplication::font();
+    desktop.setPointSize(points);
+    QApplication::setFont(desktop);
+    {
+        const std::unique_ptr<VeltWindows> windows = CreateWindows();
+        TFormVelt *form = windows->FormVelt.get();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QTest::qWait(50);
+        const auto *test = form->findChild<QPushButton *>(QStringLiteral("Button1"));
+        const auto *download = form->findChild<QPushButton *>(QStringLiteral("Button2"));
+        const auto *brick = form->findChild<QWidget *>(QStringLiteral("Spirit1"));
+        const auto inWindow = [form](const QWidget *w) {
+            return QRect(w->mapTo(form, QPoint(0, 0)), w->size());
+        };
+        for (const QPushButton *button : {test, download}) {
+            QVERIFY2(button->width() >= button->sizeHint().width()
+                         && button->height() >= button->sizeHint().height(),
+                     qPrintable(QStringLiteral("%1 is %2 x %3, its words need %4 x %5")
+                                    .arg(button->text())
+                                    .arg(button->width())
+                                    .arg(button->height())
+                                    .arg(button->sizeHint().width())
+                                    .arg(button->sizeHint().height())));
+            QVERIFY(inWindow(button).bottom() < form->statusBar()->y());
+            QVERIFY(!inWindow(button).intersects(inWindow(brick)));
+            QVERIFY(ContrastRatio(button->palette().color(QPalette::ButtonText),
+                                  button->palette().color(QPalette::Button))
+                    >= MinimumContrast);
+        }
+        QVERIFY(!inWindow(test).intersects(inWindow(download)));
+        if (points == 9 && style.isEmpty()) {
+            QCOMPARE(test->geometry(), QRect(73, 326, 93, 44));
+            QCOMPARE(download->geometry(), QRect(311, 326, 93, 44));
+        }
+    }
+    QApplication::setFont(fontBefore);
+    QApplication::setStyle(styleBefore);
 }
 
 int main(int argc, char **argv)

@@ -8,6 +8,7 @@
 #include "velt_application.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -40,6 +41,7 @@ private slots:
     void errorMarkUnderTheSelectedToken();
     void editClearsTheMarkAndUndoStays();
     void wordsInColour();
+    void proceduresInColourAtLevel2();
     void matchingBracketAtTheCaret();
     void lineNumbersInAMargin();
 
@@ -177,6 +179,43 @@ void TstProgramEditor::wordsInColour()
              formatAt(block, int(line.indexOf('*'))).foreground().color());
     // Colouring is not an edit.
     QVERIFY(!memo()->document()->isUndoAvailable());
+}
+
+// At level 2 (chosen, or named by the level line), LEARN and the pen are commands, a procedure's
+// name and its parameters have colours of their own, also where a call stands before its LEARN;
+// at level 1 they stay plain, as the checker takes them for unknown words.
+void TstProgramEditor::proceduresInColourAtLevel2()
+{
+    const QString program = QStringLiteral("SQUARE 20\nLEARN SQUARE LEN [ PENUP FORWARD LEN ]\n*");
+    memo()->setPlainText(program);
+    const QTextBlock call = memo()->document()->firstBlock();
+    const QTextBlock learn = call.next();
+    QVERIFY(formatAt(call, 0).properties().isEmpty());
+    QVERIFY(formatAt(learn, 0).properties().isEmpty());
+    QVERIFY(formatAt(learn, int(QStringLiteral("LEARN SQUARE LEN [ ").size())).properties().isEmpty());
+
+    form()->findChild<QAction *>(QStringLiteral("LanguageLevel2Item"))->trigger();
+    const QColor command =
+        formatAt(learn, int(QStringLiteral("LEARN SQUARE LEN [ PENUP ").size())).foreground().color();
+    QCOMPARE(formatAt(learn, 0).foreground().color(), command);
+    QCOMPARE(formatAt(learn, int(QStringLiteral("LEARN SQUARE LEN [ ").size())).foreground().color(),
+             command);
+    const QColor procedure = formatAt(call, 0).foreground().color();
+    const QColor parameter =
+        formatAt(learn, int(QStringLiteral("LEARN SQUARE ").size())).foreground().color();
+    QCOMPARE(procedure, memo()->colours().word(WordKind::Procedure));
+    QCOMPARE(parameter, memo()->colours().word(WordKind::Parameter));
+    QCOMPARE(formatAt(learn, int(QStringLiteral("LEARN ").size())).foreground().color(), procedure);
+    QCOMPARE(formatAt(learn, int(program.section(u'\n', 1, 1).lastIndexOf("LEN"))).foreground().color(),
+             parameter);
+    QVERIFY(procedure != command && parameter != command && parameter != procedure);
+    QVERIFY(formatAt(call, 0).fontWeight() == QFont::Bold);
+
+    // A LEARN typed afterwards colours its calls as the text changes.
+    memo()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo(), " BOX 5 LEARN BOX X [ ]");
+    const QTextBlock last = memo()->document()->lastBlock();
+    QCOMPARE(formatAt(last, 2).foreground().color(), procedure);
 }
 
 void TstProgramEditor::matchingBracketAtTheCaret()

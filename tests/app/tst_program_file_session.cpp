@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -41,6 +42,8 @@ private slots:
     void newForgetsTheFileAndItsEncoding();
     void unreadableFileLeavesTheProgramAsItWas();
     void openProposesTheFileLastOpened();
+    void aFailedSaveInASystemFolderLeavesTheDialogsInThePupilsFolder_data();
+    void aFailedSaveInASystemFolderLeavesTheDialogsInThePupilsFolder();
 
 private:
     QString path(const QString &name) const { return QDir(folder->path()).filePath(name); }
@@ -199,6 +202,44 @@ void TstProgramFileSession::openProposesTheFileLastOpened()
     QCOMPARE(session->chooseFileToOpen(), QString());
     QCOMPARE(answerer.seenNames(), QStringList({"OpenDialog1"}));
     QCOMPARE(proposed, path("old.VLT"));
+}
+
+void TstProgramFileSession::aFailedSaveInASystemFolderLeavesTheDialogsInThePupilsFolder_data()
+{
+    QTest::addColumn<QString>("systemFile");
+    QTest::newRow("/proc") << "/proc/lesson.VLT";
+    QTest::newRow("/sys") << "/sys/lesson.VLT";
+}
+
+// A save that failed in /proc or /sys (a /dev that root may write to is no failure): the next
+// Save as and Open start in the pupils' folder, not where a file dialog can block reading a device.
+void TstProgramFileSession::aFailedSaveInASystemFolderLeavesTheDialogsInThePupilsFolder()
+{
+    QFETCH(QString, systemFile);
+    editor->setPlainText(QStringLiteral("FORWARD 10 *"));
+    session->markModified();
+    DialogAnswerer answerer;
+    answerer.queue(DialogAnswerer::chooseFile(systemFile));
+    bool failed = false;
+    try {
+        session->saveAs();
+    } catch (const AppError &) {
+        failed = true;
+    }
+    QVERIFY2(failed, "a save into a system folder was taken as written");
+    QVERIFY(!QFileInfo::exists(systemFile));
+
+    QStringList started;
+    const DialogAnswerer::Answer noteWhereItStarts = DialogAnswerer::noteFolder(&started);
+    answerer.queue(noteWhereItStarts);
+    QVERIFY(!session->saveAs());
+    // The program is still unsaved: Open asks first.
+    answerer.queue(DialogAnswerer::click(QMessageBox::No));
+    answerer.queue(noteWhereItStarts);
+    QCOMPARE(session->chooseFileToOpen(), QString());
+    QVERIFY(answerer.allAnswered());
+    const QString pupils = session->folders().pupilsFolder();
+    QCOMPARE(started, (QStringList{pupils, pupils}));
 }
 
 QTEST_MAIN(TstProgramFileSession)

@@ -3,9 +3,11 @@
 
 #include "VELT_Tobo1.h"
 #include "app_error.h"
+#include "course_view.h"
 #include "dialog_answerer.h"
 #include "file_bytes.h"
 #include "shown_windows.h"
+#include "user_language.h"
 #include "velt_application.h"
 
 #include <QApplication>
@@ -94,6 +96,7 @@ private slots:
     void dialogsProposeTheRightFiles();
     void dialogsStartWhereTheProgramsAre();
     void examplesAreOfferedButNeverSavedOver();
+    void examplesAndLessonsByTitleInThePersonsLanguage();
     void saveWritesAnUnchangedText();
     void filesComeBackByteForByte_data();
     void filesComeBackByteForByte();
@@ -398,14 +401,15 @@ void TstProgramFiles::examplesAreOfferedButNeverSavedOver()
     form()->programFolders().setDataFolders({path("data")});
     form()->programFolders().setDocumentsFolder(path("documents"));
 
-    // File > Examples lists them by name; one chosen is an untitled program.
+    // File > Examples lists them by name where they have no title, then the lessons; one chosen
+    // is an untitled program.
     QMenu *examples = form()->menuBar()->findChild<QMenu *>(QStringLiteral("Examples1"));
     QVERIFY(examples);
     emit examples->aboutToShow();
     QStringList names;
     for (QAction *action : examples->actions())
         names << action->text();
-    QCOMPARE(names, QStringList({"square", "star"}));
+    QCOMPARE(names, QStringList({"square", "star", QString(), "&Lessons"}));
     examples->actions().at(1)->trigger();
     auto *memo = form()->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
     QCOMPARE(memo->toPlainText(), QStringLiteral("REPEAT 5 [ FORWARD 50 RIGHT 144 ]\n*\n"));
@@ -446,6 +450,58 @@ void TstProgramFiles::examplesAreOfferedButNeverSavedOver()
     QVERIFY(warnings.constFirst().startsWith("The examples that come with VELT stay as they are"));
     QCOMPARE(ReadBytes(path("data/examples/square.vlt")),
              QByteArray("REPEAT 4 [ FORWARD 50 RIGHT 90 ]\r\n*\r\n"));
+}
+
+void TstProgramFiles::examplesAndLessonsByTitleInThePersonsLanguage()
+{
+    const auto put = [this](const QString &name, const QByteArray &bytes) {
+        QVERIFY(QDir().mkpath(QFileInfo(path(name)).path()));
+        writeBytes(path(name), bytes);
+    };
+    put("data/examples/square.vlt", "/ A square\r\nREPEAT 4 [ FORWARD 50 RIGHT 90 ]\r\n*\r\n");
+    put("data/examples/arc.vlt", "/ The arc\r\nREPEAT 9 [ FORWARD 10 RIGHT 10 ]\r\n*\r\n");
+    put("data/de/examples/square.vlt", "/ Ein Quadrat\r\nREPEAT 4 [ FORWARD 50 RIGHT 90 ]\r\n*\r\n");
+    put("data/lessons/10-last/course.VCOURSE", "floor 100 100\r\nstart 50 50 0\r\n");
+    put("data/lessons/10-last/task.vlt", "/ Lesson 10: The last\r\n*\r\n");
+    put("data/lessons/2-line/course.VCOURSE", "floor 100 100\r\nstart 50 10 0\r\ntarget ALPHA 50 60 5\r\n");
+    put("data/lessons/2-line/task.vlt", "/ Lesson 2: A line\r\n/ Drive to ALPHA.\r\n*\r\n");
+    put("data/de/lessons/2-line/task.vlt", "/ Lektion 2: Eine Linie\r\n/ Fahre zu ALPHA.\r\n*\r\n");
+    // A lesson without a course is none.
+    put("data/lessons/3-no-course/task.vlt", "/ Lesson 3\r\n*\r\n");
+    QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("documents")));
+    form()->programFolders().setDocumentsFolder(path("documents"));
+    form()->programFolders().setDataFolders(LanguageFolders({path("data")}, {"de"}));
+
+    // By title, in German where there is a German file (its title), else the English one.
+    QMenu *examples = form()->menuBar()->findChild<QMenu *>(QStringLiteral("Examples1"));
+    emit examples->aboutToShow();
+    QStringList titles;
+    for (QAction *action : examples->actions())
+        titles << action->text();
+    QCOMPARE(titles, QStringList({"Ein Quadrat", "The arc", QString(), "&Lessons"}));
+    examples->actions().at(0)->trigger();
+    QVERIFY(memo()->toPlainText().startsWith("/ Ein Quadrat\n"));
+
+    // The lessons in the order of their numbers; one chosen opens its task and its course.
+    QMenu *lessons = examples->findChild<QMenu *>(QStringLiteral("Lessons1"));
+    QVERIFY(lessons);
+    emit lessons->aboutToShow();
+    titles.clear();
+    for (QAction *action : lessons->actions())
+        titles << action->text();
+    QCOMPARE(titles, QStringList({"Lektion 2: Eine Linie", "Lesson 10: The last"}));
+    lessons->actions().at(0)->trigger();
+    QCOMPARE(memo()->toPlainText(), QStringLiteral("/ Lektion 2: Eine Linie\n/ Fahre zu ALPHA.\n*\n"));
+    QCOMPARE(form()->currentFileName(), QString());
+    QVERIFY(form()->courseView().course());
+    QCOMPARE(form()->courseView().course()->targets.size(), std::size_t(1));
+    QVERIFY(!form()->modified());
+
+    // A lesson's file opened from its folder is untitled too: Save asks where, not over it.
+    form()->OpenFile(path("data/de/lessons/2-line/task.vlt"));
+    QCOMPARE(form()->currentFileName(), QString());
+    QVERIFY(form()->programFolders().isExample(path("data/lessons/2-line/course.VCOURSE")));
+    QVERIFY(!form()->programFolders().isExample(path("documents/mine.vlt")));
 }
 
 void TstProgramFiles::saveWritesAnUnchangedText()

@@ -10,6 +10,7 @@
 #include "velt_application.h"
 #include "virtual_brick_process.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -188,10 +190,11 @@ void TstRobotPathWindow::messageNamesTheCommandAClickSelects_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("selected");  // after a click on the message; empty: nothing selected
 
-    QTest::newRow("Tobo 2's small turns") << "RobotPathTobo2"
-                                          << "FORWARD 10\nREPEAT 36 [ FORWARD 5\n  RIGHT 10 ] *"
-                                          << "RIGHT 10: Tobo 2 turns in steps of 3.6 degrees and turns 7.4"
-                                          << "RIGHT 10";
+    QTest::newRow("Tobo 2's small turns")
+        << "RobotPathTobo2"
+        << "FORWARD 10\nREPEAT 36 [ FORWARD 5\n  RIGHT 10 ] *"
+        << "RIGHT 10 (36 runs, 93.6 degrees off in all): Tobo 2 turns in steps of 3.6 degrees and turns 7.4 a time"
+        << "RIGHT 10";
     QTest::newRow("Tobo 1's overflow")
         << "RobotPathTobo1"
         << "FORWARD 10 RIGHT 90\nFORWARD 700 *"
@@ -202,6 +205,12 @@ void TstRobotPathWindow::messageNamesTheCommandAClickSelects_data()
         << "DIRECTION NW FORWARD 100 *"
         << "DIRECTION 315: Tobo 2 turns in steps of 3.6 degrees and turns 43.4 of the 45 it needs"
         << "DIRECTION NW";
+    QTest::newRow("paths that never part but end facing apart")
+        << "RobotPathTobo2"
+        << "REPEAT 0 [ LEFT 18 ] *"
+        << "LEFT 18 (500 runs, 99.9 degrees off in all): the motors run on a little past their count, Tobo 2 turns "
+           "18.20 degrees a time. Tobo 2 ends 0 cm from the preview's end, facing 99.9 degrees further left"
+        << "LEFT 18";
     QTest::newRow("the square names nothing")
         << "RobotPathTobo1"
         << "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *"
@@ -267,7 +276,7 @@ void TstRobotPathWindow::anotherChoiceDrawsTheTestedPathAgain()
     trigger("RobotPathTobo2");
     QTRY_VERIFY(!windows_->FormVelt->drawing() && !windows_->FormVelt->robotPath().drawing());
     QVERIFY(robotPixels(windows_->FormVelt->surface().image()) > 0);
-    QVERIFY(label->text().startsWith(QLatin1String("RIGHT 10: Tobo 2")));
+    QVERIFY(label->text().startsWith(QLatin1String("RIGHT 10 (36 runs")));
     trigger("RobotPathNone");
     QTRY_VERIFY(!windows_->FormVelt->drawing());
     QCOMPARE(windows_->FormVelt->surface().image(), previewAlone(circle));
@@ -362,16 +371,30 @@ void TstRobotPathWindow::theSentenceNamesItsCalibration()
     auto *label = child<QLabel>("RobotPathMessage");
     QVERIFY2(label->text().endsWith(clause), qPrintable(label->text()));
 
-    // Cut off at the window's width, it is read whole in its tooltip or by a click on it.
+    // Cut off at the window's width, it is read whole in its tooltip, by a screen reader, or by a
+    // click on it, which shows it in a popup: the status bar stays one line high, below the
+    // buttons.
     QCOMPARE(label->toolTip().section(u'\n', 0, 0), label->text());
     QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) > label->width());
+    QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), label->text());
+    auto *bar = windows_->FormVelt->statusBar();
+    const int barHeight = bar->height();
     QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
-    QVERIFY(label->wordWrap());
-    QTRY_VERIFY(label->height() >= label->heightForWidth(label->width()));
-    QVERIFY(label->height() > label->fontMetrics().height() * 2);
-    // The next Test's sentence is on one line again.
-    test(QStringLiteral("FORWARD 10 *"));
+    const QLabel *popup = static_cast<RobotPathMessage *>(label)->popup();
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->text(), label->text());
+    QVERIFY(popup->height() > popup->fontMetrics().height() * 2);
+    QTest::qWait(50);
+    QCOMPARE(bar->height(), barHeight);
     QVERIFY(!label->wordWrap());
+    for (const char *button : {"Button1", "Button2"}) {
+        const QWidget *shown = windows_->FormVelt->findChild<QWidget *>(button);
+        QVERIFY(shown->mapTo(windows_->FormVelt.get(), QPoint(0, shown->height())).y() <= bar->y());
+        QVERIFY(!popup->geometry().intersects(QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size())));
+    }
+    // The next Test's sentence takes the popup of the old one away.
+    test(QStringLiteral("FORWARD 10 *"));
+    QVERIFY(!popup->isVisible());
 }
 
 void TstRobotPathWindow::installAndParametersOnTheBrickReachTheRobotPath()
@@ -414,9 +437,11 @@ void TstRobotPathWindow::theBrickReportsItsBattery()
     QCOMPARE(windows_->FormVelt->robotPath().robot(), rcx::RobotModel::Tobo1);
     test(QStringLiteral("REPEAT 4 [ FORWARD 50 RIGHT 90 ] *"));
     QCOMPARE(child<QLabel>("RobotPathMessage")->text(),
-             QStringLiteral("FORWARD 50: on a battery of 7.0 V the motors run slower, Tobo 1 drives 39.3 cm. "
-                            "Tobo 1 ends 42.2 cm from the preview's end, about 14 s on the robot. "
-                            "(values 50 and 90 set by the install)"));
+             QStringLiteral(
+                 "FORWARD 50 (4 runs, 42.7 cm off in all): on a battery of 7.0 V the motors run slower, "
+                 "Tobo 1 drives 39.3 cm a time. Tobo 1 ends 42.2 cm from the preview's end, facing 76.9 "
+                 "degrees further left, about 14 s on the robot. "
+                 "(values 50 and 90 set by the install)"));
 }
 
 // 125 million moves: the robot path's progress as the preview's drawing shows its, and Escape

@@ -104,7 +104,7 @@ void TstScaledScreen::fontsFollowTheDesktop_data()
     QTest::addColumn<int>("editor");
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("help");
-    QTest::newRow("9 points: as designed") << 9.0 << 13 << 16 << 16;
+    QTest::newRow("9 points: the windows' own sizes") << 9.0 << 13 << 16 << 16;
     QTest::newRow("12 points") << 12.0 << 17 << 21 << 21;
     QTest::newRow("18 points, a projector") << 18.0 << 26 << 32 << 32;
 }

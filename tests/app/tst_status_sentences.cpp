@@ -23,8 +23,11 @@ private slots:
     void brickFoundStepsAsideWhileASentenceStands();
     void brickFoundComesBackWhenASentenceExpires();
     void brickFoundTellsItsDetailsWhenPointedAt();
+    void aLongSentenceIsReadWholeByPointingAtTheBar();
     void drawingProgressGroupsItsDigits_data();
     void drawingProgressGroupsItsDigits();
+    void clearingTheProgressLeavesOtherSentences_data();
+    void clearingTheProgressLeavesOtherSentences();
 
 private:
     QLabel *brickFound() const { return window->findChild<QLabel *>(QStringLiteral("BrickStatus1")); }
@@ -100,6 +103,17 @@ void TstStatusSentences::brickFoundTellsItsDetailsWhenPointedAt()
     QVERIFY(!brickFound()->accessibleName().isEmpty());
 }
 
+// A narrow window (476 px, or a large font) cuts a sentence off: the bar's tooltip is the whole of
+// it while it stands, and nothing once it went.
+void TstStatusSentences::aLongSentenceIsReadWholeByPointingAtTheBar()
+{
+    const QString sentence = QStringLiteral("FORWRD is no command: did you mean FORWARD? ").repeated(4);
+    status->say(sentence, 0);
+    QCOMPARE(window->statusBar()->toolTip(), sentence);
+    status->clear();
+    QCOMPARE(window->statusBar()->toolTip(), QString());
+}
+
 void TstStatusSentences::drawingProgressGroupsItsDigits_data()
 {
     QTest::addColumn<QLocale>("locale");
@@ -130,6 +144,32 @@ void TstStatusSentences::drawingProgressGroupsItsDigits()
     status->sayDrawingProgress(done, total);
     QCOMPARE(window->statusBar()->currentMessage(), sentence);
     QVERIFY(!status->brickFoundVisible());
+}
+
+void TstStatusSentences::clearingTheProgressLeavesOtherSentences_data()
+{
+    QTest::addColumn<bool>("drawing");      // a drawing's progress was said first
+    QTest::addColumn<QString>("sentence");  // said after it, if any
+    QTest::addColumn<QString>("left");
+
+    const QString saved = QStringLiteral("Saved, written in place: the folder takes no new file.");
+    QTest::newRow("the progress goes") << true << QString() << QString();
+    QTest::newRow("a save's sentence said after the progress stays") << true << saved << saved;
+    QTest::newRow("a sentence without a drawing stays") << false << saved << saved;
+}
+
+void TstStatusSentences::clearingTheProgressLeavesOtherSentences()
+{
+    QFETCH(bool, drawing);
+    QFETCH(QString, sentence);
+    QFETCH(QString, left);
+
+    if (drawing)
+        status->sayDrawingProgress(10, 100);
+    if (!sentence.isEmpty())
+        status->say(sentence, 0);
+    status->clearDrawingProgress();
+    QCOMPARE(window->statusBar()->currentMessage(), left);
 }
 
 QTEST_MAIN(TstStatusSentences)

@@ -49,6 +49,8 @@ private slots:
 
     void eachStepMarksItsCommand_data();
     void eachStepMarksItsCommand();
+    void stepsIntoAProcedure();
+    void typingEndsTheRunAndTypesAtTheCaret_data();
     void typingEndsTheRunAndTypesAtTheCaret();
     void aMoveGlidesAndATurnTurns();
     void anErrorMetIsToldAtTheEnd();
@@ -164,6 +166,36 @@ void TstStepRunWindow::eachStepMarksItsCommand()
     }
 }
 
+// F10 runs a procedure's commands one at a time: each is marked where it stands in the procedure,
+// the calls that led to it with a paler mark of their own, and the status bar names the call.
+void TstStepRunWindow::stepsIntoAProcedure()
+{
+    const QString program = QStringLiteral("/ level 2\nLEARN SIDE LEN [ FORWARD LEN RIGHT 90 ]\n"
+                                           "LEARN SQ LEN [ REPEAT 2 [ SIDE LEN ] ]\nSQ 20 FORWARD 5 *");
+    memo()->setPlainText(program);
+    const QStringList selected{"FORWARD LEN", "RIGHT 90", "FORWARD LEN", "RIGHT 90", "FORWARD 5"};
+    const QStringList statuses{
+        "REPEAT 2: pass 1 of 2, in SIDE LEN at 3:27", "REPEAT 2: pass 1 of 2, in SIDE LEN at 3:27",
+        "REPEAT 2: pass 2 of 2, in SIDE LEN at 3:27", "REPEAT 2: pass 2 of 2, in SIDE LEN at 3:27", "Step 5"};
+    const QList<QStringList> calls{
+        {"SIDE LEN", "SQ 20"}, {"SIDE LEN", "SQ 20"}, {"SIDE LEN", "SQ 20"}, {"SIDE LEN", "SQ 20"}, {}};
+    for (int k = 0; k < selected.size(); ++k) {
+        key(Qt::Key_F10);
+        QVERIFY(memo()->stepMark());
+        const auto [start, length] = *memo()->stepMark();
+        QCOMPARE(program.mid(start, length), selected[k]);
+        QStringList marked;
+        for (const auto &[callStart, callLength] : memo()->callMarks())
+            marked << program.mid(callStart, callLength);
+        QCOMPARE(marked, calls[k]);
+        QCOMPARE(status(), statuses[k] + " (paused)");
+    }
+    key(Qt::Key_F10);
+    QVERIFY(!form()->stepRun().isOn());
+    QVERIFY(memo()->callMarks().empty());
+    QVERIFY(form()->surface().image() == testedPicture(*form(), program));
+}
+
 void TstStepRunWindow::runPauseContinueToTheEnd()
 {
     memo()->setPlainText(Square);
@@ -185,13 +217,34 @@ void TstStepRunWindow::runPauseContinueToTheEnd()
     QCOMPARE(status(), QStringLiteral("Step run finished: 8 commands, 2 m, 14 s"));
     QVERIFY(!memo()->stepMark());
     QVERIFY(!memo()->isReadOnly());
-    QVERIFY(child<PreviewView>("Image1")->turtles().empty());
     QVERIFY(form()->surface().image() == testedPicture(*form(), Square));
     QCOMPARE(item("StepRun1")->text(), QStringLiteral("Run step &by step"));
+    // Exactly what Test shows, turtle included; a later Test says nothing of the step run.
+    const std::vector<TurtleMark> ended = child<PreviewView>("Image1")->turtles();
+    const QImage shown = child<PreviewView>("Image1")->grab().toImage();
+    QCOMPARE(ended.size(), std::size_t(1));
+    key(Qt::Key_F9);
+    QTRY_VERIFY(!form()->drawing());
+    QCOMPARE(child<PreviewView>("Image1")->turtles().size(), std::size_t(1));
+    QCOMPARE(child<PreviewView>("Image1")->turtles().front().position, ended.front().position);
+    QCOMPARE(child<PreviewView>("Image1")->turtles().front().heading, ended.front().heading);
+    QCOMPARE(child<PreviewView>("Image1")->grab().toImage(), shown);
+    QCOMPARE(status(), QString());
+}
+
+void TstStepRunWindow::typingEndsTheRunAndTypesAtTheCaret_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a letter") << "q";
+    QTest::newRow("a digit") << "7";
+    QTest::newRow("a blank") << " ";
+    QTest::newRow("a bracket") << "[";
+    QTest::newRow("the star") << "*";
 }
 
 void TstStepRunWindow::typingEndsTheRunAndTypesAtTheCaret()
 {
+    QFETCH(QString, typed);
     const QString program = QStringLiteral("FORWARD 50 RIGHT 90 FORWARD 50 *");
     memo()->setPlainText(program);
     QTextCursor caret = memo()->textCursor();
@@ -203,12 +256,12 @@ void TstStepRunWindow::typingEndsTheRunAndTypesAtTheCaret()
     QVERIFY(form()->stepRun().isOn());
     QCOMPARE(memo()->stepMark(), std::optional(std::pair(int(program.indexOf("RIGHT")), 8)));
 
-    QTest::keyClicks(memo(), "q");
+    QTest::keyClicks(memo(), typed);
     QVERIFY(!form()->stepRun().isOn());
-    QCOMPARE(memo()->toPlainText(), QStringLiteral("FORWARD 50 qRIGHT 90 FORWARD 50 *"));
+    QCOMPARE(memo()->toPlainText(), "FORWARD 50 " + typed + "RIGHT 90 FORWARD 50 *");
     QVERIFY(!memo()->stepMark());
     QTest::keyClicks(memo(), "w");
-    QCOMPARE(memo()->toPlainText(), QStringLiteral("FORWARD 50 qwRIGHT 90 FORWARD 50 *"));
+    QCOMPARE(memo()->toPlainText(), "FORWARD 50 " + typed + "wRIGHT 90 FORWARD 50 *");
 }
 
 void TstStepRunWindow::aMoveGlidesAndATurnTurns()
@@ -309,11 +362,19 @@ void TstStepRunWindow::waysOfEndingTheRun()
     }
     QVERIFY(!form()->stepRun().isOn());
     QVERIFY(!memo()->isReadOnly());
-    // The run's turtle is gone; Test leaves its own at the end of its path.
-    QCOMPARE(child<PreviewView>("Image1")->turtles().size(), std::size_t(way == "Test" ? 1 : 0));
+    // What Test shows: its picture and its turtle where the path stands (Test's own at the end of
+    // its path); none on a picture cleared.
+    QCOMPARE(child<PreviewView>("Image1")->turtles().size(),
+             std::size_t(pictureKept || way == "Test" ? 1 : 0));
     if (way == "Test") {
+        QTRY_VERIFY(!form()->drawing());
         QVERIFY(form()->surface().image() == testedPicture(*form(), Square));
+        // Test's, with no word of the step run.
+        QVERIFY(status() != QStringLiteral("Step run stopped."));
     } else if (pictureKept) {
+        const TurtleMark &turtle = child<PreviewView>("Image1")->turtles().front();
+        QCOMPARE(turtle.position, QPointF(form()->surface().turtle().PosX, form()->surface().turtle().PosY));
+        QCOMPARE(turtle.tint, QColor());
         QCOMPARE(status(), QStringLiteral("Step run stopped."));
         // Test's picture up to the third command.
         QVERIFY(form()->surface().image() == testedPicture(*form(), "FORWARD 50 RIGHT 90 FORWARD 50 *"));
@@ -433,7 +494,9 @@ void TstStepRunWindow::robotTurtleBesideWithTheRobotPathOn()
     form()->stepRun().showRobotTurtle(false);
     QCOMPARE(image1->turtles().size(), std::size_t(1));
     key(Qt::Key_Escape);
-    QVERIFY(image1->turtles().empty());
+    // Test's own turtle stays, the robot's goes.
+    QCOMPARE(image1->turtles().size(), std::size_t(1));
+    QCOMPARE(image1->turtles().front().tint, QColor());
 }
 
 void TstStepRunWindow::keysOfTheMenus_data()

@@ -6,9 +6,13 @@
 #include "dialog_answerer.h"
 #include "port_map.h"
 #include "probe.h"
+#include "probe_reason.h"
+#include "resident_programs.h"
+#include "slot_contents.h"
 #include "virtual_brick.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -40,6 +44,15 @@ rcx::ProbeReport reportOfOnePort(rcx::PortFinding::Kind kind)
 bool processRuns(qint64 pid)
 {
     return pid > 0 && ::kill(pid_t(pid), 0) == 0 && QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
+}
+
+// What file descriptor 0 of the process is ("pipe:[4711]", "/dev/null").
+QString standardInputOf(const QString &process)
+{
+    char target[256] = {};
+    const QByteArray link = QStringLiteral("/proc/%1/fd/0").arg(process).toLocal8Bit();
+    const ssize_t length = ::readlink(link.constData(), target, sizeof target - 1);
+    return length > 0 ? QString::fromLocal8Bit(target, length) : QString();
 }
 
 std::optional<QByteArray> comOne()
@@ -101,6 +114,37 @@ private slots:
         QVERIFY(!brick.action()->isChecked());
         QVERIFY(!QFileInfo(VirtualBrick::linkPath()).isSymLink());
         QCOMPARE(comOne(), before);
+    }
+
+    void standardInputOfItsOwnUnlessAsked_data()
+    {
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("a test's brick: one of its own") << false;
+        QTest::newRow("velt's brick, asked: VELT's") << true;
+    }
+
+    // The test's standard input is a pipe of its own for the while, so that sharing it shows.
+    void standardInputOfItsOwnUnlessAsked()
+    {
+        QFETCH(bool, asked);
+        int pipeEnds[2];
+        QCOMPARE(::pipe(pipeEnds), 0);
+        const int saved = ::dup(STDIN_FILENO);
+        QVERIFY(saved >= 0 && ::dup2(pipeEnds[0], STDIN_FILENO) == STDIN_FILENO);
+        const QString ours = standardInputOf(QStringLiteral("self"));
+        QString theirs;
+        {
+            VirtualBrick brick;
+            if (asked)
+                brick.takeCommandsFromStandardInput();
+            brick.setOn(true);
+            theirs = standardInputOf(QString::number(brick.processId()));
+        }
+        ::dup2(saved, STDIN_FILENO);
+        for (const int fd : {saved, pipeEnds[0], pipeEnds[1]})
+            ::close(fd);
+        QVERIFY(ours.startsWith(QLatin1String("pipe:")));
+        QCOMPARE(theirs, asked ? ours : QStringLiteral("/dev/null"));
     }
 
     void brickEndingByItselfGivesTheRealPortsBack()
@@ -204,6 +248,83 @@ private slots:
         QCOMPARE(answerer.boxTexts(), QStringList{QStringLiteral("The virtual brick did not start.")});
         QVERIFY(!brick.action()->isChecked());
         QCOMPARE(settings.value(QStringLiteral("virtualBrick/on")).toBool(), false);
+    }
+
+    // A real RCX keeps its programs when switched off and on: so does VELT's, by the menu or its
+    // window closed, for as long as VELT runs.
+    void programsOutliveASwitchOffAndOn_data()
+    {
+        QTest::addColumn<bool>("byItsWindow");
+        QTest::newRow("Install > Virtual brick off and on") << false;
+        QTest::newRow("its window closed, then on") << true;
+    }
+
+    void programsOutliveASwitchOffAndOn()
+    {
+        QFETCH(bool, byItsWindow);
+        setComOne(std::nullopt);
+        VirtualBrick brick;
+        brick.setOn(true);
+        rcx::TSpirit spirit;
+        QVERIFY(rcx::DiagnoseBrick(spirit).found);
+        QVERIFY(rcx::RecordInstall(spirit, rcx::RobotModel::Tobo2, 3));
+        QVERIFY(spirit.waitForTransfers(60000));
+        if (byItsWindow) {
+            QCOMPARE(::kill(pid_t(brick.processId()), SIGTERM), 0);
+            QTRY_VERIFY(!brick.isOn());
+        } else {
+            brick.setOn(false);
+        }
+        brick.setOn(true);
+        rcx::TSpirit again;
+        QVERIFY(rcx::DiagnoseBrick(again).found);
+        QCOMPARE(rcx::ReadSlotProgram(again, 3), std::optional(rcx::SlotProgram::Tobo2));
+        QCOMPARE(rcx::ReadSlotProgram(again, 0), std::optional(rcx::SlotProgram::None));
+        // Another run of VELT has a brick of its own, empty.
+        brick.setOn(false);
+        VirtualBrick nextRun;
+        nextRun.setOn(true);
+        rcx::TSpirit fresh;
+        QVERIFY(rcx::DiagnoseBrick(fresh).found);
+        QCOMPARE(rcx::ReadSlotProgram(fresh, 3), std::optional(rcx::SlotProgram::None));
+    }
+
+    // A VELT that ends leaves no file of its brick in the runtime folder, the course's and the
+    // memory's neither.
+    void nothingLeftBehind()
+    {
+        setComOne(std::nullopt);
+        const auto files = [this] {
+            return QDir(runtime.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        };
+        const QStringList before = files();
+        {
+            VirtualBrick brick;
+            brick.setOn(true);
+            brick.showCourse(Course{{}, 300, 200, {{50, 40}, 0}, {}, {}});
+            QVERIFY(files().size() > before.size());
+        }
+        QCOMPARE(files(), before);
+    }
+
+    // The box after a Download that found no brick: once the brick was on and is off, it says so
+    // and how to turn it on, not what the serial port behind COM1 showed.
+    void aBrickSwitchedOffIsToldSo()
+    {
+        setComOne(std::nullopt);
+        const rcx::ProbeReport silent = reportOfOnePort(rcx::PortFinding::Kind::Silent);
+        VirtualBrick brick;
+        QCOMPARE(brick.probeReason(silent), rcx::ClosestReason(silent));
+        brick.setOn(true);
+        QCOMPARE(brick.probeReason(silent), rcx::ClosestReason(silent));
+        QCOMPARE(::kill(pid_t(brick.processId()), SIGTERM), 0);
+        QTRY_VERIFY(!brick.isOn());
+        QCOMPARE(
+            brick.probeReason(silent),
+            QStringLiteral("VELT's virtual brick is switched off (its window was closed): Install > Virtual "
+                           "brick turns it on again, with its programs."));
+        const rcx::ProbeReport found = reportOfOnePort(rcx::PortFinding::Kind::Found);
+        QCOMPARE(brick.probeReason(found), rcx::ClosestReason(found));
     }
 
 private:

@@ -111,6 +111,9 @@ private slots:
     void stoppedByAWall();
     void pathCompacted_data();
     void pathCompacted();
+    void penArmOnOutputB_data();
+    void penArmOnOutputB();
+    void traceDrawsOnlyWithThePenDown();
     void traceBounded_data();
     void figuresOfTheParametersDialogRebuildTheRobot_data();
     void figuresOfTheParametersDialogRebuildTheRobot();
@@ -319,7 +322,7 @@ void TestBrickRobot::pathCompacted()
     QList<PathPoint> seen;
     trace.onPathPoint = [&seen](const PathPoint &point) { seen << point; };
     for (int i = 0; i < driven.size(); ++i)
-        trace.addPathPoint(i * 100, Pose{driven[i].x, driven[i].y, driven[i].heading});
+        trace.addPathPoint(i * 100, Pose{driven[i].x, driven[i].y, driven[i].heading}, true);
     QCOMPARE(trace.path().size(), kept.size());
     QCOMPARE(trace.pathPointsAdded(), qint64(kept.size()));
     for (int i = 0; i < kept.size(); ++i) {
@@ -336,6 +339,94 @@ void TestBrickRobot::pathCompacted()
         moves += driven[i].x != driven[i - 1].x || driven[i].y != driven[i - 1].y
               || driven[i].heading != driven[i - 1].heading;
     QCOMPARE(seen.size(), moves);
+}
+
+void TestBrickRobot::penArmOnOutputB_data()
+{
+    QTest::addColumn<double>("from");  // where the arm stands: 0 up, 1 down
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<int>("power");
+    QTest::addColumn<int>("milliseconds");
+    QTest::addColumn<int>("battery");  // mV
+    QTest::addColumn<double>("arm");
+    QTest::addColumn<bool>("drawing");
+
+    // A swing from stop to stop in 0.12 s at power 3; the pen leaves the floor half way up.
+    QTest::newRow("lifted for 59 ms: still on the floor") << 1.0 << false << 3 << 59 << 8900 << 0.508 << true;
+    QTest::newRow("lifted for 61 ms: off the floor") << 1.0 << false << 3 << 61 << 8900 << 0.492 << false;
+    QTest::newRow("a run past the stop stops there") << 1.0 << false << 3 << 250 << 8900 << 0.0 << false;
+    QTest::newRow("lowered forwards") << 0.0 << true << 3 << 250 << 8900 << 1.0 << true;
+    QTest::newRow("power 7 swings twice as fast") << 0.0 << true << 7 << 30 << 8900 << 0.5 << false;
+    QTest::newRow("half the battery, half as fast") << 0.0 << true << 3 << 120 << 4450 << 0.5 << false;
+}
+
+// Motor B swings the pen's arm as the firmware drives the output: its sense, its power, the
+// battery; the arm stops at its stops.
+void TestBrickRobot::penArmOnOutputB()
+{
+    QFETCH(double, from);
+    QFETCH(bool, forward);
+    QFETCH(int, power);
+    QFETCH(int, milliseconds);
+    QFETCH(int, battery);
+    QFETCH(double, arm);
+    QFETCH(bool, drawing);
+    BrickSettings settings;
+    settings.batteryMillivolts = battery;
+    Host host(settings);
+    host.brick.robot().placePen(from);
+    host.send(bytes({cmd::MotorPower, output::B, Const, power}));
+    host.send(bytes({cmd::Direction, (forward ? output::Forward : 0) | output::B}));
+    host.send(bytes({cmd::OnOff, output::On | output::B}));
+    host.brick.advance(milliseconds);
+    host.send(bytes({cmd::OnOff, output::Off | output::B}));
+    host.brick.advance(100);
+    QVERIFY2(std::abs(host.brick.robot().penArm() - arm) < 0.001,
+             qPrintable(QString::number(host.brick.robot().penArm())));
+    QCOMPARE(host.brick.robot().penDown(), drawing);
+    // The wheels stood.
+    QCOMPARE(host.brick.robot().pose().y, 0.0);
+}
+
+// The path tells where the pen was down: a stretch driven with it up is a point of its own,
+// never merged with a stretch drawn straight on, also where the pen went up while driving.
+void TestBrickRobot::traceDrawsOnlyWithThePenDown()
+{
+    Host host;
+    auto pen = [&](bool down) {
+        host.send(bytes({cmd::Direction, (down ? output::Forward : 0) | output::B}));
+        host.send(bytes({cmd::OnOff, output::On | output::B}));
+        host.brick.advance(100);
+        host.send(bytes({cmd::OnOff, output::Off | output::B}));
+    };
+    host.send(bytes({cmd::MotorPower, AC | output::B, Const, 3}));
+    host.send(bytes({cmd::Direction, output::Forward | output::A}));
+    host.send(bytes({cmd::Direction, output::C}));
+    QVERIFY(host.brick.robot().penDown());  // as the robot starts
+    // 10 cm drawn, 10 cm with the pen up, 10 cm drawn again.
+    for (bool down : {true, false, true}) {
+        pen(down);
+        host.send(bytes({cmd::OnOff, output::On | AC}));
+        host.brick.advance(500);
+        host.send(bytes({cmd::OnOff, output::Off | AC}));
+    }
+    // Driving on while the pen goes up half way along.
+    host.send(bytes({cmd::OnOff, output::On | AC}));
+    host.brick.advance(250);
+    host.send(bytes({cmd::Direction, output::B}));
+    host.send(bytes({cmd::OnOff, output::On | output::B}));
+    host.brick.advance(250);
+    host.send(bytes({cmd::OnOff, output::Off | AC | output::B}));
+
+    QStringList kept;
+    for (const PathPoint &point : host.brick.trace().path())
+        kept << QStringLiteral("%1 %2").arg(point.pose.y, 0, 'f', 1).arg(point.penDown ? "down" : "up");
+    // Motor B going on is a motor's change, a point of its own; the pen leaves the floor 61 ms
+    // into its run, 1.2 cm further on.
+    QCOMPARE(kept, QStringList({"0.0 down", "10.0 down", "20.0 up", "30.0 down", "35.0 down", "36.2 down",
+                                "40.0 up"}));
+    QVERIFY(formatPathPoint(host.brick.trace().path()[2]).endsWith(QLatin1String("heading 0.0  pen up")));
+    QVERIFY(formatPathPoint(host.brick.trace().path()[3]).endsWith(QLatin1String("heading 0.0")));
 }
 
 // Events and turning points up to what is kept stay all; beyond it they push the oldest out, and
@@ -370,7 +461,7 @@ void TestBrickRobot::traceBounded()
 
     // Turning on the spot for ever: no two points go straight on.
     for (qint64 i = 0; i < points; ++i)
-        trace.addPathPoint(i, Pose{0, 0, double(i)});
+        trace.addPathPoint(i, Pose{0, 0, double(i)}, true);
     if (points <= Trace::PathCapacity)
         QCOMPARE(trace.path().size(), points);
     else

@@ -17,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QtTest>
+#include <optional>
+
 class BrickOnPty {
 public:
     velt::brick::Brick brick;
@@ -42,6 +45,14 @@ public:
     // Install a resident program, then Download a program into the same slot (0..4).
     bool installAndDownload(velt::rcx::RobotModel model, const QString &program, qint16 slot = 0)
     {
+        return send(program, slot, model);
+    }
+    // A Download alone.
+    bool download(const QString &program, qint16 slot) { return send(program, slot, std::nullopt); }
+
+private:
+    bool send(const QString &program, qint16 slot, std::optional<velt::rcx::RobotModel> model)
+    {
         velt::CommandList list;
         velt::Checker checker(list);
         if (!checker.check(program)) {
@@ -50,13 +61,12 @@ public:
         }
         if (!velt::rcx::ProbeBrick(spirit_))
             return false;
-        if (!velt::rcx::RecordInstall(spirit_, model, slot)
+        if ((model && !velt::rcx::RecordInstall(spirit_, *model, slot))
             || !velt::rcx::RecordDownload(spirit_, list, slot))
             return false;
         return spirit_.waitForTransfers(60000) && failedTransfers_ == 0;
     }
 
-private:
     QTemporaryDir dir_;
     velt::brick::PtyServer pty_;
     velt::rcx::TSpirit spirit_;

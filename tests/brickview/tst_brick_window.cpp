@@ -8,6 +8,7 @@
 #include "brick_window.h"
 #include "course_file.h"
 #include "field_view.h"
+#include "installed_robot.h"
 #include "sent_pieces_view.h"
 #include "view_clock.h"
 
@@ -75,9 +76,11 @@ private slots:
     void keepsUpWithTenTimes();
     void slowerRobotFallsShortOfThePreview();
     void backToStart();
+    void penDrawsOnTheFloorOnlyWhereDown();
     void stoppedByACourseWall();
     void settingsDialogButtons();
     void robotBuiltAsAModel();
+    void robotFollowsTheMainProgramInstalled();
     void faceShowsButtonsAndMotors();
     void droppedProgramIsCompared_data();
     void droppedProgramIsCompared();
@@ -272,6 +275,70 @@ void TestBrickWindow::backToStart()
     QVERIFY(window.field()->robotPose().position.y() > 5);
 }
 
+// A program with the pen, downloaded over the pty with VELT's own link and run: motor B lifts and
+// lowers the pen, the face says so, and the floor shows the path only where the pen was down.
+void TestBrickWindow::penDrawsOnTheFloorOnlyWhereDown()
+{
+    BrickOnPty served;
+    QVERIFY(served.installAndDownload(
+        rcx::RobotModel::Tobo1,
+        "/ level 2\nFORWARD 20 PENUP RIGHT 90 FORWARD 20 PENDOWN RIGHT 90 FORWARD 20 PENUP *"));
+    BrickWindow window(served.brick);
+    window.resize(1000, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *penLabel = window.face()->findChild<QLabel *>("PenLabel");
+    QVERIFY(penLabel);
+    QVERIFY(penLabel->text().contains("down"));
+
+    served.brick.pressRun();
+    QStringList shown;
+    for (int frames = 0; frames < 4000 && (frames == 0 || served.brick.isBusy()); ++frames) {
+        window.clock().elapse(20);
+        if (shown.isEmpty() || shown.last() != penLabel->text())
+            shown << penLabel->text();
+    }
+    QVERIFY(!served.brick.isBusy());
+    QVERIFY2(shown.contains("<b>lifting</b>") && shown.contains("<b>lowering</b>"),
+             qPrintable(shown.join(", ")));
+    QCOMPARE(shown.last(), QString("<b>up</b>"));
+    QVERIFY(!window.field()->penDown());
+
+    // The points the robot drove to, and whether the pen drew on the way to each.
+    const QList<QPointF> &path = window.field()->drivenPath();
+    const QList<bool> &down = window.field()->drivenPenDown();
+    QCOMPARE(down.size(), path.size());
+    auto drewTo = [&](QPointF corner) {
+        for (qsizetype i = 1; i < path.size(); ++i) {
+            if (distance(path[i], corner) < 0.5 && path[i - 1] != path[i])
+                return std::optional<bool>(down[i]);
+        }
+        return std::optional<bool>();
+    };
+    QCOMPARE(drewTo(QPointF(0, 20)), std::optional<bool>(true));
+    QCOMPARE(drewTo(QPointF(20, 20)), std::optional<bool>(false));
+    QCOMPARE(drewTo(QPointF(20, 0)), std::optional<bool>(true));
+
+    // On the floor: the path's colour half way along the sides drawn, none along the side driven
+    // with the pen up.
+    window.field()->showFloorRect(QRectF(-10, -10, 40, 40));
+    const QImage floor = window.field()->grab().toImage();
+    auto inked = [&](QPointF floorPoint) {
+        const QColor c =
+            floor.pixelColor((window.field()->toWidget(floorPoint) * floor.devicePixelRatio()).toPoint());
+        return c.red() > 180 && c.green() < 140 && c.blue() < 110;
+    };
+    QVERIFY(inked(QPointF(0, 10)));
+    QVERIFY(inked(QPointF(20, 10)));
+    QVERIFY(!inked(QPointF(10, 20)));
+    QVERIFY(!inked(QPointF(15, 20)));
+
+    // Back to start: the robot as it stood at the start, its pen down.
+    window.backToStart();
+    QVERIFY(served.brick.robot().penDown());
+    QCOMPARE(penLabel->text(), QString("<b>down</b>, drawing"));
+}
+
 void TestBrickWindow::stoppedByACourseWall()
 {
     // The robot starts facing east, 30 cm before a wall across the floor: on the brick's floor,
@@ -340,9 +407,58 @@ void TestBrickWindow::robotBuiltAsAModel()
     window.setCalibration(slower);
     QVERIFY(!tobo1->isChecked() && !tobo2->isChecked());
 
+    QCOMPARE(window.face()->findChild<QLabel *>("RobotModelLabel")->text(),
+             QString("built by settings of its own"));
+
     tobo1->trigger();
     QVERIFY(brick.robot().settings() == robots::Tobo1Robot());
     QVERIFY(tobo1->isChecked() && !tobo2->isChecked());
+    QCOMPARE(window.face()->findChild<QLabel *>("RobotModelLabel")->text(), QString("Tobo 1's"));
+
+    // Rebuilt from outside the window (the main program of the other model installed): the face
+    // and the menu follow at the next frame.
+    brick.robot().setSettings(robots::Tobo2Robot());
+    window.clock().elapse(10);
+    QVERIFY(!tobo1->isChecked() && tobo2->isChecked());
+    QCOMPARE(window.face()->findChild<QLabel *>("RobotModelLabel")->text(), QString("Tobo 2's"));
+}
+
+// The robot follows the main program that lands: Tobo 2's install on Tobo 1's robot makes it Tobo
+// 2's robot, on the brick's battery; a Download after it changes nothing; a robot of its own
+// settings stays.
+void TestBrickWindow::robotFollowsTheMainProgramInstalled()
+{
+    BrickOnPty served;
+    InstalledRobot follower(served.brick);
+    QCOMPARE(follower.follow(), std::nullopt);
+    QVERIFY(served.installAndDownload(rcx::RobotModel::Tobo2, "FORWARD 10 *", 2));
+    QCOMPARE(follower.follow(), std::optional(rcx::RobotModel::Tobo2));
+    QVERIFY(served.brick.robot().settings() == robots::Tobo2Robot());
+    QCOMPARE(ModelOfRobot(served.brick), std::optional(rcx::RobotModel::Tobo2));
+    QCOMPARE(follower.follow(), std::nullopt);
+
+    // A Download stores no main program: the robot the pupil chose in the Robot menu stays.
+    served.brick.robot().setSettings(RobotOfModelOn(served.brick, rcx::RobotModel::Tobo1));
+    QVERIFY(served.installAndDownload(rcx::RobotModel::Tobo2, "FORWARD 10 *", 2));
+    QCOMPARE(follower.follow(), std::optional(rcx::RobotModel::Tobo2));
+    served.brick.robot().setSettings(RobotOfModelOn(served.brick, rcx::RobotModel::Tobo1));
+    QVERIFY(served.download("FORWARD 30 *", 2));
+    QCOMPARE(follower.follow(), std::nullopt);
+    QCOMPARE(ModelOfRobot(served.brick), std::optional(rcx::RobotModel::Tobo1));
+
+    robots::WheelRobot own = robots::Tobo1Robot();
+    robots::SetTenCentimetreTime(own, 60);
+    served.brick.robot().setSettings(own);
+    QVERIFY(served.installAndDownload(rcx::RobotModel::Tobo1, "FORWARD 10 *", 4));
+    QCOMPARE(follower.follow(), std::nullopt);
+    QVERIFY(served.brick.robot().settings() == own);
+
+    // A brick whose memory came back holds its main programs: a follower made then follows them,
+    // the selected slot's first.
+    served.brick.robot().setSettings(robots::Tobo1Robot());
+    QVERIFY(served.brick.execute(QByteArray::fromHex("9102")));
+    InstalledRobot afterRestart(served.brick);
+    QCOMPARE(afterRestart.follow(), std::optional(rcx::RobotModel::Tobo2));
 }
 
 void TestBrickWindow::faceShowsButtonsAndMotors()

@@ -36,9 +36,11 @@ private slots:
     void wheelZoomsAboutThePointer_data();
     void wheelZoomsAboutThePointer();
     void dragPans();
+    void doubleClickFitsTheDrive_data();
     void doubleClickFitsTheDrive();
     void keepInViewFollowsTheRobot();
     void drawsRobotAndPaths();
+    void drawsWhereThePenWasDown();
     void drawsTheCourseUnderThePaths();
     void droppedProgramFile_data();
     void droppedProgramFile();
@@ -102,13 +104,35 @@ void TestFieldView::dragPans()
     QVERIFY(near(field->centre(), QPointF(-25, 15)));
 }
 
+void TestFieldView::doubleClickFitsTheDrive_data()
+{
+    QTest::addColumn<QList<QPointF>>("driven");
+    QTest::addColumn<QPointF>("robot");
+    QTest::addColumn<QList<QPointF>>("preview");
+
+    QTest::newRow("the robot at the far corner")
+        << QList<QPointF>{{0, 0}, {0, 300}, {400, 300}} << QPointF(400, 300) << QList<QPointF>{};
+    // Back at its start, the robot alone would fit in a few centimetres.
+    QTest::newRow("a square back at the start")
+        << QList<QPointF>{{0, 0}, {0, 200}, {200, 200}, {200, 0}, {0, 0}} << QPointF(0, 0)
+        << QList<QPointF>{};
+    QTest::newRow("the preview beyond the drive") << QList<QPointF>{{0, 0}, {0, 50}} << QPointF(0, 50)
+                                                  << QList<QPointF>{{0, 0}, {-300, 0}, {-300, -250}};
+}
+
 void TestFieldView::doubleClickFitsTheDrive()
 {
-    field->setDrivenPath({{0, 0}, {0, 300}, {400, 300}});
-    field->setRobotPose({QPointF(400, 300), 90});
+    QFETCH(QList<QPointF>, driven);
+    QFETCH(QPointF, robot);
+    QFETCH(QList<QPointF>, preview);
+    field->setDrivenPath(driven);
+    field->setRobotPose({robot, 90});
+    if (!preview.isEmpty())
+        field->setPreviewPath({preview, false, {}}, QStringLiteral("square.vlt"));
     QTest::mouseDClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    for (QPointF p : {QPointF(0, 0), QPointF(0, 300), QPointF(400, 300)})
-        QVERIFY(field->rect().contains(field->toWidget(p).toPoint()));
+    for (QPointF p : driven + preview)
+        QVERIFY2(field->rect().contains(field->toWidget(p).toPoint()),
+                 qPrintable(QStringLiteral("%1, %2 outside").arg(p.x()).arg(p.y())));
     QVERIFY(field->scale() < 2);
 }
 
@@ -123,7 +147,7 @@ void TestFieldView::keepInViewFollowsTheRobot()
 
 void TestFieldView::drawsRobotAndPaths()
 {
-    field->setPreviewPath({{{0, 0}, {0, -60}}, false}, "south.vlt");
+    field->setPreviewPath({{{0, 0}, {0, -60}}, false, {true, true}}, "south.vlt");
     field->setDrivenPath({{0, 0}, {60, 0}});
     field->setRobotPose({QPointF(100, 0), 90});
     const QImage picture = field->grab().toImage();
@@ -139,6 +163,39 @@ void TestFieldView::drawsRobotAndPaths()
     // Nothing off the paths but floor and grid.
     const QColor floor = colourAt(QPointF(-55, 45));
     QVERIFY(floor.red() > 200 && floor.green() > 200 && floor.blue() > 200);
+}
+
+// The driven path only where the pen was down, and the growing stretch only while it is; the
+// preview's wide where its pen is down, thin where it is up; the pen on the robot, a dot down and
+// a ring up.
+void TestFieldView::drawsWhereThePenWasDown()
+{
+    field->setPreviewPath({{{0, 0}, {0, -60}, {0, -120}}, false, {true, true, false}});
+    field->setDrivenPath({{0, 0}});
+    field->appendDrivenPoint({60, 0}, true);
+    field->appendDrivenPoint({60, 60}, false);
+    field->setRobotPose({QPointF(100, 60), 90});
+    field->setPenDown(false);
+    field->setCentre({40, 0});
+    QCOMPARE(field->drivenPenDown(), QList<bool>({true, true, false}));
+    QImage picture = field->grab().toImage();
+    auto colourAt = [&](QPointF floor) { return picture.pixelColor(field->toWidget(floor).toPoint()); };
+    const QColor driven(226, 74, 26);
+    QVERIFY(colourDistance(colourAt(QPointF(30, 0)), driven) < 60);
+    QVERIFY(colourDistance(colourAt(QPointF(60, 30)), driven) > 150);
+    QVERIFY(colourDistance(colourAt(QPointF(80, 60)), driven) > 150);
+    // Beside the preview's line, 2 pixels off it: the wide line covers it, the thin one not.
+    auto besidePreview = [&](double y) {
+        return picture.pixelColor((field->toWidget(QPointF(0, y)) + QPointF(2, 0)).toPoint());
+    };
+    QVERIFY(besidePreview(-30).blue() > besidePreview(-30).red() + 20);
+    QVERIFY(besidePreview(-90).blue() < besidePreview(-90).red() + 10);
+    // The pen on the robot: its middle floor-coloured while up, the path's colour while down.
+    QVERIFY(colourDistance(colourAt(QPointF(100, 60)), driven) > 100);
+    field->setPenDown(true);
+    picture = field->grab().toImage();
+    QVERIFY(colourDistance(colourAt(QPointF(100, 60)), driven) < 60);
+    QVERIFY(colourDistance(colourAt(QPointF(80, 60)), driven) < 60);
 }
 
 void TestFieldView::drawsTheCourseUnderThePaths()

@@ -113,26 +113,35 @@ void TestPreviewOverlay::tracesTestsPath_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<int>("gridStep");
     QTest::addColumn<QList<QPointF>>("expected");
+    QTest::addColumn<QList<bool>>("penDown");  // per point; empty: down all the way
 
     const double px = 10.0 / 22;  // centimetres per pixel at start-up
     QTest::newRow("square") << "FORWARD 50 RIGHT 90 FORWARD 50 RIGHT 90 FORWARD 50 RIGHT 90 FORWARD 50 *"
-                            << FineGridStep << QList<QPointF>{{0, 0}, {0, 50}, {50, 50}, {50, 0}, {0, 0}};
+                            << FineGridStep << QList<QPointF>{{0, 0}, {0, 50}, {50, 50}, {50, 0}, {0, 0}}
+                            << QList<bool>();
     QTest::newRow("DIRECTION E, LEFT 90, backwards")
         << "DIRECTION E FORWARD 10 LEFT 90 FORWARD 10 LEFT 90 FORWARD -20 *" << FineGridStep
-        << QList<QPointF>{{0, 0}, {10, 0}, {10, 10}, {30, 10}};
+        << QList<QPointF>{{0, 0}, {10, 0}, {10, 10}, {30, 10}} << QList<bool>();
     QTest::newRow("REPEAT 3 [ FORWARD 1 ], exact in cm")
-        << "REPEAT 3 [ FORWARD 1 ] *" << FineGridStep << QList<QPointF>{{0, 0}, {0, 1}, {0, 2}, {0, 3}};
+        << "REPEAT 3 [ FORWARD 1 ] *" << FineGridStep << QList<QPointF>{{0, 0}, {0, 1}, {0, 2}, {0, 3}}
+        << QList<bool>();
     QTest::newRow("REPEAT 3 [ FORWARD 1 ] at 22 px a cell: 2 px a move")
-        << "REPEAT 3 [ FORWARD 1 ] *" << 22 << QList<QPointF>{{0, 0}, {0, 2 * px}, {0, 4 * px}, {0, 6 * px}};
+        << "REPEAT 3 [ FORWARD 1 ] *" << 22 << QList<QPointF>{{0, 0}, {0, 2 * px}, {0, 4 * px}, {0, 6 * px}}
+        << QList<bool>();
     QTest::newRow("FORWARD 5 at 21 px a cell is 10 px")
-        << "FORWARD 5 FORWARD 15 *" << 21 << QList<QPointF>{{0, 0}, {0, 100.0 / 21}, {0, 420.0 / 21}};
+        << "FORWARD 5 FORWARD 15 *" << 21 << QList<QPointF>{{0, 0}, {0, 100.0 / 21}, {0, 420.0 / 21}}
+        << QList<bool>();
     QTest::newRow("nested and side by side REPEATs")
         << "REPEAT 2 [ REPEAT 2 [ FORWARD 10 ] RIGHT 90 ] REPEAT 3 [ LEFT 30 ] FORWARD 10 *" << FineGridStep
-        << QList<QPointF>{{0, 0}, {0, 10}, {0, 20}, {10, 20}, {20, 20}, {30, 20}};
+        << QList<QPointF>{{0, 0}, {0, 10}, {0, 20}, {10, 20}, {20, 20}, {30, 20}} << QList<bool>();
     QTest::newRow("REPEAT without its bracket runs to the end")
         << "REPEAT 2 REPEAT 3 [ FORWARD 10 ] *" << FineGridStep
-        << QList<QPointF>{{0, 0}, {0, 10}, {0, 20}, {0, 30}, {0, 40}, {0, 50}, {0, 60}};
-    QTest::newRow("turns only") << "RIGHT 90 LEFT 45 *" << FineGridStep << QList<QPointF>{{0, 0}};
+        << QList<QPointF>{{0, 0}, {0, 10}, {0, 20}, {0, 30}, {0, 40}, {0, 50}, {0, 60}} << QList<bool>();
+    QTest::newRow("turns only") << "RIGHT 90 LEFT 45 *" << FineGridStep << QList<QPointF>{{0, 0}}
+                                << QList<bool>();
+    QTest::newRow("the pen up for the middle move")
+        << "/ level 2\nFORWARD 10 PENUP FORWARD 10 PENDOWN FORWARD 10 *" << FineGridStep
+        << QList<QPointF>{{0, 0}, {0, 10}, {0, 20}, {0, 30}} << QList<bool>{true, true, false, true};
 }
 
 void TestPreviewOverlay::tracesTestsPath()
@@ -140,10 +149,12 @@ void TestPreviewOverlay::tracesTestsPath()
     QFETCH(QString, program);
     QFETCH(int, gridStep);
     QFETCH(QList<QPointF>, expected);
+    QFETCH(QList<bool>, penDown);
     auto c = compile(program);
     const PreviewPath path = TracePreviewPath(c->list, gridStep);
     QVERIFY2(samePath(path.points, expected), qPrintable(describe(path.points)));
     QVERIFY(!path.truncated);
+    QCOMPARE(path.penDown, penDown.isEmpty() ? QList<bool>(expected.size(), true) : penDown);
 }
 
 void TestPreviewOverlay::repeatZeroRunsItsBody500Times()

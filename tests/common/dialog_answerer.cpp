@@ -13,12 +13,27 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace {
+// The answerers alive, the one made last at the back.
+QList<DialogAnswerer *> &alive()
+{
+    static QList<DialogAnswerer *> answerers;
+    return answerers;
+}
+}  // namespace
+
 DialogAnswerer::DialogAnswerer()
 {
+    alive().append(this);
     timer_.setInterval(PollInterval);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &DialogAnswerer::poll);
     timer_.start();
+}
+
+DialogAnswerer::~DialogAnswerer()
+{
+    alive().removeOne(this);
 }
 
 bool DialogAnswerer::eventFilter(QObject *watched, QEvent *event)
@@ -51,6 +66,8 @@ void DialogAnswerer::poll()
     // Restarted first: an answer may bring up a dialog over its own (a file dialog asking before
     // it replaces a file), whose nested event loop then runs the next poll.
     timer_.start();
+    if (alive().constLast() != this)
+        return;
     QWidget *dialog = QApplication::activeModalWidget();
     // A dialog is answered once each time it comes to the top: one that stays open after its
     // answer (a file that does not exist) is answered again when the box over it has closed, and
@@ -78,6 +95,10 @@ void DialogAnswerer::poll()
     if (answers_.empty()) {
         unanswered_ << (box ? seen.text : seen.name);
         reject()(dialog);
+        if (failUnanswered_)
+            QTest::qFail(
+                qPrintable(QStringLiteral("a dialog that no step answers: ") + unanswered_.constLast()),
+                __FILE__, __LINE__);
         return;
     }
     const Answer answer = std::move(answers_.front());
@@ -141,6 +162,16 @@ void DialogAnswerer::queueWords(const QStringList &words,
         else
             QFAIL(qPrintable(QStringLiteral("no answer is called ") + word));
     }
+}
+
+DialogAnswerer::Answer DialogAnswerer::noteFolder(QStringList *folders)
+{
+    return [folders](QWidget *dialog) {
+        auto *fileDialog = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(fileDialog);
+        *folders << fileDialog->directory().absolutePath();
+        fileDialog->reject();
+    };
 }
 
 DialogAnswerer::Answer DialogAnswerer::reject()

@@ -17,7 +17,9 @@
 // Answers the modal dialogs and message boxes that a handler under test brings up, one queued
 // answer per dialog, in order. Every dialog it meets is recorded by its object name (its class
 // when it has none), title and text; a dialog beyond the queued answers is recorded and closed,
-// so that a test fails instead of hanging.
+// so that a test fails instead of hanging. Of several answerers alive at once, the one made last
+// answers: a guard made for a whole test function (failUnanswered) stands behind the ones that
+// its steps make.
 class DialogAnswerer : public QObject {
 public:
     using Answer = std::function<void(QWidget *dialog)>;
@@ -34,6 +36,10 @@ public:
     };
 
     DialogAnswerer();
+    ~DialogAnswerer() override;
+    // Every dialog this answerer meets beyond its queued answers fails the test at once, with
+    // the dialog's text, besides being closed.
+    void failUnanswered() { failUnanswered_ = true; }
 
     void queue(Answer answer) { answers_.push_back(std::move(answer)); }
     // The next dialog must be a Window; act answers it.
@@ -63,6 +69,8 @@ public:
     static Answer pressEscape();
     static Answer chooseFile(const QString &path);  // a QFileDialog, typed into its name field
     static Answer reject();                         // Cancel
+    // A QFileDialog's folder noted, then Cancel.
+    static Answer noteFolder(QStringList *folders);
     // One answer for each word of a test table, in order: "yes", "no" and "ok" click that button,
     // "escape" presses Escape, "cancel" rejects, "choose:NAME" chooses the file pathOf(NAME).
     void queueWords(const QStringList &words, const std::function<QString(const QString &)> &pathOf);
@@ -80,4 +88,5 @@ private:
     std::deque<Answer> answers_;
     QList<Seen> seen_;
     QStringList unanswered_;
+    bool failUnanswered_ = false;
 };

@@ -34,10 +34,12 @@ inline bool WriteFiles(const QString &folder, const QList<std::pair<QString, QBy
 
 // env is veltc's whole environment; a runtime folder of its own is added unless env names one or
 // withoutRuntimeDir asks for none (veltc must then be as quiet as with one). childSetup, when
-// given, runs in the child before veltc starts (a file size limit, another user).
+// given, runs in the child before veltc starts (a file size limit, another user). veltc reads
+// input on its standard input, which then ends, as a pipe from a shell does.
 inline VeltcRun RunVeltc(const QStringList &args, const QString &workingDirectory,
                          QProcessEnvironment env = QProcessEnvironment::systemEnvironment(),
-                         const std::function<void()> &childSetup = {}, bool withoutRuntimeDir = false)
+                         const std::function<void()> &childSetup = {}, bool withoutRuntimeDir = false,
+                         const QByteArray &input = {})
 {
     QTemporaryDir runtimeDir;
     if (withoutRuntimeDir)
@@ -50,6 +52,8 @@ inline VeltcRun RunVeltc(const QStringList &args, const QString &workingDirector
     if (childSetup)
         veltc.setChildProcessModifier(childSetup);
     veltc.start(qEnvironmentVariable("VELT_BINARY_DIR") + QStringLiteral("/veltc/veltc"), args);
+    veltc.write(input);
+    veltc.closeWriteChannel();
     VeltcRun run;
     if (!veltc.waitForFinished(120000) || veltc.exitStatus() != QProcess::NormalExit)
         return run;
@@ -72,9 +76,15 @@ public:
         return dir_.isValid() && WriteFiles(dir_.path(), files);
     }
     VeltcRun run(const QStringList &args, QProcessEnvironment env = QProcessEnvironment::systemEnvironment(),
-                 const std::function<void()> &childSetup = {}, bool withoutRuntimeDir = false) const
+                 const std::function<void()> &childSetup = {}, bool withoutRuntimeDir = false,
+                 const QByteArray &input = {}) const
     {
-        return RunVeltc(args, dir_.path(), std::move(env), childSetup, withoutRuntimeDir);
+        return RunVeltc(args, dir_.path(), std::move(env), childSetup, withoutRuntimeDir, input);
+    }
+    // veltc with input on its standard input.
+    VeltcRun runWithInput(const QStringList &args, const QByteArray &input) const
+    {
+        return run(args, QProcessEnvironment::systemEnvironment(), {}, false, input);
     }
 
 private:

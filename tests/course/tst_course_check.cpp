@@ -55,6 +55,8 @@ Checked Check(const QString &courseText, const QString &program, int model)
 
 }  // namespace
 
+Q_DECLARE_METATYPE(FloorPoint)
+
 class TestCourseCheck : public QObject {
     Q_OBJECT
 private slots:
@@ -62,6 +64,9 @@ private slots:
     void programsAgainstACourse();
     void whereTheWallIsHit_data();
     void whereTheWallIsHit();
+    void aWallStopsTheRobot_data();
+    void aWallStopsTheRobot();
+    void theRobotsStepsStopAtTheWall();
     void startPoseTurnsThePath_data();
     void startPoseTurnsThePath();
     void aPathTooLongIsNotChecked();
@@ -80,6 +85,23 @@ void TestCourseCheck::programsAgainstACourse_data()
         << Classroom
         << "FORWARD 80 RIGHT 90 FORWARD 100 MISSION ALPHA RIGHT 90 FORWARD 60 LEFT 90 FORWARD 100 MISSION BETA *"
         << 0 << QStringList{"ALPHA reached", "BETA reached"} << 8;
+    // The brick's robot stops at the wall (x 200) while its FORWARD 100's time runs out, misses
+    // BETA beyond it, and drives its next moves from there; the preview's path goes on through.
+    const QString throughTheWall = QStringLiteral(
+        "FORWARD 80 RIGHT 90 FORWARD 100 MISSION ALPHA RIGHT 90 FORWARD 60 LEFT 90 FORWARD 100 "
+        "MISSION BETA *");
+    QTest::newRow("Tobo 1 stops at the wall")
+        << Classroom << throughTheWall << 1 << QStringList{"ALPHA reached", "BETA missed by 40.1 cm"} << 8;
+    QTest::newRow("Tobo 2 stops at the wall")
+        << Classroom << throughTheWall << 2 << QStringList{"ALPHA reached", "BETA missed by 40.1 cm"} << 8;
+    const QString backFromTheWall = QStringLiteral("floor 300 200\nstart 50 40 0\ntarget BETA 150 60 10\n"
+                                                   "wall 200 0 200 100\n");
+    const QString turnBack =
+        QStringLiteral("FORWARD 20 RIGHT 90 FORWARD 200 RIGHT 180 FORWARD 50 MISSION BETA *");
+    QTest::newRow("the preview's path turns back beyond the wall")
+        << backFromTheWall << turnBack << 0 << QStringList{"BETA missed by 40.0 cm"} << 3;
+    QTest::newRow("the robot turns back at the wall")
+        << backFromTheWall << turnBack << 1 << QStringList{"BETA reached"} << 3;
     QTest::newRow("around the wall") << Classroom
                                      << "FORWARD 80 RIGHT 90 FORWARD 100 MISSION ALPHA FORWARD 100 RIGHT 90 "
                                         "FORWARD 60 MISSION BETA *"
@@ -91,6 +113,9 @@ void TestCourseCheck::programsAgainstACourse_data()
     QTest::newRow("the nearest of several runs counts")
         << Classroom << "FORWARD 80 RIGHT 90 FORWARD 50 MISSION ALPHA FORWARD 45 MISSION ALPHA FORWARD 20 *"
         << 0 << QStringList{"ALPHA reached", "BETA missed: no MISSION BETA ran"} << 0;
+    QTest::newRow("a later run that misses does not undo a reach")
+        << Classroom << "FORWARD 80 RIGHT 90 FORWARD 100 MISSION ALPHA FORWARD 50 MISSION ALPHA *" << 0
+        << QStringList{"ALPHA reached", "BETA missed: no MISSION BETA ran"} << 0;
     QTest::newRow("on the rim is reached")
         << Classroom << "FORWARD 70 RIGHT 90 FORWARD 100 MISSION ALPHA *" << 0
         << QStringList{"ALPHA reached", "BETA missed: no MISSION BETA ran"} << 0;
@@ -118,6 +143,20 @@ void TestCourseCheck::programsAgainstACourse_data()
     QTest::newRow("the robot's path crosses") << behind << "FORWARD 700 *" << 1 << QStringList{} << 1;
     QTest::newRow("the preview's path of the long move")
         << behind << "FORWARD 700 *" << 0 << QStringList{} << 0;
+
+    // A target is reached by a MISSION where it runs, whatever the pen; a move with the pen up
+    // still meets a wall: the preview's path goes through it, the robots stop at it.
+    const QString penUp =
+        "/ level 2\nPENUP FORWARD 80 RIGHT 90 FORWARD 100 MISSION ALPHA PENDOWN RIGHT 90 FORWARD 60 "
+        "LEFT 90 PENUP FORWARD 100 MISSION BETA *";
+    QTest::newRow("the pen up, the preview: reached, and the wall crossed")
+        << Classroom << penUp << 0 << QStringList{"ALPHA reached", "BETA reached"} << 11;
+    for (int model : {1, 2})
+        QTest::addRow("the pen up, Tobo %d: stopped at the wall as with it down", model)
+            << Classroom << penUp << model << QStringList{"ALPHA reached", "BETA missed by 40.1 cm"} << 11;
+    QTest::newRow("the pen up all the way, missed as with it down")
+        << Classroom << "/ level 2\nPENUP FORWARD 110 RIGHT 90 FORWARD 100 MISSION ALPHA *" << 0
+        << QStringList{"ALPHA missed by 20.0 cm", "BETA missed: no MISSION BETA ran"} << 0;
 }
 
 void TestCourseCheck::programsAgainstACourse()
@@ -165,6 +204,57 @@ void TestCourseCheck::whereTheWallIsHit()
         QVERIFY2(std::fabs(checked.hitAt.x - x) < 1e-6, qPrintable(QString::number(checked.hitAt.x)));
         QVERIFY2(std::fabs(checked.hitAt.y - y) < 1e-6, qPrintable(QString::number(checked.hitAt.y)));
     }
+}
+
+// The wall from (200, 0) to (200, 100): where a move from..to ends, as the brick's robot stops.
+void TestCourseCheck::aWallStopsTheRobot_data()
+{
+    QTest::addColumn<FloorPoint>("from");
+    QTest::addColumn<FloorPoint>("to");
+    QTest::addColumn<FloorPoint>("stands");
+
+    QTest::newRow("clear of it") << FloorPoint{50, 40} << FloorPoint{150, 40} << FloorPoint{150, 40};
+    QTest::newRow("into it") << FloorPoint{50, 40} << FloorPoint{250, 40} << FloorPoint{199.95, 40};
+    QTest::newRow("against it, again")
+        << FloorPoint{199.95, 40} << FloorPoint{209.95, 40} << FloorPoint{199.95, 40};
+    QTest::newRow("against it, away") << FloorPoint{199.95, 40} << FloorPoint{150, 40} << FloorPoint{150, 40};
+    QTest::newRow("less than the gap from it")
+        << FloorPoint{199.99, 40} << FloorPoint{250, 40} << FloorPoint{199.99, 40};
+    QTest::newRow("through its end") << FloorPoint{150, 100} << FloorPoint{250, 100}
+                                     << FloorPoint{199.95, 100};
+    QTest::newRow("past its end") << FloorPoint{150, 101} << FloorPoint{250, 101} << FloorPoint{250, 101};
+    QTest::newRow("along its line") << FloorPoint{200, 150} << FloorPoint{200, 50} << FloorPoint{200, 50};
+    QTest::newRow("no move") << FloorPoint{200, 50} << FloorPoint{200, 50} << FloorPoint{200, 50};
+}
+
+void TestCourseCheck::aWallStopsTheRobot()
+{
+    QFETCH(FloorPoint, from);
+    QFETCH(FloorPoint, to);
+    QFETCH(FloorPoint, stands);
+    const FloorPoint at = StoppedByWalls(from, to, CourseOf(Classroom).walls);
+    QVERIFY2(std::fabs(at.x - stands.x) < 1e-9 && std::fabs(at.y - stands.y) < 1e-9,
+             qPrintable(QStringLiteral("%1, %2").arg(at.x).arg(at.y)));
+}
+
+// The steps kept for a picture (the class report's) are the robot's as it stands, not through the
+// wall.
+void TestCourseCheck::theRobotsStepsStopAtTheWall()
+{
+    CommandList list;
+    Checker checker(list);
+    QCOMPARE(TestProgram(checker, QStringLiteral("RIGHT 90 FORWARD 250 LEFT 90 FORWARD 30 *")),
+             TestResult::Passed);
+    const Course course = CourseOf(Classroom);
+    CourseSink sink(course, list, {}, true);
+    QVERIFY(RunAgainstCourse(list, sink, CourseStepLimit));
+    const std::vector<RobotPathStep> steps = sink.takeSteps();
+    QCOMPARE(steps.size(), std::size_t(4));
+    // From (50, 40): 150 cm east to the wall, less the gap; then north along it.
+    QVERIFY2(std::fabs(steps[1].robot.x - 149.95) < 0.05, qPrintable(QString::number(steps[1].robot.x)));
+    QVERIFY2(std::fabs(steps[3].robot.x - 149.95) < 0.05, qPrintable(QString::number(steps[3].robot.x)));
+    QVERIFY2(std::fabs(steps[3].robot.y - 30) < 0.05, qPrintable(QString::number(steps[3].robot.y)));
+    QCOMPARE(steps[1].exact.x, 250.0);
 }
 
 void TestCourseCheck::startPoseTurnsThePath_data()

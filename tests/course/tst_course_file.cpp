@@ -32,6 +32,7 @@ class TestCourseFile : public QObject {
     Q_OBJECT
 private slots:
     void readsTheItems();
+    void readsTheName();
     void faults_data();
     void faults();
     void limits_data();
@@ -54,6 +55,16 @@ void TestCourseFile::readsTheItems()
     QCOMPARE(course.targets[0], (Target{4, {150, 120}, 10}));
     QCOMPARE(course.walls.size(), std::size_t(1));
     QCOMPARE(course.walls[0], (Wall{{0, 0}, {300, 200}}));
+    QCOMPARE(course.name, QString());
+}
+
+// The name is the rest of its line before a comment, its blanks inside kept.
+void TestCourseFile::readsTheName()
+{
+    const auto read =
+        ParseCourse(QStringLiteral("floor 300 200\n  Name   Round  the wall   / lesson 2\nstart 50 40 0\n"));
+    QVERIFY(std::holds_alternative<Course>(read));
+    QCOMPARE(std::get<Course>(read).name, QStringLiteral("Round  the wall"));
 }
 
 void TestCourseFile::faults_data()
@@ -62,9 +73,10 @@ void TestCourseFile::faults_data()
     QTest::addColumn<QString>("report");  // as printed: where, what, the line and the caret
 
     const QString head = QStringLiteral("floor 300 200\nstart 50 40 0\n");
-    QTest::newRow("unknown line") << head + "target ALPHA 1 1 5\nbox 1 2\n"
-                                  << "c.VCOURSE:4:1: Error : box is no course line: a line is floor, start, "
-                                     "target or wall\nbox 1 2\n^~~\n";
+    QTest::newRow("unknown line")
+        << head + "target ALPHA 1 1 5\nbox 1 2\n"
+        << "c.VCOURSE:4:1: Error : box is no course line: a line is name, floor, start, "
+           "target or wall\nbox 1 2\n^~~\n";
     QTest::newRow("too few numbers")
         << head + "wall 1 2 3 / short\n"
         << "c.VCOURSE:3:1: Error : wall takes X1 Y1 X2 Y2 in cm\nwall 1 2 3 / short\n"
@@ -110,6 +122,13 @@ void TestCourseFile::faults_data()
         << head + "floor 100 100\n"
         << "c.VCOURSE:3:1: Error : A second floor line: the course has one, on line 1\n"
            "floor 100 100\n^~~~~~~~~~~~~\n";
+    QTest::newRow("second name")
+        << "name One\n" + head + "name Two\n"
+        << "c.VCOURSE:4:1: Error : A second name line: the course has one, on line 1\nname Two\n^~~~~~~~\n";
+    QTest::newRow("a name without one")
+        << head + "name / none\n"
+        << "c.VCOURSE:3:1: Error : name takes the course's name, such as name "
+           "Round the wall\nname / none\n^~~~\n";
     QTest::newRow("second start")
         << head + "START 1 1 90\n"
         << "c.VCOURSE:3:1: Error : A second start line: the course has one, on line 2\n"
@@ -209,6 +228,7 @@ void TestCourseFile::roundTrip_data()
         << "floor 5000 5000\nstart 5000 0 180\ntarget ALPHA 1 1 1\ntarget BETA 2 2 2\ntarget GAMMA 3 3 3\n"
            "target DELTA 4 4 4\ntarget EPSILON 5 5 5\nwall 0 0 5000 5000\nwall 5000 0 0 5000\n";
     QTest::newRow("no target, no wall") << "floor 10 10\nstart 0 0 0\n";
+    QTest::newRow("a name") << "name Round the wall\nfloor 10 10\nstart 0 0 0\n";
 }
 
 void TestCourseFile::roundTrip()

@@ -73,12 +73,12 @@ void TestVeltcCourse::course_data()
         << QByteArray("floor 300 200\nstart 50 40 0\n\x1b[2J\x1b]0;owned\x07\0\x9b\xff 1 2\n", 46)
         << QByteArray("FORWARD 10 *") << QStringList() << 2 << ""
         << "veltc: task.VCOURSE:3:1: Error : \\x1b[2J\\x1b]0;owned\\x07\\x00";
-    QTest::newRow("a faulty program") << Classroom << QByteArray("FORWARD 10 JUMP 5 *") << QStringList() << 2
-                                      << "program.vlt:1:12: Error : "
-                                      << "";
-    QTest::newRow("a negative count") << Classroom << QByteArray("REPEAT -1 [ FORWARD 5 ] *") << QStringList()
-                                      << 2 << "program.vlt:1:1: Error : Number of REPEATs must be positive!"
-                                      << "";
+    QTest::newRow("a faulty program")
+        << Classroom << QByteArray("FORWARD 10 JUMP 5 *") << QStringList() << 2 << ""
+        << "program.vlt:1:12: Error : ";
+    QTest::newRow("a negative count")
+        << Classroom << QByteArray("REPEAT -1 [ FORWARD 5 ] *") << QStringList() << 2 << ""
+        << "program.vlt:1:1: Error : Number of REPEATs must be positive!";
     QTest::newRow("a robot it does not know")
         << Classroom << QByteArray("FORWARD 10 *") << QStringList{"--robot", "tobo3"} << 2 << ""
         << "veltc course: --robot takes tobo1 or tobo2\nusage: veltc course ";

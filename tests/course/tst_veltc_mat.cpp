@@ -70,6 +70,7 @@ private slots:
     void sheets_data();
     void sheets();
     void scaleBarIsTenCentimetres();
+    void neighbouringSheetsShareTheOverlap();
     void refused_data();
     void refused();
 
@@ -82,7 +83,10 @@ void TestVeltcMat::initTestCase()
     QVERIFY(dir.isValid());
     QVERIFY(WriteFiles(dir.path(), {{QStringLiteral("task.VCOURSE"), Classroom},
                                     {QStringLiteral("largest.VCOURSE"), "floor 451 505\nstart 0 0 0\n"},
-                                    {QStringLiteral("large.VCOURSE"), "floor 452 505\nstart 0 0 0\n"}}));
+                                    {QStringLiteral("small.VCOURSE"), "floor 15 20\nstart 5 5 0\n"},
+                                    {QStringLiteral("large.VCOURSE"), "floor 452 505\nstart 0 0 0\n"},
+                                    {QStringLiteral("overlap.VCOURSE"),
+                                     "floor 30 20\nstart 5 5 0\nwall 18.5 2 18.5 18\n"}}));
 }
 
 void TestVeltcMat::sheets_data()
@@ -106,6 +110,9 @@ void TestVeltcMat::sheets_data()
     // 25 columns of 20 rows on A4 portrait: the most sheets a mat may take.
     QTest::newRow("the most sheets") << "largest.VCOURSE" << QStringList() << 500 << "595 x 842"
                                      << "mat.pdf: 500 pages of A4, 20 rows of 25\n";
+    // One sheet and one row: the singular, in words as in numbers.
+    QTest::newRow("one sheet") << "small.VCOURSE" << QStringList() << 1 << "595 x 842"
+                               << "mat.pdf: 1 page of A4, 1 row of 1\n";
     // 3000 x 2000 mm is 8503.94 x 5669.29 points.
     QTest::newRow("one page of the floor's size")
         << "task.VCOURSE" << QStringList{"--single"} << 1 << "8504 x 5669"
@@ -147,6 +154,37 @@ void TestVeltcMat::scaleBarIsTenCentimetres()
     QVERIFY2(std::abs(bar - 1000) <= 2, qPrintable(QString::number(bar)));
 }
 
+// Page page of the PDF at 254 dots an inch (a mm is 10 dots), in grey.
+QImage RenderedPage(const QString &pdf, int page, const QString &png)
+{
+    QProcess render;
+    const QString number = QString::number(page);
+    render.start(QStringLiteral("pdftoppm"),
+                 {"-f", number, "-l", number, "-r", "254", "-gray", "-png", "-singlefile", pdf, png});
+    if (!render.waitForFinished(60000) || render.exitCode() != 0)
+        return {};
+    return QImage(png + QStringLiteral(".png"));
+}
+
+void TestVeltcMat::neighbouringSheetsShareTheOverlap()
+{
+    // A4 portrait: the first sheet shows 0..190 mm of the floor, the second from 180 mm on, so a
+    // wall at 185 mm stands on both: 195 mm from the first sheet's left edge (10 mm margin), 15 mm
+    // from the second's. It is 4 mm wide.
+    QCOMPARE(RunVeltc({"mat", "overlap.VCOURSE", "-o", "overlap.pdf"}, dir.path()).exitCode, 0);
+    const QString pdf = dir.filePath(QStringLiteral("overlap.pdf"));
+    QCOMPARE(PageCount(PdfInfo(pdf)), 2);
+    const QImage first = RenderedPage(pdf, 1, dir.filePath(QStringLiteral("first")));
+    const QImage second = RenderedPage(pdf, 2, dir.filePath(QStringLiteral("second")));
+    QVERIFY(!first.isNull() && !second.isNull());
+    const int middle = 1100;  // 10 cm of the floor's 20 north of its south edge
+    const auto dark = [middle](const QImage &page, int x) { return qGray(page.pixel(x, middle)) < 128; };
+    QVERIFY(dark(first, 1950));
+    QVERIFY(dark(second, 150));
+    QVERIFY(!dark(second, 110));
+    QVERIFY(!dark(second, 190));
+}
+
 void TestVeltcMat::refused_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -155,6 +193,9 @@ void TestVeltcMat::refused_data()
     QTest::newRow("a paper it does not know")
         << QStringList{"mat", "task.VCOURSE", "-o", "x.pdf", "--paper", "a5"}
         << "veltc mat: --paper takes a4, a3 or letter\nusage: veltc mat ";
+    QTest::newRow("one page of the floor's size on a paper")
+        << QStringList{"mat", "task.VCOURSE", "-o", "x.pdf", "--single", "--paper", "a3"}
+        << "veltc mat: --single makes one page of the floor's size: no --paper with it\n";
     QTest::newRow("no output") << QStringList{"mat", "task.VCOURSE"} << "veltc mat: -o MAT.pdf is missing\n";
     QTest::newRow("no course") << QStringList{"mat", "none.VCOURSE", "-o", "x.pdf"}
                                << "veltc: Cannot open file none.VCOURSE: No such file or directory\n";

@@ -150,12 +150,20 @@ private slots:
     void firstSaveGoesToThePupilsFolder();
     void fitShowsTheWholePathAndAFailedTestDimsIt();
     void anExampleOfTheGuideOpensInTheEditor();
+    void veltIsActiveAfterEveryStart_data();
+    void veltIsActiveAfterEveryStart();
+    void theWholeSentenceCoversNoButton();
+    void theCourseIsOnTheBricksFloor();
+    void aDownloadAfterTheBrickWasClosedSaysSo();
+    void parametersDialogCentredAtItsOuterSize();
 
 private:
     QProcessEnvironment programEnvironment() const;
     // scripts/start-velt, as the README's run command ends; the process becomes VELT.
     bool startVeltWithBrick(QProcess &run);
     bool startVelt(QProcess &run, const QProcessEnvironment &extra = {});
+    // VELT started, at its place for good and active: its main window, or nothing.
+    QString startVeltPlaced(QProcess &run);
     QString runOutput(QProcess &run) const;
     // VELT started, its main window active and the help window opened from the menu; no run
     // where VELT did not start, an empty id where a window did not come.
@@ -254,6 +262,18 @@ bool TstDesktop::startVelt(QProcess &run, const QProcessEnvironment &extra)
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(binaryDir() + QStringLiteral("/app/velt"), {});
     return run.waitForStarted(EndTimeout);
+}
+
+QString TstDesktop::startVeltPlaced(QProcess &run)
+{
+    if (!startVelt(run))
+        return {};
+    const QString main = tools.waitForWindow(MainTitle, run.processId(), WindowTimeout);
+    if (main.isEmpty()
+        || !WaitUntil([&] { return tools.window(main).outer() == MainWindowOuter; }, WindowTimeout))
+        return {};
+    QTest::qWait(1500);
+    return tools.activate(main) ? main : QString();
 }
 
 QString TstDesktop::runOutput(QProcess &run) const
@@ -499,12 +519,8 @@ void TstDesktop::firstSaveGoesToThePupilsFolder()
 void TstDesktop::fitShowsTheWholePathAndAFailedTestDimsIt()
 {
     auto *run = runs.emplace_back(new QProcess);
-    QVERIFY(startVelt(*run));
-    const QString main = tools.waitForWindow(MainTitle, run->processId(), WindowTimeout);
+    const QString main = startVeltPlaced(*run);
     QVERIFY(!main.isEmpty());
-    QVERIFY(WaitUntil([&] { return tools.window(main).outer() == MainWindowOuter; }, WindowTimeout));
-    QTest::qWait(1500);
-    QVERIFY(tools.activate(main));
     // From the default start, the circle leaves the picture on the left.
     QVERIFY(tools.type(QStringLiteral("REPEAT 36 [ FORWARD 10 LEFT 10 ] *")));
     QVERIFY(tools.key(QStringLiteral("F9")));
@@ -546,7 +562,7 @@ void TstDesktop::fitShowsTheWholePathAndAFailedTestDimsIt()
 }
 
 // A screen scaled by 2 (a 1600 x 1200 screen as 800 x 600) and by 2.5 (as 640 x 480, too low for the
-// designed 446 pixels at 94): the window is whole on the screen, moved up where it must be, with
+// window's 446 pixels at 94): the window is whole on the screen, moved up where it must be, with
 // its status bar.
 void TstDesktop::scaledScreenShowsTheWholeWindow_data()
 {
@@ -710,17 +726,192 @@ void TstDesktop::anExampleOfTheGuideOpensInTheEditor()
     QCOMPARE(copiedText(main), QStringLiteral("FORWARD 50\nRIGHT 90\nFORWARD 50\n*"));
 }
 
+// Whatever way VELT starts with its virtual brick, VELT's window is the active one with the caret
+// in the editor, and the brick's window opens behind it: what the pupil types goes into the
+// program. A Space in the brick's window switches nothing off.
+void TstDesktop::veltIsActiveAfterEveryStart_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the run command") << "scripts/start-velt";
+    QTest::newRow("velt --virtual-brick, as the menu entry's action") << "--virtual-brick";
+    QTest::newRow("Install > Virtual brick turned on") << "menu";
+}
+
+void TstDesktop::veltIsActiveAfterEveryStart()
+{
+    QFETCH(QString, how);
+    auto *run = runs.emplace_back(new QProcess);
+    if (how == QLatin1String("scripts/start-velt")) {
+        QVERIFY(startVeltWithBrick(*run));
+    } else {
+        run->setProcessEnvironment(programEnvironment());
+        run->setProcessChannelMode(QProcess::MergedChannels);
+        run->start(binaryDir() + QStringLiteral("/app/velt"),
+                   how == QLatin1String("menu") ? QStringList() : QStringList{how});
+        QVERIFY(run->waitForStarted(EndTimeout));
+    }
+    const QString main = tools.waitForWindow(MainTitle, run->processId(), WindowTimeout);
+    QVERIFY2(!main.isEmpty(), qPrintable(runOutput(*run)));
+    if (how == QLatin1String("menu")) {
+        QVERIFY(WaitUntil([&] { return tools.activeWindow() == main; }, WindowTimeout));
+        QVERIFY(tools.key(QStringLiteral("alt+i")) && tools.key(QStringLiteral("v")));
+    }
+    const QString brick = tools.waitForWindow(BrickTitle, 0, WindowTimeout);
+    QVERIFY2(!brick.isEmpty(), qPrintable(runOutput(*run)));
+    // Time for a late window manager to have given the focus away, had it done so.
+    QTest::qWait(2000);
+    keep(grab(QRect(QPoint(0, 0), QSize(1600, 1000))), QStringLiteral("active-after-start-%1")
+                                                           .arg(how == QLatin1String("menu") ? "menu"
+                                                                : how.contains(u'/')         ? "script"
+                                                                                             : "option"));
+    QCOMPARE(tools.activeWindow(), main);
+
+    const QString program = QStringLiteral("FORWARD 10 RIGHT 90 *");
+    QVERIFY(tools.type(program));
+    QCOMPARE(copiedText(main), program);
+
+    QVERIFY(tools.activate(brick));
+    QVERIFY(tools.key(QStringLiteral("space")) && tools.key(QStringLiteral("space")));
+    QTest::qWait(500);
+    const QString output = runOutput(*run);
+    QVERIFY2(!output.contains(QStringLiteral("brick switched off")), qPrintable(output));
+}
+
+// The robot path's sentence, cut off at the window's width, is shown whole in a popup below the
+// window when clicked; the status bar stays one line high, so Test and Download stay in sight.
+void TstDesktop::theWholeSentenceCoversNoButton()
+{
+    auto *run = runs.emplace_back(new QProcess);
+    const QString main = startVeltPlaced(*run);
+    QVERIFY(!main.isEmpty());
+    QVERIFY(tools.key(QStringLiteral("alt+v")) && tools.key(QStringLiteral("r"))
+            && tools.key(QStringLiteral("2")));
+    QVERIFY(tools.type(QStringLiteral("REPEAT 36 [ FORWARD 5 RIGHT 10 ] *")));
+    QVERIFY(tools.key(QStringLiteral("F9")));
+    QTest::qWait(2000);
+    const X11Window window = tools.window(main);
+    // The rows of the buttons, above the status bar.
+    const QRect buttons(window.client.left(), window.client.bottom() - 95, window.client.width(), 70);
+    const QRect below(window.outer().left(), window.outer().bottom() + 1, window.outer().width(), 40);
+    const QImage buttonsBefore = grab(buttons);
+    const auto anything = [](const QImage &image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != Black)
+                    return true;
+        return false;
+    };
+    QVERIFY(!anything(grab(below)));
+    QVERIFY(tools.succeeds(QStringLiteral("xdotool"),
+                           {QStringLiteral("mousemove"), QString::number(window.client.left() + 30),
+                            QString::number(window.client.bottom() - 8), QStringLiteral("click"),
+                            QStringLiteral("1")}));
+    QTest::qWait(800);
+    keep(grab(QRect(QPoint(0, 0), QSize(1000, 700))), QStringLiteral("whole-sentence-clicked"));
+    QVERIFY2(anything(grab(below)), "no popup below the window");
+    QCOMPARE(grab(buttons), buttonsBefore);
+}
+
+// A course opened in VELT is on its virtual brick's floor, and goes from there when it is closed.
+void TstDesktop::theCourseIsOnTheBricksFloor()
+{
+    const QString course = home->filePath(QStringLiteral("beta.VCOURSE"));
+    QFile file(course);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("floor 300 200\nstart 50 40 0\ntarget BETA 90 80 15\n");
+    file.close();
+    Pair pair;
+    startPair(pair);
+    if (QTest::currentTestFailed())
+        return;
+    const auto magenta = [&] {
+        const QImage image = grab(tools.window(pair.brick).client);
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += c.red() > 200 && c.green() < 120 && c.blue() > 200;
+            }
+        }
+        return count;
+    };
+    QCOMPARE(magenta(), 0);
+    QVERIFY(tools.activate(pair.main));
+    QVERIFY(tools.key(QStringLiteral("alt+v")) && tools.key(QStringLiteral("c"))
+            && tools.key(QStringLiteral("o")));
+    const QString title = QStringLiteral("^Open course$");
+    QVERIFY(!tools.waitForWindow(title, pair.run->processId(), WindowTimeout).isEmpty());
+    QVERIFY(tools.type(course) && tools.key(QStringLiteral("Return")));
+    QVERIFY(tools.waitUntilGone(title, pair.run->processId(), WindowTimeout));
+    QVERIFY2(WaitUntil([&] { return magenta() > 100; }, WindowTimeout), "no course on the brick's floor");
+    keep(grab(tools.window(pair.brick).outer()), QStringLiteral("course-on-the-bricks-floor"));
+
+    QVERIFY(tools.activate(pair.main));
+    QVERIFY(tools.key(QStringLiteral("alt+v")) && tools.key(QStringLiteral("c"))
+            && tools.key(QStringLiteral("c")));
+    QVERIFY2(WaitUntil([&] { return magenta() == 0; }, WindowTimeout),
+             "the course stayed on the brick's floor");
+}
+
+// The brick's window closed, a Download brings the box that says the virtual brick is switched off
+// (kept as a screenshot to look at), and VELT goes on.
+void TstDesktop::aDownloadAfterTheBrickWasClosedSaysSo()
+{
+    Pair pair;
+    startPair(pair);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(tools.activate(pair.brick));
+    QVERIFY(tools.key(QStringLiteral("alt+F4")));
+    QVERIFY(WaitUntil([&] { return !ProcessRuns(pair.brickPid); }, EndTimeout));
+    QVERIFY(tools.activate(pair.main));
+    QVERIFY(tools.type(QStringLiteral("FORWARD 10 *")));
+    QVERIFY(tools.key(QStringLiteral("ctrl+F9")));
+    const QString box = tools.waitForWindow(QStringLiteral("^Error$"), pair.run->processId(), WindowTimeout);
+    QVERIFY(!box.isEmpty());
+    QTest::qWait(500);
+    keep(grab(tools.window(box).outer()), QStringLiteral("download-after-the-brick-was-closed"));
+    // Its words are held in tests/app/tst_brick_from_window; here the box comes on a desktop.
+    QVERIFY(tools.activate(box));
+    QVERIFY(tools.key(QStringLiteral("Return")));
+    QVERIFY(tools.waitUntilGone(QStringLiteral("^Error$"), pair.run->processId(), WindowTimeout));
+    QCOMPARE(pair.run->state(), QProcess::Running);
+}
+
+// The parameters dialog's outer 440 x 246, centred on the screen, once the window manager has
+// framed it: a frame read before the window is mapped is none.
+void TstDesktop::parametersDialogCentredAtItsOuterSize()
+{
+    Pair pair;
+    startPair(pair);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(tools.activate(pair.main));
+    QVERIFY(tools.key(QStringLiteral("alt+i")) && tools.key(QStringLiteral("p")));
+    const QString dialog =
+        tools.waitForWindow(QStringLiteral("^VELT-Parameter$"), pair.run->processId(), WindowTimeout);
+    QVERIFY(!dialog.isEmpty());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect centred(screen.center() - QPoint(220, 123), QSize(440, 246));
+    QVERIFY2(WaitUntil([&] { return tools.window(dialog).outer() == centred; }, WindowTimeout),
+             qPrintable(QStringLiteral("%1,%2 %3 x %4")
+                            .arg(tools.window(dialog).outer().x())
+                            .arg(tools.window(dialog).outer().y())
+                            .arg(tools.window(dialog).outer().width())
+                            .arg(tools.window(dialog).outer().height())));
+    QTest::qWait(1500);
+    QCOMPARE(tools.window(dialog).outer(), centred);
+    keep(grab(tools.window(dialog).outer()), QStringLiteral("parameters-dialog"));
+    QVERIFY(tools.activate(dialog) && tools.key(QStringLiteral("alt+F4")));
+    QVERIFY(tools.waitUntilGone(QStringLiteral("^VELT-Parameter$"), pair.run->processId(), WindowTimeout));
+}
+
 int main(int argc, char **argv)
 {
     X11Desktop ownDesktop;
-    QString error;
-    if (!ownDesktop.start(QSize(1600, 1200), &error)) {
-        std::fprintf(stderr, "no desktop: %s\n", qPrintable(error));
+    if (!ownDesktop.startForThisProcess(QSize(1600, 1200)))
         return 1;
-    }
     desktop = &ownDesktop;
-    qputenv("DISPLAY", ownDesktop.display().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
     TstDesktop test;
     return QTest::qExec(&test, argc, argv);

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <cstdio>
+
 namespace {
 
 constexpr int PollMilliseconds = 50;
@@ -63,14 +65,26 @@ bool X11Desktop::start(QSize screen, QString *error)
     return true;
 }
 
+bool X11Desktop::startForThisProcess(QSize screen)
+{
+    QString error;
+    if (!start(screen, &error)) {
+        std::fprintf(stderr, "no desktop: %s\n", qPrintable(error));
+        return false;
+    }
+    const QProcessEnvironment own = environmentFor(QProcessEnvironment());
+    for (const QString &name : own.keys())
+        qputenv(qPrintable(name), own.value(name).toLocal8Bit());
+    return true;
+}
+
 QProcessEnvironment X11Desktop::environmentFor(QProcessEnvironment base) const
 {
     base.insert(QStringLiteral("DISPLAY"), display_);
     base.remove(QStringLiteral("WAYLAND_DISPLAY"));
     base.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    // No session bus: where dbus-launch is installed, the first program to ask for one would start
-    // a bus for this display, which outlives the programs under test and keeps files in their
-    // runtime folder.
+    // A desktop of its own has no session bus: without this, a machine with dbus-x11 launches one
+    // for the first program that asks, into the test's runtime folder, and it outlives the test.
     base.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
     return base;
 }
@@ -212,6 +226,11 @@ bool X11Tools::activate(const QString &id) const
     // Qt takes the focus change a moment after the server reports it.
     QThread::msleep(300);
     return true;
+}
+
+QString X11Tools::activeWindow() const
+{
+    return run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed();
 }
 
 bool X11Tools::key(const QString &keys) const

@@ -29,6 +29,9 @@ public:
 
     // The environment of a program started on this desktop: the given one with its DISPLAY.
     QProcessEnvironment environmentFor(QProcessEnvironment base) const;
+    // Starts it at the screen size and makes this process's own windows go there, as the
+    // environment of environmentFor does; false, after saying why on stderr, when it cannot start.
+    bool startForThisProcess(QSize screen);
 
 private:
     bool waitForWindowManager();
@@ -67,6 +70,8 @@ public:
 
     // Makes a window the active one, as a click on it would, and waits until it has the focus.
     bool activate(const QString &id) const;
+    // The window the window manager takes for the active one (_NET_ACTIVE_WINDOW).
+    QString activeWindow() const;
     // The window manager's states of a window (_NET_WM_STATE: "_NET_WM_STATE_MAXIMIZED_VERT", ...).
     QStringList states(const QString &id) const;
     // As a click on the title bar's buttons: maximize asks the window manager by an EWMH message

@@ -6,6 +6,7 @@
 
 #include "checker.h"
 #include "command_list.h"
+#include "course_file.h"
 #include "resident_arithmetic.h"
 #include "robot_path_sink.h"
 
@@ -22,7 +23,8 @@
 // After every movement command (one switching off of both motors),
 // the robot must stand within 1 cm plus 5 cm for every 100 cm driven so far of the prediction,
 // and face within 0.5 degree plus 0.3 degree for every turn so far: the virtual robot runs a few
-// instructions past each count before its motors stop.
+// instructions past each count before its motors stop. Where it moved, its pen drew or did not
+// as predicted.
 
 namespace {
 
@@ -30,26 +32,29 @@ struct Pose {
     double x = 0;
     double y = 0;
     double heading = 0;
+    bool penDown = true;  // on the way here
 };
 
 QString Describe(const QList<Pose> &poses)
 {
     QStringList parts;
     for (const Pose &p : poses)
-        parts << QStringLiteral("(%1, %2, %3)")
+        parts << QStringLiteral("(%1, %2, %3%4)")
                      .arg(p.x, 0, 'f', 1)
                      .arg(p.y, 0, 'f', 1)
-                     .arg(p.heading, 0, 'f', 1);
+                     .arg(p.heading, 0, 'f', 1)
+                     .arg(p.penDown ? "" : " up");
     return parts.join(u' ');
 }
 
+// veltc path's points: "x y heading", and "up" after them where the pen was up.
 QList<Pose> ParsePath(const QString &printed)
 {
     QList<Pose> poses;
     for (const QString &line : printed.split(u'\n', Qt::SkipEmptyParts)) {
         const QStringList v = line.split(u' ');
-        if (v.size() == 3)
-            poses.append({v[0].toDouble(), v[1].toDouble(), v[2].toDouble()});
+        if (v.size() == 3 || (v.size() == 4 && v[3] == QLatin1String("up")))
+            poses.append({v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v.size() == 3});
     }
     return poses;
 }
@@ -63,7 +68,7 @@ QList<Pose> DrivenAfterEachCommand(VirtualBrickProcess &brick)
     if (!brick.waitForLine(QStringLiteral(" events"), from, 10000))
         return {};
     static const QRegularExpression pathLine(
-        QStringLiteral("^\\s*(\\S+) s  path  x (\\S+) cm  y (\\S+) cm  heading (\\S+)$"));
+        QStringLiteral("^\\s*(\\S+) s  path  x (\\S+) cm  y (\\S+) cm  heading (\\S+)(  pen up)?$"));
     // Both motors switched off while they ran; the directions are also set while they are off.
     static const QRegularExpression motorLine(QStringLiteral("^\\s*(\\S+) s  motor  (.*)$"));
     QList<std::pair<double, Pose>> points;
@@ -73,7 +78,8 @@ QList<Pose> DrivenAfterEachCommand(VirtualBrickProcess &brick)
         const QString &line = brick.lines()[i];
         if (const auto m = pathLine.match(line); m.hasMatch()) {
             points.append({m.captured(1).toDouble(),
-                           {m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble()}});
+                           {m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble(),
+                            !m.hasCaptured(5)}});
         } else if (const auto motor = motorLine.match(line); motor.hasMatch()) {
             const QString text = motor.captured(2);
             if (running && text.startsWith(QLatin1String("A off")) && text.contains(QLatin1String("C off")))
@@ -187,6 +193,8 @@ private slots:
     void predictionMatchesTheDrivenPath();
     void sixteenBitArithmeticAsTheBrickHasIt_data();
     void sixteenBitArithmeticAsTheBrickHasIt();
+    void aWallHoldsBothRobotsBack_data();
+    void aWallHoldsBothRobotsBack();
 };
 
 namespace {
@@ -262,6 +270,20 @@ void TestRobotPathDriven::predictionMatchesTheDrivenPath_data()
         {"zero waits each way", "REPEAT 200 [ FORWARD 0 ] REPEAT 200 [ RIGHT 0 ] REPEAT 200 [ LEFT 0 ] *"},
         {"empty REPEATs", "REPEAT 300 [ ] FORWARD 10 REPEAT 2 [ REPEAT 100 [ ] LEFT 90 ] *"},
         {"a closed square", "REPEAT 4 [ FORWARD 50 RIGHT 90 ] *"},
+        // The pen's runs on motor B, from the task itself, while the wheels stand.
+        {"a row of squares, the pen up between them",
+         "/ level 2\nREPEAT 3 [ REPEAT 4 [ FORWARD 10 RIGHT 90 ] PENUP RIGHT 90 FORWARD 15 LEFT 90 PENDOWN ] *"},
+        {"the pen lifted twice, lowered in a REPEAT, up at the end",
+         "/ level 2\nPENUP PENUP FORWARD 20 REPEAT 2 [ PENDOWN LEFT 90 FORWARD 5 ] DIRECTION S PENUP FORWARD 10 *"},
+        // Level 2: each call is its procedure's commands with the arguments put in.
+        {"a house from procedures",
+         "/ level 2\nLEARN WALL SIZE [ REPEAT 4 [ FORWARD SIZE RIGHT 90 ] ]\n"
+         "LEARN ROOF SIZE [ RIGHT 30 FORWARD SIZE RIGHT 120 FORWARD SIZE RIGHT 30 ]\n"
+         "LEARN HOUSE SIZE [ WALL SIZE FORWARD SIZE ROOF SIZE FORWARD SIZE RIGHT 90 FORWARD SIZE RIGHT 90 ]\n"
+         "HOUSE 40 DIRECTION E FORWARD 50 DIRECTION N HOUSE 20 *"},
+        {"parameters passed on, a parameter word for an argument",
+         "/ level 2\nPOLY 5 20 72 LEARN SIDE LEN ANGLE [ FORWARD LEN RIGHT ANGLE ]\n"
+         "LEARN POLY COUNT LEN ANGLE [ REPEAT COUNT [ SIDE LEN ANGLE ] ]\nPOLY 3 NE 120 *"},
     };
     const QList<std::pair<const char *, QString>> calibrations = {
         {"installed", QString()},
@@ -295,6 +317,12 @@ void TestRobotPathDriven::predictionMatchesTheDrivenPath_data()
         << "tobo1" << QString() << "REPEAT 4 [ FORWARD 50 RIGHT 90 ] *" << 7000;
     QTest::newRow("tobo2: weak batteries")
         << "tobo2" << QString() << "REPEAT 4 [ FORWARD 50 RIGHT 90 ] *" << 7000;
+    // The pen's arm swings slower on a weak battery: at 7 V it still gets there, at 2 V it does
+    // not come half way up in its run, and so goes on drawing.
+    const QString penProgram = "/ level 2\nFORWARD 10 PENUP FORWARD 10 PENDOWN FORWARD 10 *";
+    QTest::newRow("tobo1: the pen on weak batteries") << "tobo1" << QString() << penProgram << 7000;
+    QTest::newRow("tobo2: the pen on weak batteries") << "tobo2" << QString() << penProgram << 7000;
+    QTest::newRow("tobo1: a battery too weak to lift the pen") << "tobo1" << QString() << penProgram << 2000;
 }
 
 void TestRobotPathDriven::predictionMatchesTheDrivenPath()
@@ -328,6 +356,11 @@ void TestRobotPathDriven::predictionMatchesTheDrivenPath()
             + both;
         QVERIFY2(off <= 1.0 + 0.05 * distance, qPrintable(at));
         QVERIFY2(turnedOff <= 0.5 + 0.3 * turns, qPrintable(at));
+        // A command that moves the robot not at all leaves no point of its own to tell.
+        const bool movedAtAll = moved > 0 || p.heading != predicted[i - 1].heading;
+        if (movedAtAll)
+            QVERIFY2(p.penDown == driven[i].penDown,
+                     qPrintable(QStringLiteral("the pen after command %1").arg(i) + both));
     }
     std::vector<velt::RobotPathStep> steps;
     const auto sink = Predicted(program, model, calibration, battery, &steps);
@@ -340,7 +373,7 @@ void TestRobotPathDriven::predictionMatchesTheDrivenPath()
         qPrintable(QStringLiteral("predicted %1 s, the brick ran %2 s").arg(predictedSeconds).arg(seconds)));
     // Where the driven path parts from the program's is where the prediction says it does.
     const velt::Parting parting = sink->path().parting();
-    QCOMPARE(parting.responsible ? parting.responsible->entry : 0, DrivenPartsAt(driven, steps));
+    QCOMPARE(parting.partsAt, DrivenPartsAt(driven, steps));
 }
 
 void TestRobotPathDriven::sixteenBitArithmeticAsTheBrickHasIt_data()
@@ -398,6 +431,78 @@ void TestRobotPathDriven::sixteenBitArithmeticAsTheBrickHasIt()
     QCOMPARE(variables.size(), 32);
     QCOMPARE(variables[direction ? 8 : 0], int(last.amount));
     QCOMPARE(variables[7], int(arithmetic.heading()));
+}
+
+// A course's wall on velt-brick's floor (--course) stops its robot; veltc course --robot follows
+// the robot so, and its figure for the program's last MISSION is where the brick's robot stands
+// at the end, within the path's tolerance.
+void TestRobotPathDriven::aWallHoldsBothRobotsBack_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QByteArray>("course");  // one target, which the program's last MISSION names
+    QTest::addColumn<QString>("program");
+
+    // The wall runs north from (200, 0) to (200, 100); the robot starts at (50, 40) facing north.
+    const QByteArray beyond = "floor 300 200\nstart 50 40 0\ntarget BETA 250 60 10\nwall 200 0 200 100\n";
+    const QByteArray before = "floor 300 200\nstart 50 40 0\ntarget BETA 150 60 10\nwall 200 0 200 100\n";
+    for (const char *model : {"tobo1", "tobo2"}) {
+        QTest::addRow("%s stops at the wall", model)
+            << model << beyond << "FORWARD 20 RIGHT 90 FORWARD 200 MISSION BETA *";
+        QTest::addRow("%s turns back from the wall", model)
+            << model << before << "FORWARD 20 RIGHT 90 FORWARD 200 RIGHT 180 FORWARD 50 MISSION BETA *";
+    }
+}
+
+void TestRobotPathDriven::aWallHoldsBothRobotsBack()
+{
+    QFETCH(QString, model);
+    QFETCH(QByteArray, course);
+    QFETCH(QString, program);
+
+    VeltcFolder folder;
+    VirtualBrickProcess brick(folder.filePath(QStringLiteral("brick")));
+    QVERIFY(folder.write({{QStringLiteral("task.VCOURSE"), course},
+                          {QStringLiteral("program.vlt"), program.toLatin1() + "\r\n"}}));
+    QVERIFY(brick.start({"--speed", "0", "--robot", model, "--course", folder.filePath("task.VCOURSE")}));
+    for (const QStringList &args :
+         QList<QStringList>{{"install", model, "--slot", "3"}, {"download", "program.vlt", "--slot", "3"}}) {
+        const VeltcRun run = folder.run(args, brick.veltcEnvironment());
+        QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+    }
+    const VeltcRun verdict = folder.run({"course", "task.VCOURSE", "program.vlt", "--robot", model});
+    QVERIFY2(verdict.out.contains(QLatin1String("wall hit at")), qPrintable(verdict.out + verdict.err));
+    static const QRegularExpression missed(QStringLiteral("BETA missed by (\\S+) cm"));
+    const auto match = missed.match(verdict.out);
+    QVERIFY2(match.hasMatch() || verdict.out.contains(QLatin1String("BETA reached")),
+             qPrintable(verdict.out));
+    const double predicted = match.hasMatch() ? match.captured(1).toDouble() : 0;
+
+    QVERIFY2(brick.runToEnd(3, VirtualBrickProcess::FullSpeedRunMilliseconds),
+             qPrintable(brick.lines().join(u'\n')));
+    const QList<VirtualBrickProcess::PathPoint> driven = brick.path();
+    QVERIFY(!driven.isEmpty());
+    // The brick's floor has the course's start at its origin, facing north.
+    const auto read = velt::ParseCourse(QString::fromLatin1(course));
+    QVERIFY(std::holds_alternative<velt::Course>(read));
+    const velt::Course &floor = std::get<velt::Course>(read);
+    const velt::Target &target = floor.targets.front();
+    const velt::FloorPoint centre = velt::InPathFrame(floor.start, target.centre);
+    const QPointF end = driven.last().position;
+    const double brickMissed =
+        std::max(0.0, std::hypot(end.x() - centre.x, end.y() - centre.y) - target.radius);
+
+    std::vector<velt::RobotPathStep> steps;
+    QVERIFY(Predicted(program, model, QString(), velt::robots::NominalBatteryMillivolts, &steps));
+    double length = 0;
+    velt::PathPoint before;
+    for (const velt::RobotPathStep &step : steps) {
+        length += std::hypot(step.exact.x - before.x, step.exact.y - before.y);
+        before = step.exact;
+    }
+    QVERIFY2(
+        std::fabs(brickMissed - predicted) <= 1.0 + 0.05 * length,
+        qPrintable(
+            QStringLiteral("veltc course: %1 cm, the brick's robot: %2 cm").arg(predicted).arg(brickMissed)));
 }
 
 QTEST_GUILESS_MAIN(TestRobotPathDriven)

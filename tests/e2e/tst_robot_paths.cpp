@@ -218,6 +218,15 @@ void TestRobotPaths::drivesThePreviewPath_data()
     QTest::newRow("Tobo 2: DIRECTION 350 then 10")
         << "tobo2"
         << "DIRECTION 350 FORWARD 10 DIRECTION 10 FORWARD 10 *" << false;
+    QTest::newRow("procedures with parameters")
+        << "tobo1"
+        << "/ level 2\nLEARN SIDE LEN [ FORWARD LEN RIGHT 90 ]\n"
+           "LEARN BOX LEN [ REPEAT 4 [ SIDE LEN ] ] BOX 20 LEFT 45 BOX 10 *"
+        << false;
+    QTest::newRow("Tobo 2: procedures with parameters")
+        << "tobo2"
+        << "/ level 2\nLEARN SIDE LEN [ FORWARD LEN RIGHT 90 ]\nLEARN BOX LEN [ REPEAT 4 [ SIDE LEN ] ] BOX 20 *"
+        << false;
     // 700 x 32 = 22400 fits.
     QTest::newRow("Tobo 2: FORWARD 700 fits") << "tobo2"
                                               << "FORWARD 700 *" << false;

@@ -57,7 +57,8 @@ void TestVeltcBrick::run_data()
         << "The program does not fit into the brick: task 1 needs 7005 bytes, and the brick has 5801 bytes free. "
            "Make the program shorter, or delete programs in other slots of the brick.\n";
     QTest::newRow("a program that fills the free memory exactly")
-        << true << QList<QStringList>{{"install", "tobo1"}} << QStringList{"download", "fills.vlt"} << 0 << ""
+        << true << QList<QStringList>{{"install", "tobo1"}} << QStringList{"download", "fills.vlt"} << 0
+        << "fills.vlt: 828 commands downloaded into slot 1 on COM1\n"
         << "";
     QTest::newRow("one move more than fits")
         << true << QList<QStringList>{{"install", "tobo1"}} << QStringList{"download", "over.vlt"} << 1 << ""
@@ -66,22 +67,39 @@ void TestVeltcBrick::run_data()
     // The memory map tells which main program the slot holds, by its pieces' sizes.
     QTest::newRow("download into an empty slot: warned, sent all the same")
         << true << QList<QStringList>{{"install", "tobo1"}}
-        << QStringList{"download", "square.vlt", "--slot", "2"} << 0 << ""
+        << QStringList{"download", "square.vlt", "--slot", "2"} << 0
+        << "square.vlt: 4 commands downloaded into slot 2 on COM1\n"
         << "Slot 2 holds no main program: the robot would not move. Install Mainprogram Tobo 1 or Tobo 2 into it first.\n";
     QTest::newRow("download into Tobo 1's slot")
         << true << QList<QStringList>{{"install", "tobo1", "--slot", "3"}}
-        << QStringList{"download", "square.vlt", "--slot", "3"} << 0 << ""
+        << QStringList{"download", "square.vlt", "--slot", "3"} << 0
+        << "square.vlt: 4 commands downloaded into slot 3 on COM1\n"
         << "";
     QTest::newRow("download into Tobo 2's slot")
         << true << QList<QStringList>{{"install", "tobo2", "--slot", "4"}}
-        << QStringList{"download", "square.vlt", "--slot", "4"} << 0 << ""
+        << QStringList{"download", "square.vlt", "--slot", "4"} << 0
+        << "square.vlt: 4 commands downloaded into slot 4 on COM1\n"
+        << "";
+    QTest::newRow("download -q: nothing said") << true << QList<QStringList>{{"install", "tobo1"}}
+                                               << QStringList{"download", "-q", "square.vlt"} << 0 << ""
+                                               << "";
+    QTest::newRow("a download of one command, from standard input")
+        << true << QList<QStringList>{{"install", "tobo1"}} << QStringList{"download", "-"} << 0
+        << "<stdin>: 1 command downloaded into slot 1 on COM1\n"
+        << "";
+    QTest::newRow("install says what it did")
+        << true << QList<QStringList>() << QStringList{"install", "tobo2", "--slot", "2"} << 0
+        << "Mainprogram Tobo 2 installed into slot 2 on COM1\n"
+        << "";
+    QTest::newRow("install -q: nothing said")
+        << true << QList<QStringList>() << QStringList{"install", "tobo1", "-q"} << 0 << ""
         << "";
     QTest::newRow("a check error is told before any probe")
         << false << QList<QStringList>() << QStringList{"download", "jump.vlt", "--slot", "2"} << 1 << ""
         << "jump.vlt:1:12: Error : Code error\nFORWARD 10 JUMP 5 *\n           ^~~~\n";
     QTest::newRow("an unknown model")
         << false << QList<QStringList>() << QStringList{"install", "tobo3"} << 2 << ""
-        << "usage: veltc install tobo1|tobo2 [--slot N]\n";
+        << "veltc install: tobo1 or tobo2 expected\nusage: veltc install tobo1|tobo2 [--slot N] [-q]\n";
 }
 
 void TestVeltcBrick::run()
@@ -113,7 +131,8 @@ void TestVeltcBrick::run()
         const VeltcRun result = folder.run(command, env);
         QVERIFY2(result.exitCode == 0, qPrintable(command.join(' ') + QLatin1String(": ") + result.err));
     }
-    const VeltcRun result = folder.run(args, env);
+    // One command on standard input, for the one that reads it.
+    const VeltcRun result = folder.run(args, env, {}, false, "FORWARD 10 *");
     QCOMPARE(result.err, err);
     QCOMPARE(result.out, out);
     QCOMPARE(result.exitCode, exitCode);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The VELT developers
 
-// The bytes of a program file, read as Open reads them, checked as Test checks them, reported as
-// veltc reports an error, and drawn as Test draws a passing program (for a bounded number of
-// steps). Saving the text and reading it back must give the same text.
+// The bytes of a program file, read as Open reads them, checked as Test checks them at both levels,
+// reported as veltc reports an error, and drawn as Test draws a passing program (for a bounded
+// number of steps). Saving the text and reading it back must give the same text, and a program
+// that passes at the first level must compile the same at the second.
 
 #include "check_report.h"
 #include "checker.h"
@@ -15,6 +16,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 // Steps of the path interpreter per input: enough for every command of a long program, and a
@@ -40,14 +42,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (velt::DecodeProgramText(saved).text != program.text)
         std::abort();
 
-    velt::CommandList list;
-    velt::Checker checker(list);
-    if (checker.check(program.text)) {
-        velt::Surface surface;
-        surface.paint(QSize(228, 294));
-        velt::DrawPath(surface, list)->step(DrawingSteps);
+    std::optional<QStringList> firstLevel;
+    for (const velt::LanguageLevel level :
+         {velt::LanguageLevel::FirstSteps, velt::LanguageLevel::ProceduresAndPen}) {
+        velt::CommandList list;
+        velt::Checker checker(list);
+        checker.setLevel(level);
+        const bool passed = checker.check(program.text);
+        if (list.CommandCount > velt::MaxCommands)
+            std::abort();
+        if (passed) {
+            velt::Surface surface;
+            surface.paint(QSize(228, 294));
+            velt::DrawPath(surface, list)->step(DrawingSteps);
+        }
+        if (checker.CheckFailed())
+            velt::FormatCheckError(QStringLiteral("fuzz.vlt"), program.text, checker.lastError());
+        if (level == velt::LanguageLevel::FirstSteps && passed)
+            firstLevel = checker.listing();
+        else if (firstLevel && (!passed || checker.listing() != *firstLevel))
+            std::abort();
     }
-    if (checker.CheckFailed())
-        velt::FormatCheckError(QStringLiteral("fuzz.vlt"), program.text, checker.lastError());
     return 0;
 }

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The VELT developers
 
 #include "command_list.h"
-#include "command_walk.h"
+#include "command_lists.h"
 
 #include <QTest>
 
@@ -12,23 +12,11 @@ using namespace velt;
 
 namespace {
 
-// A list of "CODE ARGUMENT" entries, as no checker need have written it.
-CommandList listOf(const QStringList &entries)
-{
-    CommandList list;
-    for (const QString &line : entries) {
-        CommandEntry &e = list.entry(++list.CommandCount);
-        e.setCode(line.section(u' ', 0, 0));
-        e.setArgument(line.section(u' ', 1));
-    }
-    return list;
-}
-
 // Each decoded entry as "kind argument closing", "-" for no argument, closing only for REPEAT.
 QStringList describe(const DecodedCommands &commands)
 {
-    static const char *const names[] = {"Other",     "Forward", "Left",   "Right",
-                                        "Direction", "Mission", "Repeat", "Close"};
+    static const char *const names[] = {"Other",   "Forward", "Left",  "Right", "Direction",
+                                        "Mission", "Repeat",  "Close", "PenUp", "PenDown"};
     QStringList lines;
     for (int i = 1; i <= commands.count(); ++i) {
         const Command &c = commands.at(i);
@@ -52,8 +40,6 @@ private slots:
     void entryFields();
     void decoded_data();
     void decoded();
-    void walk_data();
-    void walk();
 };
 
 void TestCommandList::textToInt_data()
@@ -140,6 +126,8 @@ void TestCommandList::decoded_data()
     QTest::newRow("codes compared as a whole, loops by their first character")
         << QStringList{"10 20", "FF 1", "f 1", "]-1 0", "D 4"}
         << QStringList{"Other 20", "Other 1", "Other 1", "Close 0", "Repeat 4 6"};
+    QTest::newRow("the pen's codes, which take no argument")
+        << QStringList{"PU", "PD", "pu", "PUP"} << QStringList{"PenUp -", "PenDown -", "Other -", "Other -"};
 }
 
 void TestCommandList::decoded()
@@ -147,44 +135,6 @@ void TestCommandList::decoded()
     QFETCH(QStringList, entries);
     QFETCH(QStringList, decoded);
     QCOMPARE(describe(DecodedCommands(listOf(entries))), decoded);
-}
-
-void TestCommandList::walk_data()
-{
-    QTest::addColumn<QStringList>("entries");
-    QTest::addColumn<qint64>("forwardMoves");
-    QTest::addColumn<bool>("negativeRepeat");
-    const qint64 most = std::numeric_limits<qint64>::max();
-    QTest::newRow("REPEAT 0 runs its body 500 times")
-        << QStringList{"D1 0", "F 1", "R 1", "F 1", "]1 0"} << qint64(1000) << false;
-    QTest::newRow("nested counts multiply")
-        << QStringList{"D1 2", "D2 3", "F 10", "]2 0", "R 90", "]1 0"} << qint64(6) << false;
-    QTest::newRow("a REPEAT without its bracket repeats up to the last entry")
-        << QStringList{"D1 2", "D2 3", "F 10", "]2 0"} << qint64(6) << false;
-    QTest::newRow("a count that is no number runs its body once")
-        << QStringList{"D1 ", "F 10", "]1 0", "F "} << qint64(1) << false;
-    QTest::newRow("a negative count ends its range; what follows the range runs")
-        << QStringList{"F 10", "D1 2", "D2 -1", "F 10", "]2 0", "F 30", "]1 0", "F 50"} << qint64(2) << true;
-    QTest::newRow("no body begins after a negative count")
-        << QStringList{"D1 -1", "F 1", "]1 0", "D1 3", "F 1", "]1 0", "F 2"} << qint64(0) << true;
-    QTest::newRow("after a failed body its range goes on without bodies")
-        << QStringList{"D1 1", "D2 -2", "]2 0", "F 1", "D2 3", "F 1", "]2 0", "F 1", "]1 0"} << qint64(0)
-        << true;
-    QStringList deep;
-    for (int level = 1; level <= 8; ++level)
-        deep << QStringLiteral("D%1 0").arg(level);
-    deep << "F 1";
-    QTest::newRow("eight nested REPEAT 0 saturate") << deep << most << false;
-}
-
-void TestCommandList::walk()
-{
-    QFETCH(QStringList, entries);
-    QFETCH(qint64, forwardMoves);
-    QFETCH(bool, negativeRepeat);
-    const CommandWalk walk = WalkCommands(DecodedCommands(listOf(entries)));
-    QCOMPARE(walk.forwardMoves, forwardMoves);
-    QCOMPARE(walk.negativeRepeat, negativeRepeat);
 }
 
 QTEST_APPLESS_MAIN(TestCommandList)

@@ -12,6 +12,8 @@ class TestGuideOutline : public QObject {
 
 private slots:
     void chaptersAndExamples();
+    void lessons_data();
+    void lessons();
 };
 
 void TestGuideOutline::chaptersAndExamples()
@@ -51,6 +53,37 @@ void TestGuideOutline::chaptersAndExamples()
     QCOMPARE(outline.examples[1].firstLine, 17);
     QCOMPARE(outline.examples[1].lastLine, 19);
     QCOMPARE(outline.examples[1].program, QStringLiteral("/ a square\nREPEAT 4 [ FORWARD 10 RIGHT 90 ]\n*"));
+}
+
+void TestGuideOutline::lessons_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a lesson") << "    lessons/1-square"
+                              << "1-square";
+    QTest::newRow("blanks after it") << "    lessons/6-maze  "
+                                     << "6-maze";
+    QTest::newRow("not indented") << "lessons/1-square" << QString();
+    QTest::newRow("a folder below") << "    lessons/1-square/task.vlt" << QString();
+    QTest::newRow("no name") << "    lessons/" << QString();
+    QTest::newRow("words after it") << "    lessons/1-square opens it" << QString();
+    QTest::newRow("another folder") << "    examples/square" << QString();
+}
+
+// A lesson is named on a line of its own indented by four blanks, "lessons/NAME".
+void TestGuideOutline::lessons()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, name);
+    const GuideOutline outline = OutlineOfGuide("1. Lessons\n----------\n\n" + line + "\n\nThe end.");
+    QCOMPARE(outline.examples.size(), std::size_t(0));
+    if (name.isEmpty()) {
+        QCOMPARE(outline.lessons.size(), std::size_t(0));
+        return;
+    }
+    QCOMPARE(outline.lessons.size(), std::size_t(1));
+    QCOMPARE(outline.lessons[0].name, name);
+    QCOMPARE(outline.lessons[0].line, 3);
 }
 
 QTEST_APPLESS_MAIN(TestGuideOutline)

@@ -8,7 +8,6 @@
 #include <QTest>
 
 #include <QDir>
-#include <QElapsedTimer>
 
 #include <csignal>
 #include <functional>
@@ -310,13 +309,9 @@ void TestProgramText::killedSaveLeavesNothingVisible()
     const QByteArray old = "FORWARD 10 *";
     QVERIFY(WriteProgramFile(path, QString::fromLatin1(old), TextEncoding::Utf8));
     const QString big = QStringLiteral("FORWARD 10\n").repeated(2'000'000);
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(WriteProgramFile(path, big, TextEncoding::Utf8));
-    const qint64 saveMilliseconds = std::max<qint64>(clock.elapsed(), 10);
-    QVERIFY(WriteProgramFile(path, QString::fromLatin1(old), TextEncoding::Utf8));
 
-    // Killed at every tenth of the time a save takes, until one has left something.
+    // Killed the moment its temporary file shows, while the 22 MB are still going in; a loaded
+    // machine may let a save finish before it is seen, so it goes again.
     QStringList left;
     for (int attempt = 0; attempt < 100 && left.isEmpty(); ++attempt) {
         const pid_t child = fork();
@@ -324,9 +319,13 @@ void TestProgramText::killedSaveLeavesNothingVisible()
             WriteProgramFile(path, big, TextEncoding::Utf8);
             _exit(0);
         }
-        QTest::qSleep(int(saveMilliseconds * (attempt % 10) / 10));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        bool running = true;
+        while (running && entries(dir.path()).size() == 1)
+            running = waitpid(child, nullptr, WNOHANG) == 0;
+        if (running) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
         QVERIFY(contents(path) == old || contents(path).size() == big.size() * 12 / 11);
         if (contents(path) != old)
             QVERIFY(WriteProgramFile(path, QString::fromLatin1(old), TextEncoding::Utf8));

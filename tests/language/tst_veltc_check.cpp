@@ -16,6 +16,8 @@ private slots:
     void run();
     void commandLine_data();
     void commandLine();
+    void everyCommandReadsAtTheLevel_data();
+    void everyCommandReadsAtTheLevel();
     void quietWithoutADisplay_data();
     void quietWithoutADisplay();
 
@@ -31,6 +33,9 @@ void TestVeltcCheck::initTestCase()
         {"bracket.vlt", "FORWARD 10\r\n]\r\n"},
         {"linebreak.vlt", "FORWARD 10 JUMP\n5 *"},
         {"empty.vlt", ""},
+        {"pen.vlt", "PENUP FORWARD 10 PENDOWN *\r\n"},
+        {"pen-level.vlt", "/ level 2\r\nPENUP FORWARD 10 *\r\n"},
+        {"open.VCOURSE", "floor 300 300\nstart 100 100 0\n"},
         {"negative.vlt", "REPEAT 2 [ REPEAT -1 [ FORWARD 10 ] ]\r\n*"},
         {"umlaut.vlt", "FORWARD 10 \xE4 *"},  // not UTF-8, so read as Windows-1252
         {"escape.vlt", "FORWARD 10 \x1B]0;owned\x07\x1B[2J *"},
@@ -55,61 +60,74 @@ void TestVeltcCheck::run_data()
     QTest::newRow("check passing") << QStringList{"check", "square.vlt"} << 0 << ""
                                    << "";
     QTest::newRow("check several files")
-        << QStringList{"check", "square.vlt", "jump.vlt", "bracket.vlt"} << 1
+        << QStringList{"check", "square.vlt", "jump.vlt", "bracket.vlt"} << 1 << ""
         << "jump.vlt:1:12: Error : Code error\nFORWARD 10 JUMP 5 *\n           ^~~~\n" + jumpAdvice
-               + "bracket.vlt:2:1: Error : Problem with brakets!\n]\n^\n" + bracketAdvice
-        << "";
+               + "bracket.vlt:2:1: Error : Problem with brakets!\n]\n^\n" + bracketAdvice;
     QTest::newRow("check token ended by a line break")
-        << QStringList{"check", "linebreak.vlt"} << 1
-        << "linebreak.vlt:1:12: Error : Code error\nFORWARD 10 JUMP\n           ^~~~\n" + jumpAdvice << "";
+        << QStringList{"check", "linebreak.vlt"} << 1 << ""
+        << "linebreak.vlt:1:12: Error : Code error\nFORWARD 10 JUMP\n           ^~~~\n" + jumpAdvice;
     QTest::newRow("check negative REPEAT, which Test refuses before drawing")
-        << QStringList{"check", "negative.vlt", "square.vlt"} << 1
+        << QStringList{"check", "negative.vlt", "square.vlt"} << 1 << ""
         << "negative.vlt:1:1: Error : Number of REPEATs must be positive!\n"
            "REPEAT 2 [ REPEAT -1 [ FORWARD 10 ] ]\n^~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n"
-           "REPEAT -1 on line 1 has a negative count: give it 1 or more (0 repeats 500 times).\n"
-        << "";
-    QTest::newRow("check empty file") << QStringList{"check", "empty.vlt"} << 1
+           "REPEAT -1 on line 1 has a negative count: give it 1 or more (0 repeats 500 times).\n";
+    QTest::newRow("check empty file") << QStringList{"check", "empty.vlt"} << 1 << ""
                                       << "empty.vlt:1:1: Error : No Code\n\n^\n"
-                                         "Type a program, for example FORWARD 50 and a * on the next line.\n"
-                                      << "";
+                                         "Type a program, for example FORWARD 50 and a * on the next line.\n";
     QTest::newRow("check Windows-1252 file")
-        << QStringList{"check", "umlaut.vlt"} << 1
+        << QStringList{"check", "umlaut.vlt"} << 1 << ""
         << QString::fromUtf8(
                "umlaut.vlt:1:12: Error : Code error\nFORWARD 10 \xC3\xA4 *\n           ^\n"
                "\xC3\xA4 is no command: the commands are FORWARD, LEFT, RIGHT, REPEAT, DIRECTION and "
-               "MISSION.\n")
-        << "";
+               "MISSION.\n");
     QTest::newRow("check unreadable file")
-        << QStringList{"check", "jump.vlt", "missing.vlt"} << 2
+        << QStringList{"check", "jump.vlt", "missing.vlt"} << 2 << ""
         << "jump.vlt:1:12: Error : Code error\nFORWARD 10 JUMP 5 *\n           ^~~~\n" + jumpAdvice
-        << "veltc: Cannot open file missing.vlt: No such file or directory\n";
+               + "veltc: Cannot open file missing.vlt: No such file or directory\n";
     // What a file holds must not act on the terminal, and one long line must not flood it.
-    QTest::newRow("check control characters") << QStringList{"check", "escape.vlt"} << 1
+    QTest::newRow("check control characters") << QStringList{"check", "escape.vlt"} << 1 << ""
                                               << "escape.vlt:1:12: Error : Problem with brakets!\n"
                                                  "FORWARD 10 \\x1b]0;owned\\x07\\x1b[2J *\n"
                                                  "           ^~~~\n"
-                                                     + bracketAdvice
-                                              << "";
+                                                     + bracketAdvice;
     QTest::newRow("check long line")
-        << QStringList{"check", "long.vlt"} << 1
+        << QStringList{"check", "long.vlt"} << 1 << ""
         << "long.vlt:1:3012: Error : Code error\n..." + QString("FORWARD 1 ").repeated(4) + "\\x1b[31mJUMP "
                + QString("LEFT 1 ").repeated(10) + "...\n" + QString(43, u' ') + "^~~~~~~~~~~~\n"
-               + "Put blanks around the [: write \"\\x1b [ 31mJUMP\", not \"\\x1b[31mJUMP\".\n"
-        << "";
+               + "Put blanks around the [: write \"\\x1b [ 31mJUMP\", not \"\\x1b[31mJUMP\".\n";
     QTest::newRow("check a folder") << QStringList{"check", "."} << 2 << ""
                                     << "veltc: Cannot open file .: Is a directory\n";
     QTest::newRow("check a device")
         << QStringList{"check", "/dev/null"} << 2 << ""
         << "veltc: Cannot open file /dev/null: Not a file but a pipe or a device\n";
     QTest::newRow("check without files") << QStringList{"check"} << 2 << ""
-                                         << "usage: veltc check FILE...\n";
+                                         << "veltc check: one program file or more expected\n"
+                                            "usage: veltc check FILE...\n";
     QTest::newRow("list passing") << QStringList{"list", "square.vlt"} << 0 << "D1 4\nF 10\nR 90\n]1 0\n"
                                   << "";
     QTest::newRow("list failing")
         << QStringList{"list", "jump.vlt"} << 1 << ""
         << "jump.vlt:1:12: Error : Code error\nFORWARD 10 JUMP 5 *\n           ^~~~\n";
+    const QString penAdvice = "PENUP is a word of language level 2, Procedures and pen: choose that level in "
+                              "View > Language level, or begin the program with the line / level 2.\n";
+    QTest::newRow("check a word of level 2 at level 1")
+        << QStringList{"check", "pen.vlt"} << 1 << ""
+        << "pen.vlt:1:1: Error : Code error\nPENUP FORWARD 10 PENDOWN *\n^~~~~\n" + penAdvice;
+    QTest::newRow("check at level 2") << QStringList{"check", "--level", "2", "pen.vlt"} << 0 << ""
+                                      << "";
+    QTest::newRow("check at the level of the file's first line")
+        << QStringList{"check", "pen-level.vlt"} << 0 << ""
+        << "";
+    QTest::newRow("list at level 2") << QStringList{"list", "--level=2", "pen.vlt"} << 0 << "PU\nF 10\nPD\n"
+                                     << "";
+    QTest::newRow("a level that does not exist")
+        << QStringList{"check", "--level", "3", "pen.vlt"} << 2 << ""
+        << "veltc check: --level takes a level from 1 to 2\nusage: veltc check FILE...\n";
+    QTest::newRow("a level that is no number")
+        << QStringList{"list", "--level", "two", "pen.vlt"} << 2 << ""
+        << "veltc list: --level takes a level from 1 to 2\nusage: veltc list FILE\n";
     QTest::newRow("list two files") << QStringList{"list", "square.vlt", "jump.vlt"} << 2 << ""
-                                    << "usage: veltc list FILE\n";
+                                    << "veltc list: one program file expected\nusage: veltc list FILE\n";
 }
 
 void TestVeltcCheck::run()
@@ -167,6 +185,34 @@ void TestVeltcCheck::commandLine()
     QVERIFY(outBegins.isEmpty() ? run.out.isEmpty() : run.out.endsWith(u'\n'));
     QVERIFY(errBegins.isEmpty() ? run.err.isEmpty() : run.err.endsWith(u'\n'));
     QCOMPARE(run.exitCode, exitCode);
+}
+
+// Each command that reads a program refuses a word of level 2 at level 1 and takes it with
+// --level 2: each sets the level on its own checker.
+void TestVeltcCheck::everyCommandReadsAtTheLevel_data()
+{
+    QTest::addColumn<QStringList>("args");  // "pen.vlt" among them
+    QTest::newRow("check") << QStringList{"check", "pen.vlt"};
+    QTest::newRow("list") << QStringList{"list", "pen.vlt"};
+    QTest::newRow("draw") << QStringList{"draw", "pen.vlt", "-o", "pen.png"};
+    QTest::newRow("path") << QStringList{"path", "pen.vlt"};
+    QTest::newRow("path of a robot") << QStringList{"path", "pen.vlt", "--robot", "tobo2", "--summary"};
+    QTest::newRow("course") << QStringList{"course", "open.VCOURSE", "pen.vlt"};
+    QTest::newRow("report") << QStringList{"report", "pen.vlt", "--csv", "-"};
+    QTest::newRow("ops") << QStringList{"ops", "pen.vlt"};
+}
+
+void TestVeltcCheck::everyCommandReadsAtTheLevel()
+{
+    QFETCH(QStringList, args);
+    const VeltcRun first = dir.run(args);
+    QVERIFY2(first.err.contains("Code error") || first.out.contains("Code error"),
+             qPrintable(first.out + first.err));
+    const VeltcRun second = dir.run(args + QStringList{"--level", "2"});
+    QVERIFY2(!second.err.contains("Error") && !second.out.contains("Code error"),
+             qPrintable(second.out + second.err));
+    // A course without targets is passed when no wall is hit; a report is written with a fault.
+    QVERIFY2(second.exitCode == 0, qPrintable(second.out + second.err));
 }
 
 void TestVeltcCheck::quietWithoutADisplay_data()

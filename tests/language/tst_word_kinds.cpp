@@ -13,8 +13,8 @@ namespace {
 // like the line.
 QString describe(QStringView line, const std::vector<WordSpan> &spans)
 {
-    static const char *const names[] = {"command", "compass", "mission", "number",
-                                        "comment", "bracket", "star"};
+    static const char *const names[] = {"command", "compass", "mission",   "number",   "comment",
+                                        "bracket", "star",    "procedure", "parameter"};
     QStringList parts;
     for (const WordSpan &span : spans)
         parts << QStringLiteral("%1@%2:%3")
@@ -32,6 +32,10 @@ class TestWordKinds : public QObject {
 private slots:
     void classifyLine_data();
     void classifyLine();
+    void classifyLineOfALevel_data();
+    void classifyLineOfALevel();
+    void contextOfText_data();
+    void contextOfText();
     void matchingBracket_data();
     void matchingBracket();
 };
@@ -79,6 +83,71 @@ void TestWordKinds::classifyLine()
     QCOMPARE(describe(line, ClassifyLine(line)), spans);
 }
 
+// Read against a text's context: the level's words, the procedures and parameters its LEARNs name.
+void TestWordKinds::classifyLineOfALevel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("line");  // 0-based, of the text's lines
+    QTest::addColumn<QString>("spans");
+
+    const QString house = "LEARN WALL SIZE [ FORWARD SIZE ]\nwall 20 size";
+    QTest::newRow("level 1: LEARN and the names are plain")
+        << house << 1 << 0 << "[@16:bracket FORWARD@18:command ]@31:bracket";
+    QTest::newRow("level 2: LEARN a command, the name a procedure, the parameter a parameter")
+        << house << 2 << 0
+        << "LEARN@0:command WALL@6:procedure SIZE@11:parameter [@16:bracket FORWARD@18:command "
+           "SIZE@26:parameter ]@31:bracket";
+    QTest::newRow("level 2: names in any case")
+        << house << 2 << 1 << "wall@0:procedure 20@5:number size@8:parameter";
+    QTest::newRow("a level line raises the level")
+        << "/ level 2\nPENUP GO\nLEARN GO [ ]" << 1 << 1 << "PENUP@0:command GO@6:procedure";
+    QTest::newRow("the pen at level 1 is plain")
+        << "PENUP FORWARD 5" << 1 << 0 << "FORWARD@6:command 5@14:number";
+}
+
+void TestWordKinds::classifyLineOfALevel()
+{
+    QFETCH(QString, text);
+    QFETCH(int, chosen);
+    QFETCH(int, line);
+    QFETCH(QString, spans);
+    const WordContext context = ContextOfText(text, LanguageLevel(chosen));
+    const QString shown = text.section(u'\n', line, line);
+    QCOMPARE(describe(shown, ClassifyLine(shown, context)), spans);
+}
+
+void TestWordKinds::contextOfText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QStringList>("procedures");
+    QTest::addColumn<QStringList>("parameters");
+
+    QTest::newRow("level 1 knows no procedures")
+        << "LEARN A X [ ]" << 1 << 1 << QStringList{} << QStringList{};
+    QTest::newRow("level 2: every LEARN")
+        << "LEARN A X [ ] LEARN b y z[ ]" << 2 << 2 << QStringList{"A", "B"} << QStringList{"X", "Y", "Z"};
+    QTest::newRow("a LEARN in a comment names nothing")
+        << "/ LEARN A [ ]\nFORWARD 1" << 2 << 2 << QStringList{} << QStringList{};
+    QTest::newRow("the level line") << "/ level 2\nLEARN A [ ]" << 1 << 2 << QStringList{"A"}
+                                    << QStringList{};
+}
+
+void TestWordKinds::contextOfText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, chosen);
+    QFETCH(int, level);
+    QFETCH(QStringList, procedures);
+    QFETCH(QStringList, parameters);
+    const WordContext context = ContextOfText(text, LanguageLevel(chosen));
+    QCOMPARE(int(context.level), level);
+    QCOMPARE(context.procedures, QSet<QString>(procedures.begin(), procedures.end()));
+    QCOMPARE(context.parameters, QSet<QString>(parameters.begin(), parameters.end()));
+}
+
 void TestWordKinds::matchingBracket_data()
 {
     QTest::addColumn<QString>("text");
@@ -97,6 +166,10 @@ void TestWordKinds::matchingBracket_data()
     QTest::newRow("no partner yet") << "REPEAT 2 [ FORWARD 10" << 9 << -1;
     QTest::newRow("closing without opening") << "FORWARD 10 ] *" << 11 << -1;
     QTest::newRow("not a bracket") << nested << 0 << -1;
+    const QString learn = "LEARN SQ [ REPEAT 4 [ FORWARD 1 ] ]";
+    QTest::newRow("LEARN's opening") << learn << 9 << 34;
+    QTest::newRow("LEARN's closing") << learn << 34 << 9;
+    QTest::newRow("a REPEAT inside LEARN") << learn << 20 << 32;
     QTest::newRow("past the end") << nested << int(nested.size()) << -1;
 }
 

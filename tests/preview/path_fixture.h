@@ -19,7 +19,7 @@ struct Reports {
     void negativeRepeat(bool met)
     {
         if (met)
-            shown << velt::NegativeRepeatError;
+            shown << int(velt::CheckErrorNumber::NegativeRepeat);
     }
 };
 

@@ -16,7 +16,7 @@ using namespace velt;
 class TestGridDialog : public QObject {
     Q_OBJECT
 private slots:
-    void design();
+    void captionPlaceAndControls();
     void answers_data();
     void answers();
     void choicePersistsBetweenOpenings();
@@ -43,7 +43,7 @@ static QRadioButton *item(TFormGrid &dialog, int index)
     return dialog.findChild<RadioGroup *>("RadioGroup1")->findChildren<QRadioButton *>().at(index);
 }
 
-void TestGridDialog::design()
+void TestGridDialog::captionPlaceAndControls()
 {
     TFormGrid dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("VELT"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The VELT developers
 
+#include "command_lists.h"
 #include "path_fixture.h"
 #include "path_runner.h"
 #include "pixels.h"
@@ -45,110 +46,6 @@ QString describe(const Turtle &t)
     return QStringLiteral("turtle at (%1, %2) heading %3").arg(t.PosX).arg(t.PosY).arg(t.Heading);
 }
 
-// A random program in the robot language: nested, side-by-side and unbracketed REPEATs, turns,
-// directions, missions and the odd negative count, small enough to draw quickly.
-QString randomProgram(QRandomGenerator &random, int depth = 0, int repeatsBudget = 400)
-{
-    static const QStringList directions = {"N", "NE", "E", "SSW", "W", "90", "-45", "370"};
-    static const QStringList missions = {"ALPHA", "BETA", "GAMMA", "DELTA", "EPSILON", "7"};
-    QString text;
-    const int items = 1 + random.bounded(5);
-    for (int k = 0; k < items; ++k) {
-        switch (random.bounded(depth < 3 ? 8 : 6)) {
-        case 0:
-        case 1:
-            text += QStringLiteral("FORWARD %1 ").arg(random.bounded(-30, 80));
-            break;
-        case 2:
-            text += QStringLiteral("RIGHT %1 ").arg(random.bounded(0, 200));
-            break;
-        case 3:
-            text += QStringLiteral("LEFT %1 ").arg(random.bounded(0, 200));
-            break;
-        case 4:
-            text += QStringLiteral("DIRECTION %1 ").arg(directions[random.bounded(int(directions.size()))]);
-            break;
-        case 5:
-            text += QStringLiteral("MISSION %1 ").arg(missions[random.bounded(int(missions.size()))]);
-            break;
-        default: {
-            static const int counts[] = {1, 2, 3, 4, 7, -1};
-            int count = counts[random.bounded(random.bounded(20) == 0 ? 6 : 5)];
-            if (depth == 0 && random.bounded(6) == 0)
-                count = 0;
-            const int runs = count == 0 ? RepeatsOfZero : std::max(count, 1);
-            if (runs > repeatsBudget)
-                count = 1;
-            const int inner = repeatsBudget / std::max(1, count == 0 ? RepeatsOfZero : std::max(count, 1));
-            if (random.bounded(8) == 0)  // no brackets: the body runs to the end of the list
-                text += QStringLiteral("REPEAT %1 ").arg(count);
-            else
-                text += QStringLiteral("REPEAT %1 [ %2] ")
-                            .arg(count)
-                            .arg(randomProgram(random, depth + 1, inner));
-        }
-        }
-    }
-    return depth == 0 ? text + QStringLiteral("*") : text;
-}
-
-// A random list as no checker would write it: levels that cross, closing entries without a
-// REPEAT, codes and arguments that are not numbers.
-CommandList randomList(QRandomGenerator &random)
-{
-    CommandList list;
-    list.CommandCount = 1 + random.bounded(24);
-    int repeats = 0;
-    for (int i = 1; i <= list.CommandCount; ++i) {
-        CommandEntry &e = list.entry(i);
-        const int level = random.bounded(-1, 4);
-        switch (random.bounded(11)) {
-        case 0:
-        case 1:
-            e.setCode("F");
-            e.setArgument(QString::number(random.bounded(-20, 60)));
-            break;
-        case 2:
-            e.setCode(random.bounded(2) ? "L" : "R");
-            e.setArgument(QString::number(random.bounded(0, 180)));
-            break;
-        case 3:
-            e.setCode("K");
-            e.setArgument(QString::number(random.bounded(-400, 400)));
-            break;
-        case 4:
-            e.setCode("P");
-            e.setArgument(QString::number(random.bounded(-1, 7)));
-            break;
-        case 5:
-        case 6:
-            if (repeats++ < 5) {
-                e.setCode(QStringLiteral("D%1").arg(level));
-                static const int counts[] = {1, 2, 3, -1};
-                e.setArgument(QString::number(counts[random.bounded(random.bounded(4) == 0 ? 4 : 3)]));
-            } else {
-                e.setCode("F");
-                e.setArgument("3");
-            }
-            break;
-        case 7:
-        case 8:
-            e.setCode(QStringLiteral("]%1").arg(level));
-            e.setArgument("0");
-            break;
-        case 9:
-            e.setCode("12");
-            e.setArgument("5");
-            break;
-        default:
-            e.setCode(random.bounded(2) ? "F" : "Dx");
-            e.setArgument(random.bounded(2) ? "" : "$A");
-            break;
-        }
-    }
-    return list;
-}
-
 }  // namespace
 
 class TestPath : public QObject {
@@ -159,6 +56,9 @@ private slots:
     void squareCorners();
     void lineEnds_data();
     void lineEnds();
+    void penUp_data();
+    void penUp();
+    void aNewDrawingStartsWithThePenDown();
     void missions_data();
     void missions();
     void negativeCountIsReportedBeforeDrawing();
@@ -166,6 +66,8 @@ private slots:
     void entriesWithoutANumberDoNothing();
     void slicedEqualsReference_data();
     void slicedEqualsReference();
+    void proceduresDrawAsWrittenOut_data();
+    void proceduresDrawAsWrittenOut();
     void stopEndsTheDrawing();
     void clearingThePictureStopsTheDrawing();
     void totalOfHugeProgramsSaturates();
@@ -328,6 +230,113 @@ void TestPath::lineEnds()
     }
 }
 
+// The pixels along a straight line of the picture, from one end to the other.
+QList<QColor> along(const QImage &image, QPoint from, QPoint to)
+{
+    QList<QColor> colours;
+    const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+    for (int i = 0; i <= steps; ++i)
+        colours << image.pixelColor(from + (to - from) * i / std::max(steps, 1));
+    return colours;
+}
+
+// The longest run of pixels of the colour, and of pixels of any other colour.
+std::pair<int, int> longestRuns(const QList<QColor> &colours, QColor colour)
+{
+    int longestIn = 0, longestOut = 0, in = 0, out = 0;
+    for (const QColor &c : colours) {
+        in = c == colour ? in + 1 : 0;
+        out = c == colour ? 0 : out + 1;
+        longestIn = std::max(longestIn, in);
+        longestOut = std::max(longestOut, out);
+    }
+    return {longestIn, longestOut};
+}
+
+void TestPath::penUp_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("zoomOuts");
+    QTest::addColumn<QPoint>("upFrom");  // the stretch driven with the pen up, from one end to the other
+    QTest::addColumn<QPoint>("upTo");
+    QTest::addColumn<QRect>("navy");  // where the path pen drew, the pen down; null: nowhere
+
+    QTest::newRow("a move with the pen up")
+        << "/ level 2\nPENUP FORWARD 50 *" << 0 << QPoint(110, 132) << QPoint(110, 22) << QRect();
+    QTest::newRow("up, then down again")
+        << "/ level 2\nPENUP FORWARD 50 PENDOWN RIGHT 90 FORWARD 50 *" << 0 << QPoint(110, 132)
+        << QPoint(110, 22) << QRect(QPoint(110, 22), QPoint(220, 22));
+    // Fifty moves of 2 pixels: each would begin its dashes afresh and fill the line.
+    QTest::newRow("short moves stay dashed") << "/ level 2\nPENUP REPEAT 50 [ FORWARD 1 ] *" << 0
+                                             << QPoint(110, 132) << QPoint(110, 32) << QRect();
+    QTest::newRow("at 30 cells, where the path pen is as thin")
+        << "/ level 2\nPENUP FORWARD 100 PENDOWN DIRECTION E FORWARD 100 *" << 4 << QPoint(110, 132)
+        << QPoint(110, 62) << QRect(QPoint(110, 62), QPoint(180, 62));
+    QTest::newRow("PENDOWN twice, then PENUP at the end")
+        << "/ level 2\nPENDOWN PENDOWN FORWARD 50 RIGHT 90 PENUP FORWARD 50 PENUP *" << 0 << QPoint(110, 22)
+        << QPoint(220, 22) << QRect(QPoint(110, 22), QPoint(110, 132));
+}
+
+// The pen up, the turtle still moves, its line thin, dashed and teal; with the pen down again, the
+// path pen's. The same sliced and all at once.
+void TestPath::penUp()
+{
+    QFETCH(QString, program);
+    QFETCH(int, zoomOuts);
+    QFETCH(QPoint, upFrom);
+    QFETCH(QPoint, upTo);
+    QFETCH(QRect, navy);
+    const auto list = compiled(program);
+    QVERIFY(list);
+    const QColor teal = Surface::PenUpColour();
+    for (bool sliced : {true, false}) {
+        Surface s;
+        prepare(s, StartArea, zoomOuts);
+        Reports reports;
+        if (sliced)
+            QVERIFY(drawInSlices(s, *list, reports, 1) > 0);
+        else
+            drawWithReference(s, *list, reports);
+        const char *which = sliced ? "sliced" : "reference";
+
+        // One pixel wide, within a pixel of the stretch, from its start to its end or the gap
+        // before it.
+        const QRect stretch = QRect(upFrom, upTo).normalized();
+        const QRect tealBounds = boundsOf(s.image(), teal);
+        QVERIFY2(stretch.adjusted(-1, -1, 1, 1).contains(tealBounds), which);
+        QVERIFY2(std::min(tealBounds.width(), tealBounds.height()) <= 2, which);
+        QVERIFY2(std::max(tealBounds.width(), tealBounds.height())
+                     >= std::max(stretch.width(), stretch.height()) - 5,
+                 which);
+        // Dashed: dashes and gaps of about four pixels, none longer than six.
+        const auto [dash, gap] = longestRuns(along(s.image(), upFrom, upTo), teal);
+        QVERIFY2(dash >= 3 && dash <= 6, qPrintable(QStringLiteral("%1: dash %2").arg(which).arg(dash)));
+        QVERIFY2(gap >= 3 && gap <= 6, qPrintable(QStringLiteral("%1: gap %2").arg(which).arg(gap)));
+
+        const QRect navyBounds = pathBounds(s, StartArea, zoomOuts);
+        if (navy.isNull())
+            QVERIFY2(navyBounds.isEmpty(), which);
+        else
+            QVERIFY2(near(navyBounds, navy, 1), which);
+    }
+}
+
+void TestPath::aNewDrawingStartsWithThePenDown()
+{
+    const auto up = compiled("/ level 2\nFORWARD 10 PENUP *");
+    const auto plain = compiled("RIGHT 90 FORWARD 50 *");
+    QVERIFY(up && plain);
+    Surface s;
+    prepare(s, StartArea, 0);
+    Reports reports;
+    drawInSlices(s, *up, reports, 1);
+    QVERIFY(!s.turtle().PenDown);
+    drawInSlices(s, *plain, reports, 1);
+    QVERIFY(s.turtle().PenDown);
+    QVERIFY(!contains(s.image(), Surface::PenUpColour()));
+    QVERIFY(near(pathBounds(s, StartArea, 0), QRect(QPoint(110, 132), QPoint(220, 132)), 1));
+}
+
 void TestPath::missions_data()
 {
     QTest::addColumn<QString>("program");
@@ -340,6 +349,10 @@ void TestPath::missions_data()
     QTest::newRow("DELTA yellow") << "MISSION DELTA *" << 0 << QColor(255, 255, 0) << 6;
     QTest::newRow("EPSILON silver") << "MISSION EPSILON *" << 0 << Silver << 6;
     QTest::newRow("MISSION 7 white") << "MISSION 7 *" << 0 << White << 6;
+    // A disc is the mission's mark, not the pen's.
+    QTest::newRow("GAMMA with the pen up") << "/ level 2\nPENUP MISSION GAMMA *" << 0 << Aqua << 6;
+    QTest::newRow("GAMMA after a move with the pen up")
+        << "/ level 2\nPENUP FORWARD 0 MISSION GAMMA *" << 0 << Aqua << 6;
     QTest::newRow("GAMMA at 15 cells") << "MISSION GAMMA *" << 1 << Aqua << 4;
     QTest::newRow("GAMMA at 25 cells") << "MISSION GAMMA *" << 3 << Aqua << 2;
     QTest::newRow("GAMMA at 30 cells") << "MISSION GAMMA *" << 4 << Aqua << 2;
@@ -381,13 +394,13 @@ void TestPath::negativeCountIsReportedBeforeDrawing()
     CommandList list;
     Checker checker(list);
     QList<int> shown;
-    checker.setErrorSink([&shown](const CheckError &error) { shown << error.number; });
+    checker.setErrorSink([&shown](const CheckError &error) { shown << int(error.number); });
     QCOMPARE(TestProgram(checker, text), TestResult::NegativeRepeat);
     // Download looks at CheckFailed as soon as Test's check returns, before anything is drawn.
     QVERIFY(checker.CheckFailed());
-    QCOMPARE(checker.lastError().number, NegativeRepeatError);
+    QCOMPARE(checker.lastError().number, CheckErrorNumber::NegativeRepeat);
     QCOMPARE(checker.lastError().message, QStringLiteral("Number of REPEATs must be positive!"));
-    QCOMPARE(shown, QList<int>{NegativeRepeatError});
+    QCOMPARE(shown, QList<int>{32});
 
     Surface s;
     prepare(s, StartArea, 0);
@@ -410,7 +423,7 @@ void TestPath::aRejectedTextIsNotWalked()
     CommandList list;
     Checker checker(list);
     QList<int> shown;
-    checker.setErrorSink([&shown](const CheckError &error) { shown << error.number; });
+    checker.setErrorSink([&shown](const CheckError &error) { shown << int(error.number); });
     QCOMPARE(TestProgram(checker, "REPEAT -1 [ LEFT 1 ] JUMP 3 *"), TestResult::TextRejected);
     QCOMPARE(shown, QList<int>{1});  // "Code error": JUMP is no word of the language
     QCOMPARE(TestProgram(checker, "REPEAT 2 [ LEFT 1 ] *"), TestResult::Passed);
@@ -460,6 +473,8 @@ void TestPath::slicedEqualsReference_data()
         "REPEAT 3 [ FORWARD 20 MISSION ALPHA FORWARD -20 RIGHT 360 ] *",
         "REPEAT 0 [ REPEAT 100 [ FORWARD 32767 ] MISSION ALPHA ] RIGHT 180 REPEAT 0 [ REPEAT 100 [ FORWARD 32767 ] ] MISSION BETA *",
         "DIRECTION SSW REPEAT 20 [ FORWARD 13 LEFT 17 ] DIRECTION 45 FORWARD -40 *",
+        "/ level 2\nREPEAT 4 [ PENUP FORWARD 20 PENDOWN FORWARD 20 MISSION GAMMA RIGHT 90 ] *",
+        "/ level 2\nPENUP REPEAT 60 [ FORWARD 1 RIGHT 6 ] PENDOWN PENDOWN REPEAT 0 [ FORWARD 2 LEFT 3 ] *",
     };
     for (const QString &text : programs) {
         auto list = std::shared_ptr<CommandList>(compiled(text));
@@ -506,6 +521,48 @@ void TestPath::slicedEqualsReference()
     QCOMPARE(sliced.turtle().PosY, reference.turtle().PosY);
     QCOMPARE(sliced.turtle().Heading, reference.turtle().Heading);
     QVERIFY(sliced.image() == reference.image());
+}
+
+// A program of level 2 draws the picture of its calls written out as level 1's commands.
+void TestPath::proceduresDrawAsWrittenOut_data()
+{
+    QTest::addColumn<QString>("procedures");
+    QTest::addColumn<QString>("writtenOut");
+
+    QTest::newRow("a house")
+        << "/ level 2\nLEARN WALL SIZE [ REPEAT 4 [ FORWARD SIZE RIGHT 90 ] ]\n"
+           "LEARN ROOF SIZE [ RIGHT 30 FORWARD SIZE RIGHT 120 FORWARD SIZE RIGHT 30 ]\n"
+           "LEARN HOUSE SIZE [ WALL SIZE FORWARD SIZE ROOF SIZE ] HOUSE 40 HOUSE 20 *"
+        << "REPEAT 4 [ FORWARD 40 RIGHT 90 ] FORWARD 40 RIGHT 30 FORWARD 40 RIGHT 120 FORWARD 40 RIGHT 30 "
+           "REPEAT 4 [ FORWARD 20 RIGHT 90 ] FORWARD 20 RIGHT 30 FORWARD 20 RIGHT 120 FORWARD 20 RIGHT 30 *";
+    QTest::newRow("calls inside REPEATs, missions and headings for arguments")
+        << "/ level 2\nLEARN FLAG M H [ DIRECTION H FORWARD 30 MISSION M FORWARD -30 ]\n"
+           "REPEAT 3 [ FLAG GAMMA NE RIGHT 120 FLAG 1 SSW ] *"
+        << "REPEAT 3 [ DIRECTION 45 FORWARD 30 MISSION 2 FORWARD -30 RIGHT 120 DIRECTION 203 FORWARD 30 "
+           "MISSION 1 FORWARD -30 ] *";
+    QTest::newRow("a REPEAT 0 in a procedure")
+        << "/ level 2\nLEARN SPIN N1 [ REPEAT N1 [ FORWARD 1 RIGHT 1 ] ] SPIN 0 *"
+        << "REPEAT 0 [ FORWARD 1 RIGHT 1 ] *";
+}
+
+void TestPath::proceduresDrawAsWrittenOut()
+{
+    QFETCH(QString, procedures);
+    QFETCH(QString, writtenOut);
+    const std::unique_ptr<CommandList> called = compiled(procedures);
+    const std::unique_ptr<CommandList> plain = compiled(writtenOut);
+    QVERIFY(called && plain);
+    Surface withCalls;
+    prepare(withCalls, StartArea, 0);
+    Reports reports;
+    QVERIFY(drawInSlices(withCalls, *called, reports, 7) > 0);
+    Surface without;
+    prepare(without, StartArea, 0);
+    QVERIFY(drawInSlices(without, *plain, reports, 7) > 0);
+    QVERIFY(reports.shown.isEmpty());
+    QCOMPARE(withCalls.turtle().PosX, without.turtle().PosX);
+    QCOMPARE(withCalls.turtle().PosY, without.turtle().PosY);
+    QVERIFY(withCalls.image() == without.image());
 }
 
 static const char *const HeavyProgram = "REPEAT 0 [ REPEAT 0 [ REPEAT 0 [ FORWARD 1 RIGHT 1 ] ] ] *";

@@ -52,6 +52,12 @@ void TestPictureFit::largestScaleThatShowsAll_data()
 
     // 228 px across: 5 cells of 45 px, 10 of 22, ... 30 of 7; then the same for metres and 10 m.
     QTest::newRow("a short line: the largest scale") << "FORWARD 10 *" << QList<QPointF>{} << 1 << 5 << true;
+    // 294 px high: a line of 51 cm (230 px) and the start marker (44 px) leave 9 px above and
+    // below at 5 cells; 52 cm (234 px) would not.
+    QTest::newRow("9 px to spare at the largest scale")
+        << "FORWARD 51 *" << QList<QPointF>{} << 1 << 5 << true;
+    QTest::newRow("less than 9 px to spare: the next scale")
+        << "FORWARD 52 *" << QList<QPointF>{} << 1 << 10 << true;
     QTest::newRow("the square of 50 cm")
         << "REPEAT 4 [ FORWARD 50 RIGHT 90 ] *" << QList<QPointF>{} << 1 << 10 << true;
     QTest::newRow("the 36-step circle, left of the default start")

@@ -103,5 +103,5 @@ void TestStepGlide::summary()
     QCOMPARE(StepRunFinishedText(StepTally{commands, centimetres, seconds}), sentence);
 }
 
-QTEST_APPLESS_MAIN(TestStepGlide)
+QTEST_GUILESS_MAIN(TestStepGlide)
 #include "tst_step_glide.moc"

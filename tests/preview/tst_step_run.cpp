@@ -3,6 +3,7 @@
 
 #include "path_fixture.h"
 #include "step_runner.h"
+#include "unrolled_run.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -13,44 +14,6 @@ using namespace velt;
 namespace {
 
 const QSize StartArea(228, 294);
-
-// A command of the path as the program's REPEATs unroll it, with the passes running around it
-// ("entry:pass/passes", outermost first). Written straight from the rules of REPEAT, apart from
-// the walk under test: a body runs up to the first "]" of its level after it (to the end of the
-// list when there is none), REPEAT 0 runs 500 times.
-struct Unrolled {
-    int entry;
-    QStringList passes;
-};
-
-int closingOf(const CommandList &list, int position)
-{
-    const QString closing = u']' + list.entry(position).Code.mid(1);
-    for (int j = position + 1; j <= list.CommandCount; ++j) {
-        if (list.entry(j).Code == closing)
-            return j;
-    }
-    return list.CommandCount + 1;
-}
-
-void unroll(const CommandList &list, int first, int last, QStringList passes, QList<Unrolled> &out)
-{
-    static const QStringList acting{"F", "L", "R", "K", "P"};
-    for (int i = first; i <= last; ++i) {
-        const CommandEntry &e = list.entry(i);
-        if (acting.contains(e.Code)) {
-            out.append({i, passes});
-        } else if (e.Code.startsWith(u'D')) {
-            const int closing = closingOf(list, i);
-            const int count = e.Argument.toInt();
-            const int times = count == 0 ? 500 : count;
-            for (int k = 1; k <= times; ++k)
-                unroll(list, i + 1, closing - 1,
-                       passes + QStringList{QStringLiteral("%1:%2/%3").arg(i).arg(k).arg(times)}, out);
-            i = closing;
-        }
-    }
-}
 
 // The first n unrolled commands as a program without REPEATs, drawn by the interpreter: the
 // picture and the turtle that Test gives up to the n-th command.
@@ -118,6 +81,8 @@ void TestStepRun::eachStepIsTestUpToThatCommand_data()
     QTest::newRow("DIRECTION") << "DIRECTION E FORWARD 20 DIRECTION SSW FORWARD 20 DIRECTION -45 FORWARD 20 *"
                                << 0;
     QTest::newRow("numbers in command position do nothing") << "10 20 FORWARD 10 *" << 0;
+    QTest::newRow("the pen up and down, a step each")
+        << "/ level 2\nREPEAT 3 [ PENUP FORWARD 20 PENDOWN FORWARD 20 RIGHT 120 ] PENUP MISSION BETA *" << 0;
 }
 
 void TestStepRun::eachStepIsTestUpToThatCommand()
@@ -126,8 +91,7 @@ void TestStepRun::eachStepIsTestUpToThatCommand()
     QFETCH(int, zoomOuts);
     const auto list = compiled(program);
     QVERIFY(list);
-    QList<Unrolled> unrolled;
-    unroll(*list, 1, list->CommandCount, {}, unrolled);
+    const QList<Unrolled> unrolled = UnrolledRun(*list).commands();
 
     Surface stepped;
     prepare(stepped, StartArea, zoomOuts);

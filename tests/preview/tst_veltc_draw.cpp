@@ -9,6 +9,7 @@
 #include "veltc_process.h"
 
 #include <QImage>
+#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -78,6 +79,10 @@ void TestVeltcDraw::picture_data()
     QTest::newRow("10 m cells at 5 across")
         << QByteArray("DIRECTION E FORWARD 2000 *") << QStringList{"--cells", "5", "--grid", "10m"}
         << QSize(228, 294) << 5 << 2 << QPoint(-1, -1) << 0;
+    QTest::newRow("the pen up between squares") << QByteArray(
+        "/ level 2\r\nREPEAT 3 [ REPEAT 4 [ FORWARD 20 RIGHT 90 ] PENUP RIGHT 90 FORWARD 30 LEFT 90 "
+        "PENDOWN ] *\r\n") << QStringList() << QSize(228, 294)
+                                                << 10 << 0 << QPoint(-1, -1) << 0;
     QTest::newRow("negative REPEAT: reported, the picture before it kept")
         << QByteArray("FORWARD 30 REPEAT -2 [ LEFT 5 ] FORWARD 10 *") << QStringList() << QSize(228, 294)
         << 10 << 0 << QPoint(-1, -1) << 1;
@@ -100,7 +105,7 @@ void TestVeltcDraw::picture()
     const VeltcRun run = veltc(QStringList{file, "-o", png} + options);
     QCOMPARE(run.exitCode, exitCode);
     if (exitCode != 0)
-        QVERIFY(run.out.contains(QStringLiteral("Error : Number of REPEATs must be positive!")));
+        QVERIFY(run.err.contains(QStringLiteral("Error : Number of REPEATs must be positive!")));
 
     // The picture Test leaves after the same zoom, grid and click.
     const auto list = compiled(QString::fromLatin1(program));
@@ -120,6 +125,7 @@ void TestVeltcDraw::picture()
     QCOMPARE(written.size(), QSize(400, 600));
     QVERIFY(written.convertToFormat(QImage::Format_RGB32) == expected.image());
     QVERIFY(pixels::contains(written, pixels::Navy, QRect(QPoint(0, 45), QPoint(399, 599))));
+    QCOMPARE(pixels::contains(written, Surface::PenUpColour()), program.contains("PENUP"));
 }
 
 void TestVeltcDraw::fit_data()
@@ -180,17 +186,16 @@ void TestVeltcDraw::errors_data()
     QTest::addColumn<QString>("errStart");
 
     const QString usage = QStringLiteral("veltc draw: ");
-    QTest::newRow("program with an error")
-        << QStringList{"bad.vlt", "-o", "bad.png"} << 1 << "bad.vlt:2:1: Error : Code error\nJUMP 5 *\n^~~~\n"
-        << QString();
+    QTest::newRow("program with an error") << QStringList{"bad.vlt", "-o", "bad.png"} << 1 << QString()
+                                           << "bad.vlt:2:1: Error : Code error\nJUMP 5 *\n^~~~\n";
     QTest::newRow("no output") << QStringList{"good.vlt"} << 2 << QString()
                                << usage + "-o OUT.png is missing";
     QTest::newRow("the program file as the picture")
         << QStringList{"-o", "good.vlt", "good.vlt"} << 2 << QString()
-        << usage + "-o names the program file itself";
+        << usage + "-o good.vlt is one of the files read: it would be overwritten";
     QTest::newRow("the program file by another path")
         << QStringList{"-o", "./good.vlt", "good.vlt"} << 2 << QString()
-        << usage + "-o names the program file itself";
+        << usage + "-o ./good.vlt is one of the files read: it would be overwritten";
     QTest::newRow("no file") << QStringList{"-o", "x.png"} << 2 << QString() << usage;
     QTest::newRow("two files") << QStringList{"good.vlt", "bad.vlt", "-o", "x.png"} << 2 << QString()
                                << usage;
@@ -346,7 +351,7 @@ void TestVeltcDraw::boundedDrawing()
     QCOMPARE(run.exitCode, moves ? 1 : 0);
     QCOMPARE(run.err,
              moves ? QStringLiteral("veltc draw: stopped after %1 moves; %2 shows the path drawn so far\n")
-                         .arg(moves)
+                         .arg(QLocale::system().toString(moves))
                          .arg(png)
                    : QString());
 

@@ -6,8 +6,8 @@
 // A pseudo-terminal whose other end the test plays itself, for what no brick does: staying silent
 // while the test counts what arrives, answering alive but never anything else, a brick that
 // runs every request it hears, repeats included, and whose reply to a download's last block is
-// lost once, a brick's ROM taking a firmware with the faults set in RomFaults, or a brick with its
-// firmware whose requests are counted.
+// lost once, or that loses its downloads before their last block, a brick's ROM taking a firmware
+// with the faults set in RomFaults, or a brick with its firmware whose requests are counted.
 
 #include "brick.h"
 #include "command_receiver.h"
@@ -39,6 +39,9 @@ public:
         // Answers every request with status 0; the first last block (sequence 0) of a download
         // closes it unanswered, and its repeat then finds no download open (status 6).
         LosesLastBlockReply,
+        // Answers every request with status 0 but loses each download after its begin, so the
+        // first copy of its last block finds no download open (status 6).
+        ForgetsDownloads,
         // A ROM-only virtual brick (normal and quad-speed frames) with the faults of RomFaults.
         Rom,
         // A virtual brick with its firmware, every request counted (requestsHeard); the memory
@@ -120,13 +123,15 @@ public:
     {
         return int(std::count(blocksHeard_.cbegin(), blocksHeard_.cend(), number));
     }
+    // The data bytes of each transfer block the Rom role heard, in order.
+    const std::vector<int> &blockSizesHeard() const { return blockSizesHeard_; }
     // The data bytes of each copy of the block numbered number that was heard, in order.
     QList<int> blockLengthsHeard(int number) const
     {
         QList<int> lengths;
         for (std::size_t i = 0; i < blocksHeard_.size(); ++i) {
             if (blocksHeard_[i] == number)
-                lengths << blockLengths_[i];
+                lengths << blockSizesHeard_[i];
         }
         return lengths;
     }
@@ -168,7 +173,7 @@ private:
             }
             // The tower's echo, then the answers.
             [[maybe_unused]] auto written = ::write(master_, chunk, size_t(n));
-            if (role_ == Role::LosesLastBlockReply) {
+            if (role_ == Role::LosesLastBlockReply || role_ == Role::ForgetsDownloads) {
                 for (const velt::brick::Request &request : receiver_.feed(QByteArray(chunk, int(n))))
                     answerAsForgetfulBrick(request.payload);
                 continue;
@@ -200,7 +205,7 @@ private:
             }
         }
         if (velt::rcx::withoutToggle(opcode) == velt::rcx::cmd::BeginTaskDownload)
-            downloadOpen_ = true;
+            downloadOpen_ = role_ != Role::ForgetsDownloads;
         const QByteArray frame = velt::rcx::encodeFrame(reply);
         [[maybe_unused]] auto written = ::write(master_, frame.constData(), size_t(frame.size()));
     }
@@ -221,8 +226,8 @@ private:
         if (command == cmd::TransferBlock) {
             blocksHeard_.push_back(std::uint8_t(request.payload.at(1))
                                    | std::uint8_t(request.payload.at(2)) << 8);
-            blockLengths_.push_back(std::uint8_t(request.payload.at(3))
-                                    | std::uint8_t(request.payload.at(4)) << 8);
+            blockSizesHeard_.push_back(std::uint8_t(request.payload.at(3))
+                                       | std::uint8_t(request.payload.at(4)) << 8);
         }
         if (command == cmd::UnlockFirmware && (faults_.unlockUnanswered || summing_))
             return;
@@ -279,7 +284,7 @@ private:
     bool gone_ = false;
     std::vector<std::uint8_t> opcodesHeard_;
     std::vector<int> blocksHeard_;
-    std::vector<int> blockLengths_;
+    std::vector<int> blockSizesHeard_;
     velt::brick::CommandReceiver receiver_;
     bool downloadOpen_ = false;
     int lastBlocksHeard_ = 0;

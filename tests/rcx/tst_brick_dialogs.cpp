@@ -79,6 +79,8 @@ private slots:
     void downloadAndInstall();
     void clicksDuringTheProbe();
     void downloadDone();
+    void downloadAndRun_data();
+    void downloadAndRun();
     void downloadAsksAboutASlotWithoutMainProgram_data();
     void downloadAsksAboutASlotWithoutMainProgram();
 };
@@ -517,6 +519,68 @@ void TestBrickDialogs::downloadDone()
     commands.downloadDone(2, 4);
     QCOMPARE(brick.lines(), QStringList{"PlayBrickSound(3)"});
     QCOMPARE(answers.boxTexts(), QStringList{"An error occured while transmitting task 4"});
+    QCOMPARE(answers.unanswered(), QStringList());
+}
+
+// Download and run: once task 1 has landed, the slot is selected and started, as the brick's Run
+// does; a failed transfer or a plain Download starts nothing.
+void TestBrickDialogs::downloadAndRun_data()
+{
+    QTest::addColumn<bool>("run");
+    QTest::addColumn<int>("errorCode");  // the transfer's outcome
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QStringList>("afterTransfer");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("sentenceEnd");
+
+    QTest::newRow("landed: started") << true << 0 << ""
+                                     << QStringList{"PlayBrickSound(3)", "SelectProgram(3)", "StartTask(0)"}
+                                     << QStringList() << "Started: the robot drives it now.";
+    QTest::newRow("failed: not started")
+        << true << 2 << "" << QStringList() << QStringList{"An error occured while transmitting task 1"}
+        << "(The brick does not accept this task or subroutine number.)";
+    QTest::newRow("landed, the start unanswered")
+        << true << 0 << "StartTask(0)" << QStringList{"PlayBrickSound(3)", "SelectProgram(3)", "StartTask(0)"}
+        << QStringList{"Communicationproblem"} << "s.";
+    QTest::newRow("a plain Download")
+        << false << 0 << "" << QStringList{"PlayBrickSound(3)"} << QStringList() << "s.";
+}
+
+void TestBrickDialogs::downloadAndRun()
+{
+    QFETCH(bool, run);
+    QFETCH(int, errorCode);
+    QFETCH(QString, refused);
+    QFETCH(QStringList, afterTransfer);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, sentenceEnd);
+
+    OperationRecorder brick;
+    brick.setAnswer([&refused](const QString &line) { return line != refused; });
+    TFormSlot formSlot;
+    TFormResetTobo1 form;
+    BrickCommands commands(
+        brick, [] { return true; }, formSlot, form, nullptr);
+    QString said;
+    commands.setStatusSink([&said](const QString &sentence) { said = sentence; });
+    DialogAnswerer answers;
+    answers.on<TFormSlot>([](TFormSlot *shown) {
+        clickSlot(*shown, 3);
+        shown->close();
+    });
+    commands.chooseSlot();
+    for (int i = 0; i < boxes.size(); ++i)
+        answers.answerBox();
+
+    CommandList list;
+    Checker checker(list);
+    QVERIFY(checker.check(QStringLiteral("FORWARD 10 *")));
+    commands.download(list, run);
+    const qsizetype sent = brick.lines().size();
+    commands.downloadDone(qint16(errorCode), 1);
+    QCOMPARE(brick.lines().mid(sent), afterTransfer);
+    QCOMPARE(answers.boxTexts(), boxes);
+    QVERIFY2(said.endsWith(sentenceEnd), qPrintable(said));
     QCOMPARE(answers.unanswered(), QStringList());
 }
 

@@ -80,6 +80,30 @@ void TestDownload::operations_data()
         << QStringList{"SelectProgram(2)",         "OpenTask(1)",       "SetVariable(7, 2, 0)",
                        "SetVariable(0, 2, 32767)", "CallSubroutine(0)", "SetVariable(0, 2, -32768)",
                        "CallSubroutine(2)",        "CloseTask()"};
+
+    // The pen on motor B, from task 1 itself: a program with the pen's commands sets B's power and
+    // lowers the pen first; lowering is a run forwards, lifting one in reverse, of 0.25 s each.
+    const QStringList penStart{"SetMotorPower(\"1\", 2, 3)", "SetDirectionOne(\"1\")", "MotorsOn(\"1\")",
+                               "WaitTime(2, 25)", "MotorsOff(\"1\")"};
+    const QStringList lift{"SetDirectionTwo(\"1\")", "MotorsOn(\"1\")", "WaitTime(2, 25)",
+                           "MotorsOff(\"1\")"};
+    const QStringList lower{"SetDirectionOne(\"1\")", "MotorsOn(\"1\")", "WaitTime(2, 25)",
+                            "MotorsOff(\"1\")"};
+    const QStringList opening{"SelectProgram(0)", "OpenTask(1)", "SetVariable(7, 2, 0)"};
+    QTest::newRow("PENUP: the pen lowered at the start, then lifted")
+        << "/ level 2\nPENUP FORWARD 10 *" << 0
+        << opening + penStart + lift
+               + QStringList{"SetVariable(0, 2, 10)", "CallSubroutine(0)", "CloseTask()"};
+    QTest::newRow("PENDOWN alone: lowered at the start, and again")
+        << "/ level 2\nPENDOWN *" << 0 << opening + penStart + lower + QStringList{"CloseTask()"};
+    QTest::newRow("the pen inside a REPEAT runs each pass on the brick")
+        << "/ level 2\nREPEAT 3 [ PENUP FORWARD 5 PENDOWN FORWARD 5 ] *" << 0
+        << opening + penStart + QStringList{"OpenLoop(2, 3)"} + lift
+               + QStringList{"SetVariable(0, 2, 5)", "CallSubroutine(0)"} + lower
+               + QStringList{"SetVariable(0, 2, 5)", "CallSubroutine(0)", "CloseLoop()", "CloseTask()"};
+    QTest::newRow("a level-2 program without the pen leaves motor B alone")
+        << "/ level 2\nFORWARD 10 *" << 0
+        << opening + QStringList{"SetVariable(0, 2, 10)", "CallSubroutine(0)", "CloseTask()"};
 }
 
 void TestDownload::operations()

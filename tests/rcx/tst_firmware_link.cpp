@@ -98,6 +98,24 @@ FirmwareImage imageOf(int bytes)
 {
     return *ParseFirmwareImage(TestFirmwareFile(TestFirmwareImage(bytes))).image;
 }
+
+// A test image of that many bytes downloaded into the scripted ROM on COM1, COM2 to COM4 without
+// a device; nothing when the probe finds no brick there. sentAsProgressed gets the bytes sent of
+// every progress told.
+std::optional<FirmwareOutcome> downloadIntoPeer(const ScriptedPeer &peer, int bytes, bool quad,
+                                                QList<int> *sentAsProgressed = nullptr)
+{
+    QTemporaryDir dir;
+    PointPortsAt(peer.path(), dir.path());
+    TSpirit spirit;
+    if (!DiagnoseBrick(spirit).brick())
+        return std::nullopt;
+    if (sentAsProgressed)
+        QObject::connect(&spirit, &TSpirit::transferProgress, [sentAsProgressed](int sent, int) {
+            *sentAsProgressed << sent;
+        });
+    return downloadFirmware(spirit, imageOf(bytes), quad);
+}
 }  // namespace
 
 Q_DECLARE_METATYPE(velt::rcx::FirmwareOutcome)
@@ -113,6 +131,7 @@ private slots:
     void wrongChecksumIsRefused();
     void misbehavingRom_data();
     void misbehavingRom();
+    void blocksGrowAgainOnlyAfterCleanOnes();
     void cancelledDownloadIsRepairedByTheNext();
     void corruptFileSendsNothing();
     void brickGoneMidwayFailsInSeconds();
@@ -262,8 +281,6 @@ void TestFirmwareLink::misbehavingRom()
     QFETCH(int, firstBlockLosses);
     QFETCH(bool, firstReplyLost);
     QFETCH(int, beginsHeard);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
     ScriptedPeer::RomFaults faults;
     faults.damagedBlock = damagedBlock;
     faults.unlockUnanswered = unlockUnanswered;
@@ -272,16 +289,10 @@ void TestFirmwareLink::misbehavingRom()
     faults.firstBlockLosses = firstBlockLosses;
     faults.lostReplyBlock = firstReplyLost ? 1 : -1;
     ScriptedPeer peer(ScriptedPeer::Role::Rom, faults);
-    qputenv("VELT_COM1", peer.path().toLocal8Bit());
-    for (int port = 2; port <= 4; ++port)
-        qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(port)),
-                dir.filePath(QStringLiteral("none")).toLocal8Bit());
-    TSpirit spirit;
-    QVERIFY(DiagnoseBrick(spirit).brick());
-
     QList<int> sentAsProgressed;
-    QObject::connect(&spirit, &TSpirit::transferProgress, [&](int sent, int) { sentAsProgressed << sent; });
-    const FirmwareOutcome outcome = downloadFirmware(spirit, imageOf(1000), quad);
+    const std::optional<FirmwareOutcome> downloaded = downloadIntoPeer(peer, 1000, quad, &sentAsProgressed);
+    QVERIFY(downloaded);
+    const FirmwareOutcome &outcome = *downloaded;
     QVERIFY2(int(outcome.result) == result, qPrintable(outcome.text()));
     QCOMPARE(outcome.quadSpeed, quad);
     // Done exactly when the brick runs the firmware.
@@ -306,6 +317,27 @@ void TestFirmwareLink::misbehavingRom()
     }
     // A fast transfer leaves the line at normal speed for what comes next.
     QCOMPARE(peer.lineSpeed(), speed_t(B2400));
+}
+
+// A damaged block halves the blocks; they grow back only after eight blocks in a row have landed
+// at their first attempt, counted from the damaged one.
+void TestFirmwareLink::blocksGrowAgainOnlyAfterCleanOnes()
+{
+    ScriptedPeer::RomFaults faults;
+    faults.damagedBlock = 3;
+    ScriptedPeer peer(ScriptedPeer::Role::Rom, faults);
+    const std::optional<FirmwareOutcome> outcome = downloadIntoPeer(peer, 3000, false);
+    QVERIFY(outcome);
+    QVERIFY2(outcome->done(), qPrintable(outcome->text()));
+    const int whole = FirmwareBlockBytes;
+    const int half = FirmwareBlockBytes / 2;
+    // Blocks 1 and 2 whole, block 3 whole and damaged, then again at half size, blocks 4 to 10
+    // at half size too: eight clean ones; block 11 whole again.
+    const std::vector<int> expected{whole, whole, whole, half, half, half,
+                                    half,  half,  half,  half, half, whole};
+    const std::vector<int> &heard = peer.blockSizesHeard();
+    QVERIFY(heard.size() >= expected.size());
+    QCOMPARE(std::vector<int>(heard.begin(), heard.begin() + qsizetype(expected.size())), expected);
 }
 
 void TestFirmwareLink::cancelledDownloadIsRepairedByTheNext()

@@ -36,7 +36,16 @@ namespace DownloadError = velt::rcx::DownloadError;
 namespace {
 
 // What stands behind one of the four ports in a probe case.
-enum class Port { Missing, Brick, Silent, NoFirmware, AliveOnly, Watched, LosesLastBlockReply };
+enum class Port {
+    Missing,
+    Brick,
+    Silent,
+    NoFirmware,
+    AliveOnly,
+    Watched,
+    LosesLastBlockReply,
+    ForgetsDownloads
+};
 
 // The ports of one case, set up in a temporary folder and named by VELT_COM1..VELT_COM4.
 class PortSetup {
@@ -66,6 +75,9 @@ public:
                 break;
             case Port::LosesLastBlockReply:
                 device = startPeer(ScriptedPeer::Role::LosesLastBlockReply);
+                break;
+            case Port::ForgetsDownloads:
+                device = startPeer(ScriptedPeer::Role::ForgetsDownloads);
                 break;
             }
             qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(i + 1)), device.toLocal8Bit());
@@ -192,7 +204,8 @@ private slots:
     void transferLands();
     void pieceGoesToTheSlotChosen();
     void pieceGoesToTheSlotChosenWhenTheSelectIsLost();
-    void lostReplyToTheLastBlock();
+    void lastBlockFindsNoDownload_data();
+    void lastBlockFindsNoDownload();
     void memoryMapReadOncePerDownload_data();
     void memoryMapReadOncePerDownload();
     void calibrationNeedsAnsweredReads();
@@ -371,20 +384,39 @@ void TestLink::pieceGoesToTheSlotChosenWhenTheSelectIsLost()
     QVERIFY(landsInSlot3(spirit, brick));
 }
 
-// The brick stored the piece with the last block, but its reply was lost; the repeat of that
-// block finds the download closed. The piece has landed: the transfer succeeded.
-void TestLink::lostReplyToTheLastBlock()
+void TestLink::lastBlockFindsNoDownload_data()
 {
-    PortSetup setup({Port::LosesLastBlockReply});
+    QTest::addColumn<int>("port");
+    QTest::addColumn<int>("lastBlocksHeard");
+    QTest::addColumn<int>("errorCode");
+    QTest::addColumn<int>("linkState");
+    // The brick stored the piece with the last block, but its reply was lost; the repeat of that
+    // block finds the download closed. The piece has landed: the transfer succeeded.
+    QTest::newRow("its reply lost: landed")
+        << int(Port::LosesLastBlockReply) << 2 << int(DownloadError::None) << int(TSpirit::LinkState::Idle);
+    // The brick lost the download before its last block (a second program started, its
+    // batteries out): the first copy of the last block is answered "no download started".
+    QTest::newRow("the download lost before it: failed")
+        << int(Port::ForgetsDownloads) << 1 << int(DownloadError::NoDownloadStarted)
+        << int(TSpirit::LinkState::Failed);
+}
+
+void TestLink::lastBlockFindsNoDownload()
+{
+    QFETCH(int, port);
+    QFETCH(int, lastBlocksHeard);
+    QFETCH(int, errorCode);
+    QFETCH(int, linkState);
+    PortSetup setup({Port(port)});
     TSpirit spirit;
     QSignalSpy done(&spirit, &TSpirit::OnDownloadDone);
     QVERIFY(spirit.OpenLink());
     QVERIFY(downloadSquare(spirit, 0));
     QVERIFY(spirit.waitForTransfers(60000));
-    QCOMPARE(setup.peer(0)->lastBlocksHeard(), 2);
+    QCOMPARE(setup.peer(0)->lastBlocksHeard(), lastBlocksHeard);
     QCOMPARE(done.size(), 1);
-    QCOMPARE(done.first(), (QList<QVariant>{0, 1}));
-    QCOMPARE(spirit.linkState(), TSpirit::LinkState::Idle);
+    QCOMPARE(done.first(), (QList<QVariant>{errorCode, 1}));
+    QCOMPARE(int(spirit.linkState()), linkState);
 }
 
 void TestLink::memoryMapReadOncePerDownload_data()

@@ -8,6 +8,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -52,7 +53,11 @@ private slots:
     void straightAndTurningFromOneWheelSpeed();
     void whereThePathsPart_data();
     void whereThePathsPart();
+    void partsAtOneCommandNamesAnother_data();
+    void partsAtOneCommandNamesAnother();
     void stepsComeOnePerMovementCommand();
+    void penOfTheSteps_data();
+    void penOfTheSteps();
     void robotTime_data();
     void robotTime();
     void robotTimeText_data();
@@ -137,16 +142,17 @@ void TestRobotPath::whereThePathsPart_data()
     // Closed figures end where they began, however far apart the paths were on the way.
     QTest::newRow("a closed square of 610.6 cm sides backwards")
         << square << Options(RobotModel::Tobo1, {700, 90, 1000, 25}) << 0.02
-        << "FORWARD 50: too far for one move, Tobo 1 drives 610.6 cm backwards; split it into two moves";
+        << "FORWARD 50 (4 runs, 2,642.5 cm off in all): too far for one move, Tobo 1 drives 610.6 cm backwards a time; "
+           "split it into two moves";
     QTest::newRow("a closed square of 60 cm sides")
         << square << Options(RobotModel::Tobo1, {60, 90, 40, 25}) << 0.02
-        << "FORWARD 50: with the calibration 60 for 10 cm, Tobo 1 drives 60 cm";
+        << "FORWARD 50 (4 runs, 40 cm off in all): with the calibration 60 for 10 cm, Tobo 1 drives 60 cm a time";
     QTest::newRow("a closed circle of longer steps")
         << "REPEAT 36 [ FORWARD 5 RIGHT 10 ] *" << Options(RobotModel::Tobo1, {60, 90, 32, 25}) << 0.02
-        << "FORWARD 5: with the calibration 60 for 10 cm, Tobo 1 drives 6 cm";
+        << "FORWARD 5 (36 runs, 36 cm off in all): with the calibration 60 for 10 cm, Tobo 1 drives 6 cm a time";
     QTest::newRow("Tobo 2 circles in steps of 7.4 degrees")
         << "REPEAT 36 [ FORWARD 5 RIGHT 10 ] *" << tobo2 << 56.6
-        << "RIGHT 10: Tobo 2 turns in steps of 3.6 degrees and turns 7.4";
+        << "RIGHT 10 (36 runs, 93.6 degrees off in all): Tobo 2 turns in steps of 3.6 degrees and turns 7.4 a time";
     QTest::newRow("a negative calibration drives backwards")
         << "FORWARD 10 *" << Options(RobotModel::Tobo1, {-50, 90, 32, 25}) << 20.0
         << "FORWARD 10: with the calibration -50 for 10 cm, Tobo 1 drives 10 cm backwards";
@@ -157,7 +163,8 @@ void TestRobotPath::whereThePathsPart_data()
     // one (ahead), and for none in a turn.
     QTest::newRow("only the motors' overrun")
         << "REPEAT 200 [ FORWARD 0 ] *" << tobo1 << 2.7
-        << "FORWARD 0: the motors run on a little past their count, Tobo 1 drives 0.02 cm a time";
+        << "FORWARD 0 (200 runs, 2.7 cm off in all): the motors run on a little past their count, Tobo 1 drives "
+           "0.02 cm a time";
     QTest::newRow("a turn of 0 does not turn") << "REPEAT 200 [ RIGHT 0 ] *" << tobo1 << 0.0 << "";
     QTest::newRow("the overrun within the tolerance") << "REPEAT 60 [ FORWARD 10 ] *" << tobo2 << 0.79 << "";
     QTest::newRow("Tobo 1 reaches 1965 cm in three moves")
@@ -181,12 +188,24 @@ void TestRobotPath::whereThePathsPart_data()
     QTest::newRow("DIRECTION says the turn it needs")
         << "DIRECTION 350 FORWARD 100 *" << tobo2 << 4.54
         << "DIRECTION 350: Tobo 2 turns in steps of 3.6 degrees and turns 7.4 of the 10 it needs";
+    // Tobo 2 chooses a DIRECTION's sense before it scales the turn: a negative figure for 90
+    // degrees turns it as the positive one does.
+    QTest::newRow("Tobo 2's DIRECTION under a negative calibration")
+        << "DIRECTION 10 FORWARD 100 *" << Options(RobotModel::Tobo2, {50, 90, 32, -25}) << 4.7
+        << "DIRECTION 10: Tobo 2 turns in steps of 3.6 degrees and turns 7.3 of the 10 it needs";
+    // Each LEFT 18 overruns by 0.2 degrees, within the tolerance that grows with every turn; the
+    // 20 degrees they add up to make the FORWARD after them end 17 cm away.
+    QTest::newRow("the turns' overrun adds up, the FORWARD after them parts")
+        << "REPEAT 100 [ LEFT 18 ] FORWARD 50 *" << tobo2 << 17.3
+        << "LEFT 18 (100 runs, 19.9 degrees off in all): the motors run on a little past their count, Tobo 2 "
+           "turns 18.20 degrees a time";
     QTest::newRow("a step of 1 degree")
         << "RIGHT 1 FORWARD 100 *" << Options(RobotModel::Tobo1, {50, 80, 32, 25}) << 1.75
         << "RIGHT 1: Tobo 1 turns in steps of 1 degree and turns 0";
     QTest::newRow("weak batteries: Tobo 1 drives short")
         << square << RobotPathOptions{RobotModel::Tobo1, rcx::InstalledCalibration, 7000} << 42.2
-        << "FORWARD 50: on a battery of 7.0 V the motors run slower, Tobo 1 drives 39.3 cm";
+        << "FORWARD 50 (4 runs, 42.7 cm off in all): on a battery of 7.0 V the motors run slower, Tobo 1 drives "
+           "39.3 cm a time";
     QTest::newRow("MISSION moves nothing") << "FORWARD 10 MISSION GAMMA FORWARD 10 *" << tobo1 << 0.0 << "";
 }
 
@@ -203,6 +222,63 @@ void TestRobotPath::whereThePathsPart()
     QVERIFY2(std::fabs(parting.endDistance - endDistance) < 0.05,
              qPrintable(QString::number(parting.endDistance)));
     QCOMPARE(parting.responsible ? parting.responsible->message : QString(), message);
+}
+
+// The command after which the paths part (where the driven robot leaves the tolerance) and the
+// command named for it (whose errors carried it there) are not always the same.
+// The command after which the paths part (where the driven robot leaves the tolerance) and the
+// command named for it (whose errors carried it there) are not always the same.
+void TestRobotPath::partsAtOneCommandNamesAnother_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<RobotPathOptions>("options");
+    QTest::addColumn<int>("partsAt");  // entries, 1-based
+    QTest::addColumn<int>("named");
+    QTest::addColumn<bool>("exactWhereTheyPart");  // the move where they part did what it says
+
+    QTest::newRow("a FORWARD that is off itself")
+        << "FORWARD 10 RIGHT 90 *" << Options(RobotModel::Tobo1, {60, 90, 32, 25}) << 1 << 1 << false;
+    QTest::newRow("a turn that is off itself")
+        << "FORWARD 10 RIGHT 90 *" << Options(RobotModel::Tobo1, {50, 100, 32, 25}) << 2 << 2 << false;
+    // Twenty turns of 0 widen the heading's tolerance to 6.8 degrees; RIGHT 90 then turns 6.1 too
+    // far, and the FORWARD 100 after it, exact in itself, carries the robot 10.6 cm aside.
+    QTest::newRow("an exact FORWARD carries a robot off course past the tolerance")
+        << "REPEAT 20 [ RIGHT 0 ] RIGHT 90 FORWARD 100 *" << Options(RobotModel::Tobo1, {50, 96, 32, 25}) << 5
+        << 4 << true;
+    QTest::newRow("the overrun of many turns, then a FORWARD")
+        << "REPEAT 100 [ LEFT 18 ] FORWARD 50 *" << Options(RobotModel::Tobo2) << 4 << 2 << false;
+    QTest::newRow("paths that never part")
+        << "REPEAT 4 [ FORWARD 20 RIGHT 90 ] *" << Options(RobotModel::Tobo1) << 0 << 0 << false;
+}
+
+void TestRobotPath::partsAtOneCommandNamesAnother()
+{
+    QFETCH(QString, program);
+    QFETCH(RobotPathOptions, options);
+    QFETCH(int, partsAt);
+    QFETCH(int, named);
+    QFETCH(bool, exactWhereTheyPart);
+
+    CommandList list;
+    Checker checker(list);
+    QCOMPARE(TestProgram(checker, program), TestResult::Passed);
+    RobotPathSink sink(list, options);
+    TraceRobotPath(list, sink)->finish();
+    const Parting parting = sink.path().parting();
+    QCOMPARE(parting.partsAt, partsAt);
+    QCOMPARE(parting.responsible ? parting.responsible->entry : 0, named);
+    if (parting.responsible)
+        QVERIFY(parting.responsible->message.startsWith(parting.responsible->command));
+    std::vector<RobotPathStep> steps;
+    sink.takeSteps(steps);
+    const auto part =
+        std::find_if(steps.begin(), steps.end(), [&](const RobotPathStep &s) { return s.entry == partsAt; });
+    if (!exactWhereTheyPart || part == steps.begin() || part == steps.end())
+        return;
+    const RobotPathStep &before = *(part - 1);
+    const double driven = std::hypot(part->robot.x - before.robot.x, part->robot.y - before.robot.y);
+    const double drawn = std::hypot(part->exact.x - before.exact.x, part->exact.y - before.exact.y);
+    QVERIFY2(std::fabs(driven - drawn) < 0.005, qPrintable(QString::number(driven - drawn)));
 }
 
 void TestRobotPath::stepsComeOnePerMovementCommand()
@@ -227,6 +303,38 @@ void TestRobotPath::stepsComeOnePerMovementCommand()
     QCOMPARE(steps[4].robot.heading, -270.0);
     sink.takeSteps(steps);
     QVERIFY(steps.empty());
+}
+
+void TestRobotPath::penOfTheSteps_data()
+{
+    QTest::addColumn<int>("battery");  // mV
+    QTest::addColumn<QList<bool>>("robot");
+    // The run of 0.25 s at power 3 swings the arm from a stop to the middle, where the pen leaves
+    // the floor, from about 2136 mV up.
+    QTest::newRow("the nominal battery") << 8900 << QList<bool>{true, false, true};
+    QTest::newRow("2200 mV: the arm still comes half way") << 2200 << QList<bool>{true, false, true};
+    QTest::newRow("2100 mV: the pen stays on the floor") << 2100 << QList<bool>{true, true, true};
+}
+
+// PENUP and PENDOWN move neither path; each step says whether each path drew it.
+void TestRobotPath::penOfTheSteps()
+{
+    QFETCH(int, battery);
+    QFETCH(QList<bool>, robot);
+    RobotPathOptions options = Options(RobotModel::Tobo1);
+    options.batteryMillivolts = battery;
+    const auto sink = RunProgram("/ level 2\nFORWARD 10 PENUP FORWARD 10 PENDOWN FORWARD 10 *", options);
+    QVERIFY(sink);
+    std::vector<RobotPathStep> steps;
+    sink->takeSteps(steps);
+    QCOMPARE(steps.size(), std::size_t(3));
+    const QList<int> entries{1, 3, 5};
+    const QList<bool> exact{true, false, true};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        QCOMPARE(steps[i].entry, entries[int(i)]);
+        QCOMPARE(steps[i].exactPenDown, exact[int(i)]);
+        QCOMPARE(steps[i].robotPenDown, robot[int(i)]);
+    }
 }
 
 void TestRobotPath::robotTime_data()
@@ -257,6 +365,11 @@ void TestRobotPath::robotTime_data()
     // times and once more: 3 + 3 x 5 instructions, 6 ms.
     QTest::newRow("an empty REPEAT and a MISSION")
         << "REPEAT 5 [ ] MISSION ALPHA *" << Options(RobotModel::Tobo2) << 0.006;
+    // Motor B's power and the first lowering, then the pen's runs of 0.25 s each: its direction,
+    // on, the wait and off, in the task itself.
+    const QString pen = "/ level 2\nPENUP FORWARD 20 PENDOWN RIGHT 90 REPEAT 3 [ PENUP PENDOWN ] *";
+    QTest::newRow("Tobo 1 with the pen") << pen << Options(RobotModel::Tobo1) << 4.170;
+    QTest::newRow("Tobo 2 with the pen") << pen << Options(RobotModel::Tobo2) << 5.477;
 }
 
 void TestRobotPath::robotTime()
@@ -297,9 +410,26 @@ void TestRobotPath::partingText()
     QVERIFY(circle);
     // 36 moves of 16 impulses (5 cm at 27.8 impulses a second) and 36 turns of 2 impulses, each a
     // few instructions late: 24 s.
-    QCOMPARE(PartingText(circle->path()),
-             "RIGHT 10: Tobo 2 turns in steps of 3.6 degrees and turns 7.4. "
-             "Tobo 2 ends 56.6 cm from the preview's end, about 24 s on the robot.");
+    QCOMPARE(
+        PartingText(circle->path()),
+        "RIGHT 10 (36 runs, 93.6 degrees off in all): Tobo 2 turns in steps of 3.6 degrees and turns 7.4 a "
+        "time. Tobo 2 ends 56.6 cm from the preview's end, facing 93.6 degrees further left, about 24 s on "
+        "the robot.");
+    // The paths never part, since the tolerance grows with every turn, but the robot ends facing
+    // far from the preview's heading: that is told, with the command that turns it so.
+    const auto turning = RunProgram("REPEAT 0 [ LEFT 18 ] *", Options(RobotModel::Tobo2));
+    QVERIFY(turning);
+    QCOMPARE(turning->path().parting().partsAt, 0);
+    QCOMPARE(
+        PartingText(turning->path()),
+        "LEFT 18 (500 runs, 99.9 degrees off in all): the motors run on a little past their count, Tobo 2 "
+        "turns 18.20 degrees a time. Tobo 2 ends 0 cm from the preview's end, facing 99.9 degrees further "
+        "left, about 1 min 34 s on the robot.");
+    // Four turns 0.2 degrees over end 0.8 degrees off, what a single turn may be: not told.
+    const auto square2 = RunProgram("REPEAT 4 [ FORWARD 20 RIGHT 90 ] *", Options(RobotModel::Tobo2));
+    QVERIFY(square2);
+    QVERIFY(!square2->path().parting().facing);
+    QVERIFY(PartingText(square2->path()).startsWith("Tobo 2 keeps to the preview's path all the way"));
     // 4 x (1.00 s for 20 cm + 0.90 s for 90 degrees) and the calls: 7.63 s.
     const auto square = RunProgram("REPEAT 4 [ FORWARD 20 RIGHT 90 ] *", Options(RobotModel::Tobo1));
     QVERIFY(square);

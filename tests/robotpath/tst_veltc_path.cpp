@@ -34,6 +34,16 @@ void TestVeltcPath::path_data()
         << QByteArray("FORWARD 10 MISSION ALPHA RIGHT 90 FORWARD -5 *") << QStringList() << 0
         << "0.00 0.00 0.00\n0.00 10.00 0.00\n0.00 10.00 90.00\n-5.00 10.00 90.00\n"
         << "";
+    QTest::newRow("up after a point reached with the pen up, the program's and the robot's")
+        << QByteArray("/ level 2\r\nPENUP FORWARD 10 PENDOWN RIGHT 90 FORWARD 10 PENUP LEFT 90 *")
+        << QStringList() << 0
+        << "0.00 0.00 0.00\n0.00 10.00 0.00 up\n0.00 10.00 90.00\n10.00 10.00 90.00\n10.00 10.00 0.00 up\n"
+        << "";
+    QTest::newRow("the robot's pen")
+        << QByteArray("/ level 2\r\nPENUP FORWARD 10 PENDOWN RIGHT 90 FORWARD 10 PENUP LEFT 90 *")
+        << QStringList{"--robot", "tobo2"} << 0
+        << "0.00 0.00 0.00\n0.00 10.02 0.00 up\n0.00 10.02 90.10\n10.02 10.00 90.10\n10.02 10.00 0.00 up\n"
+        << "";
     QTest::newRow("headings are not brought into 0..360")
         << QByteArray("LEFT 400 DIRECTION 370 *") << QStringList() << 0
         << "0.00 0.00 0.00\n0.00 0.00 -400.00\n0.00 0.00 370.00\n"
@@ -56,13 +66,25 @@ void TestVeltcPath::path_data()
     const QByteArray square("REPEAT 4 [ FORWARD 50\r\n  RIGHT 90 ] *");
     QTest::newRow("the summary: the time, where the paths part, the sentence")
         << square << QStringList{"--robot", "tobo1", "--summary", "--battery", "7000"} << 0
-        << "time 13.63\nparts 1:12 FORWARD 50\nFORWARD 50: on a battery of 7.0 V the motors run slower, Tobo 1 drives "
-           "39.3 cm. Tobo 1 ends 42.2 cm from the preview's end, about 14 s on the robot.\n"
+        << "time 13.63\nparts 1:12 FORWARD 50\nFORWARD 50 (4 runs, 42.7 cm off in all): on a battery of 7.0 V the "
+           "motors run slower, Tobo 1 drives 39.3 cm a time. Tobo 1 ends 42.2 cm from the preview's end, facing "
+           "76.9 degrees further left, about 14 s on the robot.\n"
         << "";
     QTest::newRow("the summary of paths that never part")
         << square << QStringList{"--robot", "tobo1", "--summary"} << 0
         << "time 13.63\nparts none\nTobo 1 keeps to the preview's path all the way and ends 0.02 cm from its end, "
            "about 14 s on the robot.\n"
+        << "";
+    QTest::newRow("the summary names a procedure's command with the call that led to it")
+        << QByteArray("/ level 2\r\nLEARN TURN A [\r\n  RIGHT A\r\n]\r\nREPEAT 20 [ FORWARD 30 TURN 10 ] *")
+        << QStringList{"--robot", "tobo2", "--summary"} << 0
+        << "time 70.82\nparts 3:3 RIGHT 10, called at 5:24 TURN 10\nRIGHT 10 (3:3, called at 5:24 TURN 10; 20 runs, "
+           "52 degrees off in all): Tobo 2 turns in steps of 3.6 degrees and turns 7.4 a time. Tobo 2 ends 198.5 cm "
+           "from the preview's end, facing 52 degrees further left, about 1 min 11 s on the robot.\n"
+        << "";
+    QTest::newRow("the points of a procedure's calls")
+        << QByteArray("/ level 2\r\nLEARN GO A [ FORWARD A ]\r\nGO 10 GO -5 *") << QStringList() << 0
+        << "0.00 0.00 0.00\n0.00 10.00 0.00\n0.00 5.00 0.00\n"
         << "";
     QTest::newRow("a summary without a robot") << square << QStringList{"--summary"} << 2 << ""
                                                << "--summary needs --robot";
@@ -76,15 +98,14 @@ void TestVeltcPath::path_data()
                                                << "--battery needs --robot";
     QTest::newRow("a negative count: the program's path up to it, then the error")
         << QByteArray("FORWARD 10 REPEAT -1 [ LEFT 5 ] *") << QStringList() << 1
-        << "0.00 0.00 0.00\n0.00 10.00 0.00\nprogram.vlt:1:1: Error : Number of REPEATs must be positive!"
-        << "";
+        << "0.00 0.00 0.00\n0.00 10.00 0.00\n"
+        << "program.vlt:1:1: Error : Number of REPEATs must be positive!";
     QTest::newRow("a negative count: the robot gets nothing")
-        << QByteArray("FORWARD 10 REPEAT -1 [ LEFT 5 ] *") << QStringList{"--robot", "tobo1"} << 1
-        << "program.vlt:1:1: Error : Number of REPEATs must be positive!"
-        << "";
+        << QByteArray("FORWARD 10 REPEAT -1 [ LEFT 5 ] *") << QStringList{"--robot", "tobo1"} << 1 << ""
+        << "program.vlt:1:1: Error : Number of REPEATs must be positive!";
     QTest::newRow("a check error") << QByteArray("FORWARD 10 JUMP 5 *") << QStringList{"--robot", "tobo1"}
-                                   << 1 << "program.vlt:1:12: Error : Code error"
-                                   << "";
+                                   << 1 << ""
+                                   << "program.vlt:1:12: Error : Code error";
     QTest::newRow("an unknown robot")
         << QByteArray("FORWARD 10 *") << QStringList{"--robot", "tobo3"} << 2 << ""
         << "veltc path: --robot takes tobo1 or tobo2";
@@ -136,6 +157,15 @@ void TestVeltcPath::drawWithTheRobot()
     QVERIFY(robotPixels({"--robot", "tobo2"}) > 100);
     QVERIFY(robotPixels({"--robot", "tobo1", "--calibration", "50,90,32,25"}) > 100);
     QCOMPARE(dir.run({"draw", "circle.vlt", "-o", "circle.png", "--robot", "x"}).exitCode, 2);
+
+    // With the pen up for half the circle, half as much of the robot's line: it is dashed there.
+    const int whole = robotPixels({"--robot", "tobo1"});
+    QVERIFY(dir.write(
+        {{QStringLiteral("circle.vlt"),
+          "/ level 2\r\nREPEAT 18 [ FORWARD 5 RIGHT 10 ] PENUP REPEAT 18 [ FORWARD 5 RIGHT 10 ] *\r\n"}}));
+    const int halfDashed = robotPixels({"--robot", "tobo1"});
+    QVERIFY2(halfDashed > whole * 0.6 && halfDashed < whole * 0.9,
+             qPrintable(QStringLiteral("%1 of %2").arg(halfDashed).arg(whole)));
 }
 
 QTEST_GUILESS_MAIN(TestVeltcPath)

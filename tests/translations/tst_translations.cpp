@@ -5,13 +5,18 @@
 #include "VELTHELP.h"
 #include "VELT_Tobo1.h"
 #include "checker.h"
+#include "course_check.h"
 #include "dialog_answerer.h"
 #include "download.h"
 #include "error_advice.h"
 #include "error_box.h"
+#include "preview_description.h"
+#include "probe.h"
 #include "radio_group.h"
 #include "robot_path_view.h"
+#include "sent_pieces_view.h"
 #include "start_up.h"
+#include "step_summary.h"
 #include "surface.h"
 #include "user_language.h"
 
@@ -24,6 +29,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QXmlStreamReader>
 
 using namespace velt;
 
@@ -36,6 +42,9 @@ private slots:
 
     void englishTexts();
     void germanTexts();
+    void countsAndDecimals_data();
+    void countsAndDecimals();
+    void everyCountedTextHasTwoEnglishForms();
     void noSharedAcceleratorInAMenu();
 
 private:
@@ -154,8 +163,91 @@ void TstTranslations::germanTexts()
     QCOMPARE(
         texts.robotPathSentence,
         QStringLiteral(
-            "Tobo 1 bleibt die ganze Strecke auf dem Weg der Vorschau und endet 0.02 cm von dessen Ende, "
-            "etwa 1 s auf dem Roboter. (Werte 50 und 90 wie eine Installation sie setzt)"));
+            "Tobo 1 bleibt die ganze Strecke auf dem Weg der Vorschau und endet 0,02 cm von dessen Ende, "
+            "Fahrzeit etwa 1 s. (Werte 50 und 90 wie eine Installation sie setzt)"));
+}
+
+namespace {
+
+QString pathSentence(const QString &program)
+{
+    CommandList list;
+    Checker checker(list);
+    return checker.check(program) ? PreviewDescription::PathSentence(list) : QString();
+}
+
+}  // namespace
+
+void TstTranslations::countsAndDecimals_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("german");
+    QTest::newRow("one move") << pathSentence("FORWARD 10\n*")
+                              << "path of 1 move, 10 cm, ends 10 cm from the start"
+                              << "Weg aus 1 Fahrt, 10 cm, endet 10 cm vom Start entfernt";
+    QTest::newRow("two moves") << pathSentence("FORWARD 10 FORWARD 10\n*")
+                               << "path of 2 moves, 20 cm, ends 20 cm from the start"
+                               << "Weg aus 2 Fahrten, 20 cm, endet 20 cm vom Start entfernt";
+    QTest::newRow("no move") << pathSentence("RIGHT 90\n*") << "path of 0 moves, 0 cm, ends at the start"
+                             << "Weg aus 0 Fahrten, 0 cm, endet am Start";
+    QTest::newRow("with the pen up")
+        << pathSentence("/ level 2\nFORWARD 10 PENUP FORWARD 20\n*")
+        << "path of 2 moves, 30 cm, 20 cm of them with the pen up, ends 30 cm from the start"
+        << "Weg aus 2 Fahrten, 30 cm, davon 20 cm mit gehobenem Stift, endet 30 cm vom Start entfernt";
+    QTest::newRow("one command") << StepRunFinishedText({1, 50, 2.5})
+                                 << "Step run finished: 1 command, 50 cm, 2.5 s"
+                                 << "Schrittweise Ausführung beendet: 1 Befehl, 50 cm, 2,5 s";
+    QTest::newRow("1,001 commands") << StepRunFinishedText({1001, 50, 2.5})
+                                    << "Step run finished: 1,001 commands, 50 cm, 2.5 s"
+                                    << "Schrittweise Ausführung beendet: 1.001 Befehle, 50 cm, 2,5 s";
+    QTest::newRow("a target missed") << TargetText({0, true, 12.46}) << "ALPHA missed by 12.5 cm"
+                                     << "ALPHA um 12,5 cm verfehlt";
+    QTest::newRow("the brick's battery") << rcx::VoltsText(8900) << "8.9 V"
+                                         << "8,9 V";
+    QTest::newRow("a piece's arrival in the brick's window") << ArrivalText(1234) << "1.234 s"
+                                                             << "1,234 s";
+}
+
+// Singular and plural through the translation functions' plural forms, and decimals in the
+// person's format (a comma in German), in either language.
+void TstTranslations::countsAndDecimals()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, english);
+    QFETCH(QString, german);
+    QCOMPARE(shown, language_.isEmpty() ? english : german);
+}
+
+// The code writes a counted text once, "%n move(s)"; English reads it only through velt_en.ts.
+// A text missing there, or given its plural twice, would show "1 move(s)" or "1 moves".
+void TstTranslations::everyCountedTextHasTwoEnglishForms()
+{
+    QFile ts(qEnvironmentVariable("VELT_SOURCE_DIR") + QStringLiteral("/translations/velt_en.ts"));
+    QVERIFY(ts.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&ts);
+    QString context;
+    int counted = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        if (!xml.isStartElement() || xml.name() != QLatin1String("source"))
+            continue;
+        const QString source = xml.readElementText();
+        const QByteArray c = context.toUtf8();
+        const QByteArray text = source.toUtf8();
+        const QString one = QCoreApplication::translate(c.constData(), text.constData(), nullptr, 1);
+        const QString two = QCoreApplication::translate(c.constData(), text.constData(), nullptr, 2);
+        QVERIFY2(!one.contains(QLatin1String("(s)")) && !two.contains(QLatin1String("(s)")),
+                 qPrintable(source));
+        // "%n move(s)" is "1 move" and "2 moves"; a counted word without "(s)" may read the same.
+        if (source.contains(QLatin1String("(s)")))
+            QVERIFY2(one != two, qPrintable(source));
+        ++counted;
+    }
+    QVERIFY(!xml.hasError());
+    QVERIFY(counted > 0);
 }
 
 // A key that two items of one menu share opens neither at once: Alt and the key only selects.
