@@ -99,6 +99,10 @@ BlockWire blockWire(const SerialLink &link)
 // Whether the block under way arrived, as the brick answers the question about it.
 enum class Held { Arrived, NotArrived, Failed };
 
+// What an attempt sends: a block of the image, or a question (an alive, a one-byte block with a
+// wrong sum) whose answers tell how the block fared.
+enum class Sent { Block, Question };
+
 class Download {
 public:
     Download(SerialLink &link, const FirmwareImage &image, FirmwareOutcome &outcome,
@@ -140,7 +144,7 @@ public:
         cut();
         int repeats = -1;  // -1: the next attempt is a new message
         for (int damaged = 0;;) {
-            const auto reply = attempt(message, repeats >= 0, sent);
+            const auto reply = attempt(message, repeats >= 0, sent, Sent::Block);
             if (!reply)
                 return false;
             if (!reply->answered()) {
@@ -198,7 +202,8 @@ private:
 
     // One attempt of the message, measured into the line's error rate; nothing when the download
     // has to end (deadline, silence, attempts spent, the device failed, cancelled).
-    std::optional<SerialLink::Result> attempt(const QByteArray &message, bool asRepeat, int sent)
+    std::optional<SerialLink::Result> attempt(const QByteArray &message, bool asRepeat, int sent,
+                                              Sent sentKind = Sent::Question)
     {
         if (Clock::now() >= deadline_) {
             fail(Result::BlockFailed, sent, -1);
@@ -218,7 +223,15 @@ private:
             fail(Result::DeviceFailed, sent, -1);
             return std::nullopt;
         }
-        errors_.note(reply.attemptBytes, reply.answered());
+        // A block's "block checksum bad" is the brick's word that the request came damaged (its
+        // reply, whole); to a question it is the answer asked for.
+        const int replyBytes = blockWire(link_).replyBytes;
+        if (sentKind == Sent::Block && reply.answered() && statusOf(reply) == status::BlockChecksumBad) {
+            errors_.note(reply.attemptBytes - replyBytes, false);
+            errors_.note(replyBytes, true);
+        } else {
+            errors_.note(reply.attemptBytes, reply.answered());
+        }
         if (reply.answered() || reply.soundHeard)
             lastSound_ = Clock::now();
         // The time left follows every attempt, not only the blocks that landed.

@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace velt::rcx;
 using velt::test::TestFirmwareFile;
 using velt::test::TestFirmwareImage;
@@ -111,9 +113,8 @@ std::optional<FirmwareOutcome> downloadIntoPeer(const ScriptedPeer &peer, int by
     if (!DiagnoseBrick(spirit).brick())
         return std::nullopt;
     if (sentAsProgressed)
-        QObject::connect(&spirit, &TSpirit::transferProgress, [sentAsProgressed](int sent, int) {
-            *sentAsProgressed << sent;
-        });
+        QObject::connect(&spirit, &TSpirit::transferProgress,
+                         [sentAsProgressed](int sent, int) { *sentAsProgressed << sent; });
     return downloadFirmware(spirit, imageOf(bytes), quad);
 }
 }  // namespace
@@ -131,7 +132,7 @@ private slots:
     void wrongChecksumIsRefused();
     void misbehavingRom_data();
     void misbehavingRom();
-    void blocksGrowAgainOnlyAfterCleanOnes();
+    void blocksShrinkAfterDamageAndGrowBack();
     void cancelledDownloadIsRepairedByTheNext();
     void corruptFileSendsNothing();
     void brickGoneMidwayFailsInSeconds();
@@ -319,25 +320,32 @@ void TestFirmwareLink::misbehavingRom()
     QCOMPARE(peer.lineSpeed(), speed_t(B2400));
 }
 
-// A damaged block halves the blocks; they grow back only after eight blocks in a row have landed
-// at their first attempt, counted from the damaged one.
-void TestFirmwareLink::blocksGrowAgainOnlyAfterCleanOnes()
+// A block the brick reports damaged is damage measured on the line: it goes again cut smaller, the
+// blocks after it stay smaller while the damage is recent, and they are whole again once the line
+// has been clean for a while.
+void TestFirmwareLink::blocksShrinkAfterDamageAndGrowBack()
 {
     ScriptedPeer::RomFaults faults;
     faults.damagedBlock = 3;
     ScriptedPeer peer(ScriptedPeer::Role::Rom, faults);
-    const std::optional<FirmwareOutcome> outcome = downloadIntoPeer(peer, 3000, false);
+    const std::optional<FirmwareOutcome> outcome = downloadIntoPeer(peer, 4000, false);
     QVERIFY(outcome);
     QVERIFY2(outcome->done(), qPrintable(outcome->text()));
-    const int whole = FirmwareBlockBytes;
-    const int half = FirmwareBlockBytes / 2;
-    // Blocks 1 and 2 whole, block 3 whole and damaged, then again at half size, blocks 4 to 10
-    // at half size too: eight clean ones; block 11 whole again.
-    const std::vector<int> expected{whole, whole, whole, half, half, half,
-                                    half,  half,  half,  half, half, whole};
     const std::vector<int> &heard = peer.blockSizesHeard();
-    QVERIFY(heard.size() >= expected.size());
-    QCOMPARE(std::vector<int>(heard.begin(), heard.begin() + qsizetype(expected.size())), expected);
+    QString sizes;
+    for (const int size : heard)
+        sizes += QString::number(size) + u' ';
+    // Blocks 1 and 2 whole, block 3 whole and damaged; its copy and the next block smaller.
+    QVERIFY2(heard.size() > 5, qPrintable(sizes));
+    QVERIFY2(
+        std::all_of(heard.begin(), heard.begin() + 3, [](int size) { return size == FirmwareBlockBytes; }),
+        qPrintable(sizes));
+    QVERIFY2(heard[3] < FirmwareBlockBytes && heard[4] < FirmwareBlockBytes, qPrintable(sizes));
+    const auto wholeAgain = std::find(heard.begin() + 3, heard.end(), FirmwareBlockBytes);
+    QVERIFY2(wholeAgain != heard.end(), qPrintable(sizes));
+    // Once whole, they stay whole on the clean line.
+    QVERIFY2(std::all_of(wholeAgain, heard.end() - 1, [](int size) { return size == FirmwareBlockBytes; }),
+             qPrintable(sizes));
 }
 
 void TestFirmwareLink::cancelledDownloadIsRepairedByTheNext()
