@@ -156,7 +156,7 @@ void TestCourseFile::faults_data()
     // a terminal or deceive the eye is escaped.
     QTest::newRow("an escape sequence as a line's word")
         << head + "\x1b]0;owned\x07 1 2\n"
-        << "c.VCOURSE:3:1: Error : \\x1b]0;owned\\x07 is no course line: a line is floor, start, target or wall\n"
+        << "c.VCOURSE:3:1: Error : \\x1b]0;owned\\x07 is no course line: a line is name, floor, start, target or wall\n"
            "\\x1b]0;owned\\x07 1 2\n^~~~~~~~~~~~~~~~\n";
     QTest::newRow("a NUL in a number")
         << head + "wall 1" + QChar(u'\0') + "2 1 2 2\n"
