@@ -10,6 +10,7 @@
 #include "probe.h"
 #include "scripted_peer.h"
 #include "test_firmware.h"
+#include "virtual_brick_process.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -40,10 +41,7 @@ void TestFirmwareDialog::timeLeftCountsTheAttempts()
     ScriptedPeer::RomFaults gone;
     gone.silentFromBlock = 3;
     ScriptedPeer peer(ScriptedPeer::Role::Rom, gone);
-    qputenv("VELT_COM1", peer.path().toLocal8Bit());
-    for (int port = 2; port <= 4; ++port)
-        qputenv(qPrintable(QStringLiteral("VELT_COM%1").arg(port)),
-                dir.filePath(QStringLiteral("none")).toLocal8Bit());
+    PointPortsAt(peer.path(), dir.path());
     QFile file(dir.filePath(QStringLiteral("firm.lgo")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(velt::test::TestFirmwareFile(velt::test::TestFirmwareImage(1000)));
