@@ -6,7 +6,8 @@
 // velt-brick: how many land, how long they take against the same kind on a clean line, whether
 // every failure is reported as one (the brick's own word on its firmware and its pieces is
 // asked), and whether a second try on a clean line repairs it. Prints the matrix, one line a kind
-// and rate, the goals in the last column.
+// and rate, the goals in the last column; under each noisy firmware line, about the least time
+// against the clean line that the brick's frames allow at that rate.
 //
 //   cmake --build BUILD --target bench_noisy_link velt-brick
 //   BUILD/bench/bench_noisy_link [--runs N] [--rates 0,0.005,0.01,0.02] [--image BYTES] [--pace SPEED]
@@ -16,12 +17,17 @@
 // line (rate 0) is measured first for each kind, whether listed or not.
 
 #include "SPIRIT.h"
+#include "block_sizing.h"
 #include "checker.h"
+#include "commands.h"
 #include "download.h"
 #include "fault_relay.h"
 #include "firmware_image.h"
+#include "firmware_protocol.h"
 #include "firmware_transfer.h"
+#include "frame.h"
 #include "probe.h"
+#include "rcx_protocol.h"
 #include "resident_programs.h"
 #include "test_firmware.h"
 #include "virtual_brick_process.h"
@@ -189,6 +195,23 @@ Goal goalOf(Kind kind, double rate)
     return {9, 0};
 }
 
+// About the least time the firmware's blocks can take against the clean line's at this rate each
+// way, whatever their sizes: each at the size that moves the most good bytes, a failed attempt
+// costing its bytes and no wait (every byte goes as itself and its complement, the reply's too).
+// A goal below it cannot be met on these frames.
+double FramesAllowTimesClean(double rate)
+{
+    rcx::BlockWire wire;
+    wire.replyBytes = rcx::frameSize(2);
+    wire.attemptBytes = [&wire](int dataBytes) {
+        return rcx::frameSize(rcx::TransferBlockHeaderBytes + dataBytes + 1) + wire.replyBytes;
+    };
+    wire.msPerByte = rcx::MillisecondsPerByte;
+    const int best = rcx::BestBlockBytes(rate, wire, rcx::FirmwareBlockBytes);
+    return (rcx::ExpectedBlockMs(best, rate, wire) / best)
+         / (rcx::ExpectedBlockMs(rcx::FirmwareBlockBytes, 0, wire) / rcx::FirmwareBlockBytes);
+}
+
 // One line of the matrix; the mean time of the runs that landed.
 double report(Kind kind, double rate, const std::vector<Run> &runs, double cleanSeconds)
 {
@@ -208,11 +231,15 @@ double report(Kind kind, double rate, const std::vector<Run> &runs, double clean
     QString goalText = QStringLiteral("%1 of 10 landed").arg(goal.landedOfTen);
     if (goal.timesClean > 0)
         goalText += QStringLiteral(", at most %1 x clean").arg(goal.timesClean);
+
     std::printf(
         "%-22s %5.2f %% each way   landed %2d of %2zu   mean %6.1f s   %5.2f x clean   reported wrong %d   "
         "not repaired %d   (goal: %s, none wrong, all repaired: %s)\n",
         nameOf(kind), 100 * rate, landed, runs.size(), mean, times, wrong, unrepaired, qPrintable(goalText),
         met ? "met" : "NOT met");
+    if (kind == Kind::Firmware && rate > 0)
+        std::printf("%-22s %5.2f %% each way   at best about %.2f x clean, as the frames go\n", nameOf(kind),
+                    100 * rate, FramesAllowTimesClean(rate));
     std::fflush(stdout);
     return mean;
 }
