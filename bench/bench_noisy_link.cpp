@@ -11,6 +11,7 @@
 //
 //   cmake --build BUILD --target bench_noisy_link velt-brick
 //   BUILD/bench/bench_noisy_link [--runs N] [--rates 0,0.005,0.01,0.02] [--image BYTES] [--pace SPEED]
+//                                [--first-run N] [--kinds firmware,install,download]
 //
 // --pace is velt-brick's --speed (default 1: the real 2400 baud, which the times against the clean
 // line need; 0: no pacing, where a failed attempt still waits the bytes' wire time). The clean
@@ -259,6 +260,11 @@ int main(int argc, char **argv)
                       QStringLiteral("BYTES"), QStringLiteral("4000")});
     parser.addOption({QStringLiteral("pace"), QStringLiteral("velt-brick's --speed."),
                       QStringLiteral("SPEED"), QStringLiteral("1")});
+    parser.addOption(
+        {QStringLiteral("first-run"),
+         QStringLiteral("The first run's number: each run's line damage follows from its number, so the "
+                        "runs can be shared among several processes."),
+         QStringLiteral("N"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("kinds"), QStringLiteral("firmware, install, download."),
                       QStringLiteral("LIST"), QStringLiteral("firmware,install,download")});
     parser.process(app);
@@ -284,6 +290,7 @@ int main(int argc, char **argv)
         return 1;
 
     const int runs = parser.value(QStringLiteral("runs")).toInt();
+    const int firstRun = parser.value(QStringLiteral("first-run")).toInt();
     const QStringList kinds = parser.value(QStringLiteral("kinds")).split(QLatin1Char(','));
     QList<double> rates;
     for (const QString &rateText : parser.value(QStringLiteral("rates")).split(QLatin1Char(',')))
@@ -300,7 +307,7 @@ int main(int argc, char **argv)
             std::vector<Run> results;
             results.reserve(std::size_t(runs));
             for (int run = 0; run < runs; ++run)
-                results.push_back(runOnce(setup, kind, rate, std::uint32_t(1000 * run + 7)));
+                results.push_back(runOnce(setup, kind, rate, std::uint32_t(1000 * (firstRun + run) + 7)));
             const double mean = report(kind, rate, results, cleanSeconds);
             if (rate == 0)
                 cleanSeconds = mean;
