@@ -18,6 +18,7 @@
 #include "preview_description.h"
 #include "preview_marks.h"
 #include "preview_view.h"
+#include "printable_text.h"
 #include "program_editor.h"
 #include "program_text.h"
 #include "robot_path_view.h"
@@ -183,7 +184,7 @@ void TFormVelt::reachWindows(const VeltWindows *windows)
         RunGuarded([&] {
             const std::optional<Lesson> lesson = FindLesson(files_->folders().dataFolders(), name);
             if (!lesson)
-                throw AppError(tr("There is no lesson %1").arg(LessonLink(name)));
+                throw AppError(tr("There is no lesson %1").arg(PrintableText(LessonLink(name))));
             openLesson(*lesson);
         });
     });

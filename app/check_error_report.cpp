@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTextDocument>
 
 namespace velt {
 
@@ -48,7 +49,9 @@ void CheckErrorReport::show(const QString &checkedText, const Checker &checker)
     QMessageBox box(QMessageBox::Critical, tr("Error"), tr("Error : ") + error.message, QMessageBox::Ok,
                     boxParent_);
     box.setObjectName(QStringLiteral("ErrorBox"));
-    box.setInformativeText(advice.line);
+    // The advice quotes the pupil's words, escaped for a terminal; in a box that takes rich text
+    // they are escaped as HTML too, so that "<b>" stands as typed.
+    box.setInformativeText(Qt::convertFromPlainText(advice.line));
     bool guideAsked = false;
     auto *help = new QShortcut(QKeySequence::HelpContents, &box);
     connect(help, &QShortcut::activated, &box, [&] {

@@ -97,7 +97,9 @@ bool CourseView::openCourse(const QString &path)
         QMessageBox box(QMessageBox::Warning, window_->windowTitle(), tr("This is no course:"),
                         QMessageBox::Ok, window_);
         box.setObjectName(QStringLiteral("CourseError"));
-        box.setInformativeText(error);
+        // The file's line under the error, and the caret under its fault, in a fixed font; what
+        // the file holds stands as it is, even where it looks like HTML.
+        box.setInformativeText(QStringLiteral("<pre>%1</pre>").arg(error.toHtmlEscaped()));
         box.exec();
         return false;
     }

@@ -3,23 +3,32 @@
 
 // Firmware downloads, installs and program downloads through a relay that corrupts the bytes at
 // random at a given rate in each direction (one bit of a byte flipped), each run against a fresh
-// velt-brick: how many land, whether every failure is reported as one (the brick's own word on
-// its firmware and its pieces is asked), and whether a second try on a clean line repairs it.
-// Prints one line a kind and rate; the goals are in the last column.
+// velt-brick: how many land, how long they take against the same kind on a clean line, whether
+// every failure is reported as one (the brick's own word on its firmware and its pieces is
+// asked), and whether a second try on a clean line repairs it. Prints the matrix, one line a kind
+// and rate, the goals in the last column; under each noisy firmware line, about the least time
+// against the clean line that the brick's frames allow at that rate.
 //
 //   cmake --build BUILD --target bench_noisy_link velt-brick
-//   BUILD/bench/bench_noisy_link [--runs N] [--rates 0.005,0.01] [--image BYTES] [--pace SPEED]
+//   BUILD/bench/bench_noisy_link [--runs N] [--rates 0,0.005,0.01,0.02] [--image BYTES] [--pace SPEED]
+//                                [--first-run N] [--kinds firmware,install,download]
 //
-// --pace is velt-brick's --speed (default 0: no pacing; a failed attempt still waits the bytes'
-// wire time at 2400 baud, so figures are close to real time where the line is bad).
+// --pace is velt-brick's --speed (default 1: the real 2400 baud, which the times against the clean
+// line need; 0: no pacing, where a failed attempt still waits the bytes' wire time). The clean
+// line (rate 0) is measured first for each kind, whether listed or not.
 
 #include "SPIRIT.h"
+#include "block_sizing.h"
 #include "checker.h"
+#include "commands.h"
 #include "download.h"
 #include "fault_relay.h"
 #include "firmware_image.h"
+#include "firmware_protocol.h"
 #include "firmware_transfer.h"
+#include "frame.h"
 #include "probe.h"
+#include "rcx_protocol.h"
 #include "resident_programs.h"
 #include "test_firmware.h"
 #include "virtual_brick_process.h"
@@ -31,6 +40,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -168,7 +178,43 @@ Run runOnce(const Setup &setup, Kind kind, double rate, std::uint32_t seed)
     return run;
 }
 
-void report(Kind kind, double rate, const std::vector<Run> &runs)
+// The goals of a kind at a rate: how many of ten must land, and the most times the clean line's
+// mean time the landed ones may take on average (0: none).
+struct Goal {
+    int landedOfTen;
+    double timesClean;
+};
+
+Goal goalOf(Kind kind, double rate)
+{
+    if (kind != Kind::Firmware)
+        return {10, 0};
+    if (rate <= 0.005)
+        return {10, rate > 0 ? 2.0 : 0};
+    if (rate <= 0.01)
+        return {9, 2.5};
+    return {9, 0};
+}
+
+// About the least time the firmware's blocks can take against the clean line's at this rate each
+// way, whatever their sizes: each at the size that moves the most good bytes, a failed attempt
+// costing its bytes and no wait (every byte goes as itself and its complement, the reply's too).
+// A goal below it cannot be met on these frames.
+double FramesAllowTimesClean(double rate)
+{
+    rcx::BlockWire wire;
+    wire.replyBytes = rcx::frameSize(2);
+    wire.attemptBytes = [&wire](int dataBytes) {
+        return rcx::frameSize(rcx::TransferBlockHeaderBytes + dataBytes + 1) + wire.replyBytes;
+    };
+    wire.msPerByte = rcx::MillisecondsPerByte;
+    const int best = rcx::BestBlockBytes(rate, wire, rcx::FirmwareBlockBytes);
+    return (rcx::ExpectedBlockMs(best, rate, wire) / best)
+         / (rcx::ExpectedBlockMs(rcx::FirmwareBlockBytes, 0, wire) / rcx::FirmwareBlockBytes);
+}
+
+// One line of the matrix; the mean time of the runs that landed.
+double report(Kind kind, double rate, const std::vector<Run> &runs, double cleanSeconds)
 {
     int landed = 0, wrong = 0, unrepaired = 0;
     double seconds = 0;
@@ -176,14 +222,27 @@ void report(Kind kind, double rate, const std::vector<Run> &runs)
         landed += run.landed;
         wrong += !run.reportedRight;
         unrepaired += !run.repaired;
-        seconds += run.seconds;
+        seconds += run.landed ? run.seconds : 0;
     }
-    const char *goal = kind == Kind::Firmware ? (rate <= 0.005 ? ">= 9" : ">= 5") : "= 10";
-    std::printf("%-22s %5.2f %% each way   landed %2d of %2zu   mean %6.1f s   reported wrong %d   "
-                "not repaired %d   (goal: %s of 10, none wrong, all repaired)\n",
-                nameOf(kind), 100 * rate, landed, runs.size(), seconds / double(runs.size()), wrong,
-                unrepaired, goal);
+    const double mean = landed > 0 ? seconds / landed : 0;
+    const double times = cleanSeconds > 0 ? mean / cleanSeconds : 1;
+    const Goal goal = goalOf(kind, rate);
+    const bool met = landed * 10 >= goal.landedOfTen * int(runs.size()) && wrong == 0 && unrepaired == 0
+                  && (goal.timesClean <= 0 || times <= goal.timesClean);
+    QString goalText = QStringLiteral("%1 of 10 landed").arg(goal.landedOfTen);
+    if (goal.timesClean > 0)
+        goalText += QStringLiteral(", at most %1 x clean").arg(goal.timesClean);
+
+    std::printf(
+        "%-22s %5.2f %% each way   landed %2d of %2zu   mean %6.1f s   %5.2f x clean   reported wrong %d   "
+        "not repaired %d   (goal: %s, none wrong, all repaired: %s)\n",
+        nameOf(kind), 100 * rate, landed, runs.size(), mean, times, wrong, unrepaired, qPrintable(goalText),
+        met ? "met" : "NOT met");
+    if (kind == Kind::Firmware && rate > 0)
+        std::printf("%-22s %5.2f %% each way   at best about %.2f x clean, as the frames go\n", nameOf(kind),
+                    100 * rate, FramesAllowTimesClean(rate));
     std::fflush(stdout);
+    return mean;
 }
 
 }  // namespace
@@ -196,11 +255,16 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("runs"), QStringLiteral("Runs a kind and rate."), QStringLiteral("N"),
                       QStringLiteral("10")});
     parser.addOption({QStringLiteral("rates"), QStringLiteral("Chances a byte is corrupted, each way."),
-                      QStringLiteral("LIST"), QStringLiteral("0.005,0.01")});
+                      QStringLiteral("LIST"), QStringLiteral("0,0.005,0.01,0.02")});
     parser.addOption({QStringLiteral("image"), QStringLiteral("Bytes of the test firmware."),
                       QStringLiteral("BYTES"), QStringLiteral("4000")});
     parser.addOption({QStringLiteral("pace"), QStringLiteral("velt-brick's --speed."),
-                      QStringLiteral("SPEED"), QStringLiteral("0")});
+                      QStringLiteral("SPEED"), QStringLiteral("1")});
+    parser.addOption(
+        {QStringLiteral("first-run"),
+         QStringLiteral("The first run's number: each run's line damage follows from its number, so the "
+                        "runs can be shared among several processes."),
+         QStringLiteral("N"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("kinds"), QStringLiteral("firmware, install, download."),
                       QStringLiteral("LIST"), QStringLiteral("firmware,install,download")});
     parser.process(app);
@@ -226,19 +290,27 @@ int main(int argc, char **argv)
         return 1;
 
     const int runs = parser.value(QStringLiteral("runs")).toInt();
+    const int firstRun = parser.value(QStringLiteral("first-run")).toInt();
     const QStringList kinds = parser.value(QStringLiteral("kinds")).split(QLatin1Char(','));
-    for (const QString &rateText : parser.value(QStringLiteral("rates")).split(QLatin1Char(','))) {
-        const double rate = rateText.toDouble();
-        for (Kind kind : {Kind::Firmware, Kind::Install, Kind::Download}) {
-            if (!kinds.contains(QString::fromLatin1(nameOf(kind))
-                                    .section(QLatin1Char(' '), 0, 0)
-                                    .remove(QLatin1Char(','))))
-                continue;
+    QList<double> rates;
+    for (const QString &rateText : parser.value(QStringLiteral("rates")).split(QLatin1Char(',')))
+        rates << rateText.toDouble();
+    if (!rates.contains(0.0))
+        rates.prepend(0.0);
+    std::sort(rates.begin(), rates.end());
+    for (Kind kind : {Kind::Firmware, Kind::Install, Kind::Download}) {
+        if (!kinds.contains(
+                QString::fromLatin1(nameOf(kind)).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(','))))
+            continue;
+        double cleanSeconds = 0;
+        for (const double rate : rates) {
             std::vector<Run> results;
             results.reserve(std::size_t(runs));
             for (int run = 0; run < runs; ++run)
-                results.push_back(runOnce(setup, kind, rate, std::uint32_t(1000 * run + 7)));
-            report(kind, rate, results);
+                results.push_back(runOnce(setup, kind, rate, std::uint32_t(1000 * (firstRun + run) + 7)));
+            const double mean = report(kind, rate, results, cleanSeconds);
+            if (rate == 0)
+                cleanSeconds = mean;
         }
     }
     return 0;

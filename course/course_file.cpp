@@ -4,6 +4,7 @@
 #include "course_file.h"
 
 #include "check_report.h"
+#include "printable_text.h"
 #include "program_text.h"
 
 #include <QCoreApplication>
@@ -112,7 +113,7 @@ std::variant<Item, CourseError> readItem(int line, const std::vector<Token> &tok
     if (!form)
         return errorAt(line, tokens.front(),
                        tr("%1 is no course line: a line is name, floor, start, target or wall")
-                           .arg(tokens.front().text));
+                           .arg(PrintableText(tokens.front().text)));
     std::vector<Token> words = tokens;
     const bool touching = form->kind == ItemKind::Target && int(words.size()) == form->words + 1;
     if (touching) {
@@ -120,7 +121,7 @@ std::variant<Item, CourseError> readItem(int line, const std::vector<Token> &tok
             return errorAt(line, words.back(),
                            tr("%1 is no word of a target: after its radius may stand touching, for a target "
                               "reached only against a wall")
-                               .arg(words.back().text));
+                               .arg(PrintableText(words.back().text)));
         words.pop_back();
     }
     if (int(words.size()) != form->words)
@@ -132,13 +133,13 @@ std::variant<Item, CourseError> readItem(int line, const std::vector<Token> &tok
         if (item.mission < 0)
             return errorAt(line, tokens[1],
                            tr("%1 is no mission: a target is named ALPHA, BETA, GAMMA, DELTA or EPSILON")
-                               .arg(tokens[1].text));
+                               .arg(PrintableText(tokens[1].text)));
         first = 2;
     }
     for (std::size_t i = first; i < words.size(); ++i) {
         const auto number = numberOf(words[i].text);
         if (!number)
-            return errorAt(line, words[i], tr("%1 is not a number").arg(words[i].text));
+            return errorAt(line, words[i], tr("%1 is not a number").arg(PrintableText(words[i].text)));
         item.numbers.push_back(*number);
     }
     return item;
@@ -270,9 +271,12 @@ std::variant<Course, CourseError> ParseCourse(const QString &text)
     CourseBuilder builder;
     const double width = floor->numbers[0];
     const double height = floor->numbers[1];
-    if (!(width > 0 && height > 0 && width <= LargestFloor && height <= LargestFloor))
+    if (!(width >= SmallestFloor && height >= SmallestFloor && width <= LargestFloor
+          && height <= LargestFloor))
         return errorOnItem(floor->line, floor->tokens,
-                           tr("A floor is more than 0 and at most %1 cm wide and long").arg(LargestFloor));
+                           tr("A floor is at least %1 and at most %2 cm wide and long")
+                               .arg(SmallestFloor)
+                               .arg(LargestFloor));
     builder.course.name = name;
     builder.course.width = width;
     builder.course.height = height;

@@ -14,6 +14,9 @@ namespace velt {
 
 // The largest floor a course may have, cm a side; also the largest target radius.
 inline constexpr double LargestFloor = 5000;
+// The smallest, cm a side: less than a robot's length is a slip of the pen (0.01 for 10), and a
+// floor mat of it would be a dot.
+inline constexpr double SmallestFloor = 10;
 
 // What is wrong with a course text and where: the line (1-based), the first character of the
 // fault in it (0-based) and how many characters it takes.

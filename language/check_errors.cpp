@@ -6,6 +6,7 @@
 #include "command_list.h"
 #include "command_walker.h"
 #include "error_advice.h"
+#include "printable_text.h"
 #include "word_kinds.h"
 #include "word_table.h"
 
@@ -77,11 +78,13 @@ private:
     QString plain_;
 };
 
-// A word as the advice quotes it: a whole line of letters would not fit into a box.
+// A word as the advice quotes it: a whole line of letters would not fit into a box, and what
+// would act on a terminal is shown escaped.
 QString Quoted(const QString &word)
 {
     constexpr qsizetype LongestQuoted = 30;
-    return word.size() > LongestQuoted ? word.left(LongestQuoted) + QStringLiteral("...") : word;
+    return word.size() > LongestQuoted ? PrintableText(word.left(LongestQuoted)) + QStringLiteral("...")
+                                       : PrintableText(word);
 }
 
 bool IsWordOrNumber(QStringView part, LanguageLevel level)

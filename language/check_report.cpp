@@ -3,6 +3,7 @@
 
 #include "check_report.h"
 
+#include "printable_text.h"
 #include "program_text.h"
 
 #include <QCoreApplication>
@@ -20,21 +21,6 @@ constexpr qsizetype ShownWindow = 120;
 constexpr qsizetype ContextBefore = 40;
 const QString Cut = QStringLiteral("...");
 
-// A control character would act on the terminal (an escape sequence, a bell, a carriage return)
-// instead of being seen, so it is shown as \xHH.
-QString shown(QStringView part)
-{
-    QString result;
-    for (const QChar c : part) {
-        if (c.category() == QChar::Other_Control)
-            result += QStringLiteral("\\x%1").arg(
-                QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0'));
-        else
-            result += c;
-    }
-    return result;
-}
-
 struct ShownLine {
     QString text;
     qsizetype caret = 0;   // column of the first selected character in text
@@ -51,9 +37,10 @@ ShownLine showLine(QStringView line, qsizetype column, qsizetype selected)
         to = std::min(line.size(), from + ShownWindow);
     }
     const qsizetype markedEnd = std::clamp(column + selected, column, std::max(column, to));
-    const QString before = (from > 0 ? Cut : QString()) + shown(line.mid(from, column - from));
-    const QString marked = shown(line.mid(column, markedEnd - column));
-    const QString after = shown(line.mid(markedEnd, to - markedEnd)) + (to < line.size() ? Cut : QString());
+    const QString before = (from > 0 ? Cut : QString()) + PrintableText(line.mid(from, column - from));
+    const QString marked = PrintableText(line.mid(column, markedEnd - column));
+    const QString after =
+        PrintableText(line.mid(markedEnd, to - markedEnd)) + (to < line.size() ? Cut : QString());
     return {before + marked + after, before.size(), marked.size()};
 }
 
@@ -86,11 +73,6 @@ QString FormatCheckError(const QString &fileName, const QString &text, const Che
     return QStringLiteral("%1:%2:%3: ").arg(fileName).arg(lineIndex + 1).arg(column + 1)
          + QCoreApplication::translate("velt", "Error : ") + error.message + u'\n' + shownLine.text + u'\n'
          + marker + u'\n';
-}
-
-QString PrintableLine(QStringView line)
-{
-    return shown(line);
 }
 
 }  // namespace velt

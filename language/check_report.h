@@ -12,11 +12,9 @@ namespace velt {
 // An error as a compiler would print it, for the command line: "FILE:LINE:COLUMN: Error :
 // MESSAGE" ("Fehler : " in German, as the window says it), the line that holds the start of the selection,
 // and under it ^~~~ beneath the selected characters of that line (a single ^ for an empty selection). Line
-// and column are 1-based and count characters, a line break as one. Control characters of the line are shown
-// as \xHH, and a long line only in a window around the error, with "..." where it is cut.
+// and column are 1-based and count characters, a line break as one. The line is shown as PrintableText
+// shows it (control characters as \x1b), and a long line only in a window around the error, with "..."
+// where it is cut.
 QString FormatCheckError(const QString &fileName, const QString &text, const CheckError &error);
-
-// A line of text for the terminal, its control characters shown as \xHH.
-QString PrintableLine(QStringView line);
 
 }  // namespace velt

@@ -156,10 +156,6 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
         <translation>Der Parcours hat keine start-Zeile (start X Y RICHTUNG)</translation>
     </message>
     <message>
-        <source>A floor is more than 0 and at most %1 cm wide and long</source>
-        <translation>Ein Boden ist mehr als 0 und höchstens %1 cm breit und lang</translation>
-    </message>
-    <message>
         <source>10 cm: measure this bar</source>
         <translation>10 cm: Miss diesen Balken nach</translation>
     </message>
@@ -432,6 +428,10 @@ DATEI.VLT wird geöffnet, als wäre sie im Öffnen-Dialog gewählt worden. COM1 
     <message>
         <source>This call gives a FORWARD ... UNTIL TOUCH of its procedure a limit of 0 or beyond %1 cm: give it 1 to %1 cm ahead, or -1 to -%1 backwards.</source>
         <translation>Dieser Aufruf gibt einem FORWARD ... UNTIL TOUCH seiner Prozedur die Grenze 0 oder mehr als %1 cm: Gib ihm 1 bis %1 cm vorwärts, oder -1 bis -%1 rückwärts.</translation>
+    </message>
+    <message>
+        <source>A floor is at least %1 and at most %2 cm wide and long</source>
+        <translation>Ein Boden ist mindestens %1 und höchstens %2 cm breit und lang</translation>
     </message>
 </context>
 <context>
@@ -2560,6 +2560,10 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
         <source>The serial device failed before the first block; nothing was sent.</source>
         <translation>Das serielle Gerät ist vor dem ersten Block ausgefallen; nichts wurde geschickt.</translation>
     </message>
+    <message>
+        <source>The firmware download ran out of its time (%3) at block %1 of %2: the line lost too many bytes. Put the brick close to the tower, pointing at it, and try again.</source>
+        <translation>Die Firmware-Übertragung hat bei Block %1 von %2 ihre Zeit (%3) überschritten: Auf der Leitung gingen zu viele Bytes verloren. Stelle den RCX nahe an den Tower, auf ihn gerichtet, und versuche es noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>velt::rcx::Operations</name>
@@ -2772,6 +2776,18 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
         <source>not a serial device (%1)</source>
         <translation>kein serielles Gerät (%1)</translation>
     </message>
+    <message>
+        <source>a device that reads as empty, as /dev/null does</source>
+        <translation>ein Gerät, das leer gelesen wird, wie /dev/null</translation>
+    </message>
+    <message>
+        <source>a device that gives bytes before it is spoken to, as /dev/zero does</source>
+        <translation>ein Gerät, das Bytes liefert, bevor es angesprochen wird, wie /dev/zero</translation>
+    </message>
+    <message>
+        <source>a device that cannot be read: %1</source>
+        <translation>ein Gerät, das sich nicht lesen lässt: %1</translation>
+    </message>
 </context>
 <context>
     <name>velt::rcx::SpiritView</name>
@@ -2965,8 +2981,8 @@ Klicke, um den Befehl im Programm zu markieren.</translation>
 <context>
     <name>velt::rcx::TransferEstimate</name>
     <message>
-        <source>%1 %, about %2:%3 left</source>
-        <translation>%1 %, noch etwa %2:%3</translation>
+        <source>%1 %, about %2 left</source>
+        <translation>%1 %, noch etwa %2</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 
 #include "brick.h"
 #include "installed_robot.h"
+#include "printable_text.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -14,22 +15,6 @@
 namespace velt::brick {
 
 namespace {
-// A word as it came, with what would act on a terminal or cannot be shown (control characters,
-// bytes that are no text, the backslash itself) written as escapes: \x1b, \ufffd.
-QString printable(const QString &word)
-{
-    QString shown;
-    for (const QChar c : word) {
-        if (c.isPrint() && c != QChar::ReplacementCharacter && c != u'\\')
-            shown += c;
-        else if (c.unicode() <= 0xFF)
-            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-    }
-    return shown;
-}
-
 // The commands, one a line; a figure of the brick stands for the line's %1.
 struct HelpLine {
     const char *text;
@@ -235,7 +220,7 @@ void BrickConsole::execute(const QString &line)
     } else {
         print(QCoreApplication::translate("velt::brick::BrickConsole",
                                           "unknown command \"%1\"; type help for the commands")
-                  .arg(printable(words[0])));
+                  .arg(velt::PrintableText(words[0])));
     }
 }
 

@@ -32,22 +32,15 @@ public:
 
     velt::rcx::TSpirit &spirit() { return spirit_; }
 
-    // False, with the window's message, when no brick answers; a port that another program holds
-    // is told before it, since waiting for that program or closing it helps, and a brick that
-    // answers without a firmware is told as veltc probe tells it, since nothing but a firmware
-    // download helps.
+    // False when no brick answers: each port's reason, a line a port as veltc probe tells them
+    // (a port that another program holds, a brick without firmware, a file that is no serial
+    // device), then the window's message.
     bool probe()
     {
         const velt::rcx::ProbeReport report = velt::rcx::DiagnoseBrick(spirit_);
         if (report.found)
             return true;
-        for (const velt::rcx::PortFinding &port : report.ports) {
-            if (port.kind == velt::rcx::PortFinding::Kind::InUse)
-                err_ << port.text() << '\n';
-        }
-        if (const auto *brick = report.brick();
-            brick && brick->kind == velt::rcx::PortFinding::Kind::NoFirmware)
-            err_ << report.detailedText() << '\n';
+        err_ << report.detailedText() << '\n';
         communicationProblem();
         return false;
     }

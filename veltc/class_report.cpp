@@ -13,6 +13,7 @@
 #include "course_check.h"
 #include "course_picture.h"
 #include "file_save.h"
+#include "printable_text.h"
 #include "robot_path_picture.h"
 
 #include <QCoreApplication>
@@ -135,7 +136,7 @@ ReportTitle titleOf(const ReportOptions &options)
     ReportTitle title;
     if (options.course)
         title.heading = !options.course->name.isEmpty()
-                          ? options.course->name
+                          ? velt::PrintableText(options.course->name)
                           : ShownFileName(QFileInfo(options.courseFile).completeBaseName());
     else
         title.heading = tr("The class's programs");

@@ -5,7 +5,6 @@
 
 #include "program_check.h"
 
-#include "check_report.h"
 #include "error_advice.h"
 
 #include <algorithm>
@@ -30,7 +29,7 @@ int runCheck(const QStringList &arguments, QTextStream &, QTextStream &err)
         QString text;
         const auto failed = ReadAndCheck(path, checker, text, err);
         if (failed == Failure)
-            err << velt::PrintableLine(velt::AdviseOn(text, checker).line) << '\n';
+            err << velt::AdviseOn(text, checker).line << '\n';
         if (failed)
             status = std::max(status, *failed);
     }

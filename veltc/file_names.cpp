@@ -5,8 +5,8 @@
 
 #include "command_line.h"
 
-#include "check_report.h"
 #include "file_name.h"
+#include "printable_text.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -50,14 +50,14 @@ QString ShownFileName(const QString &name)
     QString shown;
     qsizetype plainFrom = 0;
     const auto flushPlain = [&](qsizetype to) {
-        shown += velt::PrintableLine(QStringView(name).mid(plainFrom, to - plainFrom));
+        shown += velt::PrintableText(QStringView(name).mid(plainFrom, to - plainFrom));
     };
     for (qsizetype i = 0; i < name.size(); ++i) {
         const char16_t unit = name[i].unicode();
         if (unit < 0xDC80 || unit > 0xDCFF)
             continue;
         flushPlain(i);
-        shown += QStringLiteral("\\x") + QString::number(unit - 0xDC00, 16).toUpper();
+        shown += QStringLiteral("\\x%1").arg(uint(unit - 0xDC00), 2, 16, QLatin1Char('0'));
         plainFrom = i + 1;
     }
     flushPlain(name.size());

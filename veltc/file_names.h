@@ -16,8 +16,8 @@ namespace veltc {
 // (velt::FileNameFromBytes), where QCoreApplication::arguments() would lose what is not UTF-8.
 QStringList ArgumentsOf(int argc, char **argv);
 
-// A file name for a message: the bytes that are not UTF-8 and the control characters shown as
-// \xHH, so that a name can neither act on the terminal nor hide what it is.
+// A file name for a message: the bytes that are not UTF-8 shown as \xff, the rest as PrintableText
+// shows a file's text, so that a name can neither act on the terminal nor hide what it is.
 QString ShownFileName(const QString &name);
 
 // A file a command writes, by the option that names it ("-o", "--csv").

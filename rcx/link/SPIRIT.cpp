@@ -16,23 +16,6 @@ namespace velt::rcx {
 
 namespace {
 
-// Word n of the memory map, big-endian.
-int MapWord(const QByteArray &map, int n)
-{
-    const qsizetype at = 2 * qsizetype(n);
-    return static_cast<std::uint8_t>(map.at(at)) << 8 | static_cast<std::uint8_t>(map.at(at + 1));
-}
-
-// The bytes of the piece at entry `at` of the map (the subroutines of every slot, then the tasks):
-// it reaches to where the next one starts, the last task to the first free address.
-int MapPieceBytes(const QByteArray &map, int at)
-{
-    const int next = at + 1 < ProgramSlots * (SubroutinesPerSlot + TasksPerSlot)
-                       ? MapWord(map, at + 1)
-                       : MapWord(map, MemoryMapFirstFree);
-    return std::max(0, next - MapWord(map, at));
-}
-
 QString argumentText(int value)
 {
     return QString::number(value);
@@ -97,11 +80,12 @@ bool TSpirit::OpenLink()
         QString error;
         LinkEvidence evidence;
     };
+    downloadMap_.reset();
     const auto [opened, error, evidence] = queue_->run<Opened>([path](LinkPorts &ports) {
         const bool ok = ports.openLink(path);
         SerialLink *link = ports.current();
         return Opened{ok, ok ? QString() : link->errorString(),
-                      LinkEvidence{link->openErrno(), link->isTty()}};
+                      LinkEvidence{link->openErrno(), link->nonSerialKind(), link->isTty()}};
     });
     evidence_ = evidence;
     lastAnswered_ = opened;
@@ -114,7 +98,7 @@ bool TSpirit::command(const QByteArray &message)
 {
     lastAnswered_ = queue_->run<bool>([message](LinkPorts &ports) {
         SerialLink *link = ports.current();
-        return link && link->exchange(message).answered();
+        return link && link->exchange(message, SerialLink::Persistent()).answered();
     });
     return lastAnswered_;
 }
@@ -164,59 +148,39 @@ std::optional<int> TSpirit::batteryMillivolts()
     return millivolts;
 }
 
-std::optional<QByteArray> TSpirit::memoryMap()
+std::optional<MemoryMap> TSpirit::readMemoryMap()
 {
-    auto map = queue_->run<std::optional<QByteArray>>([](LinkPorts &ports) -> std::optional<QByteArray> {
-        SerialLink *link = ports.current();
-        if (!link)
-            return std::nullopt;
-        const auto reply = link->exchange(QByteArray(1, char(cmd::MemoryMap)));
-        return reply.answered() ? std::optional<QByteArray>(reply.data) : std::nullopt;
-    });
-    lastAnswered_ = map.has_value();
-    if (!map || map->size() < 2 * qsizetype(MemoryMapWords))
-        return std::nullopt;
-    const auto word = [&](int n) { return MapWord(*map, n); };
-    // A map whose program memory ends before it begins tells nothing; the transfer will.
-    if (word(MemoryMapLastValid) == 0 || word(MemoryMapLastValid) + 1 < word(MemoryMapFirstFree))
-        return std::nullopt;
-    return map;
-}
-
-std::optional<TSpirit::ProgramMemory> TSpirit::programMemory(int slot, int task)
-{
-    const std::optional<QByteArray> map = memoryMap();
-    if (!map || slot < 0 || slot >= ProgramSlots || task < 0 || task >= TasksPerSlot)
-        return std::nullopt;
-    const int freeBytes =
-        std::max(0, MapWord(*map, MemoryMapLastValid) + 1 - MapWord(*map, MemoryMapFirstFree));
-    return ProgramMemory{freeBytes,
-                         MapPieceBytes(*map, ProgramSlots * SubroutinesPerSlot + slot * TasksPerSlot + task)};
+    const auto words =
+        queue_->run<std::optional<QByteArray>>([](LinkPorts &ports) -> std::optional<QByteArray> {
+            SerialLink *link = ports.current();
+            if (!link)
+                return std::nullopt;
+            const auto reply = link->exchange(QByteArray(1, char(cmd::MemoryMap)));
+            return reply.answered() ? std::optional<QByteArray>(reply.data) : std::nullopt;
+        });
+    lastAnswered_ = words.has_value();
+    return words ? MemoryMap::FromReply(*words) : std::nullopt;
 }
 
 std::optional<SlotPieces> TSpirit::slotPieces(qint16 slot)
 {
-    const std::optional<QByteArray> map = memoryMap();
-    if (!map || slot < 0 || slot >= ProgramSlots)
+    downloadMap_ = readMemoryMap();
+    if (!*downloadMap_ || slot < 0 || slot >= ProgramSlots)
         return std::nullopt;
-    SlotPieces pieces;
-    for (int task = 0; task < TasksPerSlot; ++task)
-        pieces.tasks[task] =
-            MapPieceBytes(*map, ProgramSlots * SubroutinesPerSlot + slot * TasksPerSlot + task);
-    for (int subroutine = 0; subroutine < SubroutinesPerSlot; ++subroutine)
-        pieces.subroutines[subroutine] = MapPieceBytes(*map, slot * SubroutinesPerSlot + subroutine);
-    return pieces;
+    return (*downloadMap_)->slotPieces(slot);
 }
 
-std::optional<QString> TSpirit::roomShortage(const Piece &piece)
+std::optional<QString> TSpirit::roomShortage(const Piece &piece,
+                                             const std::optional<std::optional<MemoryMap>> &read)
 {
     if (piece.kind != PieceKind::Task)
         return std::nullopt;
-    const auto memory = programMemory(piece.slot.value_or(0), piece.number);
-    if (!memory)
-        return std::nullopt;  // the transfer will tell
+    const std::optional<MemoryMap> map = read ? *read : readMemoryMap();
+    const int slot = piece.slot.value_or(0);
+    if (!map || slot < 0 || slot >= ProgramSlots)
+        return std::nullopt;  // the brick's begin-download status will tell
     // The piece it replaces is given back first.
-    const int room = memory->freeBytes + memory->taskBytes;
+    const int room = map->freeBytes() + map->taskBytes(slot, piece.number);
     if (piece.code.size() <= room)
         return std::nullopt;
     return tr("The program does not fit into the brick: %1 needs %2, and the brick has %3 free. "
@@ -227,6 +191,7 @@ std::optional<QString> TSpirit::roomShortage(const Piece &piece)
 
 void TSpirit::DownloadFirmware(const FirmwareImage &image, bool quadSpeed)
 {
+    downloadMap_.reset();
     cancelFirmware_ = std::make_shared<std::atomic<bool>>(false);
     queue_->enqueueFirmware(image, quadSpeed, cancelFirmware_);
 }
@@ -285,7 +250,7 @@ bool TSpirit::SelectProgram(qint16 slot)
     selectedSlot_ = slot;
     lastAnswered_ = queue_->run<bool>([message = select.instructions.first(), slot](LinkPorts &ports) {
         SerialLink *link = ports.current();
-        const bool answered = link && link->exchange(message).answered();
+        const bool answered = link && link->exchange(message, SerialLink::Persistent()).answered();
         ports.noteSelectedSlot(answered ? std::optional<int>(slot) : std::nullopt);
         return answered;
     });
@@ -356,6 +321,9 @@ qint16 TSpirit::closePiece(PieceKind kind, const QString &operation)
     }
     Recording recording = std::move(*recording_);
     recording_.reset();
+    // Both belong to this piece alone, whether it is sent or refused.
+    const bool checkRoom = std::exchange(checkRoom_, false);
+    const auto downloadMap = std::exchange(downloadMap_, std::nullopt);
     Piece piece;
     piece.kind = kind;
     piece.number = recording.number;
@@ -365,7 +333,7 @@ qint16 TSpirit::closePiece(PieceKind kind, const QString &operation)
         piece.instructions = assembled->instructions;
         lastPiece_ = piece;
         refusal_.clear();
-        if (const auto shortage = std::exchange(checkRoom_, false) ? roomShortage(piece) : std::nullopt) {
+        if (const auto shortage = checkRoom ? roomShortage(piece, downloadMap) : std::nullopt) {
             refuse(*shortage);
             refusal_ = *shortage;
             queue_->enqueueRefused(piece, DownloadError::NoRoom, *shortage);

@@ -8,6 +8,7 @@
 #include "direct_commands.h"
 #include "firmware_image.h"
 #include "firmware_transfer.h"
+#include "memory_map.h"
 #include "operation_bytes.h"
 #include "piece.h"
 
@@ -97,13 +98,11 @@ public:
     // The versions the brick told last on the current link (ProbeCheckFirst asks for them).
     const std::optional<BrickVersions> &lastVersions() const { return linkVersions_; }
     std::optional<int> batteryMillivolts();
-    // The brick's memory map: bytes free for programs, and the bytes that task `task` of slot
-    // `slot` takes now (given back when a download replaces it). Nothing when not answered.
-    struct ProgramMemory {
-        int freeBytes = 0;
-        int taskBytes = 0;
-    };
-    std::optional<ProgramMemory> programMemory(int slot, int task);
+    // Reads the brick's memory map. It stays the map of the Download under way: the room check of
+    // the next piece closed takes it instead of asking again (selecting a slot changes no memory),
+    // and where it went unanswered the brick's own begin-download status tells of the room. It is
+    // dropped once a piece is queued, and at the next OpenLink (the next probe: pupils bring their
+    // bricks to one tower in turn, and nothing in the protocol tells two bricks apart).
     std::optional<SlotPieces> slotPieces(qint16 slot) override;
     // Replaces the brick's firmware over the link OpenLink opened last; returns at once, with
     // transferProgress as the blocks go and firmwareDone at the end. Queued behind the transfers
@@ -120,8 +119,9 @@ public:
     // What came back from the last BrickAlive that went unanswered, and about the device
     // OpenLink tried last: for the probe's diagnosis.
     struct LinkEvidence {
-        int openErrno = 0;  // of a failed OpenLink: ENOENT, EACCES, ...
-        bool tty = true;    // a tty (serial tower, adapter, pty) or not (USB tower)
+        int openErrno = 0;      // of a failed OpenLink: ENOENT, EACCES, ...
+        QString nonSerialKind;  // what stands there instead of a serial device (ENOTTY)
+        bool tty = true;        // a tty (serial tower, adapter, pty) or not (USB tower)
         bool heardAnything = false;
         bool echoHeard = false;
     };
@@ -166,9 +166,11 @@ private:
     bool command(const QByteArray &message);
     void refuse(const QString &error);
     void onPieceDone(int errorCode, int number, const QString &failure);
-    std::optional<QString> roomShortage(const Piece &piece);
-    // The memory map's words, when the brick answered with a map that makes sense.
-    std::optional<QByteArray> memoryMap();
+    // Why the piece will not fit, from the map read for this Download, or else one read now.
+    std::optional<QString> roomShortage(const Piece &piece,
+                                        const std::optional<std::optional<MemoryMap>> &read);
+    // The memory map, when the brick answered with a map that makes sense.
+    std::optional<MemoryMap> readMemoryMap();
     void updateState();
 
     std::unique_ptr<TransferQueue> queue_;
@@ -181,6 +183,9 @@ private:
     std::optional<BrickVersions> linkVersions_;  // from the current link's last versions answer
     bool lastAnswered_ = false;
     bool checkRoom_ = false;
+    // The map read for the Download under way (nothing inside: it went unanswered), until a piece
+    // is queued or the link is opened again.
+    std::optional<std::optional<MemoryMap>> downloadMap_;
     LinkEvidence evidence_;
     QString refusal_;
     bool probing_ = false;

@@ -34,7 +34,8 @@ std::optional<BrickVersions> Versions(SerialLink &link)
 
 std::optional<qint16> Value(SerialLink &link, qint16 source, qint16 number)
 {
-    const auto reply = link.exchange(Bytes({cmd::GetValue, std::uint8_t(source), std::uint8_t(number)}));
+    const auto reply = link.exchange(Bytes({cmd::GetValue, std::uint8_t(source), std::uint8_t(number)}),
+                                     SerialLink::Persistent());
     if (!reply.answered())
         return std::nullopt;
     return qint16(littleEndian(reply.data, 0));

@@ -3,16 +3,18 @@
 
 #include "firmware_transfer.h"
 
+#include "block_sizing.h"
 #include "commands.h"
 #include "firmware_image.h"
 #include "firmware_protocol.h"
 #include "rcx_protocol.h"
 #include "serial_link.h"
+#include "transfer_estimate.h"
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <chrono>
+#include <optional>
 
 namespace velt::rcx {
 
@@ -22,22 +24,18 @@ using Clock = SerialDevice::Clock;
 
 // The ROM sums the whole image before it answers the unlock, milliseconds.
 constexpr double UnlockSumMs = 400;
-// Blocks shrink on a noisy line down to the size programs go in; after this many blocks answered
-// at the first attempt they grow again, back to FirmwareBlockBytes.
-constexpr int MinimumBlockBytes = 20;
-constexpr int GrowAfterCleanBlocks = 8;
-// The first block goes out whole this often before the download is begun again with a shorter
-// one: no block can be shortened once sent, since the brick may have taken it.
-constexpr int FirstBlockAttempts = 3;
-// A block the brick reports damaged is sent again, as a new message, this many times at most.
-constexpr int DamagedResends = 8;
-// Attempts of one block's message, byte for byte the same; they end sooner when the brick has been
-// quiet for QuietLimitMs (nothing heard but the echo), or at the download's deadline: this many
-// times the image's time on a clean line, plus a constant.
+// Attempts of one block, its questions whether it arrived included; they end sooner when the
+// brick has been quiet for QuietLimitMs (nothing heard but the echo), or at the download's
+// deadline.
 constexpr int BlockAttempts = 40;
 constexpr double QuietLimitMs = 8000;
-constexpr double DeadlineFactor = 6;
-constexpr double DeadlineConstantMs = 30000;
+// A block the brick reports damaged is sent again, cut anew, this many times at most.
+constexpr int DamagedResends = 8;
+// A block repeated this often without an answer is asked about, however cheap repeating it is: a
+// repeat is answered only while the brick takes it for one, and noise that the brick took for a
+// request of its own between the two makes it run the repeat as a block out of order, which it
+// never answers.
+constexpr int RepeatsBeforeAsking = 6;
 
 int statusOf(const SerialLink::Result &reply)
 {
@@ -61,6 +59,17 @@ QByteArray beginMessage(const FirmwareImage &image)
     return message;
 }
 
+// A block of one byte with a wrong sum, numbered sequence: the brick stores nothing of it, and
+// answers "block checksum bad" where that is the number it waits for, or stays silent where it is
+// out of order. After the last block (numbered 0) the download is closed and it answers "no
+// download started".
+QByteArray question(int sequence, const QByteArray &data)
+{
+    QByteArray message = transferBlockPayload(sequence, data.left(1));
+    message[message.size() - 1] = char(message.back() + 1);
+    return message;
+}
+
 // Quad speed where both ends can: the link switches, and the brick must answer an alive there.
 bool switchToQuadSpeed(SerialLink &link)
 {
@@ -72,42 +81,38 @@ bool switchToQuadSpeed(SerialLink &link)
     return false;
 }
 
-// Milliseconds one attempt of a block of that many data bytes takes on the wire, reply included.
-double blockAttemptMs(const SerialLink &link, int dataBytes)
+// One attempt of a block of n data bytes on this link: its bytes, request and reply.
+BlockWire blockWire(const SerialLink &link)
 {
-    const int payload = TransferBlockHeaderBytes + dataBytes + 1;
-    return link.isQuadSpeed() ? (payload + 2 + quadReplySize(2)) * QuadMillisecondsPerByte
-                              : (frameSize(payload) + frameSize(2)) * MillisecondsPerByte;
+    BlockWire wire;
+    const bool quad = link.isQuadSpeed();
+    wire.replyBytes = quad ? quadReplySize(2) : frameSize(2);
+    wire.attemptBytes = [quad, reply = wire.replyBytes](int dataBytes) {
+        const int payload = TransferBlockHeaderBytes + dataBytes + 1;
+        return (quad ? payload + 2 : frameSize(payload)) + reply;
+    };
+    wire.msPerByte = quad ? QuadMillisecondsPerByte : MillisecondsPerByte;
+    wire.failWaitMs = link.replyStartMs();
+    return wire;
 }
 
-// The size of the next block: halved at every failed attempt, doubled after a run of clean ones.
-class BlockSizer {
-public:
-    int bytes() const { return bytes_; }
-    void noteFailures(int failures)
-    {
-        for (int i = 0; i < failures; ++i)
-            bytes_ = std::max(MinimumBlockBytes, bytes_ / 2);
-        cleanBlocks_ = failures > 0 ? 0 : cleanBlocks_ + 1;
-        if (cleanBlocks_ >= GrowAfterCleanBlocks) {
-            bytes_ = std::min(int(FirmwareBlockBytes), 2 * bytes_);
-            cleanBlocks_ = 0;
-        }
-    }
+// Whether the block under way arrived, as the brick answers the question about it.
+enum class Held { Arrived, NotArrived, Failed };
 
-private:
-    int bytes_ = FirmwareBlockBytes;
-    int cleanBlocks_ = 0;
-};
+// What an attempt sends: a block of the image, or a question (an alive, a one-byte block with a
+// wrong sum) whose answers tell how the block fared.
+enum class Sent { Block, Question };
 
 class Download {
 public:
-    Download(SerialLink &link, const FirmwareImage &image, FirmwareOutcome &outcome)
+    Download(SerialLink &link, const FirmwareImage &image, FirmwareOutcome &outcome,
+             const FirmwareProgress &progress, const FirmwareDeadline &deadline)
         : link_(link)
         , image_(image)
         , outcome_(outcome)
-        , deadline_(Clock::now()
-                    + SerialDevice::Milliseconds(DeadlineConstantMs + DeadlineFactor * cleanLineMs()))
+        , progress_(progress)
+        , deadlineMs_(deadline.extraMs + deadline.cleanLineTimes * cleanLineMs())
+        , deadline_(Clock::now() + SerialDevice::Milliseconds(deadlineMs_))
     {
     }
 
@@ -118,46 +123,58 @@ public:
             fail(Result::Refused, 0, statusOf(begun));
             return false;
         }
+        lastSound_ = Clock::now();
         return true;
     }
 
-    // The block from offset sent, numbered sequence (0 for the last); false when it failed.
+    // The block from offset sent, numbered sequence (0 for the last), its size chosen for the line
+    // as it is; false when it failed. A block is cut anew only once the brick is known to hold
+    // nothing of it: its own word that it came damaged, or its answer that it did not come.
     bool sendBlock(int sequence, int sent)
     {
+        attempts_ = 0;
+        QByteArray data;
+        QByteArray message;
+        int number = sequence;
+        const auto cut = [&] {
+            data = image_.data.mid(sent, bestBytes());
+            number = sent + data.size() >= image_.data.size() ? 0 : sequence;
+            message = transferBlockPayload(number, data);
+        };
+        cut();
+        int repeats = -1;  // -1: the next attempt is a new message
         for (int damaged = 0;;) {
-            const QByteArray data = image_.data.mid(sent, sizer_.bytes());
-            const bool last = sent + data.size() >= image_.data.size();
-            const bool first = sequence == 1;
-            SerialLink::Patience patience;
-            patience.attempts =
-                first && sizer_.bytes() > MinimumBlockBytes ? FirstBlockAttempts : BlockAttempts;
-            patience.giveUpAt = deadline_;
-            patience.quietLimitMs = QuietLimitMs;
-            const auto reply = link_.exchange(transferBlockPayload(last ? 0 : sequence, data), patience);
-            if (!reply.answered()) {
-                if (reply.outcome != SerialLink::Outcome::DeviceFailed && first
-                    && patience.attempts == FirstBlockAttempts && Clock::now() < deadline_) {
-                    // Nothing is lost by beginning again with a shorter first block.
-                    sizer_.noteFailures(reply.attempts);
-                    if (!begin())
-                        return false;
+            const auto reply = attempt(message, repeats >= 0, sent, Sent::Block);
+            if (!reply)
+                return false;
+            if (!reply->answered()) {
+                if (++repeats < RepeatsBeforeAsking && !worthAsking(int(data.size())))
                     continue;
+                switch (ask(number, data, sent)) {
+                case Held::Arrived:
+                    sentBytes_ = int(data.size());
+                    return true;
+                case Held::NotArrived:
+                    cut();
+                    repeats = -1;
+                    continue;
+                case Held::Failed:
+                    return false;
                 }
-                return fail(reply.outcome == SerialLink::Outcome::DeviceFailed ? Result::DeviceFailed
-                                                                               : Result::BlockFailed,
-                            sent, -1);
             }
-            const int status = statusOf(reply);
-            // The brick's own word that the block arrived damaged: sent again as a new message.
+            const int status = statusOf(*reply);
+            // The brick's own word that the block arrived damaged: cut anew, as a new message.
             if (status == status::BlockChecksumBad && ++damaged <= DamagedResends) {
-                sizer_.noteFailures(1);
+                cut();
+                repeats = -1;
                 continue;
             }
             if (status == status::FirmwareChecksumBad)
                 return fail(Result::ChecksumRefused, sent, status);
-            if (status != status::Ok)
+            // The last block closes the download: a copy that finds it closed finds the block
+            // landed (or the download lost, which the unlock then tells).
+            if (status != status::Ok && !(status == status::NoDownloadStarted && number == 0))
                 return fail(Result::BlockFailed, sent, status);
-            sizer_.noteFailures(reply.attempts - 1);
             sentBytes_ = int(data.size());
             return true;
         }
@@ -167,23 +184,115 @@ public:
 private:
     double cleanLineMs() const
     {
-        const int total = int(image_.data.size());
-        const int blocks = (total + FirmwareBlockBytes - 1) / FirmwareBlockBytes;
-        return blocks * blockAttemptMs(link_, FirmwareBlockBytes);
+        const int blocks = (int(image_.data.size()) + FirmwareBlockBytes - 1) / FirmwareBlockBytes;
+        return blocks * ExpectedBlockMs(FirmwareBlockBytes, 0, blockWire(link_));
     }
+    int bestBytes() const { return BestBlockBytes(errors_.perByte(), blockWire(link_), FirmwareBlockBytes); }
+    // Asking costs an alive and a question or two; it pays when the block would take longer to
+    // repeat as it is than to be sent anew at the size the line allows now.
+    bool worthAsking(int dataBytes) const
+    {
+        const double perByte = errors_.perByte();
+        const BlockWire wire = blockWire(link_);
+        const int best = bestBytes();
+        const double anew = ExpectedBlockMs(0, perByte, wire) + 1.5 * ExpectedBlockMs(1, perByte, wire)
+                          + dataBytes * ExpectedBlockMs(best, perByte, wire) / best;
+        return anew < ExpectedBlockMs(dataBytes, perByte, wire);
+    }
+
+    // One attempt of the message, measured into the line's error rate; nothing when the download
+    // has to end (deadline, silence, attempts spent, the device failed, cancelled).
+    std::optional<SerialLink::Result> attempt(const QByteArray &message, bool asRepeat, int sent,
+                                              Sent sentKind = Sent::Question)
+    {
+        if (Clock::now() >= deadline_) {
+            fail(Result::BlockFailed, sent, -1);
+            outcome_.deadlinePassed = true;
+            return std::nullopt;
+        }
+        if (++attempts_ > BlockAttempts
+            || Clock::now() - lastSound_ > SerialDevice::Milliseconds(QuietLimitMs)) {
+            fail(Result::BlockFailed, sent, -1);
+            return std::nullopt;
+        }
+        SerialLink::Patience patience;
+        patience.attempts = 1;
+        patience.asRepeat = asRepeat;
+        const auto reply = link_.exchange(message, patience);
+        if (reply.outcome == SerialLink::Outcome::DeviceFailed) {
+            fail(Result::DeviceFailed, sent, -1);
+            return std::nullopt;
+        }
+        // A block's "block checksum bad" is the brick's word that the request came damaged (its
+        // reply, whole); to a question it is the answer asked for.
+        const int replyBytes = blockWire(link_).replyBytes;
+        if (sentKind == Sent::Block && reply.answered() && statusOf(reply) == status::BlockChecksumBad) {
+            errors_.note(reply.attemptBytes - replyBytes, false);
+            errors_.note(replyBytes, true);
+        } else {
+            errors_.note(reply.attemptBytes, reply.answered());
+        }
+        if (reply.answered() || reply.soundHeard)
+            lastSound_ = Clock::now();
+        // The time left follows every attempt, not only the blocks that landed.
+        if (progress_ && !progress_(sent)) {
+            outcome_.result = Result::Cancelled;
+            outcome_.block = sent / FirmwareBlockBytes + 1;
+            return std::nullopt;
+        }
+        return reply;
+    }
+
+    // Asks whether the block just sent (numbered sequence) arrived, until the brick tells. First an
+    // alive, answered: whatever the brick heard last, noise or a copy of the block, the questions
+    // that follow are new to it. Then, for a block numbered n, in turn whether it waits for n
+    // (the block did not arrive) or for n + 1 (it did): only the true one is answered. The last
+    // block is asked about by its own number: the brick answers "no download started" once it came.
+    Held ask(int sequence, const QByteArray &data, int sent)
+    {
+        for (;;) {
+            const auto alive = attempt(QByteArray(1, char(cmd::Alive)), false, sent);
+            if (!alive)
+                return Held::Failed;
+            if (alive->answered())
+                break;
+        }
+        const QByteArray waitsForIt = question(sequence, data);
+        const QByteArray waitsForNext = question(sequence + 1, data);
+        for (bool next = false;; next = sequence != 0 && !next) {
+            const auto reply = attempt(next ? waitsForNext : waitsForIt, false, sent);
+            if (!reply)
+                return Held::Failed;
+            if (!reply->answered())
+                continue;
+            const int status = statusOf(*reply);
+            if (status == status::BlockChecksumBad)
+                return next ? Held::Arrived : Held::NotArrived;
+            if (status == status::NoDownloadStarted && sequence == 0)
+                return Held::Arrived;
+            fail(Result::BlockFailed, sent, status);
+            return Held::Failed;
+        }
+    }
+
     bool fail(Result result, int sent, int status)
     {
         outcome_.result = result;
         outcome_.block = sent / FirmwareBlockBytes + 1;
         outcome_.status = status;
+        outcome_.deadlineMs = deadlineMs_;
         return false;
     }
 
     SerialLink &link_;
     const FirmwareImage &image_;
     FirmwareOutcome &outcome_;
+    const FirmwareProgress &progress_;
+    double deadlineMs_;
     Clock::time_point deadline_;
-    BlockSizer sizer_;
+    Clock::time_point lastSound_ = Clock::now();
+    LineErrorRate errors_;
+    int attempts_ = 0;
     int sentBytes_ = 0;
 };
 
@@ -209,7 +318,7 @@ bool unlock(SerialLink &link)
 }
 
 FirmwareOutcome transfer(SerialLink &link, const FirmwareImage &image, bool quadSpeed,
-                         const FirmwareProgress &progress)
+                         const FirmwareProgress &progress, const FirmwareDeadline &deadline)
 {
     FirmwareOutcome outcome;
     const int total = int(image.data.size());
@@ -222,7 +331,7 @@ FirmwareOutcome transfer(SerialLink &link, const FirmwareImage &image, bool quad
         return outcome;
     }
     outcome.quadSpeed = quadSpeed && switchToQuadSpeed(link);
-    Download download(link, image, outcome);
+    Download download(link, image, outcome, progress, deadline);
     if (!download.begin())
         return outcome;
     for (int block = 1, sent = 0; sent < total; ++block) {
@@ -263,6 +372,14 @@ QString FirmwareOutcome::text() const
                        "The brick refused to begin the firmware download (status %1); it has no firmware now.")
                        .arg(status);
     case Result::BlockFailed:
+        if (deadlinePassed)
+            return QCoreApplication::translate(
+                       "velt::rcx::FirmwareTransfer",
+                       "The firmware download ran out of its time (%3) at block %1 of %2: the line lost too many "
+                       "bytes. Put the brick close to the tower, pointing at it, and try again.")
+                .arg(block)
+                .arg(blocks)
+                .arg(DurationText(deadlineMs));
         return status < 0 ? QCoreApplication::translate("velt::rcx::FirmwareTransfer",
                                                         "The brick did not answer block %1 of %2.")
                                 .arg(block)
@@ -300,9 +417,9 @@ QString FirmwareOutcome::text() const
 }
 
 FirmwareOutcome TransferFirmware(SerialLink &link, const FirmwareImage &image, bool quadSpeed,
-                                 const FirmwareProgress &progress)
+                                 const FirmwareProgress &progress, const FirmwareDeadline &deadline)
 {
-    FirmwareOutcome outcome = transfer(link, image, quadSpeed, progress);
+    FirmwareOutcome outcome = transfer(link, image, quadSpeed, progress, deadline);
     link.setQuadSpeed(false);
     return outcome;
 }

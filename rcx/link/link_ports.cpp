@@ -45,7 +45,8 @@ int LinkPorts::transfer(const Piece &piece, const TransferProgress &progress)
     if (!current_ || !current_->link.isUsable())
         return DownloadError::LinkNotOpen;
     if (piece.slot && current_->selectedSlot != piece.slot) {
-        const auto reply = current_->link.exchange(SelectProgram(qint16(*piece.slot)).instructions.first());
+        const auto reply = current_->link.exchange(SelectProgram(qint16(*piece.slot)).instructions.first(),
+                                                   SerialLink::Persistent());
         if (!reply.answered())
             return reply.outcome == SerialLink::Outcome::DeviceFailed ? DownloadError::LinkNotOpen
                                                                       : DownloadError::NoReply;

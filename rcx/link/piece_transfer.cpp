@@ -16,14 +16,22 @@ namespace {
 // A block the brick reports damaged is sent again, as a new message, this many times more.
 constexpr int BlockResends = 3;
 // Attempts of the begin and of each block, byte for byte the same: on a noisy line a 20-byte
-// block (57 bytes on the wire) gets through about every second time at 1 % of bytes damaged each
-// way, and four attempts would lose one block in twenty. A dead link still fails within seconds.
-constexpr int TransferAttempts = 12;
+// block (57 bytes on the wire, and its reply) gets through about every fourth time at 2 % of the
+// bytes damaged each way, and sixteen attempts lose one block in a hundred and thirty. A dead
+// link still fails within seconds: nothing but the echo for two of them ends the attempts.
+constexpr int TransferAttempts = 16;
+constexpr double QuietLimitMs = 2000;
+// A block that all its attempts did not get through begins the piece again, this many times: a
+// repeat is answered only while the brick takes it for one, and noise that the brick took for a
+// request of its own between the two makes it run the repeat as a block out of order, which it
+// never answers. The begin starts the piece afresh.
+constexpr int PieceStarts = 4;
 
 SerialLink::Result patientExchange(SerialLink &link, const QByteArray &message)
 {
     SerialLink::Patience patience;
     patience.attempts = TransferAttempts;
+    patience.quietLimitMs = QuietLimitMs;
     return link.exchange(message, patience);
 }
 
@@ -73,22 +81,28 @@ int sendBlock(SerialLink &link, int sequence, const QByteArray &data)
 
 int TransferPiece(SerialLink &link, const Piece &piece, const TransferProgress &progress)
 {
-    if (const int started = begin(link, piece); started != DownloadError::None)
-        return started;
-    const int total = int(piece.code.size());
-    int sent = 0;
-    int sequence = 1;
-    do {
-        const QByteArray data = piece.code.mid(sent, DownloadBlockBytes);
-        const bool last = sent + data.size() >= total;
-        if (const int answer = sendBlock(link, last ? 0 : sequence, data); answer != DownloadError::None)
+    int answer = DownloadError::None;
+    for (int start = 0; start < PieceStarts; ++start) {
+        if (const int started = begin(link, piece); started != DownloadError::None)
+            return started;
+        const int total = int(piece.code.size());
+        int sent = 0;
+        int sequence = 1;
+        do {
+            const QByteArray data = piece.code.mid(sent, DownloadBlockBytes);
+            const bool last = sent + data.size() >= total;
+            answer = sendBlock(link, last ? 0 : sequence, data);
+            if (answer != DownloadError::None)
+                break;
+            sent += int(data.size());
+            ++sequence;
+            if (progress && !progress(sent))
+                return DownloadError::LinkNotOpen;
+        } while (sent < total);
+        if (answer != DownloadError::NoReply)
             return answer;
-        sent += int(data.size());
-        ++sequence;
-        if (progress && !progress(sent))
-            return DownloadError::LinkNotOpen;
-    } while (sent < total);
-    return DownloadError::None;
+    }
+    return answer;
 }
 
 }  // namespace velt::rcx

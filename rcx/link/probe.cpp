@@ -5,7 +5,6 @@
 
 #include "SPIRIT.h"
 #include "port_map.h"
-#include "serial_device.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -208,8 +207,8 @@ ProbeReport DiagnoseBrick(TSpirit &spirit, const std::function<void()> &beforeEa
             finding.kind = Kind::NotMapped;
         } else if (!spirit.OpenLink()) {
             finding.kind = openFailure(spirit.linkEvidence().openErrno);
-            finding.error =
-                finding.kind == Kind::NotSerialDevice ? NonSerialKind(finding.device) : spirit.lastError();
+            finding.error = finding.kind == Kind::NotSerialDevice ? spirit.linkEvidence().nonSerialKind
+                                                                  : spirit.lastError();
         } else if (spirit.BrickAlive()) {
             answered = true;
             inspect(spirit, finding);

@@ -28,7 +28,7 @@ struct PortFinding {
         NotMapped,        // the port names no device
         Missing,          // the device does not exist
         NotAllowed,       // the device exists but this user may not open it
-        NotSerialDevice,  // a file, a folder, a FIFO: never opened
+        NotSerialDevice,  // a file, a folder, a FIFO, /dev/null: nothing written to it
         InUse,            // another program (VELT, veltc) holds the device
         CannotOpen,       // another reason
         Silent,           // opened, but nothing at all came back

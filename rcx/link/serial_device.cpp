@@ -78,14 +78,34 @@ bool isPseudoTerminal(const QString &path)
 {
     return QFileInfo(path).canonicalFilePath().startsWith(QLatin1String("/dev/pts/"));
 }
-}  // namespace
 
-QString NonSerialKind(const QString &path)
+// What a path names when it is no character device: "a regular file", "a directory", ...; empty
+// for a character device and for a path that cannot be looked at (missing, or in a folder this
+// user may not enter), which the open then reports.
+QString nonCharacterKind(const QString &path)
 {
     struct stat status { };
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return {};
     return kindOfFile(status.st_mode);
+}
+}  // namespace
+
+QString UnlikeTheUsbTower(int fd)
+{
+    char byte = 0;
+    const ssize_t n = ::read(fd, &byte, 1);
+    const int error = errno;
+    if (n < 0 && (error == EAGAIN || error == ETIMEDOUT))
+        return {};
+    if (n == 0)
+        return QCoreApplication::translate("velt::rcx::SerialDevice",
+                                           "a device that reads as empty, as /dev/null does");
+    if (n > 0)
+        return QCoreApplication::translate(
+            "velt::rcx::SerialDevice", "a device that gives bytes before it is spoken to, as /dev/zero does");
+    return QCoreApplication::translate("velt::rcx::SerialDevice", "a device that cannot be read: %1")
+        .arg(QString::fromLocal8Bit(std::strerror(error)));
 }
 
 SerialDevice::~SerialDevice()
@@ -99,11 +119,10 @@ bool SerialDevice::open(const QString &path)
     path_ = path;
     failed_ = false;
     openErrno_ = 0;
+    nonSerialKind_.clear();
     // Opened for writing, a file would take the probe's bytes.
-    if (const QString kind = NonSerialKind(path); !kind.isEmpty())
-        return refuseOpen(
-            ENOTTY,
-            QCoreApplication::translate("velt::rcx::SerialDevice", "not a serial device (%1)").arg(kind));
+    if (const QString kind = nonCharacterKind(path); !kind.isEmpty())
+        return refuseNonSerial(kind);
     fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) {
         openErrno_ = errno;
@@ -113,12 +132,14 @@ bool SerialDevice::open(const QString &path)
     // The path may have been replaced between the look and the open.
     struct stat opened { };
     if (::fstat(fd_, &opened) != 0 || !S_ISCHR(opened.st_mode))
-        return refuseOpen(ENOTTY,
-                          QCoreApplication::translate("velt::rcx::SerialDevice", "not a serial device (%1)")
-                              .arg(kindOfFile(opened.st_mode)));
+        return refuseNonSerial(kindOfFile(opened.st_mode));
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0)
         return refuseOpen(EBUSY, QString::fromLatin1(InUseText));
     tty_ = isatty(fd_) == 1;
+    if (!tty_) {
+        if (const QString kind = UnlikeTheUsbTower(fd_); !kind.isEmpty())
+            return refuseNonSerial(kind);
+    }
     exclusive_ = tty_ && !isPseudoTerminal(path) && ::ioctl(fd_, TIOCEXCL) == 0;
     if (tty_ && !setRaw(fd_, false)) {
         error_ = systemError("termios");
@@ -127,6 +148,14 @@ bool SerialDevice::open(const QString &path)
     }
     error_.clear();
     return true;
+}
+
+bool SerialDevice::refuseNonSerial(const QString &kind)
+{
+    refuseOpen(ENOTTY,
+               QCoreApplication::translate("velt::rcx::SerialDevice", "not a serial device (%1)").arg(kind));
+    nonSerialKind_ = kind;
+    return false;
 }
 
 bool SerialDevice::refuseOpen(int error, const QString &text)

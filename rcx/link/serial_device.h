@@ -10,14 +10,21 @@
 
 namespace velt::rcx {
 
-// What a path names when it is no character device and so cannot be a tower's port: "a regular
-// file", "a directory", "a FIFO", ...; empty for a character device and for a path that cannot be
-// looked at (missing, or in a folder this user may not enter), which the open then reports.
-QString NonSerialKind(const QString &path);
+// Empty when fd, opened without blocking, answers like the USB tower before it was spoken to:
+// nothing to read yet. Otherwise what it is instead ("a device that reads as empty, as /dev/null
+// does"). Reads at most one byte, which a device that gives bytes unasked does not miss.
+QString UnlikeTheUsbTower(int fd);
 
 // A serial device opened for the brick: a tty (serial tower, USB serial adapter, pseudo-terminal)
 // set raw to 2400 baud, 8 data bits, odd parity, 1 stop bit; or a character device that is not a
-// tty (the USB tower), read and written as it is. Owned by one thread.
+// tty but answers like the USB tower, read and written as it is. Owned by one thread.
+//
+// Nothing is written to what is no serial device. A path that names no character device (a
+// regular file, a folder, a FIFO) is refused before it is opened. A character device that is no
+// tty is told from the USB tower before anything is written to it: the tower's driver empties
+// its input at the open and has nothing to read until the brick has been spoken to, so a
+// non-blocking read answers "nothing yet" (EAGAIN). /dev/null reads end of file at once, and
+// /dev/zero, /dev/full and /dev/urandom give bytes unasked: each is refused as no serial device.
 //
 // The device is this program's alone while it is open: an exclusive lock on it (flock), which
 // every VELT program asks for, and for a serial line also the terminal's exclusive mode
@@ -49,9 +56,12 @@ public:
     const QString &path() const { return path_; }
     const QString &errorString() const { return error_; }
     // errno of the last open that failed (ENOENT: no such device, EACCES: not allowed), else 0;
-    // ENOTTY when the path names no character device (a file, a folder, a FIFO), which is never
-    // opened, and EBUSY when another program holds the device.
+    // ENOTTY when the path names no serial device (a file, a folder, a FIFO, which are never
+    // opened, or a device such as /dev/null), and EBUSY when another program holds the device.
     int openErrno() const { return openErrno_; }
+    // What stands at the path instead of a serial device ("a regular file", "a device that reads
+    // as empty, as /dev/null does"), after an open refused with ENOTTY; else empty.
+    const QString &nonSerialKind() const { return nonSerialKind_; }
     bool isTty() const { return fd_ >= 0 && tty_; }
 
     // Switches a tty between normal speed and quad speed (4800 bit/s, no parity). False for a
@@ -69,6 +79,7 @@ public:
 private:
     void setFailed(const char *what);
     bool refuseOpen(int error, const QString &text);
+    bool refuseNonSerial(const QString &kind);
 
     int fd_ = -1;
     bool tty_ = false;
@@ -77,6 +88,7 @@ private:
     int openErrno_ = 0;
     QString path_;
     QString error_;
+    QString nonSerialKind_;
 };
 
 }  // namespace velt::rcx

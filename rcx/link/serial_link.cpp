@@ -18,6 +18,9 @@ namespace {
 // has switched its infrared off needs longer; each retry waits longer than the one before.
 constexpr double InitialExcessMs = 50.0;
 constexpr double MinMarginMs = 50.0;
+// Once the whole echo has come, a reply begins within the brick's turnaround (the time its
+// answers take beyond their bytes), twice over, and this much for the host's own scheduling.
+constexpr double ReplyStartMs = 20.0;
 constexpr double MaxMarginMs = 500.0;
 constexpr double RetryGrowth = 1.5;
 constexpr int ListeningFactor = 3;
@@ -63,6 +66,12 @@ double SerialLink::marginMs(int attempt) const
     return std::min(MaxMarginMs, base * std::pow(RetryGrowth, attempt));
 }
 
+double SerialLink::replyStartMs(int attempt) const
+{
+    return std::min(marginMs(attempt), 2.0 * excessMs_ + ReplyStartMs)
+         + (quad_ ? QuadMillisecondsPerByte : MillisecondsPerByte);
+}
+
 void SerialLink::noteAnswerTime(double excessMs)
 {
     excessMs_ = 0.75 * excessMs_ + 0.25 * std::max(0.0, excessMs);
@@ -99,12 +108,15 @@ SerialLink::Result SerialLink::exchange(const QByteArray &message, const Patienc
     }
     QByteArray payload = message;
     std::uint8_t opcode = firstByte(message);
-    if (lastOpcode_ == opcode)
+    if (patience.asRepeat && lastOpcode_ && withoutToggle(*lastOpcode_) == withoutToggle(opcode))
+        opcode = *lastOpcode_;
+    else if (lastOpcode_ == opcode)
         opcode ^= ToggleBit;
     payload[0] = char(opcode);
     const QByteArray frame = quad_ ? encodeQuadRequest(payload) : encodeFrame(payload);
-    const double wireMs = quad_ ? (frame.size() + quadReplySize(1 + replyDataBytes)) * QuadMillisecondsPerByte
-                                : (frame.size() + frameSize(1 + replyDataBytes)) * MillisecondsPerByte;
+    result.attemptBytes =
+        int(frame.size()) + (quad_ ? quadReplySize(1 + replyDataBytes) : frameSize(1 + replyDataBytes));
+    const double wireMs = result.attemptBytes * (quad_ ? QuadMillisecondsPerByte : MillisecondsPerByte);
 
     auto lastSound = SerialDevice::Clock::now();
     for (int attempt = 0; attempt < patience.attempts; ++attempt) {
@@ -125,6 +137,7 @@ SerialLink::Result SerialLink::exchange(const QByteArray &message, const Patienc
         // echo of an earlier attempt): sending again would only lengthen it. Up to this long.
         const auto latest = start + ListeningFactor * waitFor;
         const auto margin = SerialDevice::Milliseconds(marginMs(attempt));
+        const auto replyStart = SerialDevice::Milliseconds(replyStartMs(attempt));
         if (!device_.send(frame)) {
             result.outcome = Outcome::DeviceFailed;
             return result;
@@ -148,9 +161,17 @@ SerialLink::Result SerialLink::exchange(const QByteArray &message, const Patienc
             }
             if (received.size() > before)
                 deadline = std::min(latest, std::max(deadline, SerialDevice::Clock::now() + margin));
+            // As many bytes as the echo and nothing after them (the echo may have come damaged):
+            // the brick answers right after it has heard a message that keeps it no busier, so a
+            // reply that has not begun within its turnaround is not coming, and the time its
+            // bytes would have taken need not pass.
+            if (received.size() > before && received.size() == frame.size() && patience.extraMs <= 0)
+                deadline = std::min(deadline, SerialDevice::Clock::now() + replyStart);
         }
-        if (!received.isEmpty() && received != frame)
+        if (!received.isEmpty() && received != frame) {
             lastSound = SerialDevice::Clock::now();
+            result.soundHeard = true;
+        }
         result.heardAnything = result.heardAnything || !received.isEmpty();
         result.echoHeard = result.echoHeard || received.startsWith(frame);
     }

@@ -28,6 +28,7 @@ public:
     bool isUsable() const;
     QString errorString() const { return device_.errorString(); }
     int openErrno() const { return device_.openErrno(); }
+    const QString &nonSerialKind() const { return device_.nonSerialKind(); }
     bool isTty() const { return device_.isTty(); }
 
     // Quad-speed frames (firmware_protocol.h) from now on, or normal ones again. False when the
@@ -44,6 +45,10 @@ public:
         // the echo of the message (a serial tower that no brick answers).
         bool heardAnything = false;
         bool echoHeard = false;
+        // Bytes other than the echo came back: a noisy line still sounds, a brick gone does not.
+        bool soundHeard = false;
+        // Bytes of one attempt on the wire, the request's frame and its reply's: those at risk.
+        int attemptBytes = 0;
         bool answered() const { return outcome == Outcome::Answered; }
     };
 
@@ -58,7 +63,22 @@ public:
         // Nor once the brick has been quiet this long, milliseconds: nothing heard but the echo
         // of the message (a noisy line still sounds; a dead one fails in seconds).
         std::optional<double> quietLimitMs;
+        // The message goes out with the opcode byte sent last, toggle bit included, where it has
+        // the same opcode: the brick takes it for a repeat of the message before and answers it
+        // with that one's reply if it heard that one, or runs it if not.
+        bool asRepeat = false;
     };
+
+    // For a short request to a brick that has answered the probe: on a line that damages a byte in
+    // fifty, two in three such messages or their replies are lost, so it goes up to 8 times, but
+    // not once nothing but the echo has come back for a second (a brick gone does not hold it up).
+    static Patience Persistent()
+    {
+        Patience patience;
+        patience.attempts = 8;
+        patience.quietLimitMs = 1000;
+        return patience;
+    }
 
     // Sends message (a direct command: opcode, then its arguments) and waits for its reply. The
     // opcode's toggle bit is flipped when it equals the opcode sent last; a retry after a lost
@@ -70,6 +90,8 @@ public:
 
     // Retries since the link was made, for benchmarks and diagnostics.
     int retries() const { return retries_; }
+    // Milliseconds an attempt (0, 1, ...) waits, once the whole echo has come, for a reply to begin.
+    double replyStartMs(int attempt = 0) const;
 
 private:
     std::optional<QByteArray> findReply(const QByteArray &received, const QByteArray &sent,

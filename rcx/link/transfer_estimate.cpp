@@ -15,11 +15,16 @@ QString TransferProgressText(int bytesSent, int bytesToSend, qint64 elapsedMs)
     const int percent = int(100LL * bytesSent / bytesToSend);
     if (bytesSent <= 0 || elapsedMs <= 0)
         return QStringLiteral("%1 %").arg(percent);
-    const auto secondsLeft = std::llround(double(elapsedMs) * (bytesToSend - bytesSent) / bytesSent / 1000.0);
-    return QCoreApplication::translate("velt::rcx::TransferEstimate", "%1 %, about %2:%3 left")
+    const double msLeft = double(elapsedMs) * (bytesToSend - bytesSent) / bytesSent;
+    return QCoreApplication::translate("velt::rcx::TransferEstimate", "%1 %, about %2 left")
         .arg(percent)
-        .arg(secondsLeft / 60)
-        .arg(secondsLeft % 60, 2, 10, QLatin1Char('0'));
+        .arg(DurationText(msLeft));
+}
+
+QString DurationText(double ms)
+{
+    const auto seconds = std::llround(ms / 1000.0);
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace velt::rcx

@@ -340,30 +340,34 @@ void TstBrickFromWindow::firmwareFromTheMenu()
 
 void TstBrickFromWindow::communicationProblemTellsWhatEachPortShowed_data()
 {
+    QTest::addColumn<QString>("command");  // "install" or "download"
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("com1");    // what the box's details say of COM1
     QTest::addColumn<QString>("others");  // and of COM2 to COM4
     QTest::addColumn<QString>("reason");  // the box's line below its text
-    QTest::newRow("a tower without a brick")
-        << QStringList{"--no-answer"}
-        << "the tower answers but no brick does (brick off, too far, or not pointing at the tower)"
-        << "the device is missing (no tower plugged in there)"
-        << "The tower on COM1 answers but no brick does: switch the brick on and put it "
-           "close to the tower, pointing at it.";
-    QTest::newRow("a brick without firmware")
-        << QStringList{"--no-firmware"}
-        << "the brick answers but has no firmware: load it with Install > Firmware...; battery 8.9 V"
-        << "not tried, the brick was found before"
-        << "The brick on COM1 answers but has no firmware: load it with Install > Firmware...";
-    QTest::newRow("the virtual brick has ended")
-        << QStringList{"ended"} << "the device is missing (no tower plugged in there)"
-        << "the device is missing (no tower plugged in there)"
-        << "The virtual brick on COM1 has ended (its window was closed): turn it on "
-           "again with Install > Virtual brick, or start it with velt-brick --link %1.";
+    for (const char *command : {"install", "download"}) {
+        QTest::addRow("%s: a tower without a brick", command)
+            << command << QStringList{"--no-answer"}
+            << "the tower answers but no brick does (brick off, too far, or not pointing at the tower)"
+            << "the device is missing (no tower plugged in there)"
+            << "The tower on COM1 answers but no brick does: switch the brick on and put it "
+               "close to the tower, pointing at it.";
+        QTest::addRow("%s: a brick without firmware", command)
+            << command << QStringList{"--no-firmware"}
+            << "the brick answers but has no firmware: load it with Install > Firmware...; battery 8.9 V"
+            << "not tried, the brick was found before"
+            << "The brick on COM1 answers but has no firmware: load it with Install > Firmware...";
+        QTest::addRow("%s: the virtual brick has ended", command)
+            << command << QStringList{"ended"} << "the device is missing (no tower plugged in there)"
+            << "the device is missing (no tower plugged in there)"
+            << "The virtual brick on COM1 has ended (its window was closed): turn it on "
+               "again with Install > Virtual brick, or start it with velt-brick --link %1.";
+    }
 }
 
 void TstBrickFromWindow::communicationProblemTellsWhatEachPortShowed()
 {
+    QFETCH(QString, command);
     QFETCH(QStringList, options);
     QFETCH(QString, com1);
     QFETCH(QString, others);
@@ -383,7 +387,13 @@ void TstBrickFromWindow::communicationProblemTellsWhatEachPortShowed()
         informative = box->informativeText();
         box->button(QMessageBox::Ok)->click();
     });
-    setup.trigger("Hauptprogramm1");
+    if (command == QLatin1String("install")) {
+        setup.trigger("Hauptprogramm1");
+    } else {
+        setup.form->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))
+            ->setPlainText(QStringLiteral("FORWARD 10 *"));
+        QTest::mouseClick(setup.form->findChild<QPushButton *>(QStringLiteral("Button2")), Qt::LeftButton);
+    }
     QTRY_COMPARE_WITH_TIMEOUT(answerer.seen().size(), 1, 30000);
     QCOMPARE(answerer.seen().first().text, QStringLiteral("Communicationproblem"));
     const QString nothing = QDir(setup.folder.path()).filePath("nothing");

@@ -23,6 +23,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 #include <cmath>
 
@@ -56,6 +57,7 @@ private slots:
     void theRobotsPathDecides();
     void drivesUntilTouchMeetTheCourse();
     void closedCourseLeavesThePicture();
+    void badCourseIsToldWithItsLine_data();
     void badCourseIsToldWithItsLine();
     void floorMatPrinted_data();
     void floorMatPrinted();
@@ -195,15 +197,32 @@ void TstCourseWindow::closedCourseLeavesThePicture()
     QVERIFY(!child<QAction>("PrintFloorMat1")->isEnabled());
 }
 
+void TstCourseWindow::badCourseIsToldWithItsLine_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("the start off the floor") << QByteArray("floor 300 200\nstart 400 40 0\n");
+    // What the file holds is shown as it stands, never taken for HTML.
+    QTest::newRow("a word that looks like HTML") << QByteArray("floor 300 200\nstart 40 40 0\n<i>box 1 2\n");
+}
+
 void TstCourseWindow::badCourseIsToldWithItsLine()
 {
+    QFETCH(QByteArray, text);
+    QString informative;
     DialogAnswerer answers;
-    answers.answerBox();
-    const QString path = courseFile("floor 300 200\nstart 400 40 0\n");
+    answers.on<QMessageBox>([&](QMessageBox *box) {
+        informative = box->informativeText();
+        box->button(QMessageBox::Ok)->click();
+    });
+    const QString path = courseFile(text);
     QVERIFY(!windows_->FormVelt->courseView().openCourse(path));
     QVERIFY(answers.allAnswered());
     QCOMPARE(answers.seenNames(), QStringList{"CourseError"});
     QVERIFY2(answers.seen().first().detail.isEmpty(), "the error is the box's own text");
+    QString error;
+    QVERIFY(!ReadCourseFile(path, &error));
+    // The file's line and the caret under its fault, as veltc prints them.
+    QCOMPARE(QTextDocumentFragment::fromHtml(informative).toPlainText() + u'\n', error);
     QVERIFY(!windows_->FormVelt->courseView().course());
 }
 

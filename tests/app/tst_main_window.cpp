@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 using namespace velt;
 
@@ -441,6 +442,20 @@ void TstMainWindow::errorBoxSaysWhatToDo_data()
         << "Number of REPEATs must be positive!"
         << "REPEAT -1 on line 2 has a negative count: give it 1 or more (0 repeats 500 times)."
         << "REPEAT -1";
+    // The pupil's words stand in the box as typed, never taken for HTML, and what would act on a
+    // terminal is escaped as veltc escapes it.
+    QTest::newRow("a word that looks like HTML")
+        << "<i>FORWARD 10 *"
+        << "Code error"
+        << "<i>FORWARD is no command: the commands are FORWARD, LEFT, RIGHT, REPEAT, DIRECTION and MISSION."
+        << "<i>FORWARD";
+    QTest::newRow("a word with a control character")
+        << "FORWARD 10 \x1b"
+           "c *"
+        << "Code error"
+        << "\\x1bc is no command: the commands are FORWARD, LEFT, RIGHT, REPEAT, DIRECTION and MISSION."
+        << "\x1b"
+           "c";
 }
 
 void TstMainWindow::errorBoxSaysWhatToDo()
@@ -461,7 +476,8 @@ void TstMainWindow::errorBoxSaysWhatToDo()
     QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
 
     QCOMPARE(answerer.boxTexts(), QStringList({"Error : " + message}));
-    QCOMPARE(informative, advice);
+    // What the box shows.
+    QCOMPARE(QTextDocumentFragment::fromHtml(informative).toPlainText(), advice);
     QCOMPARE(windows->FormVelt->statusBar()->currentMessage(), advice);
     QVERIFY(memo->errorMark());
     const auto [start, length] = *memo->errorMark();

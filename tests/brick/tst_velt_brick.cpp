@@ -433,7 +433,7 @@ void TestVeltBrick::unknownCommandIsShownPrintable()
     QVERIFY(brick.start());
     brick.process().write(QByteArray("\x01\x1b[2J\\x\xff\xfe\n"));
     QVERIFY(brick.printed(
-        QStringLiteral("unknown command \"\\x01\\x1b[2J\\x5cx\\ufffd\\ufffd\"; type help for the commands")));
+        QStringLiteral("unknown command \"\\x01\\x1b[2J\\\\x\\ufffd\\ufffd\"; type help for the commands")));
 }
 
 // A link that no velt-brick serves any more is taken over by the next one, also when its

@@ -170,6 +170,23 @@ void TestCourseFile::faults_data()
     QTest::newRow("the first fault by line, the floor after it")
         << "start 400 40 0\nfloor 300 200\n"
         << "c.VCOURSE:1:1: Error : The start is off the floor (300 x 200 cm)\nstart 400 40 0\n^~~~~~~~~~~~~~\n";
+    // A word of the file that a message quotes is shown as the echoed line shows it: what would act on
+    // a terminal or deceive the eye is escaped.
+    QTest::newRow("an escape sequence as a line's word")
+        << head + "\x1b]0;owned\x07 1 2\n"
+        << "c.VCOURSE:3:1: Error : \\x1b]0;owned\\x07 is no course line: a line is name, floor, start, target or wall\n"
+           "\\x1b]0;owned\\x07 1 2\n^~~~~~~~~~~~~~~~\n";
+    QTest::newRow("a NUL in a number")
+        << head + "wall 1" + QChar(u'\0') + "2 1 2 2\n"
+        << "c.VCOURSE:3:6: Error : 1\\x002 is not a number\nwall 1\\x002 1 2 2\n     ^~~~~~\n";
+    QTest::newRow("a mission written right to left")
+        << head + QString::fromUtf8("target \u202eATEB 1 1 5\n")
+        << "c.VCOURSE:3:8: Error : \\u202eATEB is no mission: a target is named ALPHA, BETA, GAMMA, DELTA or "
+           "EPSILON\ntarget \\u202eATEB 1 1 5\n       ^~~~~~~~~~\n";
+    QTest::newRow("bytes that were no text, and a backslash")
+        << head + QString::fromUtf8("target ALPHA \\\xef\xbf\xbd 1 5\n")
+        << "c.VCOURSE:3:14: Error : \\\\\\ufffd is not a number\ntarget ALPHA \\\\\\ufffd 1 5\n"
+           "             ^~~~~~~~\n";
     QTest::newRow("lines end with CR LF") << "floor 300 200\r\nstart 50 40 0\r\nwall 1 2\r\n"
                                           << "c.VCOURSE:3:1: Error : wall takes X1 Y1 X2 Y2 in cm\nwall 1 2\n"
                                              "^~~~~~~~\n";
@@ -190,6 +207,9 @@ void TestCourseFile::limits_data()
     QTest::newRow("floor at its largest") << "floor 5000 5000" << true;
     QTest::newRow("floor past its largest") << "floor 5000.1 100" << false;
     QTest::newRow("floor of 0") << "floor 300 0" << false;
+    QTest::newRow("floor at its smallest") << "floor 10 10" << true;
+    QTest::newRow("floor under its smallest") << "floor 300 9.99" << false;
+    QTest::newRow("floor of a slip of the pen") << "floor 0.0000001 200" << false;
     QTest::newRow("heading just under a turn") << "start 0 0 359.9" << true;
     QTest::newRow("heading of a whole turn") << "start 0 0 360" << false;
     QTest::newRow("negative heading") << "start 0 0 -90" << false;
@@ -225,8 +245,8 @@ void TestCourseFile::roundTrip_data()
     QTest::newRow("every mission, walls")
         << "floor 5000 5000\nstart 5000 0 180\ntarget ALPHA 1 1 1\ntarget BETA 2 2 2\ntarget GAMMA 3 3 3\n"
            "target DELTA 4 4 4\ntarget EPSILON 5 5 5\nwall 0 0 5000 5000\nwall 5000 0 0 5000\n";
-    QTest::newRow("no target, no wall") << "floor 1 1\nstart 0 0 0\n";
-    QTest::newRow("a name") << "name Round the wall\nfloor 1 1\nstart 0 0 0\n";
+    QTest::newRow("no target, no wall") << "floor 10 10\nstart 0 0 0\n";
+    QTest::newRow("a name") << "name Round the wall\nfloor 10 10\nstart 0 0 0\n";
     QTest::newRow("a touching target") << "floor 300 200\nstart 50 40 0\ntarget ALPHA 236 166 10 touching\n"
                                           "target BETA 50 150 10\nwall 0 180 300 180\n";
 }

@@ -67,6 +67,12 @@ void TestVeltcCourse::course_data()
         << QStringList() << 2 << ""
         << "veltc: task.VCOURSE:3:1: Error : target takes NAME X Y RADIUS (a mission's "
            "name, then cm)\ntarget ALPHA 150 120\n^~~~~~~~~~~~~~~~~~~~\n";
+    // Whatever the file holds, the word quoted reaches the terminal escaped, as its echoed line does;
+    // bytes that are no UTF-8 were read as the file's own 8-bit encoding.
+    QTest::newRow("a course with an escape sequence, a NUL and bytes that are no UTF-8")
+        << QByteArray("floor 300 200\nstart 50 40 0\n\x1b[2J\x1b]0;owned\x07\0\x9b\xff 1 2\n", 46)
+        << QByteArray("FORWARD 10 *") << QStringList() << 2 << ""
+        << "veltc: task.VCOURSE:3:1: Error : \\x1b[2J\\x1b]0;owned\\x07\\x00";
     QTest::newRow("a faulty program")
         << Classroom << QByteArray("FORWARD 10 JUMP 5 *") << QStringList() << 2 << ""
         << "program.vlt:1:12: Error : ";
@@ -103,6 +109,8 @@ void TestVeltcCourse::course()
         QCOMPARE(run.err, err);
     else
         QVERIFY2(run.err.startsWith(err), qPrintable(run.err));
+    for (const QChar c : run.out + run.err)
+        QVERIFY2(c == u'\n' || c.category() != QChar::Other_Control, qPrintable(run.err));
 }
 
 QTEST_GUILESS_MAIN(TestVeltcCourse)

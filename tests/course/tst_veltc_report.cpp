@@ -222,6 +222,14 @@ void TestVeltcReport::titleAndLanguage_data()
         << QStringList{"<html lang=\"en\">",       "<title>Round the wall</title>",
                        "<h1>Round the wall</h1>",  "Tobo 2, calibration 50, 90, 32, 25, battery 8.9 V</p>",
                        "<th>Targets reached</th>", "<td>2 of 2</td>"};
+    // The name is a file's text: escaped as every message quotes one, then as HTML (a "/" would
+    // begin a comment).
+    QTest::newRow("a name with an escape sequence and markup")
+        << "en"
+        << "C.UTF-8"
+        << "name Round \x1b[2J<b>the wall\n" + Classroom
+        << QStringList{"<title>Round \\x1b[2J&lt;b&gt;the wall</title>",
+                       "<h1>Round \\x1b[2J&lt;b&gt;the wall</h1>"};
     QTest::newRow("no name line: the course's file name")
         << "en"
         << "C.UTF-8" << Classroom << QStringList{"<title>lesson</title>", "<h1>lesson</h1>"};

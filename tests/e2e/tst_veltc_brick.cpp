@@ -16,6 +16,8 @@ private slots:
     void secondVeltcIsToldThePortIsInUse();
     void noFirmwareIsExplained_data();
     void noFirmwareIsExplained();
+    void eachPortIsExplained_data();
+    void eachPortIsExplained();
 };
 
 void TestVeltcBrick::run_data()
@@ -92,14 +94,6 @@ void TestVeltcBrick::run_data()
     QTest::newRow("install -q: nothing said")
         << true << QList<QStringList>() << QStringList{"install", "tobo1", "-q"} << 0 << ""
         << "";
-    QTest::newRow("no brick: params") << false << QList<QStringList>() << QStringList{"params"} << 1 << ""
-                                      << "Communicationproblem\n";
-    QTest::newRow("no brick: install")
-        << false << QList<QStringList>() << QStringList{"install", "tobo2"} << 1 << ""
-        << "Communicationproblem\n";
-    QTest::newRow("no brick: download")
-        << false << QList<QStringList>() << QStringList{"download", "square.vlt"} << 1 << ""
-        << "Communicationproblem\n";
     QTest::newRow("a check error is told before any probe")
         << false << QList<QStringList>() << QStringList{"download", "jump.vlt", "--slot", "2"} << 1 << ""
         << "jump.vlt:1:12: Error : Code error\nFORWARD 10 JUMP 5 *\n           ^~~~\n";
@@ -208,6 +202,43 @@ void TestVeltcBrick::noFirmwareIsExplained()
     QCOMPARE(result.out, QString());
     QCOMPARE(result.err,
              probe.out.section(QLatin1Char('\n'), 0, 3) + QStringLiteral("\nCommunicationproblem\n"));
+}
+
+void TestVeltcBrick::eachPortIsExplained_data()
+{
+    QTest::addColumn<QString>("com1");  // what COM1 names: "missing", "file", "folder", or a device
+    QTest::addColumn<QStringList>("args");
+    for (const QString &com1 : {QStringLiteral("missing"), QStringLiteral("file"), QStringLiteral("folder"),
+                                QStringLiteral("/dev/null")}) {
+        QTest::addRow("%s: params", qPrintable(com1)) << com1 << QStringList{"params"};
+        QTest::addRow("%s: install", qPrintable(com1)) << com1 << QStringList{"install", "tobo2"};
+        QTest::addRow("%s: download", qPrintable(com1)) << com1 << QStringList{"download", "square.vlt"};
+    }
+}
+
+// Where no brick answers, each port's reason goes to stderr as veltc probe tells it, a line a
+// port, before the window's message.
+void TestVeltcBrick::eachPortIsExplained()
+{
+    QFETCH(QString, com1);
+    QFETCH(QStringList, args);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(WriteFiles(folder.path(),
+                       {{"square.vlt", "REPEAT 4 [ FORWARD 10 RIGHT 90 ] *\r\n"}, {"file", "FORWARD 10 *"}}));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+    const VirtualBrickProcess ports(
+        QDir(folder.path()).filePath(com1.startsWith(u'/') ? QStringLiteral("none") : com1));
+    QProcessEnvironment env = ports.veltcEnvironment();
+    if (com1.startsWith(u'/'))
+        env.insert(QStringLiteral("VELT_COM1"), com1);
+    const VeltcRun probe = RunVeltc({QStringLiteral("probe")}, folder.path(), env);
+    QCOMPARE(probe.exitCode, 1);
+    const VeltcRun result = RunVeltc(args, folder.path(), env);
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.out, QString());
+    QCOMPARE(result.err, probe.out + QStringLiteral("Communicationproblem\n"));
+    QCOMPARE(result.err.count(u'\n'), 5);
 }
 
 QTEST_GUILESS_MAIN(TestVeltcBrick)

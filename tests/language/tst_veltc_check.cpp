@@ -88,14 +88,14 @@ void TestVeltcCheck::run_data()
     // What a file holds must not act on the terminal, and one long line must not flood it.
     QTest::newRow("check control characters") << QStringList{"check", "escape.vlt"} << 1 << ""
                                               << "escape.vlt:1:12: Error : Problem with brakets!\n"
-                                                 "FORWARD 10 \\x1B]0;owned\\x07\\x1B[2J *\n"
+                                                 "FORWARD 10 \\x1b]0;owned\\x07\\x1b[2J *\n"
                                                  "           ^~~~\n"
                                                      + bracketAdvice;
     QTest::newRow("check long line")
         << QStringList{"check", "long.vlt"} << 1 << ""
-        << "long.vlt:1:3012: Error : Code error\n..." + QString("FORWARD 1 ").repeated(4) + "\\x1B[31mJUMP "
+        << "long.vlt:1:3012: Error : Code error\n..." + QString("FORWARD 1 ").repeated(4) + "\\x1b[31mJUMP "
                + QString("LEFT 1 ").repeated(10) + "...\n" + QString(43, u' ') + "^~~~~~~~~~~~\n"
-               + "Put blanks around the [: write \"\\x1B [ 31mJUMP\", not \"\\x1B[31mJUMP\".\n";
+               + "Put blanks around the [: write \"\\x1b [ 31mJUMP\", not \"\\x1b[31mJUMP\".\n";
     QTest::newRow("check a folder") << QStringList{"check", "."} << 2 << ""
                                     << "veltc: Cannot open file .: Is a directory\n";
     QTest::newRow("check a device")

@@ -287,13 +287,13 @@ void TestVeltcCommandLine::namesThatAreNotUtf8()
 
     const VeltcRun missing = RunShell(dir.path(), "\"$VELTC\" list \"$(printf 'gone\\377.vlt')\"");
     QCOMPARE(missing.err,
-             QStringLiteral("veltc: Cannot open file gone\\xFF.vlt: No such file or directory\n"));
+             QStringLiteral("veltc: Cannot open file gone\\xff.vlt: No such file or directory\n"));
     QCOMPARE(missing.exitCode, 2);
 
     const VeltcRun report =
         RunShell(dir.path(), "\"$VELTC\" report \"$(printf 'bin\\377\\376.vlt')\" --csv - -q");
     QCOMPARE(report.exitCode, 0);
-    QVERIFY2(report.out.contains(QStringLiteral("\r\nbin\\xFF\\xFE.vlt,passed,")), qPrintable(report.out));
+    QVERIFY2(report.out.contains(QStringLiteral("\r\nbin\\xff\\xfe.vlt,passed,")), qPrintable(report.out));
 
     // Written too: the picture lands under the very bytes given.
     const VeltcRun draw = RunShell(

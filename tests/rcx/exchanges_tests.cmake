@@ -8,6 +8,10 @@ velt_add_test(NAME tst_resident_programs SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_r
 velt_add_test(NAME tst_brick_dialogs
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_brick_dialogs.cpp
   LIBS velt_rcx_dialogs velt_dialog_answerer)
+# The firmware dialog's label against a scripted ROM.
+velt_add_test(NAME tst_firmware_dialog
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_firmware_dialog.cpp ${CMAKE_CURRENT_LIST_DIR}/scripted_peer.h
+  LIBS velt_rcx_dialogs velt_rcx_link velt_brick velt_dialog_answerer)
 
 # Runs the built veltc, so it must be built first.
 velt_add_test(NAME tst_veltc_ops SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_veltc_ops.cpp LIBS Qt6::Core)

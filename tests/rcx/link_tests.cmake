@@ -19,6 +19,7 @@ velt_add_test(NAME tst_unconfirmed_install
 add_dependencies(tst_unconfirmed_install veltc)
 # Firmware files, the firmware download and the probe's diagnosis, against velt-brick and nqc.
 velt_add_test(NAME tst_firmware_image SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_firmware_image.cpp LIBS velt_rcx_link)
+velt_add_test(NAME tst_block_sizing SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_block_sizing.cpp LIBS velt_rcx_link)
 velt_add_test(NAME tst_firmware_link
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_firmware_link.cpp ${CMAKE_CURRENT_LIST_DIR}/scripted_peer.h
   LIBS velt_rcx_link velt_rcx_exchanges velt_brick TIMEOUT 300)

@@ -6,8 +6,8 @@
 // A pseudo-terminal whose other end the test plays itself, for what no brick does: staying silent
 // while the test counts what arrives, answering alive but never anything else, a brick that
 // runs every request it hears, repeats included, and whose reply to a download's last block is
-// lost once, or that loses its downloads before their last block, or a brick's ROM taking a firmware with the
-// faults set in RomFaults.
+// lost once, or that loses its downloads before their last block, a brick's ROM taking a firmware
+// with the faults set in RomFaults, or a brick with its firmware whose requests are counted.
 
 #include "brick.h"
 #include "command_receiver.h"
@@ -17,6 +17,7 @@
 #include "rcx_protocol.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QSocketNotifier>
 #include <QString>
 #include <QTimer>
@@ -43,6 +44,9 @@ public:
         ForgetsDownloads,
         // A ROM-only virtual brick (normal and quad-speed frames) with the faults of RomFaults.
         Rom,
+        // A virtual brick with its firmware, every request counted (requestsHeard); the memory
+        // map goes unanswered with RomFaults::memoryMapUnanswered.
+        Brick,
     };
     struct RomFaults {
         int damagedBlock = -1;          // this block number is answered "block checksum bad" once
@@ -53,6 +57,12 @@ public:
         int silentFromBlock = -1;       // this block and all after it are heard but not answered:
                                         // a brick gone out of the tower's reach
         int firstBlockLosses = 0;       // the first copies of block 1 lost on the way
+        int lostReplyBlock = -1;        // this block number is stored, its first reply lost
+        bool memoryMapUnanswered = false;
+        // The first damagedCopies requests with this opcode (toggle bit aside) come damaged, as on
+        // a noisy line: their echo shows it, and the brick neither runs nor answers them.
+        std::uint8_t damagedOpcode = 0;
+        int damagedCopies = 0;
     };
 
     explicit ScriptedPeer(Role role)
@@ -62,7 +72,7 @@ public:
     ScriptedPeer(Role role, RomFaults faults)
         : role_(role)
         , faults_(faults)
-        , rom_(romSettings())
+        , rom_(brickSettings(role))
     {
         master_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
         if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0)
@@ -115,6 +125,16 @@ public:
     }
     // The data bytes of each transfer block the Rom role heard, in order.
     const std::vector<int> &blockSizesHeard() const { return blockSizesHeard_; }
+    // The data bytes of each copy of the block numbered number that was heard, in order.
+    QList<int> blockLengthsHeard(int number) const
+    {
+        QList<int> lengths;
+        for (std::size_t i = 0; i < blocksHeard_.size(); ++i) {
+            if (blocksHeard_[i] == number)
+                lengths << blockSizesHeard_[i];
+        }
+        return lengths;
+    }
     bool romRunsFirmware() const { return rom_.hasFirmware(); }
     // The line's bit rate as the host left it (the pty's settings are shared by both ends).
     speed_t lineSpeed() const
@@ -133,13 +153,26 @@ private:
             heard_.append(chunk, n);
             if (role_ == Role::Silent)
                 continue;
-            // The tower's echo, then the answers.
-            [[maybe_unused]] auto written = ::write(master_, chunk, size_t(n));
-            if (role_ == Role::Rom) {
-                for (const velt::brick::Request &request : receiver_.feed(QByteArray(chunk, int(n))))
+            if (role_ == Role::Rom || role_ == Role::Brick) {
+                const QList<velt::brick::Request> requests = receiver_.feed(QByteArray(chunk, int(n)));
+                std::vector<velt::brick::Request> heardWhole;
+                for (const velt::brick::Request &request : requests) {
+                    if (velt::rcx::withoutToggle(std::uint8_t(request.payload.at(0))) == faults_.damagedOpcode
+                        && faults_.damagedCopies > 0) {
+                        --faults_.damagedCopies;
+                        chunk[n - 1] = char(chunk[n - 1] ^ 0x10);
+                    } else {
+                        heardWhole.push_back(request);
+                    }
+                }
+                // The tower's echo, then the answers.
+                [[maybe_unused]] auto written = ::write(master_, chunk, size_t(n));
+                for (const velt::brick::Request &request : heardWhole)
                     answerAsRom(request);
                 continue;
             }
+            // The tower's echo, then the answers.
+            [[maybe_unused]] auto written = ::write(master_, chunk, size_t(n));
             if (role_ == Role::LosesLastBlockReply || role_ == Role::ForgetsDownloads) {
                 for (const velt::brick::Request &request : receiver_.feed(QByteArray(chunk, int(n))))
                     answerAsForgetfulBrick(request.payload);
@@ -177,10 +210,10 @@ private:
         [[maybe_unused]] auto written = ::write(master_, frame.constData(), size_t(frame.size()));
     }
 
-    static velt::brick::BrickSettings romSettings()
+    static velt::brick::BrickSettings brickSettings(Role role)
     {
         velt::brick::BrickSettings settings;
-        settings.firmwareLoaded = false;
+        settings.firmwareLoaded = role == Role::Brick;
         return settings;
     }
 
@@ -197,6 +230,8 @@ private:
                                        | std::uint8_t(request.payload.at(4)) << 8);
         }
         if (command == cmd::UnlockFirmware && (faults_.unlockUnanswered || summing_))
+            return;
+        if (command == cmd::MemoryMap && faults_.memoryMapUnanswered)
             return;
         if (command == cmd::TransferBlock && blocksHeard_.back() == 1 && faults_.firstBlockLosses > 0) {
             --faults_.firstBlockLosses;
@@ -218,6 +253,10 @@ private:
         }
         if (!lastReply_ || (command == cmd::UnlockFirmware && faults_.unlockReplyLost))
             return;
+        if (command == cmd::TransferBlock && blocksHeard_.back() == faults_.lostReplyBlock) {
+            faults_.lostReplyBlock = -1;
+            return;
+        }
         if (command == cmd::UnlockFirmware && faults_.unlockReplyDelayMs > 0) {
             summing_ = true;
             QTimer::singleShot(faults_.unlockReplyDelayMs, notifier_, [this, request, answer = *lastReply_] {

@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace velt::rcx;
 using velt::test::TestFirmwareFile;
 using velt::test::TestFirmwareImage;
@@ -100,14 +102,19 @@ FirmwareImage imageOf(int bytes)
 }
 
 // A test image of that many bytes downloaded into the scripted ROM on COM1, COM2 to COM4 without
-// a device; nothing when the probe finds no brick there.
-std::optional<FirmwareOutcome> downloadIntoPeer(const ScriptedPeer &peer, int bytes, bool quad)
+// a device; nothing when the probe finds no brick there. sentAsProgressed gets the bytes sent of
+// every progress told.
+std::optional<FirmwareOutcome> downloadIntoPeer(const ScriptedPeer &peer, int bytes, bool quad,
+                                                QList<int> *sentAsProgressed = nullptr)
 {
     QTemporaryDir dir;
     PointPortsAt(peer.path(), dir.path());
     TSpirit spirit;
     if (!DiagnoseBrick(spirit).brick())
         return std::nullopt;
+    if (sentAsProgressed)
+        QObject::connect(&spirit, &TSpirit::transferProgress,
+                         [sentAsProgressed](int sent, int) { *sentAsProgressed << sent; });
     return downloadFirmware(spirit, imageOf(bytes), quad);
 }
 }  // namespace
@@ -125,7 +132,7 @@ private slots:
     void wrongChecksumIsRefused();
     void misbehavingRom_data();
     void misbehavingRom();
-    void blocksGrowAgainOnlyAfterCleanOnes();
+    void blocksShrinkAfterDamageAndGrowBack();
     void cancelledDownloadIsRepairedByTheNext();
     void corruptFileSendsNothing();
     void brickGoneMidwayFailsInSeconds();
@@ -239,22 +246,28 @@ void TestFirmwareLink::misbehavingRom_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("unlocksHeard");  // -1: any number
     QTest::addColumn<int>("firstBlockLosses");
+    QTest::addColumn<bool>("firstReplyLost");
     QTest::addColumn<int>("beginsHeard");
     const int done = int(FirmwareOutcome::Result::Done);
     QTest::newRow("a block reported damaged is sent again")
-        << 3 << false << false << 0 << false << done << 1 << 0 << 1;
+        << 3 << false << false << 0 << false << done << 1 << 0 << false << 1;
     QTest::newRow("a block reported damaged at quad speed")
-        << 2 << false << false << 0 << true << done << 1 << 0 << 1;
+        << 2 << false << false << 0 << true << done << 1 << 0 << false << 1;
     QTest::newRow("the unlock unanswered: no firmware runs")
-        << -1 << true << false << 0 << false << int(FirmwareOutcome::Result::UnlockRefused) << -1 << 0 << 1;
+        << -1 << true << false << 0 << false << int(FirmwareOutcome::Result::UnlockRefused) << -1 << 0
+        << false << 1;
     QTest::newRow("the unlock's reply lost: the firmware runs")
-        << -1 << false << true << 0 << false << done << -1 << 0 << 1;
-    // Three copies of the whole first block lost: the download begins again with a shorter one.
+        << -1 << false << true << 0 << false << done << -1 << 0 << false << 1;
+    // The whole first block and two questions about it lost: the brick is asked until it tells
+    // that it holds nothing of it, and it goes again shorter, in the same download.
     QTest::newRow("the first block lost three times")
-        << -1 << false << false << 0 << false << done << 1 << 3 << 2;
+        << -1 << false << false << 0 << false << done << 1 << 3 << false << 1;
+    // The block landed, its reply did not: the brick is asked, and the block does not go again.
+    QTest::newRow("the first block's reply lost")
+        << -1 << false << false << 0 << false << done << 1 << 0 << true << 1;
     // While the ROM sums the image it does not listen: an unlock sent again would be lost.
     QTest::newRow("the unlock answered 650 ms after it came, sent once")
-        << -1 << false << false << 650 << false << done << 1 << 0 << 1;
+        << -1 << false << false << 650 << false << done << 1 << 0 << false << 1;
 }
 
 void TestFirmwareLink::misbehavingRom()
@@ -267,6 +280,7 @@ void TestFirmwareLink::misbehavingRom()
     QFETCH(int, result);
     QFETCH(int, unlocksHeard);
     QFETCH(int, firstBlockLosses);
+    QFETCH(bool, firstReplyLost);
     QFETCH(int, beginsHeard);
     ScriptedPeer::RomFaults faults;
     faults.damagedBlock = damagedBlock;
@@ -274,8 +288,10 @@ void TestFirmwareLink::misbehavingRom()
     faults.unlockReplyLost = unlockReplyLost;
     faults.unlockReplyDelayMs = unlockDelayMs;
     faults.firstBlockLosses = firstBlockLosses;
+    faults.lostReplyBlock = firstReplyLost ? 1 : -1;
     ScriptedPeer peer(ScriptedPeer::Role::Rom, faults);
-    const std::optional<FirmwareOutcome> downloaded = downloadIntoPeer(peer, 1000, quad);
+    QList<int> sentAsProgressed;
+    const std::optional<FirmwareOutcome> downloaded = downloadIntoPeer(peer, 1000, quad, &sentAsProgressed);
     QVERIFY(downloaded);
     const FirmwareOutcome &outcome = *downloaded;
     QVERIFY2(int(outcome.result) == result, qPrintable(outcome.text()));
@@ -287,29 +303,49 @@ void TestFirmwareLink::misbehavingRom()
     if (unlocksHeard >= 0)
         QCOMPARE(peer.requestsHeard(cmd::UnlockFirmware), unlocksHeard);
     QCOMPARE(peer.requestsHeard(cmd::BeginFirmwareDownload), beginsHeard);
+    // The copies of the first block: the whole block, and one-byte questions about it.
+    const QList<int> firstBlock = peer.blockLengthsHeard(1);
+    if (firstReplyLost)
+        QCOMPARE(firstBlock, (QList<int>{200, 1}));
+    if (firstBlockLosses > 0) {
+        QCOMPARE(firstBlock.first(), 200);
+        QVERIFY2(firstBlock.last() > 1 && firstBlock.last() < 200,
+                 qPrintable(QString::number(firstBlock.last())));
+        // Each attempt tells the progress, so that the time left counts them: before the first
+        // block landed, the lost one and the questions.
+        QVERIFY2(sentAsProgressed.count(0) > firstBlockLosses,
+                 qPrintable(QString::number(sentAsProgressed.count(0))));
+    }
     // A fast transfer leaves the line at normal speed for what comes next.
     QCOMPARE(peer.lineSpeed(), speed_t(B2400));
 }
 
-// A damaged block halves the blocks; they grow back only after eight blocks in a row have landed
-// at their first attempt, counted from the damaged one.
-void TestFirmwareLink::blocksGrowAgainOnlyAfterCleanOnes()
+// A block the brick reports damaged is damage measured on the line: it goes again cut smaller, the
+// blocks after it stay smaller while the damage is recent, and they are whole again once the line
+// has been clean for a while.
+void TestFirmwareLink::blocksShrinkAfterDamageAndGrowBack()
 {
     ScriptedPeer::RomFaults faults;
     faults.damagedBlock = 3;
     ScriptedPeer peer(ScriptedPeer::Role::Rom, faults);
-    const std::optional<FirmwareOutcome> outcome = downloadIntoPeer(peer, 3000, false);
+    const std::optional<FirmwareOutcome> outcome = downloadIntoPeer(peer, 4000, false);
     QVERIFY(outcome);
     QVERIFY2(outcome->done(), qPrintable(outcome->text()));
-    const int whole = FirmwareBlockBytes;
-    const int half = FirmwareBlockBytes / 2;
-    // Blocks 1 and 2 whole, block 3 whole and damaged, then again at half size, blocks 4 to 10
-    // at half size too: eight clean ones; block 11 whole again.
-    const std::vector<int> expected{whole, whole, whole, half, half, half,
-                                    half,  half,  half,  half, half, whole};
     const std::vector<int> &heard = peer.blockSizesHeard();
-    QVERIFY(heard.size() >= expected.size());
-    QCOMPARE(std::vector<int>(heard.begin(), heard.begin() + qsizetype(expected.size())), expected);
+    QString sizes;
+    for (const int size : heard)
+        sizes += QString::number(size) + u' ';
+    // Blocks 1 and 2 whole, block 3 whole and damaged; its copy and the next block smaller.
+    QVERIFY2(heard.size() > 5, qPrintable(sizes));
+    QVERIFY2(
+        std::all_of(heard.begin(), heard.begin() + 3, [](int size) { return size == FirmwareBlockBytes; }),
+        qPrintable(sizes));
+    QVERIFY2(heard[3] < FirmwareBlockBytes && heard[4] < FirmwareBlockBytes, qPrintable(sizes));
+    const auto wholeAgain = std::find(heard.begin() + 3, heard.end(), FirmwareBlockBytes);
+    QVERIFY2(wholeAgain != heard.end(), qPrintable(sizes));
+    // Once whole, they stay whole on the clean line.
+    QVERIFY2(std::all_of(wholeAgain, heard.end() - 1, [](int size) { return size == FirmwareBlockBytes; }),
+             qPrintable(sizes));
 }
 
 void TestFirmwareLink::cancelledDownloadIsRepairedByTheNext()

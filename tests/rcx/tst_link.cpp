@@ -9,12 +9,15 @@
 #include "checker.h"
 #include "download.h"
 #include "download_error.h"
+#include "firmware_protocol.h"
+#include "frame.h"
 #include "parameters.h"
 #include "piece_disassembly.h"
 #include "probe.h"
 #include "rcx_protocol.h"
 #include "scripted_peer.h"
 #include "serial_link.h"
+#include "slot_contents.h"
 #include "veltc_process.h"
 #include "virtual_brick_process.h"
 
@@ -203,10 +206,15 @@ private slots:
     void pieceGoesToTheSlotChosenWhenTheSelectIsLost();
     void lastBlockFindsNoDownload_data();
     void lastBlockFindsNoDownload();
+    void memoryMapReadOncePerDownload_data();
+    void memoryMapReadOncePerDownload();
     void calibrationNeedsAnsweredReads();
     void transferCannotLand_data();
     void transferCannotLand();
     void transfersKeepEventsFlowing();
+    void unansweredReplyIsNotWaitedForPastTheEcho();
+    void damagedCopiesAreSentAgain_data();
+    void damagedCopiesAreSentAgain();
     void veltcProbe_data();
     void veltcProbe();
 };
@@ -411,6 +419,81 @@ void TestLink::lastBlockFindsNoDownload()
     QCOMPARE(int(spirit.linkState()), linkState);
 }
 
+void TestLink::memoryMapReadOncePerDownload_data()
+{
+    // Steps: "probe"; "slot", what slot 1 holds (as veltc and the window ask before a Download);
+    // "download", 200 moves (1405 bytes) into slot 1; "fill", 700 moves (4905 bytes) into slot 2,
+    // after which 1239 bytes are free.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("mapAnswered");
+    QTest::addColumn<int>("mapRequests");  // memory map requests the brick heard
+    QTest::addColumn<QList<int>>("outcomes");
+
+    const int noRoom = DownloadError::NoRoom;
+    const int noMemory = DownloadError::NoMemory;
+    QTest::newRow("the slot's pieces, then the room from the same map")
+        << "probe slot download" << true << 1 << QList<int>{0};
+    QTest::newRow("a Download that reads no slot first reads the map for its room")
+        << "probe download" << true << 1 << QList<int>{0};
+    QTest::newRow("two Downloads, each after its probe")
+        << "probe slot download probe slot download" << true << 2 << QList<int>{0, 0};
+    QTest::newRow("two Downloads after one probe: the map is not kept from one to the next")
+        << "probe slot download slot download" << true << 2 << QList<int>{0, 0};
+    QTest::newRow("a new probe between the slot's read and the Download: another brick may be there")
+        << "probe slot probe download" << true << 2 << QList<int>{0};
+    QTest::newRow("no room, told from the one map: nothing sent")
+        << "probe fill slot download" << true << 2 << QList<int>{0, noRoom};
+    // The Download asks no second time: the brick's own begin-download status says there is no room.
+    QTest::newRow("the map unanswered: the brick tells of the room")
+        << "probe fill slot download" << false << 2 * velt::rcx::SerialLink::MaxAttempts
+        << QList<int>{0, noMemory};
+}
+
+// Selecting a slot changes no memory: one read of the memory map serves a Download's question
+// what the slot holds and its room check.
+void TestLink::memoryMapReadOncePerDownload()
+{
+    QFETCH(QString, steps);
+    QFETCH(bool, mapAnswered);
+    QFETCH(int, mapRequests);
+    QFETCH(QList<int>, outcomes);
+    const auto moves = [](int count) {
+        velt::CommandList list;
+        velt::Checker checker(list);
+        checker.check(
+            QStringLiteral("FORWARD 10 FORWARD 10 FORWARD 10 FORWARD 10 FORWARD 10\n").repeated(count / 5)
+            + QLatin1Char('*'));
+        return list;
+    };
+    const velt::CommandList program = moves(200);
+    const velt::CommandList filling = moves(700);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    ScriptedPeer::RomFaults faults;
+    faults.memoryMapUnanswered = !mapAnswered;
+    ScriptedPeer brick(ScriptedPeer::Role::Brick, faults);
+    PointPortsAt(brick.path(), dir.path());
+
+    TSpirit spirit;
+    QList<int> done;
+    QObject::connect(&spirit, &TSpirit::OnDownloadDone, [&](int errorCode, int) { done << errorCode; });
+    for (const QString &step : steps.split(u' ')) {
+        if (step == QLatin1String("probe"))
+            QVERIFY(velt::rcx::ProbeBrick(spirit));
+        else if (step == QLatin1String("slot"))
+            QCOMPARE(velt::rcx::ReadSlotProgram(spirit, 0).has_value(), mapAnswered);
+        else
+            QVERIFY(velt::rcx::RecordDownload(spirit, step == QLatin1String("fill") ? filling : program,
+                                              step == QLatin1String("fill") ? 1 : 0));
+        QVERIFY(spirit.waitForTransfers(60000));
+    }
+    QCOMPARE(done, outcomes);
+    QCOMPARE(brick.requestsHeard(velt::rcx::cmd::MemoryMap), mapRequests);
+    // A Download refused from the map never began.
+    QCOMPARE(brick.requestsHeard(velt::rcx::cmd::BeginTaskDownload),
+             int(done.count(0) + done.count(DownloadError::NoMemory)));
+}
+
 void TestLink::calibrationNeedsAnsweredReads()
 {
     {
@@ -499,6 +582,76 @@ void TestLink::transfersKeepEventsFlowing()
         QVERIFY(report.at(0).toInt() >= previous);
         previous = report.at(0).toInt();
     }
+}
+
+// A tower whose brick does not answer echoes every attempt: once the echo is whole and no reply
+// has begun, the attempt ends, without waiting for the time the memory map's 383 bytes would take.
+void TestLink::unansweredReplyIsNotWaitedForPastTheEcho()
+{
+    PortSetup setup({});
+    VirtualBrickProcess &brick =
+        setup.startBrick(setup.path(QStringLiteral("com1")),
+                         {QStringLiteral("--no-answer"), QStringLiteral("--speed"), QStringLiteral("1")});
+    QVERIFY(setup.ready());
+    velt::rcx::SerialLink link(brick.linkPath());
+    QVERIFY(link.open());
+    QElapsedTimer clock;
+    clock.start();
+    const auto reply = link.exchange(QByteArray(1, char(velt::rcx::cmd::MemoryMap)));
+    QCOMPARE(reply.outcome, velt::rcx::SerialLink::Outcome::NoReply);
+    QCOMPARE(reply.attempts, velt::rcx::SerialLink::MaxAttempts);
+    QVERIFY(reply.echoHeard);
+    const double replyMs =
+        velt::rcx::frameSize(1 + 2 * velt::rcx::MemoryMapWords) * velt::rcx::MillisecondsPerByte;
+    QVERIFY2(clock.elapsed() < replyMs, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestLink::damagedCopiesAreSentAgain_data()
+{
+    QTest::addColumn<int>("opcode");  // whose first copies arrive damaged
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<int>("outcome");      // the calibration confirmed (0) or not; the piece's error code
+    QTest::addColumn<int>("beginsHeard");  // of the piece
+    const int setVariable = velt::rcx::cmd::SetVariable;
+    const int block = velt::rcx::cmd::TransferBlock;
+    // A setting goes up to 8 times while the brick sounds.
+    QTest::newRow("a setting's first 7 copies damaged: the 8th is confirmed") << setVariable << 7 << 0 << 0;
+    QTest::newRow("8 copies damaged: not confirmed") << setVariable << 8 << 1 << 0;
+    // A block goes 16 times, then the piece is begun again, up to 4 times in all.
+    QTest::newRow("a block's first 15 copies damaged: it lands") << block << 15 << 0 << 1;
+    QTest::newRow("16 copies damaged: the piece begun again") << block << 16 << 0 << 2;
+    QTest::newRow("63 copies damaged: the fourth beginning lands") << block << 63 << 0 << 4;
+    QTest::newRow("64 copies damaged: every beginning spent")
+        << block << 64 << int(DownloadError::NoReply) << 4;
+}
+
+// On a noisy line the brick sounds while messages get lost on the way: each is sent again up to
+// its limit, and a piece whose block does not get through is begun again.
+void TestLink::damagedCopiesAreSentAgain()
+{
+    QFETCH(int, opcode);
+    QFETCH(int, copies);
+    QFETCH(int, outcome);
+    QFETCH(int, beginsHeard);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    ScriptedPeer::RomFaults faults;
+    faults.damagedOpcode = std::uint8_t(opcode);
+    faults.damagedCopies = copies;
+    ScriptedPeer brick(ScriptedPeer::Role::Brick, faults);
+    PointPortsAt(brick.path(), dir.path());
+    TSpirit spirit;
+    QVERIFY(velt::rcx::ProbeBrick(spirit));
+    if (opcode == velt::rcx::cmd::SetVariable) {
+        QCOMPARE(velt::rcx::WriteCalibration(spirit, {48, 91, 30, -2}), outcome == 0);
+        return;
+    }
+    QList<int> done;
+    QObject::connect(&spirit, &TSpirit::OnDownloadDone, [&](int errorCode, int) { done << errorCode; });
+    QVERIFY(downloadSquare(spirit, 0));
+    QVERIFY(spirit.waitForTransfers(120000));
+    QCOMPARE(done, QList<int>{outcome});
+    QCOMPARE(brick.requestsHeard(velt::rcx::cmd::BeginTaskDownload), beginsHeard);
 }
 
 void TestLink::veltcProbe_data()

@@ -11,6 +11,7 @@
 #include "firmware_transfer.h"
 #include "probe.h"
 #include "resident_programs.h"
+#include "serial_link.h"
 #include "test_firmware.h"
 #include "virtual_brick_process.h"
 
@@ -48,6 +49,7 @@ public:
         return brick_.waitForLine(line, from, 10000);
     }
     int faultsMade() const { return relay_->faultsMade(); }
+    const QString &hostDevice() const { return relay_->hostDevice(); }
 
 private:
     QTemporaryDir dir_;
@@ -85,6 +87,7 @@ private slots:
     void firmwareLands_data();
     void firmwareLands();
     void installAfterNoise();
+    void deadlineIsNamed();
 };
 
 void TestNoisyLink::firmwareLands_data()
@@ -148,6 +151,32 @@ void TestNoisyLink::installAfterNoise()
     QCOMPARE(reports.size(), 6);
     for (const auto &report : reports)
         QCOMPARE(report.first().toInt(), 0);
+}
+
+// A line so bad that the download cannot end in time: the failure names the deadline, not the
+// block that happened to be under way as if the brick had gone.
+void TestNoisyLink::deadlineIsNamed()
+{
+    FaultPlan plan;
+    plan.corruptRate = 0.1;
+    RelayedBrick brick({QStringLiteral("--no-firmware"), QStringLiteral("--speed"), QStringLiteral("0")},
+                       plan, plan);
+    QVERIFY(brick.ready());
+    SerialLink link(brick.hostDevice());
+    QVERIFY(link.open());
+    const FirmwareImageResult image =
+        ParseFirmwareImage(velt::test::TestFirmwareFile(velt::test::TestFirmwareImage(1400)));
+    QVERIFY(image.image);
+    // The delete and the begin may need their attempts: a few runs find one that gets that far.
+    FirmwareOutcome outcome;
+    for (int run = 0; run < 5 && outcome.result != FirmwareOutcome::Result::BlockFailed; ++run)
+        outcome = TransferFirmware(link, *image.image, false, {}, FirmwareDeadline{0, 1000});
+    QCOMPARE(outcome.result, FirmwareOutcome::Result::BlockFailed);
+    QVERIFY(outcome.deadlinePassed);
+    QVERIFY2(outcome.text().startsWith(
+                 QStringLiteral("The firmware download ran out of its time (0:01) at block ")),
+             qPrintable(outcome.text()));
+    QVERIFY(!brick.says(QStringLiteral("firmware: 3.9")));
 }
 
 QTEST_GUILESS_MAIN(TestNoisyLink)

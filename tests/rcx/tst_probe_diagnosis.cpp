@@ -7,6 +7,7 @@
 #include "SPIRIT.h"
 #include "probe.h"
 #include "scripted_peer.h"
+#include "serial_device.h"
 #include "virtual_brick_process.h"
 
 #include <QDir>
@@ -43,6 +44,10 @@ private slots:
     void aDeviceThisUserMayNotOpen();
     void whatEachPathGetsWritten_data();
     void whatEachPathGetsWritten();
+    void devicesThatAreNoTower_data();
+    void devicesThatAreNoTower();
+    void theTowersTest_data();
+    void theTowersTest();
 };
 
 void TestProbeDiagnosis::eachCase_data()
@@ -236,6 +241,72 @@ void TestProbeDiagnosis::whatEachPathGetsWritten()
         QTRY_VERIFY(peer->bytesHeard() > 0);
     }
     QCOMPARE(report.found, written && kind == Kind::Found);
+}
+
+void TestProbeDiagnosis::devicesThatAreNoTower_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("kind");  // in the line's brackets
+
+    const QString empty = QStringLiteral("a device that reads as empty, as /dev/null does");
+    const QString unasked =
+        QStringLiteral("a device that gives bytes before it is spoken to, as /dev/zero does");
+    QTest::newRow("/dev/null") << "/dev/null" << empty;
+    QTest::newRow("/dev/zero") << "/dev/zero" << unasked;
+    QTest::newRow("/dev/full") << "/dev/full" << unasked;
+    QTest::newRow("/dev/urandom") << "/dev/urandom" << unasked;
+}
+
+// A character device that is no tty gets the probe's bytes only when it answers like the USB
+// tower; the rest are told as no serial device, before anything is written, and not as silent.
+void TestProbeDiagnosis::devicesThatAreNoTower()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    mapPorts(device, dir);
+
+    TSpirit spirit;
+    const ProbeReport report = DiagnoseBrick(spirit);
+    QCOMPARE(report.found, false);
+    QCOMPARE(report.ports.first().kind, Kind::NotSerialDevice);
+    QCOMPARE(report.ports.first().text(),
+             QStringLiteral("COM1 (%1): not a serial device (%2); VELT_COM1 must name the tower's device")
+                 .arg(device, kind));
+}
+
+void TestProbeDiagnosis::theTowersTest_data()
+{
+    QTest::addColumn<QString>("before");  // what the other end did before the test: nothing, wrote, closed
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("nothing to read yet, as the tower after its open") << "nothing"
+                                                                      << "";
+    QTest::newRow("bytes before anything was sent")
+        << "wrote"
+        << "a device that gives bytes before it is spoken to, as /dev/zero does";
+    QTest::newRow("end of file") << "closed"
+                                 << "a device that reads as empty, as /dev/null does";
+}
+
+// The test that tells the USB tower from other devices, on a pipe that behaves as each does.
+void TestProbeDiagnosis::theTowersTest()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, kind);
+    int ends[2];
+    QCOMPARE(::pipe2(ends, O_NONBLOCK | O_CLOEXEC), 0);
+    if (before == QLatin1String("wrote"))
+        QCOMPARE(::write(ends[1], "\0", 1), ssize_t(1));
+    if (before == QLatin1String("closed")) {
+        ::close(ends[1]);
+        ends[1] = -1;
+    }
+    QCOMPARE(UnlikeTheUsbTower(ends[0]), kind);
+    ::close(ends[0]);
+    if (ends[1] >= 0)
+        ::close(ends[1]);
 }
 
 QTEST_GUILESS_MAIN(TestProbeDiagnosis)
