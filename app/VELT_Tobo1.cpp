@@ -420,8 +420,8 @@ bool TFormVelt::layOutControls()
     const int W = outer.width();
     const int H = outer.height();
 
-    // The designed 93 x 44, or larger where the buttons' words need it (a larger desktop font, a
-    // style with wider margins), so that no word is cut.
+    // 93 x 44 pixels at the default font, or larger where the buttons' words need it (a larger
+    // desktop font, a style with wider margins), so that no word is cut.
     const QSize button =
         QSize(ButtonWidth, ButtonHeight).expandedTo(Button1->sizeHint()).expandedTo(Button2->sizeHint());
     Button1->resize(button);
@@ -430,7 +430,8 @@ bool TFormVelt::layOutControls()
     const int memoWidth = std::max(0, W / 2 - 4);
     int memoHeight = std::max(0, H - 150);
     // The buttons stand above the status bar: where a larger font makes the menu and status bars
-    // (or the buttons) taller than the design leaves room for, the editor and the picture give way.
+    // (or the buttons) taller than the layout's fixed offsets leave room for, the editor and the
+    // picture give way.
     const int lowestButtonTop = centralWidget()->height() - button.height() - 2;
     if (memoHeight + 30 > lowestButtonTop)
         memoHeight = std::max(0, lowestButtonTop - 30);
