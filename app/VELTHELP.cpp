@@ -240,9 +240,8 @@ int TFormHelp::linkedLineAt(QPoint viewportPoint) const
     return at.block().blockNumber();
 }
 
-const GuideExample *TFormHelp::exampleAt(QPoint viewportPoint) const
+const GuideExample *TFormHelp::exampleOn(int line) const
 {
-    const int line = linkedLineAt(viewportPoint);
     for (const GuideExample &example : outline_.examples) {
         if (line >= example.firstLine && line <= example.lastLine)
             return &example;
@@ -250,9 +249,8 @@ const GuideExample *TFormHelp::exampleAt(QPoint viewportPoint) const
     return nullptr;
 }
 
-const GuideLesson *TFormHelp::lessonAt(QPoint viewportPoint) const
+const GuideLesson *TFormHelp::lessonOn(int line) const
 {
-    const int line = linkedLineAt(viewportPoint);
     for (const GuideLesson &lesson : outline_.lessons) {
         if (line == lesson.line)
             return &lesson;
@@ -265,16 +263,17 @@ bool TFormHelp::eventFilter(QObject *watched, QEvent *event)
     if (watched == Memo1->viewport()) {
         if (event->type() == QEvent::MouseMove) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
-            const QPoint at = mouse->position().toPoint();
-            Memo1->viewport()->setCursor(exampleAt(at) || lessonAt(at) ? Qt::PointingHandCursor
-                                                                       : Qt::IBeamCursor);
+            const int line = linkedLineAt(mouse->position().toPoint());
+            Memo1->viewport()->setCursor(exampleOn(line) || lessonOn(line) ? Qt::PointingHandCursor
+                                                                           : Qt::IBeamCursor);
         } else if (event->type() == QEvent::MouseButtonRelease) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
             // A drag that selected text is no click on the link.
             const bool click = mouse->button() == Qt::LeftButton && !Memo1->textCursor().hasSelection();
-            if (const GuideExample *example = exampleAt(mouse->position().toPoint()); click && example)
+            const int line = linkedLineAt(mouse->position().toPoint());
+            if (const GuideExample *example = exampleOn(line); click && example)
                 emit exampleChosen(example->program);
-            else if (const GuideLesson *lesson = lessonAt(mouse->position().toPoint()); click && lesson)
+            else if (const GuideLesson *lesson = lessonOn(line); click && lesson)
                 emit lessonChosen(lesson->name);
         }
     }

@@ -55,9 +55,11 @@ private:
     void createSearch();
     void outlineText();
     void showLine(int line);
+    // The guide's line under the pointer, or -1 past the end of its text.
     int linkedLineAt(QPoint viewportPoint) const;
-    const GuideExample *exampleAt(QPoint viewportPoint) const;
-    const GuideLesson *lessonAt(QPoint viewportPoint) const;
+    // The example or the lesson linked on that line, if one is.
+    const GuideExample *exampleOn(int line) const;
+    const GuideLesson *lessonOn(int line) const;
 
     QStringList dataFolders_;
     QPlainTextEdit *Memo1 = nullptr;

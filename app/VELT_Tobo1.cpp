@@ -7,6 +7,7 @@
 #include "VELTHELP.h"
 #include "app_error.h"
 #include "check_error_report.h"
+#include "command_walker.h"
 #include "course_view.h"
 #include "desktop_font.h"
 #include "editor_text.h"
@@ -479,18 +480,12 @@ void TFormVelt::chooseTouchFloor()
 
 void TFormVelt::tellOfDrivesToLimits()
 {
-    if (surface_.touchFloor())
+    if (surface_.touchFloor() || !DrivesUntilTouch(DecodedCommands(commandList_)))
         return;
-    const DecodedCommands commands(commandList_);
-    for (int entry = 1; entry <= commands.count(); ++entry) {
-        if (commands.at(entry).kind == CommandKind::ForwardUntilTouch) {
-            status_->say(tr("The dashed lines are drives until touch, drawn to their limits: how far the "
-                            "robot really drives depends on what it meets on the floor. View > Course puts "
-                            "walls there."),
-                         StatusSentences::SaveMilliseconds);
-            return;
-        }
-    }
+    status_->say(tr("The dashed lines are drives until touch, drawn to their limits: how far the "
+                    "robot really drives depends on what it meets on the floor. View > Course puts "
+                    "walls there."),
+                 StatusSentences::SaveMilliseconds);
 }
 
 void TFormVelt::showDrawingProgress(qint64 done, qint64 total)

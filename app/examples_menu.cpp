@@ -23,8 +23,10 @@ ExamplesMenu::ExamplesMenu(QMenu *fileMenu, const ProgramFolders &folders, OpenE
     menu_->setObjectName(QStringLiteral("Examples1"));
     lessons_->setObjectName(QStringLiteral("Lessons1"));
     connect(menu_, &QMenu::aboutToShow, this, &ExamplesMenu::fill);
+    // Each list is read as its own menu opens: the lessons not again with the examples.
     connect(lessons_, &QMenu::aboutToShow, this, &ExamplesMenu::fillLessons);
     fill();
+    fillLessons();
 }
 
 void ExamplesMenu::fill()
@@ -49,7 +51,6 @@ void ExamplesMenu::fill()
     }
     menu_->addSeparator();
     menu_->addMenu(lessons_);
-    fillLessons();
 }
 
 void ExamplesMenu::fillLessons()

@@ -39,6 +39,14 @@ QString brickProgram()
     }
     return {};
 }
+
+// Where the brick's link and the files of this run go: the user's runtime folder, else the
+// temporary one.
+QString runtimeFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+}
 }  // namespace
 
 VirtualBrick::VirtualBrick(QObject *parent)
@@ -84,9 +92,7 @@ void VirtualBrick::keepSettingsIn(QSettings *settings)
 const QTemporaryFile &VirtualBrick::memoryFile()
 {
     if (!memory_) {
-        QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        if (runtime.isEmpty())
-            runtime = QDir::tempPath();
+        const QString runtime = runtimeFolder();
         memory_ =
             std::make_unique<QTemporaryFile>(QDir(runtime).filePath(QStringLiteral("velt-brick-XXXXXX")));
         if (!memory_->open())
@@ -123,10 +129,7 @@ void VirtualBrick::writeCourse()
 
 QString VirtualBrick::linkPath()
 {
-    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty())
-        runtime = QDir::tempPath();
-    return QDir(runtime).filePath(QStringLiteral("velt-rcx-%1").arg(getuid()));
+    return QDir(runtimeFolder()).filePath(QStringLiteral("velt-rcx-%1").arg(getuid()));
 }
 
 void VirtualBrick::setOn(bool on)

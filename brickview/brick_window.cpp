@@ -191,14 +191,14 @@ void BrickWindow::createActions()
     back->setObjectName(QStringLiteral("BackToStartAction"));
     back->setShortcut(Qt::Key_Home);
 
-    QToolBar *tools = addToolBar(tr("Tools"));
-    tools->setObjectName(QStringLiteral("Tools"));
-    tools->setMovable(false);
-    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    tools->addAction(open);
-    tools->addAction(clear);
-    tools->addSeparator();
-    tools->addAction(fit);
+    tools_ = addToolBar(tr("Tools"));
+    tools_->setObjectName(QStringLiteral("Tools"));
+    tools_->setMovable(false);
+    tools_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tools_->addAction(open);
+    tools_->addAction(clear);
+    tools_->addSeparator();
+    tools_->addAction(fit);
     // The speeds and the robot in a toolbar of their own, which goes below the first where both
     // do not fit side by side (a larger font), so that none of its buttons hides.
     robotTools_ = addToolBar(tr("Speed and robot"));
@@ -215,8 +215,7 @@ void BrickWindow::createActions()
 
 void BrickWindow::arrangeToolBars()
 {
-    QToolBar *tools = findChild<QToolBar *>(QStringLiteral("Tools"));
-    const bool fit = tools->sizeHint().width() + robotTools_->sizeHint().width() <= width();
+    const bool fit = tools_->sizeHint().width() + robotTools_->sizeHint().width() <= width();
     if (fit == !toolBarBreak(robotTools_))
         return;
     if (fit)

@@ -98,7 +98,8 @@ private:
     RobotSettingsDialog *settingsDialog_;
     QActionGroup *speeds_;
     QActionGroup *robotModels_;
-    QToolBar *robotTools_;
+    QToolBar *tools_;       // the preview's and the view's
+    QToolBar *robotTools_;  // the speeds and the robot, beside or below tools_
     QLabel *timeLabel_;
     QLabel *poseLabel_;
     QLabel *previewLabel_;

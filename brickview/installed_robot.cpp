@@ -45,16 +45,16 @@ InstalledRobot::InstalledRobot(brick::Brick &brick)
 std::optional<rcx::RobotModel> InstalledRobot::follow()
 {
     std::optional<rcx::RobotModel> arrived;
-    const int selected = brick_.firmware().selectedSlot();
+    const brick::Firmware &firmware = brick_.firmware();
+    const int selected = firmware.selectedSlot();
     for (int slot = 0; slot < int(mainPiecesSeen_.size()); ++slot) {
-        const brick::Firmware &firmware = brick_.firmware();
         qint64 stored = firmware.timesStored(slot, brick::PieceKind::Task, rcx::MainTask);
         for (const qint16 subroutine : rcx::MainProgramSubroutines)
             stored += firmware.timesStored(slot, brick::PieceKind::Subroutine, subroutine);
         if (std::exchange(mainPiecesSeen_[std::size_t(slot)], stored) == stored)
             continue;
         const std::optional<rcx::RobotModel> model =
-            rcx::ModelOf(rcx::MainProgramOf(PiecesOf(brick_.firmware().programSlot(slot))));
+            rcx::ModelOf(rcx::MainProgramOf(PiecesOf(firmware.programSlot(slot))));
         if (model && (!arrived || slot == selected))
             arrived = model;
     }

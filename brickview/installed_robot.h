@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "rcx_protocol.h"
 #include "resident_programs.h"
 #include "slot_contents.h"
 #include "tobo_robots.h"
@@ -40,7 +41,7 @@ private:
     brick::Brick &brick_;
     // How often each slot's main program pieces (task 0, subroutines 0, 1, 2, 4) were stored, at
     // the last look: a Download, which stores task 1 only, is no install.
-    std::array<qint64, 5> mainPiecesSeen_{};
+    std::array<qint64, rcx::ProgramSlots> mainPiecesSeen_{};
 };
 
 }  // namespace velt
