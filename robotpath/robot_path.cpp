@@ -132,6 +132,12 @@ Reason reasonOf(const RobotPath::Run &run)
     return largest->second;
 }
 
+// The robot went (or turned) the other way than the command meant.
+bool wentTheOtherWay(const RobotPath::Run &run)
+{
+    return run.actual != 0 && run.wanted != 0 && (run.actual < 0) != (run.wanted < 0);
+}
+
 QString batteryText(const RobotPathOptions &options)
 {
     return QCoreApplication::translate("velt::RobotPath", "on a battery of %1 V the motors run slower")
@@ -180,8 +186,7 @@ QString driveMessage(const QString &command, const RobotPath::Run &run, const Ro
     if (run.untilTouch)
         return touchMessage(command, run, options, many);
     const QString robot = RobotName(options.model);
-    // Which way the robot went where the command meant the other.
-    const bool reversed = run.actual != 0 && run.wanted != 0 && (run.actual < 0) != (run.wanted < 0);
+    const bool reversed = wentTheOtherWay(run);
     const QString sense = !reversed      ? QString()
                         : run.actual < 0 ? QCoreApplication::translate("velt::RobotPath", " backwards")
                                          : QCoreApplication::translate("velt::RobotPath", " ahead");
@@ -218,7 +223,7 @@ QString turnedWay(const RobotPath::Run &run, bool sayReversed)
 {
     const QString by = degrees(std::fabs(run.actual));
     const bool left = run.actual < 0;
-    const bool reversed = run.actual != 0 && run.wanted != 0 && (run.actual < 0) != (run.wanted < 0);
+    const bool reversed = wentTheOtherWay(run);
     if (sayReversed && reversed)
         return left ? QCoreApplication::translate("velt::RobotPath", "%1 left instead of right").arg(by)
                     : QCoreApplication::translate("velt::RobotPath", "%1 right instead of left").arg(by);
