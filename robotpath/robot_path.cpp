@@ -275,11 +275,17 @@ QString turnMessage(const QString &command, const RobotPath::Run &run, const Rob
                       many));
 }
 
+// The robot ends turned from the program's end by more than one turn may explain.
+bool facesFurtherThanOneTurn(double endHeading)
+{
+    // Held as the pupil reads it, to a tenth: four turns 0.2 degrees over are one turn's 0.8.
+    return std::round(std::fabs(endHeading) * 10) / 10 > HeadingTolerance + HeadingPerTurn;
+}
+
 // How the robot ends turned from the program's end, where that is more than one turn may explain.
 QString facingText(double endHeading)
 {
-    // Held as the pupil reads it, to a tenth: four turns 0.2 degrees over are one turn's 0.8.
-    if (std::round(std::fabs(endHeading) * 10) / 10 <= HeadingTolerance + HeadingPerTurn)
+    if (!facesFurtherThanOneTurn(endHeading))
         return {};
     const QString by = degrees(std::fabs(endHeading));
     return endHeading < 0
@@ -577,7 +583,7 @@ Parting RobotPath::parting() const
     // Told of all the command's runs, also those after the parting.
     if (partsAt_ > 0) {
         result.responsible = departureOf(shares_[std::size_t(named_)]);
-    } else if (!facingText(result.endHeading).isEmpty()) {
+    } else if (facesFurtherThanOneTurn(result.endHeading)) {
         // The share of the last command that ran stands in where no turn made the difference.
         result.facing = departureOf(largestShare(false, int(shares_.size()) - 1));
     }
