@@ -236,7 +236,7 @@ void Checker::markEnd(CommandEntry &entry) const
 std::optional<Checker::TranslatedWord> Checker::TranslateWord(QStringView token)
 {
     if (const std::optional<qint32> value = TextToInt(token)) {
-        if (*value < SmallestNumber || *value > LargestNumber) {
+        if (!FitsBrickVariable(*value)) {
             ReportError(CheckErrorNumber::NumberOutOfRange);
             return std::nullopt;
         }

@@ -45,6 +45,10 @@ inline constexpr int MaxParameters = 4;
 // Values a brick variable can hold: every number in a program must fit in 16 bits.
 inline constexpr qint32 SmallestNumber = std::numeric_limits<qint16>::min();
 inline constexpr qint32 LargestNumber = std::numeric_limits<qint16>::max();
+inline bool FitsBrickVariable(qint32 value)
+{
+    return value >= SmallestNumber && value <= LargestNumber;
+}
 
 // Checks a program text and compiles it into a CommandList. Only the first error of a check is
 // reported; CheckFailed stays set until the next check begins.

@@ -62,8 +62,7 @@ bool Checker::isParameterName(const QString &key) const
 void Checker::endProcedureToken()
 {
     const QString token = TokenText;
-    if (const std::optional<qint32> value = TextToInt(token);
-        value && (*value < SmallestNumber || *value > LargestNumber)) {
+    if (const std::optional<qint32> value = TextToInt(token); value && !FitsBrickVariable(*value)) {
         ReportError(CheckErrorNumber::NumberOutOfRange);
         return;
     }

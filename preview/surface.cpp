@@ -105,9 +105,10 @@ void Surface::takeLinePen(bool penDown, bool toLimit)
 {
     lineDown_ = penDown;
     lineToLimit_ = toLimit;
-    canvas_.setPenColor(penDown ? Navy : Teal);
-    canvas_.setPenWidth(penDown ? pathPenWidth_ : PenUpWidth);
-    canvas_.setPenDashed(!penDown || toLimit);
+    const LineStyle style = lineStyle(penDown, toLimit);
+    canvas_.setPenColor(style.colour);
+    canvas_.setPenWidth(style.width);
+    canvas_.setPenDashed(style.dashed);
 }
 
 void Surface::DrawGrid()

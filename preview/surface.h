@@ -55,8 +55,8 @@ public:
     // to its limit dashes the path pen.
     QPen linePen(bool penDown, bool toLimit) const
     {
-        return penDown ? Canvas::LinePen(PathPenColour(), pathPenWidth_, toLimit)
-                       : Canvas::LinePen(PenUpColour(), PenUpWidth, true);
+        const LineStyle style = lineStyle(penDown, toLimit);
+        return Canvas::LinePen(style.colour, style.width, style.dashed);
     }
 
     // The paint step, run after the window has laid out its controls: the image control now has
@@ -128,9 +128,20 @@ public:
     quint64 clearCount() const { return clearCount_; }
 
 private:
+    // A FORWARD's line with the turtle's pen down (the path pen, dashed for a drive to its limit)
+    // or up (thin, teal, always dashed): what linePen gives and takeLinePen sets on the canvas.
+    struct LineStyle {
+        QColor colour;
+        int width = 1;
+        bool dashed = false;
+    };
+    LineStyle lineStyle(bool penDown, bool toLimit) const
+    {
+        return penDown ? LineStyle{PathPenColour(), pathPenWidth_, toLimit}
+                       : LineStyle{PenUpColour(), PenUpWidth, true};
+    }
     void drawMissionDisc(const Turtle &at, qint32 mission);
-    // The canvas's pen for lines with the turtle's pen down (the path pen, dashed for a drive to
-    // its limit) or up (always dashed).
+    // Gives the canvas the pen of lineStyle for the lines to come.
     void takeLinePen(bool penDown, bool toLimit);
 
     QImage image_;

@@ -132,6 +132,12 @@ Reason reasonOf(const RobotPath::Run &run)
     return largest->second;
 }
 
+// The robot went (or turned) the other way than the command meant.
+bool wentTheOtherWay(const RobotPath::Run &run)
+{
+    return run.actual != 0 && run.wanted != 0 && (run.actual < 0) != (run.wanted < 0);
+}
+
 QString batteryText(const RobotPathOptions &options)
 {
     return QCoreApplication::translate("velt::RobotPath", "on a battery of %1 V the motors run slower")
@@ -180,8 +186,7 @@ QString driveMessage(const QString &command, const RobotPath::Run &run, const Ro
     if (run.untilTouch)
         return touchMessage(command, run, options, many);
     const QString robot = RobotName(options.model);
-    // Which way the robot went where the command meant the other.
-    const bool reversed = run.actual != 0 && run.wanted != 0 && (run.actual < 0) != (run.wanted < 0);
+    const bool reversed = wentTheOtherWay(run);
     const QString sense = !reversed      ? QString()
                         : run.actual < 0 ? QCoreApplication::translate("velt::RobotPath", " backwards")
                                          : QCoreApplication::translate("velt::RobotPath", " ahead");
@@ -218,7 +223,7 @@ QString turnedWay(const RobotPath::Run &run, bool sayReversed)
 {
     const QString by = degrees(std::fabs(run.actual));
     const bool left = run.actual < 0;
-    const bool reversed = run.actual != 0 && run.wanted != 0 && (run.actual < 0) != (run.wanted < 0);
+    const bool reversed = wentTheOtherWay(run);
     if (sayReversed && reversed)
         return left ? QCoreApplication::translate("velt::RobotPath", "%1 left instead of right").arg(by)
                     : QCoreApplication::translate("velt::RobotPath", "%1 right instead of left").arg(by);
@@ -270,11 +275,17 @@ QString turnMessage(const QString &command, const RobotPath::Run &run, const Rob
                       many));
 }
 
+// The robot ends turned from the program's end by more than one turn may explain.
+bool facesFurtherThanOneTurn(double endHeading)
+{
+    // Held as the pupil reads it, to a tenth: four turns 0.2 degrees over are one turn's 0.8.
+    return std::round(std::fabs(endHeading) * 10) / 10 > HeadingTolerance + HeadingPerTurn;
+}
+
 // How the robot ends turned from the program's end, where that is more than one turn may explain.
 QString facingText(double endHeading)
 {
-    // Held as the pupil reads it, to a tenth: four turns 0.2 degrees over are one turn's 0.8.
-    if (std::round(std::fabs(endHeading) * 10) / 10 <= HeadingTolerance + HeadingPerTurn)
+    if (!facesFurtherThanOneTurn(endHeading))
         return {};
     const QString by = degrees(std::fabs(endHeading));
     return endHeading < 0
@@ -572,7 +583,7 @@ Parting RobotPath::parting() const
     // Told of all the command's runs, also those after the parting.
     if (partsAt_ > 0) {
         result.responsible = departureOf(shares_[std::size_t(named_)]);
-    } else if (!facingText(result.endHeading).isEmpty()) {
+    } else if (facesFurtherThanOneTurn(result.endHeading)) {
         // The share of the last command that ran stands in where no turn made the difference.
         result.facing = departureOf(largestShare(false, int(shares_.size()) - 1));
     }
