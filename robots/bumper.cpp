@@ -67,8 +67,13 @@ std::optional<Ahead> withinWidth(const FloorPose &pose, const Bumper &bumper, co
 double heldBackAfter(const FloorPose &pose, const std::vector<WallSegment> &walls)
 {
     const double a = pose.heading * Pi / 180.0;
-    const double dx = -std::sin(a);
-    const double dy = -std::cos(a);
+    return FirstWallMeeting(pose.x, pose.y, -std::sin(a), -std::cos(a), walls) - WallGap;
+}
+
+}  // namespace
+
+double FirstWallMeeting(double x, double y, double dx, double dy, const std::vector<WallSegment> &walls)
+{
     double first = std::numeric_limits<double>::infinity();
     for (const WallSegment &wall : walls) {
         const double wx = wall.toX - wall.fromX;
@@ -76,17 +81,15 @@ double heldBackAfter(const FloorPose &pose, const std::vector<WallSegment> &wall
         const double across = dx * wy - dy * wx;
         if (across == 0)
             continue;
-        const double ox = wall.fromX - pose.x;
-        const double oy = wall.fromY - pose.y;
+        const double ox = wall.fromX - x;
+        const double oy = wall.fromY - y;
         const double t = (ox * wy - oy * wx) / across;
         const double u = (ox * dy - oy * dx) / across;
         if (t >= 0 && u >= 0 && u <= 1)
             first = std::min(first, t);
     }
-    return first - WallGap;
+    return first;
 }
-
-}  // namespace
 
 bool BumperPressed(const FloorPose &pose, const Bumper &bumper, const std::vector<WallSegment> &walls)
 {
