@@ -11,7 +11,6 @@ namespace velt::rcx {
 
 namespace {
 
-constexpr qint16 RotationInput = 0;
 // Tobo 2's main task sets input 1 to the rotation sensor; any kind above a light sensor's is it.
 constexpr qint16 LightSensorKind = 3;
 
