@@ -24,11 +24,23 @@ struct Ahead {
     double furthest = 0;
 };
 
-std::optional<Ahead> withinWidth(const FloorPose &pose, const Bumper &bumper, const WallSegment &wall)
+// The way a robot faces, as a unit vector on the floor.
+struct Facing {
+    double x = 0;
+    double y = 0;
+};
+
+Facing facingOf(const FloorPose &pose)
 {
     const double a = pose.heading * Pi / 180.0;
-    const double aheadX = std::sin(a);
-    const double aheadY = std::cos(a);
+    return {std::sin(a), std::cos(a)};
+}
+
+std::optional<Ahead> withinWidth(const FloorPose &pose, const Facing &facing, const Bumper &bumper,
+                                 const WallSegment &wall)
+{
+    const double aheadX = facing.x;
+    const double aheadY = facing.y;
     // The robot's right hand: the heading turned a quarter clockwise.
     const double rightX = aheadY;
     const double rightY = -aheadX;
@@ -64,10 +76,9 @@ std::optional<Ahead> withinWidth(const FloorPose &pose, const Bumper &bumper, co
 // How far a drive backwards from pose goes before a wall stops the middle of its axle, as the
 // virtual robot is stopped (WallGap before the wall); infinity when none is in the way. A wall
 // that is to press the bumper on the way back must do so before.
-double heldBackAfter(const FloorPose &pose, const std::vector<WallSegment> &walls)
+double heldBackAfter(const FloorPose &pose, const Facing &facing, const std::vector<WallSegment> &walls)
 {
-    const double a = pose.heading * Pi / 180.0;
-    return FirstWallMeeting(pose.x, pose.y, -std::sin(a), -std::cos(a), walls) - WallGap;
+    return FirstWallMeeting(pose.x, pose.y, -facing.x, -facing.y, walls) - WallGap;
 }
 
 }  // namespace
@@ -93,8 +104,9 @@ double FirstWallMeeting(double x, double y, double dx, double dy, const std::vec
 
 bool BumperPressed(const FloorPose &pose, const Bumper &bumper, const std::vector<WallSegment> &walls)
 {
+    const Facing facing = facingOf(pose);
     return std::any_of(walls.begin(), walls.end(), [&](const WallSegment &wall) {
-        const auto part = withinWidth(pose, bumper, wall);
+        const auto part = withinWidth(pose, facing, bumper, wall);
         return part && part->furthest >= -Touching && part->nearest <= bumper.reach + Touching;
     });
 }
@@ -104,9 +116,11 @@ std::optional<double> BumperContact(const FloorPose &pose, const Bumper &bumper,
 {
     // Driven s cm on, the bumper covers s .. s + reach ahead of where the axle was: the first s at
     // which that meets the part of a wall within its width.
+    const Facing facing = facingOf(pose);
+    const double heldBack = limit < 0 ? heldBackAfter(pose, facing, walls) : 0;
     std::optional<double> first;
     for (const WallSegment &wall : walls) {
-        const auto part = withinWidth(pose, bumper, wall);
+        const auto part = withinWidth(pose, facing, bumper, wall);
         if (!part)
             continue;
         double s = 0;
@@ -120,7 +134,7 @@ std::optional<double> BumperContact(const FloorPose &pose, const Bumper &bumper,
                 continue;
             // Backwards, the wall comes from behind the axle: a wall across the way holds the
             // robot back first.
-            if (s < 0 && -s >= heldBackAfter(pose, walls))
+            if (s < 0 && -s >= heldBack)
                 continue;
         }
         if (!first || std::fabs(s) < std::fabs(*first))
