@@ -108,7 +108,8 @@ bool TSpirit::refusedOperation(const Encoded &encoded, const char *name, const A
 {
     if (encoded.ok())
         return false;
-    refuse(callText(name, arguments...) + tr(": ") + encoded.error);
+    // TSpirit::tr by name: in a template, lupdate takes the parameter pack's name for the context.
+    refuse(callText(name, arguments...) + TSpirit::tr(": ") + encoded.error);
     lastAnswered_ = false;
     return true;
 }
