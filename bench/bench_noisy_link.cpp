@@ -20,13 +20,11 @@
 #include "SPIRIT.h"
 #include "block_sizing.h"
 #include "checker.h"
-#include "commands.h"
 #include "download.h"
 #include "fault_relay.h"
 #include "firmware_image.h"
 #include "firmware_protocol.h"
 #include "firmware_transfer.h"
-#include "frame.h"
 #include "probe.h"
 #include "rcx_protocol.h"
 #include "resident_programs.h"
@@ -202,12 +200,7 @@ Goal goalOf(Kind kind, double rate)
 // A goal below it cannot be met on these frames.
 double FramesAllowTimesClean(double rate)
 {
-    rcx::BlockWire wire;
-    wire.replyBytes = rcx::frameSize(2);
-    wire.attemptBytes = [&wire](int dataBytes) {
-        return rcx::frameSize(rcx::TransferBlockHeaderBytes + dataBytes + 1) + wire.replyBytes;
-    };
-    wire.msPerByte = rcx::MillisecondsPerByte;
+    const rcx::BlockWire wire = rcx::FirmwareBlockWire(false, 0);
     const int best = rcx::BestBlockBytes(rate, wire, rcx::FirmwareBlockBytes);
     return (rcx::ExpectedBlockMs(best, rate, wire) / best)
          / (rcx::ExpectedBlockMs(rcx::FirmwareBlockBytes, 0, wire) / rcx::FirmwareBlockBytes);

@@ -93,7 +93,7 @@ std::optional<std::uint8_t> ProgramMemory::transferBlock(int sequence, const QBy
     ++download_.nextSequence;
     if (last) {
         pieceRef(download_.slot, download_.kind, download_.number) = download_.data;
-        ++storedCount(download_.slot, download_.kind, download_.number);
+        ++stored_[std::size_t(download_.slot)][storedEntry(download_.kind, download_.number)];
         trace_.addEvent(now_, TraceEvent::Kind::Download,
                         QStringLiteral("%1 stored, %2 bytes")
                             .arg(PieceName(download_.kind, download_.number, download_.slot))

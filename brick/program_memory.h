@@ -38,7 +38,7 @@ public:
     // size again: an install repeated).
     qint64 timesStored(int slot, PieceKind kind, int number) const
     {
-        return const_cast<ProgramMemory *>(this)->storedCount(slot, kind, number);
+        return stored_[std::size_t(slot)][storedEntry(kind, number)];
     }
 
     // Whether a piece of length bytes may replace the piece kind number of slot: a status of
@@ -73,10 +73,10 @@ private:
     Trace &trace_;
     const qint64 &now_;
     std::array<ProgramSlot, rcx::ProgramSlots> slots_{};
-    qint64 &storedCount(int slot, PieceKind kind, int number)
+    // A slot's count of stores: its tasks, then its subroutines.
+    static std::size_t storedEntry(PieceKind kind, int number)
     {
-        return stored_[std::size_t(slot)]
-                      [std::size_t(kind == PieceKind::Task ? number : rcx::TasksPerSlot + number)];
+        return std::size_t(kind == PieceKind::Task ? number : rcx::TasksPerSlot + number);
     }
     std::array<std::array<qint64, rcx::TasksPerSlot + rcx::SubroutinesPerSlot>, rcx::ProgramSlots> stored_{};
     Download download_;

@@ -13,25 +13,6 @@ namespace {
 constexpr int OutputA = 0;
 constexpr int OutputB = 1;
 constexpr int OutputC = 2;
-
-double cross(double ax, double ay, double bx, double by)
-{
-    return ax * by - ay * bx;
-}
-
-// Where along the move from (x, y) by (dx, dy) it first meets the barrier, as a share 0..1 of the
-// move; more than 1 when it does not. A move along the barrier's line does not meet it.
-double meeting(double x, double y, double dx, double dy, const Barrier &b)
-{
-    const double wx = b.toX - b.fromX;
-    const double wy = b.toY - b.fromY;
-    const double denominator = cross(dx, dy, wx, wy);
-    if (denominator == 0)
-        return 2;
-    const double t = cross(b.fromX - x, b.fromY - y, wx, wy) / denominator;
-    const double u = cross(b.fromX - x, b.fromY - y, dx, dy) / denominator;
-    return t >= 0 && t <= 1 && u >= 0 && u <= 1 ? t : 2;
-}
 }  // namespace
 
 Robot::Robot(RobotSettings settings)
@@ -83,9 +64,7 @@ void Robot::advance(double milliseconds)
     const double mean = (pose_.heading + turn / 2) * std::numbers::pi / 180.0;
     const double dx = distance * std::sin(mean);
     const double dy = distance * std::cos(mean);
-    double first = 2;
-    for (const Barrier &barrier : barriers_)
-        first = std::min(first, meeting(pose_.x, pose_.y, dx, dy, barrier));
+    const double first = robots::FirstWallMeeting(pose_.x, pose_.y, dx, dy, barriers_);
     const double share = first <= 1 ? std::max(0.0, first - robots::WallGap / std::fabs(distance)) : 1;
     pose_.x += dx * share;
     pose_.y += dy * share;

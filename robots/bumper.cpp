@@ -24,11 +24,23 @@ struct Ahead {
     double furthest = 0;
 };
 
-std::optional<Ahead> withinWidth(const FloorPose &pose, const Bumper &bumper, const WallSegment &wall)
+// The way a robot faces, as a unit vector on the floor.
+struct Facing {
+    double x = 0;
+    double y = 0;
+};
+
+Facing facingOf(const FloorPose &pose)
 {
     const double a = pose.heading * Pi / 180.0;
-    const double aheadX = std::sin(a);
-    const double aheadY = std::cos(a);
+    return {std::sin(a), std::cos(a)};
+}
+
+std::optional<Ahead> withinWidth(const FloorPose &pose, const Facing &facing, const Bumper &bumper,
+                                 const WallSegment &wall)
+{
+    const double aheadX = facing.x;
+    const double aheadY = facing.y;
     // The robot's right hand: the heading turned a quarter clockwise.
     const double rightX = aheadY;
     const double rightY = -aheadX;
@@ -64,11 +76,15 @@ std::optional<Ahead> withinWidth(const FloorPose &pose, const Bumper &bumper, co
 // How far a drive backwards from pose goes before a wall stops the middle of its axle, as the
 // virtual robot is stopped (WallGap before the wall); infinity when none is in the way. A wall
 // that is to press the bumper on the way back must do so before.
-double heldBackAfter(const FloorPose &pose, const std::vector<WallSegment> &walls)
+double heldBackAfter(const FloorPose &pose, const Facing &facing, const std::vector<WallSegment> &walls)
 {
-    const double a = pose.heading * Pi / 180.0;
-    const double dx = -std::sin(a);
-    const double dy = -std::cos(a);
+    return FirstWallMeeting(pose.x, pose.y, -facing.x, -facing.y, walls) - WallGap;
+}
+
+}  // namespace
+
+double FirstWallMeeting(double x, double y, double dx, double dy, const std::vector<WallSegment> &walls)
+{
     double first = std::numeric_limits<double>::infinity();
     for (const WallSegment &wall : walls) {
         const double wx = wall.toX - wall.fromX;
@@ -76,22 +92,21 @@ double heldBackAfter(const FloorPose &pose, const std::vector<WallSegment> &wall
         const double across = dx * wy - dy * wx;
         if (across == 0)
             continue;
-        const double ox = wall.fromX - pose.x;
-        const double oy = wall.fromY - pose.y;
+        const double ox = wall.fromX - x;
+        const double oy = wall.fromY - y;
         const double t = (ox * wy - oy * wx) / across;
         const double u = (ox * dy - oy * dx) / across;
         if (t >= 0 && u >= 0 && u <= 1)
             first = std::min(first, t);
     }
-    return first - WallGap;
+    return first;
 }
-
-}  // namespace
 
 bool BumperPressed(const FloorPose &pose, const Bumper &bumper, const std::vector<WallSegment> &walls)
 {
+    const Facing facing = facingOf(pose);
     return std::any_of(walls.begin(), walls.end(), [&](const WallSegment &wall) {
-        const auto part = withinWidth(pose, bumper, wall);
+        const auto part = withinWidth(pose, facing, bumper, wall);
         return part && part->furthest >= -Touching && part->nearest <= bumper.reach + Touching;
     });
 }
@@ -101,9 +116,11 @@ std::optional<double> BumperContact(const FloorPose &pose, const Bumper &bumper,
 {
     // Driven s cm on, the bumper covers s .. s + reach ahead of where the axle was: the first s at
     // which that meets the part of a wall within its width.
+    const Facing facing = facingOf(pose);
+    const double heldBack = limit < 0 ? heldBackAfter(pose, facing, walls) : 0;
     std::optional<double> first;
     for (const WallSegment &wall : walls) {
-        const auto part = withinWidth(pose, bumper, wall);
+        const auto part = withinWidth(pose, facing, bumper, wall);
         if (!part)
             continue;
         double s = 0;
@@ -117,7 +134,7 @@ std::optional<double> BumperContact(const FloorPose &pose, const Bumper &bumper,
                 continue;
             // Backwards, the wall comes from behind the axle: a wall across the way holds the
             // robot back first.
-            if (s < 0 && -s >= heldBackAfter(pose, walls))
+            if (s < 0 && -s >= heldBack)
                 continue;
         }
         if (!first || std::fabs(s) < std::fabs(*first))

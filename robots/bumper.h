@@ -33,6 +33,11 @@ struct WallSegment {
     double toY = 0;
 };
 
+// Where a move from (x, y) by (dx, dy) first meets one of the walls, as a share of the move: 0 at
+// its start, 1 at its end, more on its line beyond; infinity when no wall lies on its line ahead.
+// A move along a wall's line does not meet it.
+double FirstWallMeeting(double x, double y, double dx, double dy, const std::vector<WallSegment> &walls);
+
 // Where a robot stands: the middle of its wheels' axle, and the way it faces.
 struct FloorPose {
     double x = 0;

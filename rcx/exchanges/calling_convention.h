@@ -25,6 +25,10 @@ inline constexpr qint16 DirectionTurnVariable = 8;  // a DIRECTION's turn, then 
 inline constexpr std::array<qint16, 4> CalibrationVariables{DriveTimeVariable, TurnTimeVariable,
                                                             DriveImpulsesVariable, TurnImpulsesVariable};
 
+// Tobo 2's rotation sensor, on input 1 (index 0): its main task sets the input's kind, which a
+// downloaded task reads to tell the model.
+inline constexpr qint16 RotationInput = 0;
+
 inline constexpr qint16 MainTask = 0;        // a resident program's, started by Run
 inline constexpr qint16 DownloadedTask = 1;  // Download's (the install's sample until then)
 

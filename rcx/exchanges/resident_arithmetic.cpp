@@ -7,19 +7,14 @@ namespace velt::rcx {
 
 namespace {
 
-qint16 wrap(qint32 value)
-{
-    return static_cast<qint16>(static_cast<quint16>(value & 0xFFFF));
-}
-
 bool fits(qint32 value)
 {
-    return value == wrap(value);
+    return value == Wrap16(value);
 }
 
 qint16 absolute(qint16 value)
 {
-    return value == -32768 ? 32767 : wrap(value < 0 ? -qint32(value) : value);
+    return value == -32768 ? 32767 : Wrap16(value < 0 ? -qint32(value) : value);
 }
 
 // V := V x scale / divisor, with the brick's wrapping product; the divisors are the constants 10
@@ -31,7 +26,7 @@ struct Scaled {
 Scaled scale(qint16 value, qint16 scale, qint16 divisor)
 {
     const qint32 product = qint32(value) * scale;
-    return {wrap(wrap(product) / divisor), !fits(product)};
+    return {Wrap16(Wrap16(product) / divisor), !fits(product)};
 }
 
 // The loops that bring an angle or heading into a range: while above, take a turn off; while
@@ -43,7 +38,7 @@ qint16 wrapAbove(qint16 value, qint16 limit, int &instructions)
 {
     ++instructions;
     while (value > limit) {
-        value = wrap(value - 360);
+        value = Wrap16(value - 360);
         instructions += LoopPassInstructions;
     }
     return value;
@@ -52,7 +47,7 @@ qint16 wrapBelow(qint16 value, qint16 limit, int &instructions)
 {
     ++instructions;
     while (value < limit) {
-        value = wrap(value + 360);
+        value = Wrap16(value + 360);
         instructions += LoopPassInstructions;
     }
     return value;
@@ -115,7 +110,7 @@ MotorRun ResidentArithmetic::turn(qint16 degrees, bool left)
 {
     int instructions = 0;
     const qint16 angle = wrapBelow(wrapAbove(degrees, 180, instructions), -180, instructions);
-    heading_ = wrap(left ? heading_ - angle : heading_ + angle);
+    heading_ = Wrap16(left ? heading_ - angle : heading_ + angle);
     heading_ = wrapBelow(wrapAbove(heading_, 360, instructions), 0, instructions);
     const Motion forwards = left ? Motion::LeftTurn : Motion::RightTurn;
     const Motion backwards = left ? Motion::RightTurn : Motion::LeftTurn;
@@ -136,15 +131,15 @@ MotorRun ResidentArithmetic::Direction(qint16 heading)
 {
     int instructions = 0;
     const qint16 target = wrapBelow(wrapAbove(heading, 360, instructions), 0, instructions);
-    qint16 change = wrap(target - heading_);
+    qint16 change = Wrap16(target - heading_);
     heading_ = target;
     instructions += 3 + 2 + 2;
     if (change > 180) {
-        change = wrap(change - 360);
+        change = Wrap16(change - 360);
         ++instructions;
     }
     if (change < -180) {
-        change = wrap(change + 360);
+        change = Wrap16(change + 360);
         ++instructions;
     }
     const Scaled s = scale(change, turnScale(), 90);

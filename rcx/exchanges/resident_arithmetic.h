@@ -8,6 +8,12 @@
 
 namespace velt::rcx {
 
+// A product or sum as the brick's 16-bit signed variables hold it: wrapped.
+inline qint16 Wrap16(qint32 value)
+{
+    return static_cast<qint16>(static_cast<quint16>(value & 0xFFFF));
+}
+
 // What one call of a resident subroutine makes the motors do. Ahead and Backwards run the wheels
 // against each other, the turns run both the same way on the spot.
 enum class Motion { Ahead, Backwards, LeftTurn, RightTurn };

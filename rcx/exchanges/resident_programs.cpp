@@ -26,8 +26,6 @@ constexpr qint16 Argument = ArgumentVariable;
 constexpr qint16 Count = RotationCountVariable;
 constexpr qint16 Heading = HeadingVariable;
 constexpr qint16 DirectionTurn = DirectionTurnVariable;
-// The rotation sensor's input: the first.
-constexpr qint16 RotationInput = 0;
 
 // The move that ends every motion, Tobo 1: both motors run for the hundredths of a second in
 // variable amount.

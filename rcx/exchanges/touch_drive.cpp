@@ -11,14 +11,8 @@ namespace velt::rcx {
 
 namespace {
 
-constexpr qint16 RotationInput = 0;
 // Tobo 2's main task sets input 1 to the rotation sensor; any kind above a light sensor's is it.
 constexpr qint16 LightSensorKind = 3;
-
-qint16 wrap(qint32 value)
-{
-    return static_cast<qint16>(static_cast<quint16>(value & 0xFFFF));
-}
 
 }  // namespace
 
@@ -70,13 +64,13 @@ TouchDriveRun TouchDriveOf(RobotModel model, const Calibration &calibration, qin
     run.motion = limit < 0 ? Motion::Backwards : Motion::Ahead;
     if (model == RobotModel::Tobo2) {
         const qint32 product = length * calibration[2];
-        run.wrapped = product != wrap(product);
-        run.bound = wrap(wrap(product) / 10);
+        run.wrapped = product != Wrap16(product);
+        run.bound = Wrap16(Wrap16(product) / 10);
     } else {
         const qint32 product = length * calibration[0];
-        const qint32 rounded = wrap(product) + 50;
-        run.wrapped = product != wrap(product) || rounded != wrap(rounded);
-        run.bound = wrap(wrap(rounded) / 100);
+        const qint32 rounded = Wrap16(product) + 50;
+        run.wrapped = product != Wrap16(product) || rounded != Wrap16(rounded);
+        run.bound = Wrap16(Wrap16(rounded) / 100);
     }
     return run;
 }

@@ -103,6 +103,23 @@ bool TSpirit::command(const QByteArray &message)
     return lastAnswered_;
 }
 
+template <class... Arguments>
+bool TSpirit::refusedOperation(const Encoded &encoded, const char *name, const Arguments &...arguments)
+{
+    if (encoded.ok())
+        return false;
+    // TSpirit::tr by name: in a template, lupdate takes the parameter pack's name for the context.
+    refuse(callText(name, arguments...) + TSpirit::tr(": ") + encoded.error);
+    lastAnswered_ = false;
+    return true;
+}
+
+template <class... Arguments>
+bool TSpirit::directOperation(const Encoded &encoded, const char *name, const Arguments &...arguments)
+{
+    return !refusedOperation(encoded, name, arguments...) && command(encoded.instructions.first());
+}
+
 bool TSpirit::BrickAlive()
 {
     const auto reply = queue_->run<SerialLink::Result>([](LinkPorts &ports) {
@@ -228,23 +245,15 @@ bool TSpirit::SetVariable(qint16 variable, qint16 source, qint16 number)
 {
     if (recording_)
         return recordVariable(op::SetVar, "SetVariable", variable, source, number);
-    const Encoded set = VariableOperation(cmd::SetVariable, variable, source, number);
-    if (!set.ok()) {
-        refuse(callText("SetVariable", variable, source, number) + tr(": ") + set.error);
-        lastAnswered_ = false;
-        return false;
-    }
-    return command(set.instructions.first());
+    return directOperation(VariableOperation(cmd::SetVariable, variable, source, number), "SetVariable",
+                           variable, source, number);
 }
 
 bool TSpirit::SelectProgram(qint16 slot)
 {
     const Encoded select = rcx::SelectProgram(slot);
-    if (!select.ok()) {
-        refuse(callText("SelectProgram", slot) + tr(": ") + select.error);
-        lastAnswered_ = false;
+    if (refusedOperation(select, "SelectProgram", slot))
         return false;
-    }
     // Pieces closed from now on belong to this slot, even when the brick missed the select: the
     // transfer then selects it again first.
     selectedSlot_ = slot;
@@ -259,25 +268,13 @@ bool TSpirit::SelectProgram(qint16 slot)
 
 bool TSpirit::PlayBrickSound(qint16 sound)
 {
-    const Encoded play = PlaySound(sound);
-    if (!play.ok()) {
-        refuse(callText("PlayBrickSound", sound) + tr(": ") + play.error);
-        lastAnswered_ = false;
-        return false;
-    }
-    return command(play.instructions.first());
+    return directOperation(PlaySound(sound), "PlayBrickSound", sound);
 }
 
 bool TSpirit::StartTask(qint16 task)
 {
     // The direct command has the bytes of the bytecode instruction that LaunchTask records.
-    const Encoded start = rcx::StartTask(task);
-    if (!start.ok()) {
-        refuse(callText("StartTask", task) + tr(": ") + start.error);
-        lastAnswered_ = false;
-        return false;
-    }
-    return command(start.instructions.first());
+    return directOperation(rcx::StartTask(task), "StartTask", task);
 }
 
 // Recording.

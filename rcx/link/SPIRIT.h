@@ -164,6 +164,12 @@ private:
     bool recordBlock(const QString &operation, const std::function<void(BytecodeEncoder &)> &encode);
     BytecodeEncoder *encoder(const QString &operation);
     bool command(const QByteArray &message);
+    // A direct operation the brick has no bytes for: refused as name(arguments), unanswered.
+    template <class... Arguments>
+    bool refusedOperation(const Encoded &encoded, const char *name, const Arguments &...arguments);
+    // The operation's bytes sent, unless it is refused.
+    template <class... Arguments>
+    bool directOperation(const Encoded &encoded, const char *name, const Arguments &...arguments);
     void refuse(const QString &error);
     void onPieceDone(int errorCode, int number, const QString &failure);
     // Why the piece will not fit, from the map read for this Download, or else one read now.

@@ -81,19 +81,10 @@ bool switchToQuadSpeed(SerialLink &link)
     return false;
 }
 
-// One attempt of a block of n data bytes on this link: its bytes, request and reply.
+// One attempt of a block on this link, at its speed, waiting as long as it does for a reply.
 BlockWire blockWire(const SerialLink &link)
 {
-    BlockWire wire;
-    const bool quad = link.isQuadSpeed();
-    wire.replyBytes = quad ? quadReplySize(2) : frameSize(2);
-    wire.attemptBytes = [quad, reply = wire.replyBytes](int dataBytes) {
-        const int payload = TransferBlockHeaderBytes + dataBytes + 1;
-        return (quad ? payload + 2 : frameSize(payload)) + reply;
-    };
-    wire.msPerByte = quad ? QuadMillisecondsPerByte : MillisecondsPerByte;
-    wire.failWaitMs = link.replyStartMs();
-    return wire;
+    return FirmwareBlockWire(link.isQuadSpeed(), link.replyStartMs());
 }
 
 // Whether the block under way arrived, as the brick answers the question about it.
@@ -414,6 +405,19 @@ QString FirmwareOutcome::text() const
                              "The serial device failed before the first block; nothing was sent.");
     }
     return {};
+}
+
+BlockWire FirmwareBlockWire(bool quadSpeed, double failWaitMs)
+{
+    BlockWire wire;
+    wire.replyBytes = quadSpeed ? quadReplySize(2) : frameSize(2);
+    wire.attemptBytes = [quadSpeed, reply = wire.replyBytes](int dataBytes) {
+        const int payload = TransferBlockHeaderBytes + dataBytes + 1;
+        return (quadSpeed ? payload + 2 : frameSize(payload)) + reply;
+    };
+    wire.msPerByte = quadSpeed ? QuadMillisecondsPerByte : MillisecondsPerByte;
+    wire.failWaitMs = failWaitMs;
+    return wire;
 }
 
 FirmwareOutcome TransferFirmware(SerialLink &link, const FirmwareImage &image, bool quadSpeed,

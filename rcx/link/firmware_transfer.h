@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "block_sizing.h"
+
 #include <QString>
 
 #include <functional>
@@ -62,5 +64,9 @@ struct FirmwareDeadline {
 };
 FirmwareOutcome TransferFirmware(SerialLink &link, const FirmwareImage &image, bool quadSpeed,
                                  const FirmwareProgress &progress, const FirmwareDeadline &deadline = {});
+
+// What an attempt of a firmware block costs on the wire: the block's frame and the brick's status
+// reply, at normal or quad speed, and failWaitMs waited for a reply that does not come.
+BlockWire FirmwareBlockWire(bool quadSpeed, double failWaitMs);
 
 }  // namespace velt::rcx

@@ -209,6 +209,8 @@ private slots:
     void memoryMapReadOncePerDownload_data();
     void memoryMapReadOncePerDownload();
     void calibrationNeedsAnsweredReads();
+    void directOperationRefused_data();
+    void directOperationRefused();
     void transferCannotLand_data();
     void transferCannotLand();
     void transfersKeepEventsFlowing();
@@ -509,6 +511,36 @@ void TestLink::calibrationNeedsAnsweredReads()
     QVERIFY(velt::rcx::ProbeBrick(spirit));
     QVERIFY(velt::rcx::WriteCalibration(spirit, {48, 91, 30, -2}));
     QCOMPARE(velt::rcx::ReadCalibration(spirit), (std::optional<velt::rcx::Calibration>{{48, 91, 30, -2}}));
+}
+
+void TestLink::directOperationRefused_data()
+{
+    QTest::addColumn<std::function<bool(TSpirit &)>>("operation");
+    QTest::addColumn<QString>("error");
+    namespace rcx = velt::rcx;
+    QTest::newRow("variable 32") << std::function<bool(TSpirit &)>(
+        [](TSpirit &s) { return s.SetVariable(32, 2, 1); })
+                                 << QStringLiteral("SetVariable(32, 2, 1): ")
+                                        + rcx::VariableOperation(rcx::cmd::SetVariable, 32, 2, 1).error;
+    QTest::newRow("slot 6") << std::function<bool(TSpirit &)>([](TSpirit &s) { return s.SelectProgram(5); })
+                            << QStringLiteral("SelectProgram(5): ") + rcx::SelectProgram(5).error;
+    QTest::newRow("sound 6") << std::function<bool(TSpirit &)>([](TSpirit &s) { return s.PlayBrickSound(6); })
+                             << QStringLiteral("PlayBrickSound(6): ") + rcx::PlaySound(6).error;
+    QTest::newRow("task 10") << std::function<bool(TSpirit &)>([](TSpirit &s) { return s.StartTask(10); })
+                             << QStringLiteral("StartTask(10): ") + rcx::StartTask(10).error;
+}
+
+// A direct operation the brick has no bytes for is refused before the link: named as called, with
+// the reason, and unanswered.
+void TestLink::directOperationRefused()
+{
+    QFETCH(std::function<bool(TSpirit &)>, operation);
+    QFETCH(QString, error);
+    QVERIFY(!error.endsWith(QLatin1String(": ")));
+    TSpirit spirit;
+    QVERIFY(!operation(spirit));
+    QCOMPARE(spirit.lastError(), error);
+    QVERIFY(!spirit.lastCommandAnswered());
 }
 
 void TestLink::transferCannotLand_data()
