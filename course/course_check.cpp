@@ -60,27 +60,24 @@ std::optional<double> meets(const FloorPoint &from, const FloorPoint &to, const 
 
 }  // namespace
 
-FloorPoint StoppedByWalls(const FloorPoint &from, const FloorPoint &to, const std::vector<Wall> &walls)
+std::vector<robots::WallSegment> WallSegmentsOf(const std::vector<Wall> &walls)
+{
+    std::vector<robots::WallSegment> segments;
+    segments.reserve(walls.size());
+    for (const Wall &wall : walls)
+        segments.push_back({wall.from.x, wall.from.y, wall.to.x, wall.to.y});
+    return segments;
+}
+
+FloorPoint StoppedByWalls(const FloorPoint &from, const FloorPoint &to,
+                          const std::vector<robots::WallSegment> &walls)
 {
     const double dx = to.x - from.x;
     const double dy = to.y - from.y;
     const double length = std::hypot(dx, dy);
     if (length == 0)
         return to;
-    double first = 2;
-    for (const Wall &wall : walls) {
-        const double wx = wall.to.x - wall.from.x;
-        const double wy = wall.to.y - wall.from.y;
-        const double across = dx * wy - dy * wx;
-        if (across == 0)
-            continue;
-        const double ox = wall.from.x - from.x;
-        const double oy = wall.from.y - from.y;
-        const double t = (ox * wy - oy * wx) / across;
-        const double u = (ox * dy - oy * dx) / across;
-        if (t >= 0 && t <= 1 && u >= 0 && u <= 1)
-            first = std::min(first, t);
-    }
+    const double first = robots::FirstWallMeeting(from.x, from.y, dx, dy, walls);
     if (first > 1)
         return to;
     const double share = std::max(0.0, first - robots::WallGap / length);
@@ -89,10 +86,9 @@ FloorPoint StoppedByWalls(const FloorPoint &from, const FloorPoint &to, const st
 
 CourseTouchFloor::CourseTouchFloor(const Course &course, const robots::Bumper &bumper)
     : start_(course.start)
+    , walls_(WallSegmentsOf(course.walls))
     , bumper_(bumper)
 {
-    for (const Wall &wall : course.walls)
-        walls_.push_back({wall.from.x, wall.from.y, wall.to.x, wall.to.y});
 }
 
 std::optional<double> CourseTouchFloor::contact(double x, double y, double heading, double limit) const
@@ -160,7 +156,7 @@ void CourseCheck::mission(int mission, const FloorPoint &at, bool pressed)
 CourseSink::CourseSink(const Course &course, const CommandList &list, const RobotPathOptions &options,
                        bool keepSteps)
     : start_(course.start)
-    , walls_(course.walls)
+    , walls_(WallSegmentsOf(course.walls))
     , floor_(course, RobotOf(options.model).bumper)
     , path_(list, options)
     , preview_(course)

@@ -58,7 +58,11 @@ private:
 // Where a robot that drives from..to stands once the walls have had their say: robots::WallGap
 // before the first wall it would cross, as the virtual brick's robot stops; a move along a wall's
 // line is not stopped by it.
-FloorPoint StoppedByWalls(const FloorPoint &from, const FloorPoint &to, const std::vector<Wall> &walls);
+FloorPoint StoppedByWalls(const FloorPoint &from, const FloorPoint &to,
+                          const std::vector<robots::WallSegment> &walls);
+
+// The course's walls as the robots' geometry takes them.
+std::vector<robots::WallSegment> WallSegmentsOf(const std::vector<Wall> &walls);
 
 // The course's walls as the floor that a drive until touch meets, for a robot with that bumper:
 // asked in the path's frame (cm from the start point, the path starting north), answered on the
@@ -124,7 +128,7 @@ private:
     };
 
     StartPose start_;
-    std::vector<Wall> walls_;
+    std::vector<robots::WallSegment> walls_;
     CourseTouchFloor floor_;
     RobotFloor robotFloor_{*this};
     RobotPathSink path_;

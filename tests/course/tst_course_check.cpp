@@ -282,7 +282,7 @@ void TestCourseCheck::aWallStopsTheRobot()
     QFETCH(FloorPoint, from);
     QFETCH(FloorPoint, to);
     QFETCH(FloorPoint, stands);
-    const FloorPoint at = StoppedByWalls(from, to, CourseOf(Classroom).walls);
+    const FloorPoint at = StoppedByWalls(from, to, WallSegmentsOf(CourseOf(Classroom).walls));
     QVERIFY2(std::fabs(at.x - stands.x) < 1e-9 && std::fabs(at.y - stands.y) < 1e-9,
              qPrintable(QStringLiteral("%1, %2").arg(at.x).arg(at.y)));
 }
